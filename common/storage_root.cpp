@@ -1,0 +1,17 @@
+#include "common/storage_root.h"
+
+namespace kelvor {
+
+std::string RootedName(std::string_view name, bool hardDiskExists) {
+  if (!hardDiskExists) return std::string(name);
+  std::string path(kHardDiskFolder);
+  path += '\\';
+  path += name;
+  return path;
+}
+
+std::string_view LayoutName(PanelLayout layout) {
+  return layout == PanelLayout::kIcop ? "ICOP" : "AB";
+}
+
+}  // namespace kelvor

@@ -1,0 +1,43 @@
+#pragma once
+// An auto-reset event: Set wakes one waiter, and the event is cleared as the waiter takes it.
+// A Set with no waiter is kept until the next Wait.
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace kelvor::platform {
+
+class AutoResetEvent {
+ public:
+  void Set() {
+    {
+      std::lock_guard lock(mutex_);
+      signalled_ = true;
+    }
+    cv_.notify_one();
+  }
+
+  // Waits without limit; true when the event was signalled.
+  bool Wait() {
+    std::unique_lock lock(mutex_);
+    cv_.wait(lock, [this] { return signalled_; });
+    signalled_ = false;
+    return true;
+  }
+
+  // False on time-out.
+  bool WaitFor(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    if (!cv_.wait_for(lock, timeout, [this] { return signalled_; })) return false;
+    signalled_ = false;
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool signalled_ = false;
+};
+
+}  // namespace kelvor::platform

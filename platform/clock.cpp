@@ -1,0 +1,117 @@
+#include "platform/clock.h"
+
+#include <sys/time.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace kelvor::platform {
+namespace {
+
+Clock* gClock = nullptr;
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
+}
+
+}  // namespace
+
+LocalTime SystemClock::Now() const {
+  const time_t now = ::time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+uint64_t SystemClock::MonotonicMillis() const {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void SystemClock::Pause(uint32_t millis) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+}
+
+bool SystemClock::SetLocalTime(const LocalTime& t) {
+  tm local{};
+  local.tm_year = t.year - 1900;
+  local.tm_mon = t.month - 1;
+  local.tm_mday = t.day;
+  local.tm_hour = t.hour;
+  local.tm_min = t.minute;
+  local.tm_sec = t.second;
+  local.tm_isdst = -1;
+  const time_t when = mktime(&local);
+  if (when == static_cast<time_t>(-1)) return false;
+  timeval tv{when, 0};
+  return settimeofday(&tv, nullptr) == 0;
+}
+
+void FakeClock::Advance(uint64_t millis) {
+  millis_ += millis;
+  subSecond_ += millis;
+  while (subSecond_ >= 1000) {
+    subSecond_ -= 1000;
+    if (++now_.second < 60) continue;
+    now_.second = 0;
+    if (++now_.minute < 60) continue;
+    now_.minute = 0;
+    if (++now_.hour < 24) continue;
+    now_.hour = 0;
+    if (++now_.day <= DaysInMonth(now_.year, now_.month)) continue;
+    now_.day = 1;
+    if (++now_.month <= 12) continue;
+    now_.month = 1;
+    ++now_.year;
+  }
+}
+
+Clock& PanelClock() {
+  static SystemClock system;
+  return gClock ? *gClock : system;
+}
+
+void SetPanelClock(Clock* clock) { gClock = clock; }
+
+std::string FormatTimePicture(std::string_view picture, const LocalTime& t) {
+  std::string out;
+  char buf[8];
+  size_t i = 0;
+  while (i < picture.size()) {
+    const char c = picture[i];
+    if (c == '\'') {
+      const size_t end = picture.find('\'', i + 1);
+      out.append(picture.substr(i + 1, end == std::string_view::npos ? end : end - i - 1));
+      i = end == std::string_view::npos ? picture.size() : end + 1;
+      continue;
+    }
+    size_t run = 1;
+    while (i + run < picture.size() && picture[i + run] == c) ++run;
+    int value = -1;
+    switch (c) {
+      case 'y': value = run >= 4 ? t.year : t.year % 100; break;
+      case 'M': value = t.month; break;
+      case 'd': value = t.day; break;
+      case 'H': value = t.hour; break;
+      case 'h': value = t.hour % 12 == 0 ? 12 : t.hour % 12; break;
+      case 'm': value = t.minute; break;
+      case 's': value = t.second; break;
+      case 't': out += t.hour < 12 ? "AM" : "PM"; break;
+      default: out.append(run, c); break;
+    }
+    if (value >= 0) {
+      std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", value);
+      out += buf;
+    }
+    i += run;
+  }
+  return out;
+}
+
+}  // namespace kelvor::platform

@@ -1,0 +1,65 @@
+#pragma once
+// Local time, monotonic time and pauses, behind one object so that tests can set the date,
+// jump forward and run a program's pauses in no time.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelvor::platform {
+
+struct LocalTime {
+  int year = 2000;  // four digits
+  int month = 1;    // 1..12
+  int day = 1;      // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime Now() const = 0;
+  virtual uint64_t MonotonicMillis() const = 0;
+  // Blocks the calling thread for the pause (a fake clock just advances).
+  virtual void Pause(uint32_t millis) = 0;
+  // Sets the local date and time; false when the system refuses.
+  virtual bool SetLocalTime(const LocalTime& t) = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  LocalTime Now() const override;
+  uint64_t MonotonicMillis() const override;
+  void Pause(uint32_t millis) override;
+  bool SetLocalTime(const LocalTime& t) override;
+};
+
+class FakeClock final : public Clock {
+ public:
+  explicit FakeClock(LocalTime start = {}) : now_(start) {}
+  LocalTime Now() const override { return now_; }
+  uint64_t MonotonicMillis() const override { return millis_; }
+  void Pause(uint32_t millis) override { Advance(millis); }
+  bool SetLocalTime(const LocalTime& t) override {
+    now_ = t;
+    return true;
+  }
+  void Advance(uint64_t millis);
+
+ private:
+  LocalTime now_;
+  uint64_t millis_ = 0;
+  uint64_t subSecond_ = 0;
+};
+
+// The clock of this process (a SystemClock unless a test installs another).
+Clock& PanelClock();
+void SetPanelClock(Clock* clock);
+
+// Formats a time with a CE date or time picture: yy yyyy M MM d dd H HH h hh m mm s ss tt, and
+// text in single quotes taken literally ("yy'_'MM'_'dd'_'" gives "15_12_25_").
+std::string FormatTimePicture(std::string_view picture, const LocalTime& t);
+
+}  // namespace kelvor::platform

@@ -1,0 +1,49 @@
+#include "platform/widgets/bitmap_button.h"
+
+#include <QPainter>
+
+namespace kelvor::platform {
+
+BitmapButton::BitmapButton(QWidget* parent, int commandId, const QString& text,
+                           const QRect& place)
+    : QAbstractButton(parent), commandId_(commandId) {
+  setText(text);
+  setObjectName(text);
+  setGeometry(place);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (!showDisabled_) emit command(commandId_);
+  });
+}
+
+void BitmapButton::setPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+void BitmapButton::setPressedPicture(const QImage& picture) { pressed_ = picture; }
+void BitmapButton::setDisabledPicture(const QImage& picture) { disabled_ = picture; }
+
+void BitmapButton::setShowDisabled(bool disabled) {
+  if (disabled == showDisabled_) return;
+  showDisabled_ = disabled;
+  update();
+}
+
+void BitmapButton::paintEvent(QPaintEvent*) {
+  QImage frame(size(), QImage::Format_RGB32);
+  frame.fill(QColor(192, 192, 192));
+  {
+    QPainter p(&frame);
+    const QImage* shown = &picture_;
+    if (showDisabled_) {
+      shown = &disabled_;
+    } else if (isDown() && !pressed_.isNull()) {
+      shown = &pressed_;
+    }
+    if (!shown->isNull()) p.drawImage(0, 0, *shown);
+  }
+  QPainter(this).drawImage(0, 0, frame);
+}
+
+}  // namespace kelvor::platform

@@ -1,0 +1,90 @@
+#pragma once
+// Modal dialogs built from dialog templates: a resource number, a size in dialog units, a
+// caption and a table of controls with their ids. Each control carries its id (objectName and
+// the "controlId" property), so code and tests find "control 1101 of dialog 179".
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <span>
+
+namespace kelvor::platform {
+
+enum class ControlKind {
+  kPushButton,
+  kOwnerDrawButton,
+  kStaticText,
+  kCentredText,
+  kStaticImage,
+  kReadOnlyEdit,
+  kListBox,
+  kGroupBox,
+  kRadioButton,
+  kCheckBox,
+  kProgressBar,
+};
+
+struct ControlTemplate {
+  int id;
+  ControlKind kind;
+  const char* text;
+  int x, y, cx, cy;  // dialog units
+};
+
+struct DialogTemplate {
+  int resource;
+  int cx, cy;  // dialog units
+  const char* caption;
+  const char* fontFace;
+  int fontPoints;
+  std::span<const ControlTemplate> controls;
+};
+
+// One pair of dialog base units for the whole program (the "System" font of the 640 x 480
+// panel): a horizontal dialog unit is a quarter of kBaseX pixels, a vertical one an eighth of
+// kBaseY.
+inline constexpr int kDialogBaseX = 7;
+inline constexpr int kDialogBaseY = 14;
+constexpr int DialogUnitsToPixelsX(int units) { return units * kDialogBaseX / 4; }
+constexpr int DialogUnitsToPixelsY(int units) { return units * kDialogBaseY / 8; }
+
+class CeDialog : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kCaptionHeight = 18;
+
+  CeDialog(const DialogTemplate& dialogTemplate, QWidget* owner);
+
+  int resource() const { return resource_; }
+  QWidget* control(int id) const;
+  void setControlText(int id, const QString& text);
+  void setControlImage(int id, const QImage& image);
+  void setCaption(const QString& caption);
+  QString caption() const { return caption_; }
+
+  // Centres the dialog over the owner's client area, shifted by dx/dy; a coordinate that would
+  // be negative becomes 0.
+  void centreOverOwner(int dx = 0, int dy = 0);
+
+  // Sends a control's command, as a click on it would.
+  void sendCommand(int id) { onCommand(id); }
+
+  // The dialog that is open at the moment with this resource number, if any.
+  static CeDialog* OpenDialog(int resource);
+
+ signals:
+  void commandSent(int id);
+
+ protected:
+  virtual void onCommand(int id);
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  int resource_;
+  QString caption_;
+  QWidget* owner_;
+};
+
+}  // namespace kelvor::platform
