@@ -75,7 +75,12 @@ std::unique_ptr<PosixSerialPort> PosixSerialPort::Open(const std::string& device
   return std::unique_ptr<PosixSerialPort>(new PosixSerialPort(fd));
 }
 
-PosixSerialPort::~PosixSerialPort() { ::close(fd_); }
+PosixSerialPort::~PosixSerialPort() {
+  // Release the exclusive mode for the next program; a device that stays open elsewhere (the
+  // simulator's side of a pseudo-terminal) would otherwise refuse it.
+  ::ioctl(fd_, TIOCNXCL);
+  ::close(fd_);
+}
 
 ptrdiff_t PosixSerialPort::Read(std::span<uint8_t> buffer) {
   const ssize_t n = ::read(fd_, buffer.data(), buffer.size());

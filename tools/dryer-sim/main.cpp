@@ -1,0 +1,159 @@
+// dryer-sim: plays the Display I/O board of a grain dryer on a pseudo-terminal, so that the panel
+// programs can run, be tested and be trained on without a dryer.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "tools/dryer-sim/scenario.h"
+#include "tools/dryer-sim/sim_board.h"
+
+namespace {
+
+std::atomic<bool> gStop{false};
+
+void OnSignal(int) { gStop.store(true); }
+
+constexpr const char* kUsage = R"(Usage: dryer-sim [options]
+
+Plays the Display I/O board of a grain dryer on a pseudo-terminal. Prints the device path of
+the terminal that the panel opens as COM1 (give it to KelvorDryer as KELVOR_COM1), then answers
+every request with a 331-byte status frame of the simulated dryer, at the line rate of 38400
+baud. Without a scenario it runs a continuous-flow dryer that is running and unloading.
+
+Options:
+  --scenario FILE     initial values and timeline of the dryer (see tools/dryer-sim/README.md)
+  --link PATH         also make PATH a symbolic link to the device (replaced if it exists)
+  --trace FILE        write every received request, time-stamped, as hex to FILE
+  --no-pace           answer at once instead of at the line rate (for quick tests)
+  --silent-after S    stop answering S seconds after the start ...
+  --silent-for S      ... for S seconds (default: for good)
+  --drop-every N      leave every Nth status answer unsent
+  --corrupt-every N   change one byte of every Nth status answer (its CRC then fails)
+  --shorten-every N   send every Nth status answer one byte short
+  --noise-every N     send a burst of random bytes after every Nth status answer
+  --help              show this text
+)";
+
+bool ParseInt(const char* s, int* out) {
+  char* end = nullptr;
+  const long v = std::strtol(s, &end, 10);
+  if (!end || *end || v < 0 || v > 1'000'000) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+bool ParseSeconds(const char* s, double* out) {
+  char* end = nullptr;
+  const double v = std::strtod(s, &end);
+  if (!end || *end || v < 0) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kelvor::sim;
+  SimOptions options;
+  std::string scenarioFile, linkPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    auto need = [&](bool ok) {
+      if (!ok) {
+        std::fprintf(stderr, "dryer-sim: bad or missing value for %s\n%s", arg.c_str(), kUsage);
+        std::exit(2);
+      }
+      ++i;
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--scenario") {
+      need(value != nullptr);
+      scenarioFile = value;
+    } else if (arg == "--link") {
+      need(value != nullptr);
+      linkPath = value;
+    } else if (arg == "--trace") {
+      need(value != nullptr);
+      options.traceFile = value;
+    } else if (arg == "--no-pace") {
+      options.pace = false;
+    } else if (arg == "--silent-after") {
+      need(value && ParseSeconds(value, &options.faults.silentAfterSeconds));
+    } else if (arg == "--silent-for") {
+      need(value && ParseSeconds(value, &options.faults.silentForSeconds));
+    } else if (arg == "--drop-every") {
+      need(value && ParseInt(value, &options.faults.dropEvery));
+    } else if (arg == "--corrupt-every") {
+      need(value && ParseInt(value, &options.faults.corruptEvery));
+    } else if (arg == "--shorten-every") {
+      need(value && ParseInt(value, &options.faults.shortenEvery));
+    } else if (arg == "--noise-every") {
+      need(value && ParseInt(value, &options.faults.noiseEvery));
+    } else {
+      std::fprintf(stderr, "dryer-sim: unknown option %s\n%s", arg.c_str(), kUsage);
+      return 2;
+    }
+  }
+
+  Scenario scenario = DefaultScenario();
+  if (!scenarioFile.empty()) {
+    std::string error;
+    auto loaded = LoadScenarioFile(scenarioFile, &error);
+    if (!loaded) {
+      std::fprintf(stderr, "dryer-sim: %s\n", error.c_str());
+      return 2;
+    }
+    scenario = *loaded;
+  }
+
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    std::perror("dryer-sim: cannot create a pseudo-terminal");
+    return 1;
+  }
+  termios tio{};
+  tcgetattr(master, &tio);
+  cfmakeraw(&tio);
+  tcsetattr(master, TCSANOW, &tio);
+  const std::string device = ptsname(master);
+
+  if (!linkPath.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(linkPath, ec)) std::filesystem::remove(linkPath, ec);
+    std::filesystem::create_symlink(device, linkPath, ec);
+    if (ec) {
+      std::fprintf(stderr, "dryer-sim: cannot link %s: %s\n", linkPath.c_str(), ec.message().c_str());
+      return 1;
+    }
+  }
+  std::printf("%s\n", device.c_str());
+  std::fflush(stdout);
+
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  SimBoard board(master, scenario, options);
+  board.Run(gStop);
+
+  if (!linkPath.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(linkPath, ec);
+  }
+  ::close(master);
+  return 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The Display I/O board on the simulator's end of the line: cuts requests out of the byte
+// stream, waits out their wire time, answers a poll, reconnect or change request with a status
+// frame of the simulated dryer, and hands node programmer commands to the dryer network.
+// Faults can be scripted: silence, dropped, corrupted or shortened answers, noise.
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+
+#include "tools/dryer-sim/frame_assembler.h"
+#include "tools/dryer-sim/scenario.h"
+#include "tools/dryer-sim/status_model.h"
+
+namespace kelvor::sim {
+
+struct FaultOptions {
+  double silentAfterSeconds = -1;  // start of a silent spell; negative: never
+  double silentForSeconds = 0;     // its length; 0 with a start: silent to the end
+  int dropEvery = 0;               // every Nth status answer is not sent
+  int corruptEvery = 0;            // every Nth has one byte changed (its CRC then fails)
+  int shortenEvery = 0;            // every Nth loses its last byte
+  int noiseEvery = 0;              // after every Nth, a burst of random bytes follows
+};
+
+struct SimOptions {
+  bool pace = true;
+  std::string traceFile;
+  FaultOptions faults;
+};
+
+// The node programmer's side of the board (the dryer network). Returns the length of the
+// response written into `response`, 0 for no answer.
+class NodeCommandHandler {
+ public:
+  virtual ~NodeCommandHandler() = default;
+  virtual size_t HandleNodeCommand(std::span<const uint8_t> command,
+                                   std::span<uint8_t> response) = 0;
+};
+
+class SimBoard {
+ public:
+  SimBoard(int fd, const Scenario& scenario, SimOptions options);
+  ~SimBoard();
+
+  void SetNodeCommandHandler(NodeCommandHandler* handler) { network_ = handler; }
+
+  // Serves the line until stop is set.
+  void Run(const std::atomic<bool>& stop);
+
+  // One complete request, received elapsedMillis after the start: writes the answer into out
+  // and returns its length (0: no answer). Applies the timeline and the faults.
+  size_t Respond(std::span<const uint8_t> request, uint64_t elapsedMillis, std::span<uint8_t> out);
+
+  StatusModel& model() { return model_; }
+  uint64_t requestsSeen() const { return requests_; }
+
+ private:
+  void ApplyTimeline(uint64_t elapsedMillis);
+  bool Silent(uint64_t elapsedMillis) const;
+  void Trace(uint64_t elapsedMicros, const char* what, std::span<const uint8_t> bytes);
+
+  int fd_;
+  Scenario scenario_;
+  SimOptions options_;
+  StatusModel model_;
+  FrameAssembler assembler_;
+  NodeCommandHandler* network_ = nullptr;
+  size_t nextTimed_ = 0;
+  uint64_t requests_ = 0;
+  uint64_t answers_ = 0;
+  bool pendingNoise_ = false;
+  std::mt19937 random_{12345};
+  FILE* trace_ = nullptr;
+};
+
+}  // namespace kelvor::sim
