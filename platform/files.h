@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reads and crash-safe writes on host paths. A file that is replaced is written to a
+// temporary file beside it, flushed to the disk and renamed over it, so that a power cut leaves
+// the old or the new content, never a torn file.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace kelvor::platform {
+
+// At most maxBytes from the start of the file; nullopt when it cannot be opened.
+std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& path,
+                                                  size_t maxBytes);
+
+// Size of a file; nullopt when it cannot be obtained.
+std::optional<uint64_t> FileSize(const std::filesystem::path& path);
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+}  // namespace kelvor::platform
