@@ -17,8 +17,8 @@ TEST(SplitTextInTwo, SplitsAtTheLastSpaceBelowTheMiddle) {
       {u"AB CDEFGH", 99, u"AB", u"CDEFGH", u"AB CDEFGH"},
       // No space below the middle: empty first line, the rest from the second character.
       {u"ABCDEFGH IJ", 99, u"", u"BCDEFGH IJ", u"ABCDEFGH IJ"},
-      // A second line that reaches the limit is left empty.
-      {u"A BCDEFGHIJ", 9, u"A", u"", u"A BCDEFGH"},
+      // The cut to the limit comes before the split; the middle is that of the whole text.
+      {u"A BCDEFGHIJ", 9, u"A", u"BCDEFGH", u"A BCDEFGH"},
   };
   for (const auto& c : cases) {
     std::u16string text = c.text, first, second;
