@@ -109,6 +109,7 @@ void SimBoard::Run(const std::atomic<bool>& stop) {
         WriteAtLineRate(fd_, noise, options_.pace);
         pendingNoise_ = false;
       }
+      served_.fetch_add(1);
     }
   }
 }

@@ -57,7 +57,10 @@ class SimBoard {
   size_t Respond(std::span<const uint8_t> request, uint64_t elapsedMillis, std::span<uint8_t> out);
 
   StatusModel& model() { return model_; }
-  uint64_t requestsSeen() const { return requests_; }
+  // Counts readable from another thread: requests taken, and requests fully dealt with (the
+  // answer, if any, written to the line).
+  uint64_t requestsSeen() const { return requests_.load(); }
+  uint64_t requestsServed() const { return served_.load(); }
 
  private:
   void ApplyTimeline(uint64_t elapsedMillis);
@@ -71,7 +74,8 @@ class SimBoard {
   FrameAssembler assembler_;
   NodeCommandHandler* network_ = nullptr;
   size_t nextTimed_ = 0;
-  uint64_t requests_ = 0;
+  std::atomic<uint64_t> requests_{0};
+  std::atomic<uint64_t> served_{0};
   uint64_t answers_ = 0;
   bool pendingNoise_ = false;
   std::mt19937 random_{12345};

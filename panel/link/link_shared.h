@@ -1,0 +1,57 @@
+#pragma once
+// Everything the link thread and the window thread share: the status image, the outgoing
+// values and pending flags of the change requests, the link state, the deferred-command flags
+// of the message loop, and the window requests. No locks: single bytes and 32-bit words read and
+// written whole; a screen writes an outgoing value first and its pending flag last.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "panel/link/shared_bytes.h"
+#include "panel/link/window_requests.h"
+
+namespace kelvor::link {
+
+inline constexpr size_t kMotionByteA = 171;
+inline constexpr uint8_t kMotionByteAStart = 0xA0;
+inline constexpr uint32_t kLinkAliveRefresh = 10;
+inline constexpr uint32_t kReconnectHoldOff = 10;
+inline constexpr size_t kChangeRequestCount = 80;
+
+struct LinkState {
+  // 10 on every valid status frame, lowered once a second by the 1 s timer; 0 = link lost.
+  std::atomic<uint32_t> linkAlive{kLinkAliveRefresh};
+  // Set by the warning window while the link is lost; cleared when a reconnect request goes out.
+  std::atomic<uint8_t> reconnectFlag{0};
+  // Cycles until change requests may go out again after a reconnect request.
+  std::atomic<uint32_t> reconnectHoldOff{0};
+
+  // The 1 s timer's decrement: never below 0, one indivisible step.
+  void LowerLinkAlive() {
+    uint32_t v = linkAlive.load(std::memory_order_relaxed);
+    while (v > 0 && !linkAlive.compare_exchange_weak(v, v - 1, std::memory_order_relaxed)) {
+    }
+  }
+  bool Lost() const { return linkAlive.load(std::memory_order_relaxed) == 0; }
+};
+
+// Flags that the link thread sets and the window thread's message loop turns into commands.
+struct DeferredCommands {
+  std::atomic<uint8_t> speedDialogRequest{0};
+  std::atomic<uint8_t> dipswitchReminderRequest{0};
+  std::atomic<uint8_t> dipswitchReminderDismissed{0};
+};
+
+struct LinkShared {
+  LinkShared() { image.Set(kMotionByteA, kMotionByteAStart); }
+
+  SharedBytes image;     // the status image
+  SharedBytes outgoing;  // the values the panel wants the dryer to take
+  std::array<std::atomic<uint8_t>, kChangeRequestCount> pending{};
+  LinkState link;
+  DeferredCommands deferred;
+  WindowRequests windows;
+};
+
+}  // namespace kelvor::link
