@@ -43,6 +43,14 @@ struct DeferredCommands {
   std::atomic<uint8_t> dipswitchReminderDismissed{0};
 };
 
+// Marks of the main screen that the status decoding reads or maintains.
+struct PanelMarks {
+  // Set while the main screen (not the setup menus) is the current screen.
+  std::atomic<uint8_t> mainScreenShown{1};
+  // While set, the moisture control button ignores presses and shows its disabled picture.
+  std::atomic<uint8_t> moistureButtonDisabled{0};
+};
+
 struct LinkShared {
   LinkShared() { image.Set(kMotionByteA, kMotionByteAStart); }
 
@@ -51,6 +59,7 @@ struct LinkShared {
   std::array<std::atomic<uint8_t>, kChangeRequestCount> pending{};
   LinkState link;
   DeferredCommands deferred;
+  PanelMarks marks;
   WindowRequests windows;
 };
 

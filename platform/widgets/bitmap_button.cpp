@@ -41,7 +41,23 @@ void BitmapButton::paintEvent(QPaintEvent*) {
     } else if (isDown() && !pressed_.isNull()) {
       shown = &pressed_;
     }
-    if (!shown->isNull()) p.drawImage(0, 0, *shown);
+    if (!shown->isNull()) {
+      p.drawImage(0, 0, *shown);
+    } else {
+      // No picture (a missing language file): a plain raised face with the button's text.
+      p.setPen(Qt::white);
+      p.drawLine(0, 0, width() - 1, 0);
+      p.drawLine(0, 0, 0, height() - 1);
+      p.setPen(QColor(64, 64, 64));
+      p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+      p.drawLine(0, height() - 1, width() - 1, height() - 1);
+      p.setPen(showDisabled_ ? QColor(128, 128, 128) : QColor(Qt::black));
+      QFont f("Tahoma");
+      f.setPixelSize(std::min(16, std::max(9, height() / 3)));
+      f.setBold(true);
+      p.setFont(f);
+      p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
   }
   QPainter(this).drawImage(0, 0, frame);
 }

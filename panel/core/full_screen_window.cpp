@@ -1,0 +1,33 @@
+#include "panel/core/full_screen_window.h"
+
+#include "panel/core/main_window.h"
+#include "panel/language/language_bitmap.h"
+#include "panel/link/link_shared.h"
+#include "platform/widgets/bitmap_button.h"
+
+namespace kelvor::core {
+namespace {
+
+constexpr int kExitCommand = 1;
+constexpr int kScreenExitBitmap = 41;
+
+}  // namespace
+
+FullScreenWindow::FullScreenWindow(QWidget* parent, const PanelWindowSpec& spec,
+                                   PanelContext& context, std::function<void()> showMainScreen)
+    : platform::CeWindow(parent, spec.className, spec.caption, spec.place,
+                         {spec.captionBar, spec.background, true}),
+      showMainScreen_(std::move(showMainScreen)) {
+  // Until its menu entries are in place the window offers its exit button only.
+  const QRect client = clientRect();
+  exit_ = new platform::BitmapButton(this, kExitCommand, "EXIT",
+                                     QRect(client.right() - 185, client.bottom() - 60, 175, 50));
+  exit_->setPicture(language::LoadLanguageBitmap(context.texts, kScreenExitBitmap));
+  connect(exit_, &platform::BitmapButton::command, this, [this, &context] {
+    hide();
+    context.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
+    showMainScreen_();
+  });
+}
+
+}  // namespace kelvor::core

@@ -1,0 +1,30 @@
+#pragma once
+// What the moisture control button (MISC) does, by the drying mode, the moisture control
+// scheme and the dual-mode byte of the status image.
+
+#include "panel/link/shared_bytes.h"
+
+namespace kelvor::core {
+
+enum class MoistureButtonAction {
+  kNothing,
+  kMoistureSetpointDialog,
+  kTemps,                     // the whole TEMPS command
+  kGrainSetpointKeypad,       // setting 149
+  kGrainLowThenHighKeypads,   // settings 153, then 151
+  kAskLearningPeriodFirst,    // the learning period question, then the moisture setpoint dialog
+};
+
+MoistureButtonAction ChooseMoistureButtonAction(const link::SharedBytes& image);
+
+// The moisture control learning period is still running (minutes left and bit 2 of the control
+// state byte).
+bool LearningPeriodActive(const link::SharedBytes& image);
+
+inline constexpr char kLearningPeriodText[] =
+    "The Moisture Control learning period has not expired.  Modifying the MC Setpoint is not "
+    "recommended until the learning period is complete.  Do wish to modify the moisture control "
+    "setpoint?";
+inline constexpr char kLearningPeriodCaption[] = "MOISTURE CONTROL LEARNING PERIOD STILL ACTIVE";
+
+}  // namespace kelvor::core

@@ -1,0 +1,28 @@
+#pragma once
+// State of the main screen that only the window thread uses.
+
+#include <cstdint>
+
+namespace kelvor::core {
+
+struct PanelState {
+  // Chooses the graph over the status chart in continuous flow.
+  uint8_t graphView = 0;
+  // The auto-start state byte as the 175 ms timer last saw it.
+  bool layoutStateRemembered = false;
+  uint8_t layoutAutoStartState = 0;
+  // Blinking texts: a counter 0..7, the phase bit cleared at 0 and set at 3.
+  uint32_t blinkCounter = 0;
+  uint8_t blinkPhase = 0;
+  // Asked for by the hardware setup: repaint the grain and plenum windows about 4.4 s later.
+  uint8_t delayedRedrawRequest = 0;
+  uint32_t delayedRedrawCountdown = 25;
+  // Counts 100 ms ticks for the cable marker of the connection-lost view (every third tick).
+  uint32_t tick100Count = 0;
+  // The meter roll speed is set with the panel's keys instead of the dryer's knob.
+  uint8_t panelKeysFlag = 0;
+};
+
+inline constexpr uint32_t kDelayedRedrawTicks = 25;
+
+}  // namespace kelvor::core

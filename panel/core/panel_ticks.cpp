@@ -1,0 +1,97 @@
+// The work of the three timers of the main window, in the order the panel does it.
+#include "panel/core/main_window.h"
+#include "panel/core/warning_window.h"
+#include "panel/link/controller_link.h"
+#include "panel/link/link_shared.h"
+#include "platform/widgets/ce_window.h"
+
+namespace kelvor::core {
+namespace {
+
+constexpr size_t kAutoStartStateByte = 279;
+constexpr size_t kWarningId = 185;
+constexpr size_t kWarningNodeId = 186;
+
+}  // namespace
+
+void MainWindow::Tick175() {
+  link::LinkShared& shared = context_.shared;
+  const uint8_t autoStart = shared.image.Get(kAutoStartStateByte);
+  if (!state_.layoutStateRemembered) {
+    state_.layoutStateRemembered = true;
+    state_.layoutAutoStartState = autoStart;
+  } else if (autoStart != state_.layoutAutoStartState) {
+    state_.layoutAutoStartState = autoStart;
+    ApplyButtonLayout();
+  }
+
+  // About six repaints a second keep the status bar's timers counting.
+  window(PanelWindow::kRightStatusBar)->update();
+
+  state_.blinkCounter = (state_.blinkCounter + 1) % 8;
+  if (state_.blinkCounter == 0 || state_.blinkCounter == 3) {
+    state_.blinkPhase = state_.blinkCounter == 3 ? 1 : 0;
+    if (shared.image.Get(kWarningNodeId) != 0 || shared.image.Get(kWarningId) != 0) {
+      window(PanelWindow::kWarning)->update();
+    }
+  }
+
+  context_.link.CountTick();
+
+  if (state_.delayedRedrawRequest) {
+    if (state_.delayedRedrawCountdown > 0) --state_.delayedRedrawCountdown;
+    if (state_.delayedRedrawCountdown == 0) {
+      state_.delayedRedrawRequest = 0;
+      state_.delayedRedrawCountdown = kDelayedRedrawTicks;
+      window(PanelWindow::kLineGraph)->update();
+      window(PanelWindow::kCustomView)->update();
+    }
+  }
+}
+
+void MainWindow::Tick1s() {
+  // The link-alive counter runs down while no valid status frame arrives.
+  context_.shared.link.LowerLinkAlive();
+}
+
+void MainWindow::Tick100() {
+  // The warning window shows while the dryer reports a warning or the link is lost.
+  const link::LinkShared& shared = context_.shared;
+  const bool warning = shared.image.Get(kWarningNodeId) != 0 || shared.image.Get(kWarningId) != 0;
+  platform::CeWindow* w = window(PanelWindow::kWarning);
+  if (!warning && !shared.link.Lost()) {
+    w->hide();
+  } else if (!w->isVisible()) {
+    ShowWindow(PanelWindow::kWarning);
+  }
+  if (++state_.tick100Count % 3 == 0) static_cast<WarningWindow*>(w)->StepCableMarker();
+}
+
+void MainWindow::ApplyWindowRequests() {
+  link::WindowRequests& requests = context_.shared.windows;
+  const uint32_t layout = requests.TakeLayout();
+  if (layout & link::kApplyScreenMode) ApplyScreenMode();
+  const uint32_t repaints = requests.TakeRepaints();
+  struct Target {
+    uint32_t bit;
+    PanelWindow window;
+  };
+  static constexpr Target kTargets[] = {
+      {link::kRepaintDryerPicture, PanelWindow::kDryerPicture},
+      {link::kRepaintRightStatusBar, PanelWindow::kRightStatusBar},
+      {link::kRepaintPlenum, PanelWindow::kCustomView},
+      {link::kRepaintGrainMoisture, PanelWindow::kLineGraph},
+      {link::kRepaintUnloadStatus, PanelWindow::kUnloadStatus},
+      {link::kRepaintBatchDrying, PanelWindow::kBatchDrying},
+      {link::kRepaintSetupWindow, PanelWindow::kSetupSelection},
+      {link::kRepaintStatusChart, PanelWindow::kAverageValues},
+      {link::kRepaintAutoStartConfig, PanelWindow::kAutoStartConfig},
+      {link::kRepaintTimerWindow, PanelWindow::kTimerSelect},
+      {link::kRepaintTempWindow, PanelWindow::kTempSelect},
+  };
+  for (const Target& t : kTargets) {
+    if ((repaints & t.bit) && window(t.window)->isVisible()) window(t.window)->update();
+  }
+}
+
+}  // namespace kelvor::core

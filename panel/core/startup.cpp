@@ -1,0 +1,39 @@
+#include "panel/core/startup.h"
+
+#include <cstdio>
+
+#include "panel/core/main_window.h"
+#include "panel/core/message_loop.h"
+
+namespace kelvor::core {
+
+Panel::~Panel() {
+  // The window goes first: it unhooks itself from the link before the link thread stops.
+  main.reset();
+}
+
+std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Clock& clock,
+                                  const StartOptions& options) {
+  auto panel = std::make_unique<Panel>(fs);
+  panel->main = std::make_unique<MainWindow>(PanelContext{panel->shared, panel->link, panel->texts, clock});
+  panel->main->CreatePermanentWindows();
+  std::string error;
+  if (!link::OpenControllerLink(panel->link, options.com1Device, &error)) {
+    // No message box for the port: the panel runs on and shows the lost connection.
+    std::fprintf(stderr, "KelvorDryer: COM1 (%s) not available, running without the dryer: %s\n",
+                 options.com1Device.c_str(), error.c_str());
+  }
+  if (options.startTimers) panel->main->StartTimers();
+  panel->pump = new DeferredCommandPump(*panel->main);
+  panel->main->show();
+  panel->main->update();
+
+  // The entry point's steps before the message loop.
+  panel->main->raise();
+  panel->main->activateWindow();
+  panel->shared.image.Set(link::kMotionByteA, link::kMotionByteAStart);
+  panel->texts.ReadLanguageConfig();
+  return panel;
+}
+
+}  // namespace kelvor::core

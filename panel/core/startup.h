@@ -1,0 +1,41 @@
+#pragma once
+// The start-up sequence of KelvorDryer and the objects a running panel is made of.
+
+#include <memory>
+#include <string>
+
+#include "panel/language/language_texts.h"
+#include "panel/link/controller_link.h"
+#include "panel/link/link_shared.h"
+
+namespace kelvor::platform {
+class CeFileSystem;
+class Clock;
+}  // namespace kelvor::platform
+
+namespace kelvor::core {
+
+class MainWindow;
+class DeferredCommandPump;
+
+struct Panel {
+  explicit Panel(const platform::CeFileSystem& fs) : texts(fs) {}
+  ~Panel();
+  link::LinkShared shared;
+  link::ControllerLink link{shared};
+  language::LanguageTexts texts;
+  std::unique_ptr<MainWindow> main;
+  DeferredCommandPump* pump = nullptr;
+};
+
+struct StartOptions {
+  std::string com1Device;  // the device that stands for "COM1:"
+  bool startTimers = true;  // tests drive the ticks themselves
+};
+
+// Main window and buttons, permanent windows, the controller link, the timers; then the steps
+// of the entry point before its message loop. nullptr when the main window cannot be made.
+std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Clock& clock,
+                                  const StartOptions& options);
+
+}  // namespace kelvor::core
