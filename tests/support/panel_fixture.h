@@ -1,0 +1,45 @@
+#pragma once
+// A panel started as the program starts it, on a fresh storage root, with its ticks driven by
+// the test instead of timers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "panel/core/main_window.h"
+#include "panel/core/startup.h"
+#include "platform/clock.h"
+#include "platform/widgets/ce_window.h"
+#include "support/temp_root.h"
+
+namespace kelvor::testing {
+
+inline QApplication& TestApp() {
+  static int argc = 1;
+  static char arg0[] = "panel_tests";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class PanelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApp();
+    Start();
+  }
+  void Start(const std::string& device = "/dev/kelvor-no-port") {
+    panel.reset();
+    panel = core::StartPanel(root.fs(), clock, {device, false});
+    ASSERT_TRUE(panel);
+  }
+  core::MainWindow& main() { return *panel->main; }
+  platform::CeWindow* window(core::PanelWindow w) { return main().window(w); }
+  bool visible(core::PanelWindow w) { return window(w)->isVisible(); }
+
+  TempRoot root;
+  platform::FakeClock clock{{2026, 12, 18, 10, 0, 0}};
+  std::unique_ptr<core::Panel> panel;
+};
+
+}  // namespace kelvor::testing
