@@ -132,8 +132,7 @@ LanguageTexts::LanguageTexts(const platform::CeFileSystem& fs)
 std::string LanguageTexts::FolderCode() const { return std::string(Language(index_).folderCode); }
 
 void LanguageTexts::RunPendingLoad() {
-  if (!loadPending_) return;
-  loadPending_ = false;
+  if (!loadPending_.exchange(false)) return;
   ReadLanguageConfig();
   LoadLanguageStrings();
   LoadWarningTexts();
@@ -162,7 +161,7 @@ void LanguageTexts::WriteLanguageConfig(std::string_view name) {
 
 void LanguageTexts::SelectLanguage(int index) {
   index_ = (index >= 0 && index < kLanguageCount) ? index : 0;
-  loadPending_ = false;
+  loadPending_.store(false);
   LoadLanguageStrings();
   LoadWarningTexts();
   WriteLanguageConfig(Language(index_).configName);

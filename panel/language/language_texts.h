@@ -8,6 +8,7 @@
 // thread when it records a shutdown, while a language change may reload them: their tables
 // are guarded by a lock.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -76,7 +77,8 @@ class LanguageTexts {
 
   const platform::CeFileSystem& fs_;
   int index_ = 0;
-  bool loadPending_ = true;
+  // Read by the link thread's warning lookups as well.
+  std::atomic<bool> loadPending_{true};
   std::vector<TextEntry> strings_;   // 1001 entries, 0 never filled
   mutable std::mutex warningsLock_;
   std::vector<TextEntry> warnings_;  // 9 tables of 1000, one after the other
