@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+#include "panel/core/hold_to_repeat.h"
 #include "panel/core/panel_state.h"
 #include "panel/core/permanent_windows.h"
 
@@ -66,6 +67,13 @@ class MainWindow : public QWidget {
   platform::CeWindow* window(PanelWindow w) const { return windows_[static_cast<size_t>(w)]; }
   platform::BitmapButton* button(int commandId) const;
   PanelState& state() { return state_; }
+  HoldToRepeat& holdToRepeat() { return holdToRepeat_; }
+
+ signals:
+  // The operator answered the end-of-auto-start message with OK.
+  void autoStartAccepted();
+
+ public:
   PanelContext& context() { return context_; }
 
  protected:
@@ -78,11 +86,13 @@ class MainWindow : public QWidget {
   void RaiseFullScreenWindows();
   void MoistureControlButton();
   void OpenDipswitchReminder();
+  void AnnounceAutoStartFinished();
 
   PanelContext context_;
   PanelState state_;
   PanelWindows windows_{};
   std::array<platform::BitmapButton*, 6> buttons_{};
+  HoldToRepeat holdToRepeat_;
   QTimer timer175_, timer1s_, timer100_;
   platform::ThreadWaker* waker_ = nullptr;
 };

@@ -19,6 +19,8 @@ struct PanelState {
   uint32_t delayedRedrawCountdown = 25;
   // Counts 100 ms ticks for the cable marker of the connection-lost view (every third tick).
   uint32_t tick100Count = 0;
+  // The end-of-auto-start message has been shown in this run.
+  uint8_t autoStartFinishedShown = 0;
   // The meter roll speed is set with the panel's keys instead of the dryer's knob.
   uint8_t panelKeysFlag = 0;
 };

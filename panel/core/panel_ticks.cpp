@@ -1,6 +1,9 @@
 // The work of the three timers of the main window, in the order the panel does it.
 #include "panel/core/main_window.h"
 #include "panel/core/warning_window.h"
+#include "panel/language/language_texts.h"
+#include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/message_box.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "platform/widgets/ce_window.h"
@@ -11,6 +14,10 @@ namespace {
 constexpr size_t kAutoStartStateByte = 279;
 constexpr size_t kWarningId = 185;
 constexpr size_t kWarningNodeId = 186;
+constexpr size_t kPanelOptionsByte = 266;
+constexpr size_t kAutoStartOptionsByte = 280;
+constexpr int kSystemInformationDialog = 440;
+constexpr size_t kHelpTextLimit = 1999;
 
 }  // namespace
 
@@ -50,8 +57,44 @@ void MainWindow::Tick175() {
 }
 
 void MainWindow::Tick1s() {
-  // The link-alive counter runs down while no valid status frame arrives.
+  // 1. The panel's clock goes to the dryer once a second (with the change requests).
+  // 2. The shutdown recording hold-off runs down.
+  // Both come with the change requests of the link.
+
+  // 3. The link-alive counter runs down while no valid status frame arrives.
   context_.shared.link.LowerLinkAlive();
+
+  // 4. Data logs, 5. the status chart's countdown, 6. the setup menus' buttons by the dryer's
+  // options: they join here with their screens.
+
+  // 7. The system information dialog shows live figures.
+  if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();
+
+  // 8. The history window's exit gesture, 9. the batch timer restart offers: with their screens.
+
+  // 10. The end of auto-start.
+  AnnounceAutoStartFinished();
+}
+
+void MainWindow::AnnounceAutoStartFinished() {
+  const bool finished = context_.shared.image.Get(kAutoStartOptionsByte) & 0x80;
+  if (!finished || state_.autoStartFinishedShown) return;
+  // Marked before the box is shown: ticks go on while the operator reads it.
+  state_.autoStartFinishedShown = 1;
+  const bool celsius = context_.shared.image.Get(kPanelOptionsByte) & 0x80;
+  char16_t text[kHelpTextLimit + 2] = {};
+  context_.texts.ReadHelpText(celsius ? "AutoStartFinishedMessageC.txt"
+                                      : "AutoStartFinishedMessageF.txt",
+                              text, kHelpTextLimit);
+  const QString message = QString::fromStdU16String(text);
+  // The box runs its own loop; the tick that found the end returns first.
+  QTimer::singleShot(0, this, [this, message] {
+    if (platform::ShowMessageBox(this, message, "Auto-Start Finished...",
+                                 platform::BoxButtons::kOk) == platform::BoxAnswer::kOk) {
+      // The accepted auto-start goes into the shutdown history once it exists.
+      emit autoStartAccepted();
+    }
+  });
 }
 
 void MainWindow::Tick100() {
@@ -64,7 +107,13 @@ void MainWindow::Tick100() {
   } else if (!w->isVisible()) {
     ShowWindow(PanelWindow::kWarning);
   }
+  // 2. Every third tick the cable marker of the connection-lost view steps.
   if (++state_.tick100Count % 3 == 0) static_cast<WarningWindow*>(w)->StepCableMarker();
+
+  // 3. The dryer picture's animation comes with that window.
+
+  // 4. Held step buttons of the calibration and speed dialogs repeat.
+  holdToRepeat_.Tick();
 }
 
 void MainWindow::ApplyWindowRequests() {

@@ -42,3 +42,41 @@ TEST(SplitTextInTwo, LongTextIsCutToTheLimitFirst) {
 
 }  // namespace
 }  // namespace kelvor::language
+
+#include "panel/language/text_format.h"
+
+namespace kelvor::language {
+namespace {
+
+TEST(FormatText, NumbersTextsAndDegreeSigns) {
+  struct Case {
+    std::u16string format;
+    std::vector<FormatArg> args;
+    std::u16string expected;
+  };
+  const std::u16string auto_ = u"AUTO-START";
+  const Case cases[] = {
+      {u"%s %d:%02d", {std::u16string_view(auto_), int64_t{12}, int64_t{5}}, u"AUTO-START 12:05"},
+      {u"%d%cF", {int64_t{-17}, char16_t{176}}, u"-17\u00b0F"},
+      {u"[%3d] [%-3d] [%03d]", {int64_t{7}, int64_t{7}, int64_t{7}}, u"[  7] [7  ] [007]"},
+      {u"%0.1d.%0.2d", {int64_t{2}, int64_t{1}}, u"2.01"},
+      {u"100%%", {}, u"100%"},
+      // A translated text with more conversions than arguments, or the wrong kind: nothing.
+      {u"%d %d %s", {int64_t{1}}, u"1  "},
+      {u"%s", {int64_t{5}}, u""},
+      {u"trailing %", {}, u"trailing %"},
+  };
+  for (const auto& c : cases) {
+    std::u16string got;
+    switch (c.args.size()) {
+      case 0: got = FormatText(c.format, {}); break;
+      case 1: got = FormatText(c.format, {c.args[0]}); break;
+      case 2: got = FormatText(c.format, {c.args[0], c.args[1]}); break;
+      case 3: got = FormatText(c.format, {c.args[0], c.args[1], c.args[2]}); break;
+    }
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace kelvor::language

@@ -1,0 +1,82 @@
+// The 1 s and 100 ms housekeeping steps that belong to the panel core.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+#include "panel/core/hold_to_repeat.h"
+#include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/message_box.h"
+#include "support/panel_fixture.h"
+#include "support/utf16_file.h"
+
+namespace kelvor::core {
+namespace {
+
+class HousekeepingTest : public kelvor::testing::PanelFixture {};
+
+TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) {
+  root.Write("Languages/EN/AutoStartFinishedMessageF.txt", kelvor::testing::Utf16File({u"Done, in F."}));
+  root.Write("Languages/EN/AutoStartFinishedMessageC.txt", kelvor::testing::Utf16File({u"Done, in C."}));
+  platform::MessageBoxScript boxes;
+  int accepted = 0;
+  QObject::connect(&main(), &MainWindow::autoStartAccepted, [&] { ++accepted; });
+
+  main().Tick1s();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.shown().empty());
+
+  panel->shared.image.Set(266, 0x80);  // temperatures in degrees Celsius
+  panel->shared.image.Set(280, 0x80);  // auto-start finished
+  main().Tick1s();
+  main().Tick1s();  // a tick while the box waits asks nothing more
+  QCoreApplication::processEvents();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].caption, "Auto-Start Finished...");
+  EXPECT_TRUE(boxes.shown()[0].text.contains("Done, in C."));
+  EXPECT_EQ(accepted, 1);
+
+  panel->shared.image.Set(280, 0x00);
+  main().Tick1s();
+  panel->shared.image.Set(280, 0x80);
+  main().Tick1s();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxes.shown().size(), 1u) << "reported twice in one run, shown once";
+}
+
+constexpr platform::ControlTemplate kSpeedControls[] = {
+    {1047, platform::ControlKind::kPushButton, "INCREASE", 10, 10, 60, 20},
+    {1046, platform::ControlKind::kPushButton, "DECREASE", 80, 10, 60, 20},
+};
+constexpr platform::DialogTemplate kSpeedTemplate{166, 200, 100, "speed", "System", 8, kSpeedControls};
+
+TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
+  platform::CeDialog dialog(kSpeedTemplate, &main());
+  std::vector<int> commands;
+  QObject::connect(&dialog, &platform::CeDialog::commandSent, [&](int id) { commands.push_back(id); });
+  dialog.show();
+  HoldToRepeat repeat;
+  repeat.Tick();  // nothing held: the delay becomes 5
+  auto* increase = qobject_cast<QAbstractButton*>(dialog.control(1047));
+  increase->setDown(true);
+  for (int tick = 1; tick <= 5; ++tick) repeat.Tick();
+  EXPECT_TRUE(commands.empty());
+  for (int tick = 6; tick <= 10; ++tick) repeat.Tick();
+  EXPECT_EQ(commands, std::vector<int>(5, 1047));
+  increase->setDown(false);
+  repeat.Tick();
+  EXPECT_EQ(repeat.delay(1), kRepeatDelayTicks) << "one tick released resets the delay";
+  // Both held: the first in the order of examination repeats.
+  qobject_cast<QAbstractButton*>(dialog.control(1046))->setDown(true);
+  increase->setDown(true);
+  commands.clear();
+  for (int tick = 0; tick < 7; ++tick) repeat.Tick();
+  EXPECT_EQ(commands, std::vector<int>(2, 1047));
+  dialog.hide();
+  commands.clear();
+  repeat.Tick();
+  EXPECT_TRUE(commands.empty()) << "a closed dialog is not looked at";
+}
+
+}  // namespace
+}  // namespace kelvor::core
