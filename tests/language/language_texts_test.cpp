@@ -118,6 +118,19 @@ TEST_F(LanguageTextsTest, StringsBeyond32768BytesAreNotRead) {
   EXPECT_EQ(texts.Text(164), u"en 164") << "the line that crosses the limit is not taken";
 }
 
+TEST_F(LanguageTextsTest, AMegabyteFileIsReadOnlyUpToItsLimit) {
+  std::vector<uint8_t> huge = Utf16File({u"first", u"second"});
+  huge.resize(1 << 20, 0x41);  // then a megabyte without a line end
+  root.Write("Hard Disk/Languages/EN/EnglishStrings.txt", huge);
+  root.Write("Hard Disk/Languages/EN/WarningsMIO.txt", huge);
+  LanguageTexts texts(root.fs());
+  EXPECT_EQ(texts.Text(2), u"second");
+  EXPECT_EQ(texts.Text(3), u"");
+  char16_t dest[150];
+  texts.GetWarningText(14, 1, dest);
+  EXPECT_EQ(std::u16string(dest), u"second");
+}
+
 TEST_F(LanguageTextsTest, WarningTextsByNodeWithEnglishFallbackPerFile) {
   SetConfig("German");
   LanguageTexts texts(root.fs());
