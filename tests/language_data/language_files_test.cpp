@@ -22,14 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QGuiApplication& App() {
-  static int argc = 1;
-  static char arg0[] = "language_data_tests";
-  static char* argv[] = {arg0, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
 fs::path SourcesRoot() {
   const char* source = std::getenv("KELVOR_SOURCE_DIR");
   return fs::path(source != nullptr ? source : ".") / "data" / "languages";
@@ -71,7 +63,11 @@ std::string AllProblems(const ValidationReport& report) {
 class LanguageFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    App();
+    // Owned by the suite so that it ends before the process's exit handlers run.
+    static int argc = 1;
+    static char arg0[] = "language_data_tests";
+    static char* argv[] = {arg0, nullptr};
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
     built_ = std::make_unique<testing::TempRoot>();
     std::vector<std::string> problems;
     shared_ = std::make_unique<SharedSources>(LoadSharedSources(SourcesRoot(), problems));
@@ -86,6 +82,7 @@ class LanguageFiles : public ::testing::Test {
   static void TearDownTestSuite() {
     built_.reset();
     shared_.reset();
+    app_.reset();
   }
 
   static fs::path En() { return built_->path() / "Languages" / "EN"; }
@@ -101,12 +98,14 @@ class LanguageFiles : public ::testing::Test {
     return ValidateLanguageRoot(root, *shared_, &measure);
   }
 
+  static std::unique_ptr<QGuiApplication> app_;
   static std::unique_ptr<testing::TempRoot> built_;
   static std::unique_ptr<SharedSources> shared_;
   static std::vector<std::string> generationProblems_;
   testing::TempRoot scratch_;
 };
 
+std::unique_ptr<QGuiApplication> LanguageFiles::app_;
 std::unique_ptr<testing::TempRoot> LanguageFiles::built_;
 std::unique_ptr<SharedSources> LanguageFiles::shared_;
 std::vector<std::string> LanguageFiles::generationProblems_;
@@ -323,8 +322,7 @@ TEST_F(LanguageFiles, TranslationMustKeepTheConversionsOfFormatTexts) {
   EXPECT_TRUE(HasProblem(Validate(root), "DE: text 513 must keep the conversions"));
 }
 
-TEST(LanguageGenerator, RefusesAGapInTheTextNumbers) {
-  App();
+TEST_F(LanguageFiles, GeneratorRefusesAGapInTheTextNumbers) {
   testing::TempRoot out;
   LanguageSource source;
   source.code = "EN";
