@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -22,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SourcesRoot() {
-  const char* source = std::getenv("KELVOR_SOURCE_DIR");
-  return fs::path(source != nullptr ? source : ".") / "data" / "languages";
-}
+fs::path SourcesRoot() { return KELVOR_LANGUAGE_SOURCES; }
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
