@@ -333,5 +333,19 @@ TEST_F(LanguageFiles, GeneratorRefusesAGapInTheTextNumbers) {
   EXPECT_FALSE(WriteLanguageConfig(out.path(), "english", problems));
 }
 
+TEST_F(LanguageFiles, GeneratorRefusesACaptionTooLongForItsButton) {
+  testing::TempRoot out;
+  LanguageSource source;
+  source.code = "EN";
+  source.strings = {{1, u"one"}};
+  source.buttons = {{1, u"TIMERS"}, {2, u"TEMPERATURE SETPOINTS OF ALL PLENUMS AND OF THE GRAIN"}};
+  QtPictureMaker pictures;
+  std::vector<std::string> problems;
+  EXPECT_FALSE(GenerateLanguage(source, *shared_, pictures, out.path(), problems));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems.front().find("caption of bitmap 2 does not fit its 105 x 40 button"),
+            std::string::npos) << problems.front();
+}
+
 }  // namespace
 }  // namespace kelvor::langgen

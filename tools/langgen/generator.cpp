@@ -106,6 +106,15 @@ bool GenerateLanguage(const LanguageSource& source, const SharedSources& shared,
   for (const auto& bitmap : ButtonBitmaps()) {
     const auto caption = source.buttons.find(bitmap.number);
     if (caption == source.buttons.end()) continue;
+    // Below 9 pixels a bold caption is no longer legible on the panel.
+    if (bitmap.look != ButtonLook::kAnimation &&
+        pictures.CaptionFontSize(bitmap, caption->second) < kSmallestCaptionPixels) {
+      problems.push_back(source.code + "/buttons.tsv: the caption of bitmap " +
+                         std::to_string(bitmap.number) + " does not fit its " +
+                         std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
+                         " button; shorten it or break it with |");
+      ok = false;
+    }
     const RgbImage image = bitmap.look == ButtonLook::kAnimation
                                ? pictures.RearDischarge(bitmap.number - 74, caption->second)
                                : pictures.Button(bitmap, caption->second);

@@ -15,6 +15,8 @@ class PictureMaker {
   virtual ~PictureMaker() = default;
   // A button face with its caption; '|' in the caption starts a second line.
   virtual RgbImage Button(const ButtonBitmap& bitmap, const std::u16string& caption) = 0;
+  // The pixel height the caption is drawn at; 0 when it does not fit even at the smallest.
+  virtual int CaptionFontSize(const ButtonBitmap& bitmap, const std::u16string& caption) = 0;
   // One frame (0 to 3) of the rear-discharge animation of the warning help.
   virtual RgbImage RearDischarge(int frame, const std::u16string& caption) = 0;
   // The warning help picture: the board or part concerned with the warning's own words.

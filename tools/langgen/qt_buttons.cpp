@@ -12,6 +12,14 @@ namespace kelvor::langgen {
 
 namespace {
 
+// Room for the caption inside the bevel (and beside the trace colour of graph buttons).
+QRect CaptionBox(const ButtonBitmap& bitmap) {
+  const int left = bitmap.look == ButtonLook::kGraph ? 18 : 5;
+  return QRect(left, 3, bitmap.width - left - 6, bitmap.height - 7);
+}
+
+int LargestCaptionSize(const ButtonBitmap& bitmap) { return std::min(22, bitmap.height * 11 / 20); }
+
 struct LookColours {
   QColor face;
   QColor text;
@@ -54,7 +62,7 @@ QStringList BestLayout(const QString& caption, const QSize& box, int largest, in
   constexpr int kSmallest = 8;
   if (caption.contains(QLatin1Char('|'))) {
     const QStringList lines = caption.split(QLatin1Char('|'));
-    size = std::max(FittingSize(lines, box, largest * 5 / 6, kSmallest), kSmallest);
+    size = FittingSize(lines, box, largest * 5 / 6, kSmallest);
     return lines;
   }
   QStringList best{caption};
@@ -75,7 +83,6 @@ QStringList BestLayout(const QString& caption, const QSize& box, int largest, in
       best = two;
     }
   }
-  if (size == 0) size = kSmallest;
   return best;
 }
 
@@ -99,18 +106,16 @@ RgbImage QtPictureMaker::Button(const ButtonBitmap& bitmap, const std::u16string
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   const LookColours colours = ColoursOf(bitmap.look);
   DrawRaisedBevel(painter, image.rect(), colours.face);
-  int left = 5;
   if (bitmap.look == ButtonLook::kGraph) {
     painter.fillRect(QRect(5, 5, 10, bitmap.height - 11), TraceColour(bitmap.number));
     painter.setPen(Qt::black);
     painter.drawRect(QRect(5, 5, 10, bitmap.height - 11));
-    left = 18;
   }
-  const QRect box(left, 3, bitmap.width - left - 6, bitmap.height - 7);
+  const QRect box = CaptionBox(bitmap);
   int size = 0;
-  const int largest = std::min(22, bitmap.height * 11 / 20);
-  const QStringList lines = BestLayout(QString::fromStdU16String(caption), box.size(), largest, size);
-  const QFont font = PanelFont(size, 700);
+  const QStringList lines =
+      BestLayout(QString::fromStdU16String(caption), box.size(), LargestCaptionSize(bitmap), size);
+  const QFont font = PanelFont(std::max(size, 8), 700);
   const QFontMetrics metrics(font);
   painter.setFont(font);
   const int lineHeight = metrics.height();
@@ -126,6 +131,13 @@ RgbImage QtPictureMaker::Button(const ButtonBitmap& bitmap, const std::u16string
   }
   painter.end();
   return ToRgbImage(image);
+}
+
+int QtPictureMaker::CaptionFontSize(const ButtonBitmap& bitmap, const std::u16string& caption) {
+  int size = 0;
+  BestLayout(QString::fromStdU16String(caption), CaptionBox(bitmap).size(),
+             LargestCaptionSize(bitmap), size);
+  return size;
 }
 
 QtTextMeasure::QtTextMeasure() { LoadPanelFaces(); }

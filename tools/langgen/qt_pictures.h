@@ -14,6 +14,7 @@ class QtPictureMaker final : public PictureMaker {
  public:
   QtPictureMaker();
   RgbImage Button(const ButtonBitmap& bitmap, const std::u16string& caption) override;
+  int CaptionFontSize(const ButtonBitmap& bitmap, const std::u16string& caption) override;
   RgbImage RearDischarge(int frame, const std::u16string& caption) override;
   RgbImage WarningPicture(const PicturePlan& plan, const std::u16string& warningText,
                           const std::u16string& hint) override;
