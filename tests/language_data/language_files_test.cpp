@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -345,6 +346,28 @@ TEST_F(LanguageFiles, GeneratorRefusesACaptionTooLongForItsButton) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems.front().find("caption of bitmap 2 does not fit its 105 x 40 button"),
             std::string::npos) << problems.front();
+}
+
+// The command line the build uses: generate with a configuration, then validate the result.
+TEST(LanggenCommand, BuildsAndValidatesARootAndRefusesUnknownLanguageNames) {
+  testing::TempRoot out;
+  const std::string tool = KELVOR_LANGGEN;
+  const std::string root = "'" + out.path().string() + "'";
+  const std::string quiet = " 2>/dev/null";
+  EXPECT_EQ(std::system((tool + " --sources '" + SourcesRoot().string() + "' --out " + root +
+                         " --config English" + quiet).c_str()),
+            0);
+  EXPECT_EQ(ReadBytes(out.path() / "KelvorLangConfig.txt"), "English");
+  EXPECT_EQ(std::system((tool + " --validate " + root + " --sources '" + SourcesRoot().string() +
+                         "'" + quiet + " >/dev/null").c_str()),
+            0);
+  EXPECT_NE(std::system((tool + " --config Klingon --out " + root + quiet).c_str()), 0);
+  EXPECT_EQ(ReadBytes(out.path() / "KelvorLangConfig.txt"), "English");
+  // A broken root makes the validation fail.
+  fs::remove(out.path() / "Languages" / "EN" / "WarningsMC.txt");
+  EXPECT_NE(std::system((tool + " --validate " + root + " --sources '" + SourcesRoot().string() +
+                         "'" + quiet).c_str()),
+            0);
 }
 
 }  // namespace
