@@ -239,6 +239,16 @@ void DrawHopper(QPainter& p, const QRect& area, int fill, bool plugged) {
   p.setClipPath(clip);
   p.fillRect(QRect(area.left(), level, area.width(), hopperBottom - level + 2), kGrain);
   p.restore();
+  if (!plugged) {
+    // Kernels falling from the column onto the heap while the hopper still drains.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrain.darker(130));
+    for (int y = hopperTop + 8; y < level - 4; y += 14) {
+      for (int x = column.left() + 20; x < column.right() - 10; x += 26) {
+        p.drawEllipse(QPoint(x + (y / 14 % 2) * 9, y), 4, 3);
+      }
+    }
+  }
   p.setPen(QPen(Qt::black, 3));
   p.setBrush(Qt::NoBrush);
   p.drawPolygon(hopper);
