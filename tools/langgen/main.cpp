@@ -1,0 +1,97 @@
+// langgen: builds the panel's language folders from data/languages and checks built roots.
+//
+//   langgen --sources DIR --out ROOT [--config NAME]   writes ROOT/Languages/<CODE>/...
+//   langgen --config NAME --out ROOT                   writes ROOT/KelvorLangConfig.txt only
+//   langgen --validate ROOT --sources DIR              checks every language under ROOT
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/langgen/generator.h"
+#include "tools/langgen/language_sources.h"
+#include "tools/langgen/qt_pictures.h"
+#include "tools/langgen/validator.h"
+
+namespace {
+
+using namespace kelvor::langgen;
+
+struct Options {
+  std::string sources;
+  std::string out;
+  std::string config;
+  std::string validate;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: langgen --sources DIR --out ROOT [--config NAME]\n"
+               "       langgen --config NAME --out ROOT\n"
+               "       langgen --validate ROOT --sources DIR\n");
+  return 2;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) return false;
+    const std::string value = argv[++i];
+    if (flag == "--sources") options.sources = value;
+    else if (flag == "--out") options.out = value;
+    else if (flag == "--config") options.config = value;
+    else if (flag == "--validate") options.validate = value;
+    else return false;
+  }
+  return true;
+}
+
+int Report(const std::vector<std::string>& problems) {
+  for (const auto& problem : problems) std::fprintf(stderr, "langgen: %s\n", problem.c_str());
+  return problems.empty() ? 0 : 1;
+}
+
+int Generate(const Options& options) {
+  std::vector<std::string> problems;
+  if (!options.sources.empty()) {
+    const SharedSources shared = LoadSharedSources(options.sources, problems);
+    QtPictureMaker pictures;
+    const auto folders = LanguageFolders(options.sources);
+    if (folders.empty()) problems.push_back(options.sources + " holds no language folder");
+    for (const auto& folder : folders) {
+      const LanguageSource source = LoadLanguageSource(folder, problems);
+      GenerateLanguage(source, shared, pictures, options.out, problems);
+    }
+  }
+  if (!options.config.empty()) WriteLanguageConfig(options.out, options.config, problems);
+  return Report(problems);
+}
+
+int Validate(const Options& options) {
+  std::vector<std::string> problems;
+  const SharedSources shared = LoadSharedSources(options.sources, problems);
+  if (!LoadPanelFaces()) problems.push_back("Tahoma is not installed (fonts-wine): widths unmeasured");
+  QtTextMeasure measure;
+  const ValidationReport report = ValidateLanguageRoot(options.validate, shared, &measure);
+  problems.insert(problems.end(), report.problems.begin(), report.problems.end());
+  if (problems.empty()) {
+    std::printf("langgen: %zu language(s) valid under %s\n", report.languages.size(),
+                options.validate.c_str());
+  }
+  return Report(problems);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return Usage();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (!options.validate.empty() && !options.sources.empty()) return Validate(options);
+  if (!options.out.empty() && (!options.sources.empty() || !options.config.empty())) {
+    return Generate(options);
+  }
+  return Usage();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Conversions between the UTF-8 of the language sources and the UTF-16 that the panel reads.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvor::langgen {
+
+// nullopt when the input is not well-formed UTF-8.
+std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);
+
+// Unpaired surrogates become U+FFFD so that a report can always be printed.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace kelvor::langgen
