@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/widgets/ce_drawing.h"
+
 namespace kelvor::platform {
 
 BitmapButton::BitmapButton(QWidget* parent, int commandId, const QString& text,
@@ -45,12 +47,7 @@ void BitmapButton::paintEvent(QPaintEvent*) {
       p.drawImage(0, 0, *shown);
     } else {
       // No picture (a missing language file): a plain raised face with the button's text.
-      p.setPen(Qt::white);
-      p.drawLine(0, 0, width() - 1, 0);
-      p.drawLine(0, 0, 0, height() - 1);
-      p.setPen(QColor(64, 64, 64));
-      p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-      p.drawLine(0, height() - 1, width() - 1, height() - 1);
+      DrawRaisedEdge(p, rect().adjusted(0, 0, -1, -1));
       p.setPen(showDisabled_ ? QColor(128, 128, 128) : QColor(Qt::black));
       QFont f("Tahoma");
       f.setPixelSize(std::min(16, std::max(9, height() / 3)));

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "platform/widgets/ce_drawing.h"
+
 namespace kelvor::platform {
 namespace {
 
@@ -126,14 +128,7 @@ void CeDialog::onCommand(int id) { emit commandSent(id); }
 void CeDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
-  const QRect bar(0, 0, width(), kCaptionHeight);
-  p.fillRect(bar, QColor(0, 0, 128));
-  QFont f("Tahoma");
-  f.setPixelSize(13);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(bar.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
+  DrawCaptionBar(p, QRect(0, 0, width(), kCaptionHeight), caption_);
   p.setPen(Qt::black);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/widgets/ce_drawing.h"
+
 namespace kelvor::platform {
 
 CeWindow::CeWindow(QWidget* parent, const QString& className, const QString& caption,
@@ -33,21 +35,9 @@ void CeWindow::paintEvent(QPaintEvent*) {
   QPainter p(&frame);
   // Window edge: a raised frame as the panel's window manager draws it.
   p.fillRect(rect(), QColor(192, 192, 192));
-  p.setPen(Qt::white);
-  p.drawLine(0, 0, width() - 1, 0);
-  p.drawLine(0, 0, 0, height() - 1);
-  p.setPen(QColor(64, 64, 64));
-  p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-  p.drawLine(0, height() - 1, width() - 1, height() - 1);
+  DrawRaisedEdge(p, rect().adjusted(0, 0, -1, -1));
   if (style_.captionBar) {
-    const QRect bar(kEdge, kEdge, width() - 2 * kEdge, kCaptionHeight);
-    p.fillRect(bar, QColor(0, 0, 128));
-    QFont f("Tahoma");
-    f.setPixelSize(13);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(bar.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
+    DrawCaptionBar(p, QRect(kEdge, kEdge, width() - 2 * kEdge, kCaptionHeight), caption_);
   }
   const QRect client = clientRect();
   QImage clientImage(client.size().isEmpty() ? QSize(1, 1) : client.size(), QImage::Format_RGB32);

@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
-}
-
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;
@@ -129,10 +120,10 @@ LanguageSource LoadLanguageSource(const fs::path& folder, std::vector<std::strin
   source.code = folder.filename().string();
   const std::string prefix = source.code + "/";
   std::string content;
-  if (ReadFile(folder / "strings.tsv", content)) {
+  if (ReadWholeFile(folder / "strings.tsv", content)) {
     source.strings = ParseNumberedTsv(content, prefix + "strings.tsv", problems);
   }
-  if (ReadFile(folder / "buttons.tsv", content)) {
+  if (ReadWholeFile(folder / "buttons.tsv", content)) {
     source.buttons = ParseNumberedTsv(content, prefix + "buttons.tsv", problems);
   }
   for (const auto& file : WarningsFiles()) {
@@ -140,7 +131,7 @@ LanguageSource LoadLanguageSource(const fs::path& folder, std::vector<std::strin
     if (file.fanHeater != 0) {
       // One template serves the six fan/heater boards: {node} is the two-digit node id in
       // hexadecimal, {board} the fan/heater number.
-      if (!ReadFile(folder / "warnings" / "WarningsFH.tsv", content)) continue;
+      if (!ReadWholeFile(folder / "warnings" / "WarningsFH.tsv", content)) continue;
       std::vector<std::string> repeated;  // the template's problems are reported once
       auto entries = ParseNumberedTsv(content, prefix + "warnings/WarningsFH.tsv",
                                       file.fanHeater == 1 ? problems : repeated);
@@ -152,21 +143,21 @@ LanguageSource LoadLanguageSource(const fs::path& folder, std::vector<std::strin
       continue;
     }
     const std::string stem = panelName.substr(0, panelName.size() - 4);
-    if (ReadFile(folder / "warnings" / (stem + ".tsv"), content)) {
+    if (ReadWholeFile(folder / "warnings" / (stem + ".tsv"), content)) {
       source.warnings[panelName] =
           ParseNumberedTsv(content, prefix + "warnings/" + stem + ".tsv", problems);
     }
   }
   for (const auto& file : HelpFiles()) {
     const std::string name(file.fileName);
-    if (ReadFile(folder / "help" / name, content)) {
+    if (ReadWholeFile(folder / "help" / name, content)) {
       source.help[name] = TextBody(content, prefix + "help/" + name, problems);
     }
   }
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder / "warning_details", ec)) {
     const auto path = entry.path();
-    if (path.extension() != ".txt" || !ReadFile(path, content)) continue;
+    if (path.extension() != ".txt" || !ReadWholeFile(path, content)) continue;
     source.details[path.stem().string()] =
         TextBody(content, prefix + "warning_details/" + path.filename().string(), problems);
   }
@@ -186,7 +177,7 @@ std::vector<fs::path> LanguageFolders(const fs::path& sourcesRoot) {
 SharedSources LoadSharedSources(const fs::path& sourcesRoot, std::vector<std::string>& problems) {
   SharedSources shared;
   std::string content;
-  if (!ReadFile(sourcesRoot / "notes.tsv", content)) {
+  if (!ReadWholeFile(sourcesRoot / "notes.tsv", content)) {
     problems.push_back("notes.tsv is missing");
   } else {
     const auto lines = SplitLines(content);
@@ -208,7 +199,7 @@ SharedSources LoadSharedSources(const fs::path& sourcesRoot, std::vector<std::st
       shared.notes[number] = note;
     }
   }
-  if (!ReadFile(sourcesRoot / "used_texts.txt", content)) {
+  if (!ReadWholeFile(sourcesRoot / "used_texts.txt", content)) {
     problems.push_back("used_texts.txt is missing");
   } else {
     for (const auto& line : SplitLines(content)) {
@@ -225,7 +216,7 @@ SharedSources LoadSharedSources(const fs::path& sourcesRoot, std::vector<std::st
       for (int n = first; n <= last; ++n) shared.usedTexts.insert(n);
     }
   }
-  if (ReadFile(sourcesRoot / "warning_pictures.tsv", content)) {
+  if (ReadWholeFile(sourcesRoot / "warning_pictures.tsv", content)) {
     for (const auto& line : SplitLines(content)) {
       if (line.empty() || line[0] == '#') continue;
       const auto fields = SplitTabs(line);

@@ -2,10 +2,14 @@
 // Conversions between the UTF-8 of the language sources and the UTF-16 that the panel reads.
 
 #include <optional>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace kelvor::langgen {
+
+// The whole content of a file; false when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 
 // nullopt when the input is not well-formed UTF-8.
 std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);

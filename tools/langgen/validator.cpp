@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
-}
-
 std::string Hex4(int node, int warning) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "%02X%02X", node & 0xFF, warning & 0xFF);
@@ -96,7 +87,7 @@ class Checker {
   bool ReadPanelText(const fs::path& path, std::size_t maxBytes, std::vector<std::u16string>& lines) {
     std::string bytes;
     const std::string name = fs::relative(path, folder_).generic_string();
-    if (!ReadFile(path, bytes)) {
+    if (!ReadWholeFile(path, bytes)) {
       Problem(name + " is missing");
       return false;
     }
@@ -222,7 +213,7 @@ class Checker {
   void CheckPicture(const fs::path& path, int width, int height) {
     std::string bytes;
     const std::string name = fs::relative(path, folder_).generic_string();
-    if (!ReadFile(path, bytes)) {
+    if (!ReadWholeFile(path, bytes)) {
       Problem(name + " is missing");
       return;
     }
@@ -316,7 +307,7 @@ ValidationReport ValidateLanguageRoot(const fs::path& root, const SharedSources&
     checker.CompareWithEnglish(english, texts);
   }
   std::string config;
-  if (ReadFile(root / "KelvorLangConfig.txt", config)) {
+  if (ReadWholeFile(root / "KelvorLangConfig.txt", config)) {
     const auto index = LanguageIndexByConfigName(config);
     if (!index) {
       report.problems.push_back("KelvorLangConfig.txt holds \"" + config +

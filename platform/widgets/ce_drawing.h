@@ -1,0 +1,14 @@
+#pragma once
+// The window manager's own drawing that windows, dialogs and buttons share: the caption bar and
+// the raised edge of a frame or button face.
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+namespace kelvor::platform {
+
+void DrawCaptionBar(QPainter& p, const QRect& bar, const QString& caption);
+void DrawRaisedEdge(QPainter& p, const QRect& r);
+
+}  // namespace kelvor::platform
