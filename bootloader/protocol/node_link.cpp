@@ -192,21 +192,18 @@ void NodeLink::StepMachine() {
     SendCommand(sent_);
     return;
   }
+  if (!waiting_) return SendNextStep();
   // Silent through every resend and the last answer's time-out: nothing more will come.
-  if (resendCount_ >= kMaxResends && !receiving_ && waiting_) return Abandon(NodeOutcome::kNoAnswer);
+  if (resendCount_ >= kMaxResends && !receiving_) return Abandon(NodeOutcome::kNoAnswer);
   if (resendTimer_ > 0) --resendTimer_;
-  if (resendTimer_ == 0) {
-    resendTimer_ = kResendTicks;
-    const bool mayResend = resendCount_ < kMaxResends;
-    ++resendCount_;
-    if (mayResend) {
-      noResponse_ = true;
-      SendCommand(sent_);
-    }
-    return;
+  if (resendTimer_ > 0) return;
+  resendTimer_ = kResendTicks;
+  const bool mayResend = resendCount_ < kMaxResends;
+  ++resendCount_;
+  if (mayResend) {
+    noResponse_ = true;
+    SendCommand(sent_);
   }
-  if (waiting_) return;
-  SendNextStep();
 }
 
 void NodeLink::SendNextStep() {
