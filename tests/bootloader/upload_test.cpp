@@ -149,7 +149,9 @@ TEST(Upload, NegativeAnswersSixAreToleratedTheSeventhAbandons) {
     EXPECT_EQ(bench.programmer.result(2), c.result);
     EXPECT_EQ(bench.programmer.result(1), BoardResult::kProgrammed);
     EXPECT_EQ(bench.programmer.result(14), BoardResult::kProgrammed);
-    if (c.eraseCommands > 1) EXPECT_EQ(bench.port.Count(2) - erasesBefore, c.eraseCommands + 2);
+    if (c.eraseCommands > 1) {
+      EXPECT_EQ(bench.port.Count(2) - erasesBefore, c.eraseCommands + 2);
+    }
     const auto& log = bench.programmer.lists().log;
     if (c.result == BoardResult::kProgrammed) {
       EXPECT_TRUE(bench.FlashHolds(1, fh));
