@@ -171,7 +171,11 @@ void NodeLink::HandleResponse() {
       scanComplete_ = true;
       break;
     }
-    default: break;
+    default:
+      // Not an answer at all: counted like a refusal, so that a line that only returns noise
+      // ends the node instead of repeating its step for ever.
+      if (outcome_ == NodeOutcome::kInProgress) negative_ = true;
+      break;
   }
 }
 
@@ -273,7 +277,11 @@ void NodeLink::FinishTick() {
   if (!sendPending_) return;
   sendPending_ = false;
   PrepareReceiving();
-  if (port_) port_->Write(sent_.wire());
+  if (!port_) return;
+  // Bytes still unread belong to an earlier exchange (a late or overlong answer); read with
+  // this frame's answer they would shift every answer after it.
+  port_->Purge();
+  port_->Write(sent_.wire());
 }
 
 }  // namespace kelvor::boot
