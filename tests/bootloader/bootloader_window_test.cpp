@@ -15,13 +15,8 @@ namespace {
 using boot::BootLoaderWindow;
 using platform::CeDialog;
 
-QApplication& App() {
-  static int argc = 1;
-  static char arg0[] = "bootloader_tests";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+// The application lives in main, so that it ends before Qt's own statics.
+void App() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 QStringList Lines(int dialog, int list) {
   QStringList lines;
@@ -233,3 +228,9 @@ TEST(BootLoaderWindow, BandsAndTheirTexts) {
 
 }  // namespace
 }  // namespace kelvor::testing
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -19,7 +19,7 @@ namespace kelvor::testing {
 namespace {
 
 int RunSequor(const std::string& root, const std::vector<std::string>& args = {}) {
-  const std::string program = std::string(std::getenv("KELVOR_BINARY_DIR")) + "/bin/Sequor";
+  const std::string program = std::string(KELVOR_PROGRAM_DIR) + "/Sequor";
   std::vector<std::string> all = {program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;

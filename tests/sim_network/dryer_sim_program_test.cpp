@@ -28,7 +28,7 @@ class SimProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string program = std::string(std::getenv("KELVOR_BINARY_DIR")) + "/bin/dryer-sim";
+    const std::string program = std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim";
     std::vector<std::string> all = {program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
