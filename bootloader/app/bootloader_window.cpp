@@ -83,6 +83,13 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
   connect(&timer_, &QTimer::timeout, this, &BootLoaderWindow::Tick);
 }
 
+BootLoaderWindow::~BootLoaderWindow() {
+  // Hidden before they go, so that no list of open dialogs keeps them.
+  for (platform::CeDialog* d : {splash_.data(), scan_.data(), select_.data(), upload_.data(), warnings_.data()}) {
+    if (d) d->hide();
+  }
+}
+
 void BootLoaderWindow::Start() {
   show();
   if (!setup_.port) {

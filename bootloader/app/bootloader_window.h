@@ -37,6 +37,7 @@ class BootLoaderWindow : public QWidget {
   static constexpr int kScanButton = 0, kSelectButton = 1, kUploadButton = 2, kExitButton = 3;
 
   explicit BootLoaderWindow(BootLoaderSetup setup);
+  ~BootLoaderWindow() override;
 
   // Reports a port that could not be opened, starts the timer, shows the window and, after a
   // fault word, opens the scan.

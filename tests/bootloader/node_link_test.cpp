@@ -90,7 +90,9 @@ TEST(NodeLink, OnlyAFullyConfirmedNodeCountsAsProgrammed) {
     SCOPED_TRACE(c.what);
     ProgrammerLists lists;
     EXPECT_EQ(RunNode(c.twist, &lists), c.outcome);
-    if (c.logLine) EXPECT_NE(std::find(lists.log.begin(), lists.log.end(), c.logLine), lists.log.end());
+    if (c.logLine) {
+      EXPECT_NE(std::find(lists.log.begin(), lists.log.end(), c.logLine), lists.log.end());
+    }
   }
 }
 
