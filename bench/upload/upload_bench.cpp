@@ -107,7 +107,7 @@ void WholeNetworkUpload(benchmark::State& state) {
     exact = exact && programmer.result(boot::kUploadOrder[b]) == boot::BoardResult::kProgrammed;
   }
   if (!exact) state.SkipWithError("a board's flash differs from its image");
-  const double lineLimit = 1e6 / static_cast<double>(line::WireTimeMicros(1));
+  const double lineLimit = static_cast<double>(line::kBaudRate) / line::kBitsPerCharacter;
   state.counters["image_bytes"] = imageBytes;
   state.counters["image_bytes_per_s"] = imageBytes / seconds;
   state.counters["line_limit_bytes_per_s"] = lineLimit;
