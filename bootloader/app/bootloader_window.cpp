@@ -39,6 +39,21 @@ const Band kBands[4] = {
 constexpr int kButtonY[4] = {25, 150, 275, 400};
 const char* const kButtonText[4] = {"SCAN NETWORK", "SELECT PROGRAM", "START UPLOAD", "EXIT TO DRYER"};
 
+// The splash picture: the product name on the colours of the main window's bands.
+QImage SplashPicture() {
+  QImage image(platform::DialogUnitsToPixelsX(180), platform::DialogUnitsToPixelsY(60), QImage::Format_RGB32);
+  QPainter p(&image);
+  const int h = image.height() / 4;
+  for (int i = 0; i < 4; ++i) p.fillRect(0, i * h, image.width(), h + 1, kBands[i].colour);
+  QFont font("Tahoma");
+  font.setPixelSize(h * 2);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(image.rect(), Qt::AlignCenter, "KELVOR");
+  return image;
+}
+
 }  // namespace
 
 BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
@@ -150,6 +165,7 @@ void BootLoaderWindow::paintEvent(QPaintEvent*) {
     QTimer::singleShot(0, this, [this] {
       splash_ = new platform::CeDialog(SplashTemplate(), this);
       splash_->setAttribute(Qt::WA_DeleteOnClose);
+      splash_->setControlImage(kSplashPicture, SplashPicture());
       splash_->centreOverOwner();
       splash_->open();
       if (ticks_ >= kSplashTicks) splash_->close();

@@ -30,14 +30,15 @@ QStringList Lines(int dialog, int list) {
 // BootLoader's windows on a simulated network, with every program start and the end recorded.
 class Session {
  public:
-  explicit Session(const std::string& commandLine, std::vector<sim::SimNodeConfig> nodes = {Node("1")})
+  explicit Session(const std::string& commandLine, std::vector<sim::SimNodeConfig> nodes = {Node("1")},
+                   bool withPort = true)
       : bench(std::move(nodes)) {
     App();
     boot::BootLoaderSetup setup;
     setup.commandLine = commandLine;
     setup.fs = &bench.root.fs();
     setup.clock = &bench.clock;
-    setup.port = &bench.port;
+    setup.port = withPort ? &bench.port : nullptr;
     setup.startProgram = [this](const std::filesystem::path& p) {
       started.push_back(p.filename().string());
       return startSucceeds;
@@ -105,6 +106,21 @@ TEST(BootLoaderWindow, SplashClosesAfterFiftyTicks) {
   EXPECT_TRUE(s.boxes.shown().empty());  // the port is open
   s.Ticks(55);
   EXPECT_EQ(CeDialog::OpenDialog(boot::kSplashDialog), nullptr);
+}
+
+TEST(BootLoaderWindow, WithoutAPortTheProgramGoesOnAndScansFindNobody) {
+  Session s("", {Node("1")}, false);
+  s.window->Start();
+  ASSERT_EQ(s.boxes.shown().size(), 1u);
+  EXPECT_EQ(s.boxes.shown()[0].text, "COULD NOT OPEN SERIAL PORT");
+  s.window->button(BootLoaderWindow::kScanButton)->click();
+  s.Ticks(100);
+  EXPECT_EQ(Lines(boot::kScanDialog, boot::kScanList),
+            (QStringList{"Scan of Network in Progress...", "  "}));
+  s.Ticks(2);  // five seconds after the scan command
+  EXPECT_EQ(Lines(boot::kScanDialog, boot::kScanList).back(), "No Response From Display I/O.");
+  s.Ticks(400);
+  EXPECT_EQ(Lines(boot::kScanDialog, boot::kScanList).size(), 3);  // a scan sends its command once
 }
 
 TEST(BootLoaderWindow, ExitToDryerStartsSequorOnlyWithALanguageFolder) {
