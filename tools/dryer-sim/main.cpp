@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/dryer-sim/network/dryer_network.h"
+#include "tools/dryer-sim/network/network_config.h"
 #include "tools/dryer-sim/scenario.h"
 #include "tools/dryer-sim/sim_board.h"
 
@@ -40,6 +42,13 @@ Options:
   --corrupt-every N   change one byte of every Nth status answer (its CRC then fails)
   --shorten-every N   send every Nth status answer one byte short
   --noise-every N     send a burst of random bytes after every Nth status answer
+  --dump-flash DIR    when stopping, write each simulated board's flash to DIR/NID_nn.bin
+
+The boards behind the Display I/O board (for BootLoader's scan and upload) come from the
+scenario's "node" lines; without any: Display I/O, Fan/Heater #1 and #2, Main I/O and a
+Moisture Control of generation 2. A node line reads
+  node <id> [type=N] [address=N] [boot=N] [firmware=N] [gen=N] [status=N] [invalid]
+            [conflicting] [silent] [refuse=N[:link|erase|start|write]] [vanish-after=K]
   --help              show this text
 )";
 
@@ -64,7 +73,7 @@ bool ParseSeconds(const char* s, double* out) {
 int main(int argc, char** argv) {
   using namespace kelvor::sim;
   SimOptions options;
-  std::string scenarioFile, linkPath;
+  std::string scenarioFile, linkPath, dumpDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -87,6 +96,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--trace") {
       need(value != nullptr);
       options.traceFile = value;
+    } else if (arg == "--dump-flash") {
+      need(value != nullptr);
+      dumpDir = value;
     } else if (arg == "--no-pace") {
       options.pace = false;
     } else if (arg == "--silent-after") {
@@ -118,6 +130,14 @@ int main(int argc, char** argv) {
     scenario = *loaded;
   }
 
+  std::string networkError;
+  const auto nodes = ParseNetwork(scenario.extensions["node"], &networkError);
+  if (!nodes) {
+    std::fprintf(stderr, "dryer-sim: %s\n", networkError.c_str());
+    return 2;
+  }
+  DryerNetwork network(*nodes);
+
   const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
     std::perror("dryer-sim: cannot create a pseudo-terminal");
@@ -148,12 +168,22 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   SimBoard board(master, scenario, options);
+  board.SetNodeCommandHandler(&network);
   board.Run(gStop);
+
+  int status = 0;
+  if (!dumpDir.empty()) {
+    std::string error;
+    if (!network.DumpFlash(dumpDir, &error)) {
+      std::fprintf(stderr, "dryer-sim: %s\n", error.c_str());
+      status = 1;
+    }
+  }
 
   if (!linkPath.empty()) {
     std::error_code ec;
     std::filesystem::remove(linkPath, ec);
   }
   ::close(master);
-  return 0;
+  return status;
 }

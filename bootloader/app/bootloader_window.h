@@ -1,0 +1,78 @@
+#pragma once
+// BootLoader's main window (window class "BOOTLOADER"): four bands with their buttons, the
+// 50 ms timer that drives the node programmer, and the scan, selection, warnings, upload and
+// splash dialogs. The windows only show the programmer's lists and pass the technician's
+// choices on; the work is NodeProgrammer's.
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "bootloader/upload/node_programmer.h"
+#include "platform/widgets/ce_dialog.h"
+
+class QPushButton;
+class QListWidget;
+
+namespace kelvor::boot {
+
+struct BootLoaderSetup {
+  std::string commandLine;
+  const platform::CeFileSystem* fs = nullptr;
+  platform::Clock* clock = nullptr;
+  platform::SerialPort* port = nullptr;  // nullptr when COM1 could not be opened
+  // Starts a program by its file; platform::StartProgram unless a test watches.
+  std::function<bool(const std::filesystem::path&)> startProgram;
+  std::function<void()> closePort;  // leaving to the dryer program closes COM1
+  std::function<void()> quit;       // BootLoader ends
+};
+
+class BootLoaderWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kScanButton = 0, kSelectButton = 1, kUploadButton = 2, kExitButton = 3;
+
+  explicit BootLoaderWindow(BootLoaderSetup setup);
+  ~BootLoaderWindow() override;
+
+  // Reports a port that could not be opened, starts the timer, shows the window and, after a
+  // fault word, opens the scan.
+  void Start();
+  // One 50 ms tick (the timer calls it; tests may too).
+  void Tick();
+
+  NodeProgrammer& programmer() { return programmer_; }
+  QPushButton* button(int which) const { return buttons_[which]; }
+
+  void ScanNetwork();
+  void SelectProgram();
+  void StartUpload();
+  void ExitToDryer();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void UpdateButtons();
+  void RefreshLists();
+  void OpenUploadWindow();
+  void StartAndQuit(const char* program);
+  void ShowSelection(platform::CeDialog* dialog, int row);
+  bool LanguageFolderExists() const;
+
+  BootLoaderSetup setup_;
+  std::optional<std::string_view> faultLine_;
+  NodeProgrammer programmer_;
+  QTimer timer_;
+  QPushButton* buttons_[4] = {};
+  int ticks_ = 0;
+  bool painted_ = false;
+  uint64_t shownRevision_ = 0;
+  QPointer<platform::CeDialog> splash_, scan_, select_, upload_, warnings_;
+};
+
+}  // namespace kelvor::boot

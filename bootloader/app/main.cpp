@@ -1,0 +1,65 @@
+// BootLoader: the node programmer. Scans the dryer network, uploads a program package's
+// firmware into its boards, copies the package's programs and leaves to the dryer program.
+// Its command line is either empty or one fault word, compared exactly (see README.md).
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "bootloader/app/bootloader_window.h"
+#include "platform/ce_path.h"
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+#include "platform/widgets/fonts.h"
+
+namespace {
+
+// The command line as CE hands it over: everything after the program name.
+std::string CommandLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return line;
+}
+
+void ChoosePlatform() {
+  if (std::getenv("QT_QPA_PLATFORM")) return;
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  setenv("QT_QPA_PLATFORM", display ? "xcb" : "vnc", 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string commandLine = CommandLine(argc, argv);
+  ChoosePlatform();
+  QApplication app(argc, argv);
+  kelvor::platform::LoadPanelFonts();
+
+  std::string error;
+  const auto root = kelvor::platform::StorageRootFromEnvironment(&error);
+  if (!root) {
+    std::fprintf(stderr, "BootLoader: %s\n", error.c_str());
+    return 1;
+  }
+  kelvor::platform::CeFileSystem fs(*root);
+  kelvor::platform::SetPanelFileSystem(&fs);
+
+  std::unique_ptr<kelvor::platform::SerialPort> port =
+      kelvor::platform::PosixSerialPort::Open(kelvor::platform::Com1DeviceName(), &error);
+  if (!port) std::fprintf(stderr, "BootLoader: %s\n", error.c_str());
+
+  kelvor::boot::BootLoaderSetup setup;
+  setup.commandLine = commandLine;
+  setup.fs = &fs;
+  setup.clock = &kelvor::platform::PanelClock();
+  setup.port = port.get();
+  setup.closePort = [&port] { port.reset(); };
+  kelvor::boot::BootLoaderWindow window(std::move(setup));
+  window.Start();
+  return app.exec();
+}

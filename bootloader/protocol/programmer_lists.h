@@ -1,0 +1,44 @@
+#pragma once
+// The two lists the technician reads: the scan window's list and the upload window's log. The
+// windows show them; everything else only appends. `revision` changes with every edit so that a
+// window redraws only when something changed.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvor::boot {
+
+struct ProgrammerLists {
+  std::vector<std::string> scan;
+  std::vector<std::string> log;
+  uint64_t revision = 0;
+
+  void AddScan(std::string line) {
+    scan.push_back(std::move(line));
+    ++revision;
+  }
+  void AddLog(std::string line) {
+    log.push_back(std::move(line));
+    ++revision;
+  }
+  void AddBoth(const std::string& line) {
+    AddScan(line);
+    AddLog(line);
+  }
+  void ReplaceLastLog(std::string line) {
+    if (log.empty()) log.emplace_back();
+    log.back() = std::move(line);
+    ++revision;
+  }
+  void ClearScan() {
+    scan.clear();
+    ++revision;
+  }
+  void ClearLog() {
+    log.clear();
+    ++revision;
+  }
+};
+
+}  // namespace kelvor::boot

@@ -1,0 +1,24 @@
+#include "platform/process_start.h"
+
+#include <spawn.h>
+
+#include <cstring>
+
+extern char** environ;
+
+namespace kelvor::platform {
+
+bool StartProgram(const std::filesystem::path& program, std::string* error) {
+  // The caller ends right after starting the program; nothing waits for it.
+  std::string path = program.string();
+  char* argv[] = {path.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ);
+  if (rc != 0) {
+    if (error) *error = "cannot start " + path + ": " + std::strerror(rc);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kelvor::platform

@@ -1,0 +1,13 @@
+#pragma once
+// Starting another program of the panel, as CE's CreateProcess did: by its file, with an empty
+// command line, without a shell and without waiting for it.
+
+#include <filesystem>
+#include <string>
+
+namespace kelvor::platform {
+
+// False and a message when the file cannot be started (missing, not executable).
+bool StartProgram(const std::filesystem::path& program, std::string* error);
+
+}  // namespace kelvor::platform

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "bootloader/app/bootloader_window.h"
+#include "bootloader/app/dialog_templates.h"
+#include "platform/widgets/message_box.h"
+#include "upload_bench.h"
+
+namespace kelvor::testing {
+namespace {
+
+using boot::BootLoaderWindow;
+using platform::CeDialog;
+
+// The application lives in main, so that it ends before Qt's own statics.
+void App() { ASSERT_NE(QApplication::instance(), nullptr); }
+
+QStringList Lines(int dialog, int list) {
+  QStringList lines;
+  CeDialog* d = CeDialog::OpenDialog(dialog);
+  if (!d) return lines;
+  auto* l = qobject_cast<QListWidget*>(d->control(list));
+  for (int i = 0; l && i < l->count(); ++i) lines << l->item(i)->text();
+  return lines;
+}
+
+// BootLoader's windows on a simulated network, with every program start and the end recorded.
+class Session {
+ public:
+  explicit Session(const std::string& commandLine, std::vector<sim::SimNodeConfig> nodes = {Node("1")},
+                   bool withPort = true)
+      : bench(std::move(nodes)) {
+    App();
+    boot::BootLoaderSetup setup;
+    setup.commandLine = commandLine;
+    setup.fs = &bench.root.fs();
+    setup.clock = &bench.clock;
+    setup.port = withPort ? &bench.port : nullptr;
+    setup.startProgram = [this](const std::filesystem::path& p) {
+      started.push_back(p.filename().string());
+      return startSucceeds;
+    };
+    setup.closePort = [this] { ++portClosed; };
+    setup.quit = [this] { ++quit; };
+    window = std::make_unique<BootLoaderWindow>(std::move(setup));
+  }
+  ~Session() {
+    window.reset();
+    QApplication::processEvents();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) window->Tick();
+    QApplication::processEvents();
+  }
+  void Command(int dialog, int id) {
+    CeDialog* d = CeDialog::OpenDialog(dialog);
+    ASSERT_NE(d, nullptr) << "dialog " << dialog << " is not open";
+    d->sendCommand(id);
+    QApplication::processEvents();
+  }
+
+  platform::MessageBoxScript boxes;
+  UploadBench bench;
+  std::unique_ptr<BootLoaderWindow> window;
+  std::vector<std::string> started;
+  bool startSucceeds = true;
+  int portClosed = 0, quit = 0;
+};
+
+TEST(BootLoaderWindow, AFaultWordOpensTheScanAtStartOnlyWhenExact) {
+  struct Case {
+    const char* commandLine;
+    bool scanOpens;
+  } cases[] = {{"INVALID_FH_ADDRESS", true}, {"invalid_fh_address", false}, {"", false},
+               {"INVALID_FH_ADDRESS now", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    Session s(c.commandLine, {Node("1"), Node("2 invalid")});
+    s.window->Start();
+    QApplication::processEvents();
+    EXPECT_EQ(CeDialog::OpenDialog(boot::kScanDialog) != nullptr, c.scanOpens);
+    if (!c.scanOpens) continue;
+    s.Ticks(5);
+    const QStringList lines = Lines(boot::kScanDialog, boot::kScanList);
+    ASSERT_GE(lines.size(), 12);
+    EXPECT_EQ(lines.mid(0, 7), (QStringList{"A Fan/Heater address is set incorrectly.", " ",
+                                            "    Searching for it now...", " ",
+                                            "Scan of Network in Progress...", "  ",
+                                            "Scan Complete... Results Listed Below."}));
+    EXPECT_EQ(lines[13], "2.01 .... 2.15 ........ 01 ....... FAN/HEATER (GEN1) ......... ** INVALID ADDRESS");
+    EXPECT_TRUE(s.window->button(BootLoaderWindow::kSelectButton)->isEnabled());
+    s.Command(boot::kScanDialog, boot::kScanExitButton);
+    EXPECT_EQ(CeDialog::OpenDialog(boot::kScanDialog), nullptr);
+  }
+}
+
+TEST(BootLoaderWindow, SplashClosesAfterFiftyTicks) {
+  Session s("");
+  s.window->Start();
+  s.window->grab();  // the first painting opens the splash
+  QApplication::processEvents();
+  ASSERT_NE(CeDialog::OpenDialog(boot::kSplashDialog), nullptr);
+  EXPECT_TRUE(s.boxes.shown().empty());  // the port is open
+  s.Ticks(55);
+  EXPECT_EQ(CeDialog::OpenDialog(boot::kSplashDialog), nullptr);
+}
+
+TEST(BootLoaderWindow, WithoutAPortTheProgramGoesOnAndScansFindNobody) {
+  Session s("", {Node("1")}, false);
+  s.window->Start();
+  ASSERT_EQ(s.boxes.shown().size(), 1u);
+  EXPECT_EQ(s.boxes.shown()[0].text, "COULD NOT OPEN SERIAL PORT");
+  s.window->button(BootLoaderWindow::kScanButton)->click();
+  s.Ticks(100);
+  EXPECT_EQ(Lines(boot::kScanDialog, boot::kScanList),
+            (QStringList{"Scan of Network in Progress...", "  "}));
+  s.Ticks(2);  // five seconds after the scan command
+  EXPECT_EQ(Lines(boot::kScanDialog, boot::kScanList).back(), "No Response From Display I/O.");
+  s.Ticks(400);
+  EXPECT_EQ(Lines(boot::kScanDialog, boot::kScanList).size(), 3);  // a scan sends its command once
+}
+
+TEST(BootLoaderWindow, ExitToDryerStartsSequorOnlyWithALanguageFolder) {
+  struct Case {
+    const char* what;
+    const char* folder;  // made in the storage root, or nullptr
+    bool startSucceeds;
+    const char* started;
+    const char* caption;  // of the one message box, or nullptr
+  } cases[] = {
+      {"no language folder", nullptr, true, "KelvorDryer.exe", " MUST INSTALL LANGUAGE FIRST..."},
+      {"languages at the root", "Languages/EN", true, "Sequor.exe", nullptr},
+      {"ICOP layout", "Hard Disk/languages", true, "Sequor.exe", nullptr},
+      {"Languages at the root of an ICOP panel do not count", "Hard Disk/x", true, "KelvorDryer.exe",
+       " MUST INSTALL LANGUAGE FIRST..."},
+      {"Sequor cannot start", "Languages", false, "Sequor.exe",
+       " Could not execute Dryer Program (AB)!       "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s("");
+    if (c.folder) s.bench.root.MakeFolder(c.folder);
+    if (std::string(c.what).find("do not count") != std::string::npos) s.bench.root.MakeFolder("Languages");
+    for (const char* p : {"Sequor.exe", "KelvorDryer.exe"}) {
+      s.bench.root.Write(s.bench.root.fs().HardDiskExists() ? std::string("Hard Disk/") + p : p, "x");
+    }
+    s.startSucceeds = c.startSucceeds;
+    s.window->Start();
+    const uint64_t before = s.bench.clock.MonotonicMillis();
+    s.window->button(BootLoaderWindow::kExitButton)->click();
+    EXPECT_EQ(s.started, std::vector<std::string>{c.started});
+    EXPECT_EQ(s.portClosed, 1);
+    EXPECT_EQ(s.quit, 1);
+    EXPECT_GE(s.bench.clock.MonotonicMillis() - before, 2500u);
+    if (c.caption) {
+      ASSERT_EQ(s.boxes.shown().size(), 1u);
+      EXPECT_EQ(s.boxes.shown()[0].caption.toStdString(), c.caption);
+    } else {
+      EXPECT_TRUE(s.boxes.shown().empty());
+    }
+  }
+}
+
+TEST(BootLoaderWindow, SelectProgramWithoutPackagesStartsKelvorDryer) {
+  Session s("");
+  s.bench.root.Write("KelvorDryer.exe", "x");
+  s.window->Start();
+  s.window->button(BootLoaderWindow::kScanButton)->click();
+  s.Command(boot::kScanDialog, boot::kScanExitButton);
+  s.window->button(BootLoaderWindow::kSelectButton)->click();
+  ASSERT_EQ(s.boxes.shown().size(), 1u);
+  EXPECT_EQ(s.boxes.shown()[0].caption, "NO DRYER FILES FOUND");
+  EXPECT_EQ(s.boxes.shown()[0].text, "No Dryer Installations found... Starting Bootloader.");
+  EXPECT_EQ(s.started, std::vector<std::string>{"KelvorDryer.exe"});
+  EXPECT_EQ(s.quit, 1);
+}
+
+TEST(BootLoaderWindow, UploadThroughTheWindows) {
+  Session s("", {Node("1"), Node("2"), Node("3"), Node("14")});
+  const auto di = FirmwareImage(2000, 61);
+  const auto fh = FirmwareImage(1000, 62);
+  s.bench.AddFirmware("DI.HEX", di, "CAN_DRYER_P007");
+  s.bench.AddFirmware("FH.HEX", fh, "CAN_DRYER_P007");
+  s.bench.root.MakeFolder("CAN_DRYER_P001");
+  s.window->Start();
+  EXPECT_FALSE(s.window->button(BootLoaderWindow::kSelectButton)->isEnabled());
+  EXPECT_FALSE(s.window->button(BootLoaderWindow::kUploadButton)->isEnabled());
+  s.window->button(BootLoaderWindow::kScanButton)->click();
+  s.Ticks(5);
+  s.Command(boot::kScanDialog, boot::kScanExitButton);
+
+  s.window->button(BootLoaderWindow::kSelectButton)->click();
+  QStringList packages = Lines(boot::kSelectDialog, boot::kSelectList);
+  packages.sort();
+  EXPECT_EQ(packages, (QStringList{"CAN_DRYER_P001", "CAN_DRYER_P007"}));
+  auto* list = qobject_cast<QListWidget*>(CeDialog::OpenDialog(boot::kSelectDialog)->control(boot::kSelectList));
+  const int wanted = list->item(0)->text() == "CAN_DRYER_P007" ? 0 : 1;
+  s.Command(boot::kSelectDialog, wanted == 0 ? boot::kMoveUpButton : boot::kMoveDownButton);
+  EXPECT_EQ(list->currentRow(), wanted);
+  s.Command(boot::kSelectDialog, boot::kAcceptButton);
+  EXPECT_EQ(s.window->programmer().chosenPackage(), "CAN_DRYER_P007");
+  s.window->repaint();
+  EXPECT_TRUE(s.window->button(BootLoaderWindow::kUploadButton)->isEnabled());
+
+  s.window->button(BootLoaderWindow::kUploadButton)->click();
+  EXPECT_EQ(Lines(boot::kWarningsDialog, boot::kWarningsList),
+            QStringList{"Main IO Program File Not present... Main IO will not be programmed!"});
+  s.Command(boot::kWarningsDialog, boot::kWarningsOkButton);
+  EXPECT_EQ(Lines(boot::kUploadDialog, boot::kUploadBoards),
+            (QStringList{"Display I/O (Gen 1)", "Fan/Heater #1 (Gen 1)", "Fan/Heater #2 (Gen 1)"}));
+  QStringList lastLog;
+  for (int i = 0; i < 5000 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) {
+    lastLog = Lines(boot::kUploadDialog, boot::kUploadLog);
+    s.Ticks(1);
+  }
+  EXPECT_EQ(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
+  ASSERT_FALSE(lastLog.isEmpty());
+  EXPECT_EQ(lastLog.back(), "PROGRAM UPLOAD TO DRYER COMPLETE.");
+  EXPECT_TRUE(s.bench.FlashHolds(0, di));
+  EXPECT_TRUE(s.bench.FlashHolds(1, fh));
+  EXPECT_TRUE(s.bench.FlashHolds(2, fh));
+  EXPECT_TRUE(s.bench.FlashHolds(3, {}));
+  // The copy failures (the package has no programs) come as boxes after the tick.
+  ASSERT_EQ(s.boxes.shown().size(), 4u);
+  EXPECT_EQ(s.boxes.shown()[1].text, "Failure to copy Dryer.exe to Hard Disk!");
+}
+
+TEST(BootLoaderWindow, BandsAndTheirTexts) {
+  Session s("");
+  s.window->Start();
+  const QImage shot = s.window->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(620, 10), QColor(20, 220, 20));
+  EXPECT_EQ(shot.pixelColor(620, 130), QColor(255, 255, 0));
+  EXPECT_EQ(shot.pixelColor(620, 260), QColor(50, 50, 220));
+  EXPECT_EQ(shot.pixelColor(620, 460), QColor(255, 25, 50));
+  EXPECT_EQ(shot.pixelColor(620, 112), QColor(Qt::black));
+  EXPECT_EQ(s.window->objectName(), "BOOTLOADER");
+  EXPECT_EQ(s.window->windowTitle(), "Bootloader");
+  EXPECT_EQ(s.window->button(BootLoaderWindow::kUploadButton)->geometry(), QRect(15, 275, 200, 50));
+}
+
+}  // namespace
+}  // namespace kelvor::testing
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
