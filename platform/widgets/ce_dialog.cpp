@@ -78,6 +78,9 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
   }
 }
 
+// A dialog destroyed while shown leaves the list of open dialogs too.
+CeDialog::~CeDialog() { std::erase(OpenDialogs(), this); }
+
 QWidget* CeDialog::control(int id) const {
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w->property("controlId").toInt() == id) return w;

@@ -54,6 +54,7 @@ class CeDialog : public QDialog {
   static constexpr int kCaptionHeight = 18;
 
   CeDialog(const DialogTemplate& dialogTemplate, QWidget* owner);
+  ~CeDialog() override;
 
   int resource() const { return resource_; }
   QWidget* control(int id) const;
