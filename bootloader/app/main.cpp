@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/qt_platform.h"
 
 namespace {
 
@@ -26,17 +27,11 @@ std::string CommandLine(int argc, char** argv) {
   return line;
 }
 
-void ChoosePlatform() {
-  if (std::getenv("QT_QPA_PLATFORM")) return;
-  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  setenv("QT_QPA_PLATFORM", display ? "xcb" : "vnc", 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string commandLine = CommandLine(argc, argv);
-  ChoosePlatform();
+  kelvor::platform::ChooseQtPlatform("BootLoader");
   QApplication app(argc, argv);
   kelvor::platform::LoadPanelFonts();
 
