@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,10 +70,9 @@ class LanguageFiles : public ::testing::Test {
     std::vector<std::string> problems;
     shared_ = std::make_unique<SharedSources>(LoadSharedSources(SourcesRoot(), problems));
     QtPictureMaker pictures;
-    for (const auto& folder : LanguageFolders(SourcesRoot())) {
-      const LanguageSource source = LoadLanguageSource(folder, problems);
-      GenerateLanguage(source, *shared_, pictures, built_->path(), problems);
-    }
+    // English only: the rules are checked on it; every language is checked in the build's root.
+    const LanguageSource source = LoadLanguageSource(SourcesRoot() / "EN", problems);
+    GenerateLanguage(source, *shared_, pictures, built_->path(), problems);
     WriteLanguageConfig(built_->path(), "English", problems);
     generationProblems_ = problems;
   }
@@ -89,6 +89,7 @@ class LanguageFiles : public ::testing::Test {
     fs::copy(built_->path(), scratch_.path(), fs::copy_options::recursive);
     return scratch_.path();
   }
+
 
   ValidationReport Validate(const fs::path& root) {
     QtTextMeasure measure;
@@ -112,6 +113,22 @@ TEST_F(LanguageFiles, EnglishSourcesBuildAndPassEveryCheck) {
   const ValidationReport report = Validate(built_->path());
   EXPECT_EQ(report.languages, std::vector<std::string>{"EN"});
   EXPECT_TRUE(report.problems.empty()) << AllProblems(report);
+}
+
+TEST_F(LanguageFiles, EveryLanguageOfTheBuildPassesEveryCheck) {
+#ifndef KELVOR_BUILT_ROOT
+  GTEST_SKIP() << "the sanitizer builds do not build the language files";
+#else
+  const ValidationReport report = Validate(KELVOR_BUILT_ROOT);
+  std::vector<std::string> expected;
+  for (const auto& folder : LanguageFolders(SourcesRoot())) expected.push_back(folder.filename().string());
+  std::vector<std::string> found = report.languages;
+  std::sort(expected.begin(), expected.end());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, expected);
+  EXPECT_NE(std::find(found.begin(), found.end(), "EN"), found.end());
+  EXPECT_TRUE(report.problems.empty()) << AllProblems(report);
+#endif
 }
 
 TEST_F(LanguageFiles, StringsFileStartsWithMarkAndTextOneAndEndsEveryLineWithCrLf) {

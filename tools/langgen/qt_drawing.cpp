@@ -15,15 +15,23 @@ QFont PanelFont(int pixelHeight, int weight, const QString& face) {
 }
 
 RgbImage ToRgbImage(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  // Pixel by pixel rather than QImage::convertToFormat, which hands large images to a thread
+  // pool of its own.
+  const QImage argb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_RGB32);
   RgbImage out;
-  out.width = rgb.width();
-  out.height = rgb.height();
+  out.width = argb.width();
+  out.height = argb.height();
   out.rgb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 3);
+  auto o = out.rgb.begin();
   for (int y = 0; y < out.height; ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    std::copy(line, line + out.width * 3,
-              out.rgb.begin() + static_cast<std::ptrdiff_t>(y) * out.width * 3);
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < out.width; ++x) {
+      *o++ = static_cast<uint8_t>(qRed(line[x]));
+      *o++ = static_cast<uint8_t>(qGreen(line[x]));
+      *o++ = static_cast<uint8_t>(qBlue(line[x]));
+    }
   }
   return out;
 }
