@@ -32,7 +32,10 @@ bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
     if (length >= kItemLengthLimit && !spec.noLengthLimit) continue;
     // A one-shot request is taken before its value is read: raised again meanwhile, it stays
     // pending for the next frame with the newer value.
-    if (spec.confirmation == Confirmation::kOneShot) flag.exchange(0, std::memory_order_acquire);
+    if (spec.confirmation == Confirmation::kOneShot ||
+        spec.confirmation == Confirmation::kOneShotOrEcho) {
+      flag.exchange(0, std::memory_order_acquire);
+    }
 
     uint8_t* item = sendBuffer + length;
     item[0] = static_cast<uint8_t>(spec.code / 256);

@@ -87,7 +87,7 @@ constexpr std::array<ChangeRequestSpec, kChangeRequestCount> kTable = {{
     Out(257, 1, C::kSameFrame),  // dual-mode byte
     Out(258, 2, C::kNextFrame),  // plenum 2 low setpoint
     Out(260, 2, C::kNextFrame),  // plenum low setpoint
-    Out(266, 1, C::kOneShot, kRepaintDialog515 | kRepaintDialog516),  // panel options
+    Out(266, 1, C::kOneShotOrEcho, kRepaintDialog515 | kRepaintDialog516),  // panel options
     Out(269, 2, C::kSameFrame),                                      // cool-down timer setpoint
     Out(274, 2, C::kSameFrame, kRepaintDialog516),                   // maximum batch time
     Out(277, 2, C::kSameFrame),                                      // maximum grain temperature
@@ -105,7 +105,7 @@ constexpr bool ConfirmedAtItsValue(Confirmation c) {
     case C::kOnChange:
     case C::kRestart:
     case C::kMasked:
-    case C::kOneShot:
+    case C::kOneShotOrEcho:
       return true;
     default:
       return false;

@@ -112,6 +112,7 @@ enum class Confirmation : uint8_t {
   kSpeedBlockKeysClear,  // the same, tested with panel keys clear
   kMasked,             // the auto-start state byte equals outgoing with bits 4-6 cleared
   kOneShot,            // cleared when the item goes into a frame
+  kOneShotOrEcho,      // the same, or by the image holding it while raised again meanwhile
   kReceived161,        // the frame's byte 161 equals outgoing 161
   kByItsDialog,        // no frame confirms it; the meter roll speed dialog withdraws it
   kNone,               // no frame confirms it: repeated with every frame once raised

@@ -80,7 +80,8 @@ class Decoding {
   bool FrozenTimer(const StatusValue& v);
   void LoadCycle(const StatusValue& v);
   void SelectedSpeed();
-  void TotalBushels();
+  void ClearTotal();
+  void ConfirmEcho(const StatusValue& v, Confirmation confirmation, bool changed);
   void AfterChange(const StatusValue& v);
   void UpdateMoistureButtonMark(bool set) {
     s_.marks.moistureButtonDisabled.store(set ? 1 : 0, std::memory_order_relaxed);
@@ -133,12 +134,18 @@ void Decoding::Value(const StatusValue& v) {
     }
     AfterChange(v);
   }
-  if (v.rule == StatusRule::kTotalBushels) TotalBushels();
+  if (pending) ConfirmEcho(v, confirmation, changed);
+  // Raised after the echo check, so that the command stays pending after every frame.
+  if (v.rule == StatusRule::kClearTotal) ClearTotal();
+}
 
-  if (!pending) return;
+void Decoding::ConfirmEcho(const StatusValue& v, Confirmation confirmation, bool changed) {
+  const size_t o = v.offset;
+  const size_t n = v.width;
+  const size_t request = v.request;
   switch (confirmation) {
     case Confirmation::kSameFrame:
-    case Confirmation::kOneShot:  // the panel options byte, raised again before it went out
+    case Confirmation::kOneShotOrEcho:  // raised again before it went out
       if (ImageEqualsOutgoing(o, n)) Confirm(request);
       break;
     case Confirmation::kOnChange:
@@ -213,7 +220,7 @@ void Decoding::SelectedSpeed() {
 
 // While the clear-total command is out, it is sent with every frame until the total reads 0;
 // then the command bit is withdrawn.
-void Decoding::TotalBushels() {
+void Decoding::ClearTotal() {
   const uint8_t command = s_.outgoing.Get(kCalibrationCommand);
   if (!(command & kClearTotal)) return;
   if ((frame_[kTotalBushels] | frame_[kTotalBushels + 1] | frame_[kTotalBushels + 2] |

@@ -115,7 +115,7 @@ const std::array kLayout = {
     V(159, 4, d166, R::kSelectedSpeed),  // selected speed byte and the knob speeds
     V(163, 1),                           // BPH multiplier
     // Total bushels: each byte by itself.
-    V(164, 1, d226), V(165, 1, d226), V(166, 1, d226), V(167, 1, d226, R::kTotalBushels),
+    V(164, 1, d226), V(165, 1, d226), V(166, 1, d226), V(167, 1, d226),
     V(168, 1, DP | d612),  // tower indicator
     V(169, 1, DP),         // tower arrow
     V(171, 1, BD | RB | SC | d612),  // motion byte A
@@ -154,7 +154,7 @@ const std::array kLayout = {
     V(234, 2, d223),  // wet moisture offset
     V(236, 1),        // meter roll maximum output
     V(237, 1),        // meter roll minimum output
-    V(238, 1),        // calibration command
+    V(238, 1, 0, R::kClearTotal),  // calibration command
     V(239, 2, d202),  // light outputs activated
     V(241, 2, d223),  // dry temperature offset
     V(243, 2, d223),  // wet temperature offset

@@ -17,7 +17,7 @@ enum class StatusRule : uint8_t {
   kOutOfGrainValue,   // low-water mark of the load
   kLoadCycle,         // previous-load timer from the metering roll motion byte
   kSelectedSpeed,     // knob event and knob speeds, 159-162
-  kTotalBushels,      // withdraws the clear-total command once the total reads 0
+  kClearTotal,        // the clear-total command goes out until the total reads 0
   kControlState,      // meter roll setup changed, moisture button mark
   kWarningPair,       // shutdown record
   kMoistureControl,   // opening speeds when scheme 3 leaves automatic
