@@ -1,5 +1,8 @@
 #include "panel/link/status_decoder.h"
 
+#include <array>
+#include <cstring>
+
 #include "panel/link/change_requests.h"
 #include "panel/link/status_layout.h"
 
@@ -45,6 +48,12 @@ class Decoding {
   Decoding(const uint8_t* frame, LinkShared& shared) : frame_(frame), s_(shared) {}
 
   void Value(const StatusValue& v);
+  // A value without rule or pending request whose bytes differ from the image.
+  void Changed(const StatusValue& v) {
+    Copy(v.offset, v.width);
+    repaint_ |= v.repaint;
+    if (v.plenumFromCount != kAnyFanHeaterCount) RepaintPlenumByCount(v);
+  }
   void Finish() {
     if (layout_) s_.windows.RequestLayout(layout_);
     s_.windows.Repaint(repaint_);
@@ -77,6 +86,10 @@ class Decoding {
   void Confirm(size_t id) { s_.pending[id].store(0, std::memory_order_relaxed); }
   void Confirm(ChangeRequest id) { Confirm(static_cast<size_t>(id)); }
 
+  void RepaintPlenumByCount(const StatusValue& v) {
+    const uint8_t count = s_.image.Get(kFanHeaterCountIndex);
+    if (count >= v.plenumFromCount && count <= v.plenumToCount) repaint_ |= kRepaintPlenum;
+  }
   bool FrozenTimer(const StatusValue& v);
   void LoadCycle(const StatusValue& v);
   void SelectedSpeed();
@@ -101,8 +114,7 @@ void Decoding::Value(const StatusValue& v) {
   const size_t n = v.width;
   const size_t request = v.request;
   const bool pending = request != kNoRequest && Pending(request);
-  const Confirmation confirmation =
-      request != kNoRequest ? ChangeRequestTable()[request].confirmation : Confirmation::kNone;
+  const Confirmation confirmation = static_cast<Confirmation>(v.confirmation);
   if (pending) {
     repaint_ |= ChangeRequestTable()[request].repaintWhilePending;
     if (confirmation == Confirmation::kNextFrame && ImageEqualsOutgoing(o, n)) Confirm(request);
@@ -128,10 +140,7 @@ void Decoding::Value(const StatusValue& v) {
   if (changed) {
     Copy(o, n);
     repaint_ |= v.repaint;
-    if (v.plenumFromCount != kAnyFanHeaterCount) {
-      const uint8_t count = s_.image.Get(kFanHeaterCountIndex);
-      if (count >= v.plenumFromCount && count <= v.plenumToCount) repaint_ |= kRepaintPlenum;
-    }
+    if (v.plenumFromCount != kAnyFanHeaterCount) RepaintPlenumByCount(v);
     AfterChange(v);
   }
   if (pending) ConfirmEcho(v, confirmation, changed);
@@ -301,11 +310,93 @@ void Decoding::AfterChange(const StatusValue& v) {
   }
 }
 
+// A steady dryer sends the same values frame after frame, so the decoding first finds the few
+// values that need a look: those whose bytes differ from the image, those whose change request
+// is pending, and the two rules that work on every frame. They are then taken in ascending
+// offset order, as a walk over the whole layout would take them.
+// A few value indexes, without a heap.
+struct FixedList {
+  void push_back(uint8_t i) { items[count++] = i; }
+  const uint8_t* begin() const { return items; }
+  const uint8_t* end() const { return items + count; }
+  uint8_t items[4] = {};
+  size_t count = 0;
+};
+
+class DecodePlan {
+ public:
+  // Index of the values of the layout; the last one stands for the bytes that belong to none.
+  static constexpr size_t kSlots = 256;
+  static constexpr uint8_t kNoValue = kSlots - 1;
+
+  DecodePlan() {
+    const auto layout = StatusLayout();
+    valueAt_.fill(kNoValue);
+    valueOfRequest_.fill(kNoValue);
+    for (size_t i = 0; i < layout.size(); ++i) {
+      const StatusValue& v = layout[i];
+      for (size_t o = v.offset; o < v.offset + v.width; ++o) valueAt_[o] = static_cast<uint8_t>(i);
+      if (v.request != kNoRequest) valueOfRequest_[v.request] = static_cast<uint8_t>(i);
+      if (v.rule == StatusRule::kSelectedSpeed || v.rule == StatusRule::kClearTotal) {
+        always_.push_back(static_cast<uint8_t>(i));
+      }
+    }
+  }
+
+  // What a value needs in this frame.
+  static constexpr uint8_t kChanged = 1;    // its bytes differ from the image
+  static constexpr uint8_t kLookedAt = 2;   // pending request or a rule of every frame
+
+  // Marks the values to visit for this frame. The compares run without branches, and the
+  // bytes are mapped to values only in the 8-byte blocks that hold a difference, so a steady
+  // frame costs little more than reading it once.
+  void Select(const uint8_t* frame, const LinkShared& shared, uint8_t (&visit)[kSlots]) const {
+    uint8_t diff[kDiffLength] = {};
+    uint8_t any = 0;
+    for (size_t o = 0; o < kStatusCrcCovered; ++o) {
+      diff[o] = frame[o] ^ shared.image.Get(o);
+      any |= diff[o];
+    }
+    std::memset(visit, 0, sizeof visit);
+    if (any) {
+      for (size_t block = 0; block < kDiffLength; block += 8) {
+        uint64_t word;
+        std::memcpy(&word, diff + block, sizeof word);
+        if (word == 0) continue;
+        for (size_t o = block; o < block + 8; ++o) {
+          visit[valueAt_[o]] |= static_cast<uint8_t>(diff[o] != 0);
+        }
+      }
+    }
+    for (size_t id = 0; id < kChangeRequestCount; ++id) {
+      if (shared.pending[id].load(std::memory_order_acquire)) visit[valueOfRequest_[id]] |= kLookedAt;
+    }
+    for (uint8_t i : always_) visit[i] |= kLookedAt;
+  }
+
+ private:
+  static constexpr size_t kDiffLength = (kStatusCrcCovered + 7) / 8 * 8;
+
+  std::array<uint8_t, kDiffLength> valueAt_{};
+  std::array<uint8_t, kChangeRequestCount> valueOfRequest_{};
+  FixedList always_;
+};
+
 }  // namespace
 
 void DecodeStatusFrame(const uint8_t* frame, LinkShared& shared) {
+  static const DecodePlan plan;
+  const auto layout = StatusLayout();
+  uint8_t visit[DecodePlan::kSlots];
+  plan.Select(frame, shared, visit);
   Decoding decoding(frame, shared);
-  for (const StatusValue& v : StatusLayout()) decoding.Value(v);
+  for (size_t i = 0; i < layout.size(); ++i) {
+    if (visit[i] == DecodePlan::kChanged && layout[i].rule == StatusRule::kNone) {
+      decoding.Changed(layout[i]);
+    } else if (visit[i]) {
+      decoding.Value(layout[i]);
+    }
+  }
   decoding.Finish();
 }
 

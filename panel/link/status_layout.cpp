@@ -35,7 +35,10 @@ using R = StatusRule;
 // The request table is consulted when this table is built, so each value names the request
 // that its echo confirms without a second list to keep in step.
 StatusValue V(uint16_t offset, uint8_t width, uint32_t repaint = 0, R rule = R::kNone) {
-  return {offset, width, repaint, rule, RequestConfirmedAt(offset)};
+  const uint8_t request = RequestConfirmedAt(offset);
+  const Confirmation confirmation =
+      request == kNoRequest ? Confirmation::kNone : ChangeRequestTable()[request].confirmation;
+  return {offset, width, repaint, rule, request, static_cast<uint8_t>(confirmation)};
 }
 // A plenum value that the plenum window shows only for some fan/heater counts.
 StatusValue Plenum(uint16_t offset, uint32_t repaint, uint8_t fromCount, uint8_t toCount) {
