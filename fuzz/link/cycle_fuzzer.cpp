@@ -42,10 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (left > 0) {
     // Chunks of the input as what arrived during one cycle; with bit 7 of the first byte set a
     // 331-byte chunk gets a valid CRC, so the decoding runs on it.
-    const size_t chunk = left < kStatusFrameLength ? left : (bytes[0] % 2 ? kStatusFrameLength : 1 + bytes[0] % 400);
+    const size_t chunk =
+        left < kStatusFrameLength ? left : (bytes[0] % 2 ? kStatusFrameLength : 1 + bytes[0] % 400);
     const size_t n = chunk < left ? chunk : left;
     std::vector<uint8_t> arrived(bytes, bytes + n);
-    if ((options & 0x80) && n == kStatusFrameLength) kelvor::AppendFrameCrc(arrived.data(), kStatusCrcCovered);
+    if ((options & 0x80) && n == kStatusFrameLength)
+      kelvor::AppendFrameCrc(arrived.data(), kStatusCrcCovered);
     port.Feed(arrived);
     if (options & 0x40) shared.link.reconnectFlag.store(1);
     link.RunCycle(port);

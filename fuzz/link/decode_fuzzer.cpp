@@ -70,8 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   in.Take(outgoing, sizeof outgoing);
   for (size_t o = 0; o < kStatusFrameLength; ++o) shared->outgoing.Set(o, outgoing[o]);
   for (size_t id = 0; id < kChangeRequestCount; ++id) {
-    if (pending[id] & 1) RaiseChangeRequest(*shared, ChangeRequest(id));
-    else WithdrawChangeRequest(*shared, ChangeRequest(id));
+    if (pending[id] & 1)
+      RaiseChangeRequest(*shared, ChangeRequest(id));
+    else
+      WithdrawChangeRequest(*shared, ChangeRequest(id));
   }
 
   // Two frames in turn, each with a good CRC, then a change request frame after each.

@@ -41,7 +41,8 @@ bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
     item[0] = static_cast<uint8_t>(spec.code / 256);
     item[1] = static_cast<uint8_t>(spec.code % 256);
     item[2] = spec.bytes;
-    for (size_t i = 0; i < spec.bytes; ++i) item[kItemHeaderLength + i] = SourceByte(shared, spec, i);
+    for (size_t i = 0; i < spec.bytes; ++i)
+      item[kItemHeaderLength + i] = SourceByte(shared, spec, i);
     length += kItemHeaderLength + spec.bytes;
     ++items;
 

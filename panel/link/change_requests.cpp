@@ -23,10 +23,9 @@ bool IsChangeRequestPending(const LinkShared& shared, ChangeRequest id) {
 }
 
 void RaisePanelClockRequest(LinkShared& shared, const platform::LocalTime& now) {
-  const uint8_t clock[5] = {
-      static_cast<uint8_t>(now.minute), static_cast<uint8_t>(now.hour),
-      static_cast<uint8_t>(now.day), static_cast<uint8_t>(now.month),
-      static_cast<uint8_t>(((now.year % 100) + 100) % 100)};
+  const uint8_t clock[5] = {static_cast<uint8_t>(now.minute), static_cast<uint8_t>(now.hour),
+                            static_cast<uint8_t>(now.day), static_cast<uint8_t>(now.month),
+                            static_cast<uint8_t>(((now.year % 100) + 100) % 100)};
   RaiseChangeRequest(shared, ChangeRequest::kPanelClock, clock);
 }
 

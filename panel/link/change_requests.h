@@ -104,27 +104,27 @@ enum class DataSource : uint8_t { kOutgoing, kImage };
 
 // How a status frame confirms (clears) a pending request.
 enum class Confirmation : uint8_t {
-  kSameFrame,          // the image holds the outgoing value after the frame is copied
-  kNextFrame,          // the image held it before the frame is copied: the board echoes a frame late
-  kOnChange,           // the frame changes the byte to the outgoing value
-  kRestart,            // the received timer value equals the value the restart loaded
-  kSpeedBlockKeysSet,  // received 159-162 equal outgoing 159-162, tested with panel keys set
+  kSameFrame,  // the image holds the outgoing value after the frame is copied
+  kNextFrame,  // the image held it before the frame is copied: the board echoes a frame late
+  kOnChange,   // the frame changes the byte to the outgoing value
+  kRestart,    // the received timer value equals the value the restart loaded
+  kSpeedBlockKeysSet,    // received 159-162 equal outgoing 159-162, tested with panel keys set
   kSpeedBlockKeysClear,  // the same, tested with panel keys clear
-  kMasked,             // the auto-start state byte equals outgoing with bits 4-6 cleared
-  kOneShot,            // cleared when the item goes into a frame
-  kOneShotOrEcho,      // the same, or by the image holding it while raised again meanwhile
-  kReceived161,        // the frame's byte 161 equals outgoing 161
-  kByItsDialog,        // no frame confirms it; the meter roll speed dialog withdraws it
-  kNone,               // no frame confirms it: repeated with every frame once raised
+  kMasked,               // the auto-start state byte equals outgoing with bits 4-6 cleared
+  kOneShot,              // cleared when the item goes into a frame
+  kOneShotOrEcho,        // the same, or by the image holding it while raised again meanwhile
+  kReceived161,          // the frame's byte 161 equals outgoing 161
+  kByItsDialog,          // no frame confirms it; the meter roll speed dialog withdraws it
+  kNone,                 // no frame confirms it: repeated with every frame once raised
 };
 
 struct ChangeRequestSpec {
-  uint16_t code;           // the setting's frame offset: code page = code / 256
-  uint8_t bytes;           // data bytes of the item, 1 to 5
+  uint16_t code;  // the setting's frame offset: code page = code / 256
+  uint8_t bytes;  // data bytes of the item, 1 to 5
   DataSource source;
-  uint16_t sourceOffset;   // first byte in the outgoing values or the image
+  uint16_t sourceOffset;  // first byte in the outgoing values or the image
   Confirmation confirmation;
-  bool noLengthLimit;      // appended even when the frame is already 100 bytes long
+  bool noLengthLimit;            // appended even when the frame is already 100 bytes long
   uint32_t repaintWhilePending;  // asked on every decoded frame while pending
 };
 

@@ -28,19 +28,19 @@ constexpr uint8_t kBatchCriteriaBits = 0x70;      // dual-mode byte bits 4-6
 constexpr uint8_t kBatchCriteriaTimeOnly = 0x10;  // ... exactly bit 4
 constexpr uint8_t kKnobEvent = 0x80;              // selected speed byte bit 7
 constexpr uint8_t kSelectedSpeedBits = 0x3F;
-constexpr uint8_t kLoadCycleBit = 0x80;           // metering roll motion byte
-constexpr uint8_t kPreviousLoadTiming = 0x10;     // control state byte bit 4
-constexpr uint8_t kMoistureButtonOff = 0x02;      // control state byte bit 1
-constexpr uint8_t kSchemeBits = 0x07;             // moisture control byte
+constexpr uint8_t kLoadCycleBit = 0x80;        // metering roll motion byte
+constexpr uint8_t kPreviousLoadTiming = 0x10;  // control state byte bit 4
+constexpr uint8_t kMoistureButtonOff = 0x02;   // control state byte bit 1
+constexpr uint8_t kSchemeBits = 0x07;          // moisture control byte
 constexpr uint8_t kOpeningScheme = 3;
 constexpr uint8_t kAutomatic = 0x80;
-constexpr uint8_t kDefaultsDipswitch = 0x20;      // dryer state byte bit 5
-constexpr uint8_t kSiUnits = 0x80;                // panel options byte
+constexpr uint8_t kDefaultsDipswitch = 0x20;  // dryer state byte bit 5
+constexpr uint8_t kSiUnits = 0x80;            // panel options byte
 constexpr uint8_t kGraphView = 0x40;
-constexpr uint8_t kAutoStartFinished = 0x80;      // auto-start options byte bit 7
-constexpr uint8_t kAutoStartActive = 0x01;        // auto-start state byte bit 0
-constexpr uint8_t kAutoStartEchoIgnored = 0x70;   // bits 4-6 are the dryer's own
-constexpr uint8_t kClearTotal = 0x08;             // calibration command bit 3
+constexpr uint8_t kAutoStartFinished = 0x80;     // auto-start options byte bit 7
+constexpr uint8_t kAutoStartActive = 0x01;       // auto-start state byte bit 0
+constexpr uint8_t kAutoStartEchoIgnored = 0x70;  // bits 4-6 are the dryer's own
+constexpr uint8_t kClearTotal = 0x08;            // calibration command bit 3
 constexpr uint32_t kPreviousLoadLimit = 86400;
 
 class Decoding {
@@ -124,16 +124,22 @@ void Decoding::Value(const StatusValue& v) {
     case StatusRule::kFrozenTimer:
       if (FrozenTimer(v)) return;
       break;
-    case StatusRule::kSelectedSpeed: SelectedSpeed(); return;
-    case StatusRule::kLoadCycle: LoadCycle(v); break;
+    case StatusRule::kSelectedSpeed:
+      SelectedSpeed();
+      return;
+    case StatusRule::kLoadCycle:
+      LoadCycle(v);
+      break;
     case StatusRule::kMoistureControl: {
       const uint8_t was = s_.image.Get(o);
-      if ((was & kSchemeBits) == kOpeningScheme && (was & kAutomatic) && !(frame_[o] & kAutomatic)) {
+      if ((was & kSchemeBits) == kOpeningScheme && (was & kAutomatic) &&
+          !(frame_[o] & kAutomatic)) {
         RaiseChangeRequest(s_, ChangeRequest::kOpeningSpeeds);
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 
   const bool changed = FrameDiffers(o, n);
@@ -163,7 +169,8 @@ void Decoding::ConfirmEcho(const StatusValue& v, Confirmation confirmation, bool
     case Confirmation::kMasked:
       if (s_.image.Get(o) == (s_.outgoing.Get(o) & ~kAutoStartEchoIgnored)) Confirm(request);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -290,7 +297,8 @@ void Decoding::AfterChange(const StatusValue& v) {
       break;
     }
     case StatusRule::kDualMode:
-      UpdateMoistureButtonMark(s_.image.Get(kDryingMode) == kStagedBatch && BatchCriteriaTimeOnly());
+      UpdateMoistureButtonMark(s_.image.Get(kDryingMode) == kStagedBatch &&
+                               BatchCriteriaTimeOnly());
       break;
     case StatusRule::kPanelOptions: {
       s_.derived.siUnits.store((value & kSiUnits) ? 1 : 0, std::memory_order_relaxed);
@@ -306,7 +314,8 @@ void Decoding::AfterChange(const StatusValue& v) {
         RaiseChangeRequest(s_, ChangeRequest::kAutoStartState);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -344,8 +353,8 @@ class DecodePlan {
   }
 
   // What a value needs in this frame.
-  static constexpr uint8_t kChanged = 1;    // its bytes differ from the image
-  static constexpr uint8_t kLookedAt = 2;   // pending request or a rule of every frame
+  static constexpr uint8_t kChanged = 1;   // its bytes differ from the image
+  static constexpr uint8_t kLookedAt = 2;  // pending request or a rule of every frame
 
   // Marks the values to visit for this frame. The compares run without branches, and the
   // bytes are mapped to values only in the 8-byte blocks that hold a difference, so a steady
@@ -369,7 +378,8 @@ class DecodePlan {
       }
     }
     for (size_t id = 0; id < kChangeRequestCount; ++id) {
-      if (shared.pending[id].load(std::memory_order_acquire)) visit[valueOfRequest_[id]] |= kLookedAt;
+      if (shared.pending[id].load(std::memory_order_acquire))
+        visit[valueOfRequest_[id]] |= kLookedAt;
     }
     for (uint8_t i : always_) visit[i] |= kLookedAt;
   }

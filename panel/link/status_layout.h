@@ -32,10 +32,10 @@ inline constexpr uint8_t kAnyFanHeaterCount = 0xFF;
 struct StatusValue {
   uint16_t offset;
   uint8_t width;
-  uint32_t repaint;       // windows repainted when the value changes
+  uint32_t repaint;  // windows repainted when the value changes
   StatusRule rule;
-  uint8_t request;        // request confirmed at this value, kNoRequest if none
-  uint8_t confirmation;   // that request's Confirmation
+  uint8_t request;       // request confirmed at this value, kNoRequest if none
+  uint8_t confirmation;  // that request's Confirmation
   // The plenum window shows this plenum only for these fan/heater count indexes.
   uint8_t plenumFromCount = kAnyFanHeaterCount;
   uint8_t plenumToCount = kAnyFanHeaterCount;

@@ -19,9 +19,13 @@ Bytes WithCrc(Bytes frame) {
 }
 
 // The items of a frame without its two header bytes.
-Bytes Items(const Bytes& frame) { return frame.size() < 2 ? Bytes{} : Bytes(frame.begin() + 2, frame.end()); }
+Bytes Items(const Bytes& frame) {
+  return frame.size() < 2 ? Bytes{} : Bytes(frame.begin() + 2, frame.end());
+}
 
-TEST_F(DecoderTest, NothingPendingSendsAPoll) { EXPECT_TRUE(BuildFrame().empty()); }
+TEST_F(DecoderTest, NothingPendingSendsAPoll) {
+  EXPECT_TRUE(BuildFrame().empty());
+}
 
 struct WireCase {
   const char* what;
@@ -32,13 +36,21 @@ struct WireCase {
 
 TEST_F(DecoderTest, ItemsOnTheWire) {
   const WireCase cases[] = {
-      {"plenum setpoint #6 = 300 F", ChangeRequest::kPlenumSetpoint6, {0x2C, 0x01},
+      {"plenum setpoint #6 = 300 F",
+       ChangeRequest::kPlenumSetpoint6,
+       {0x2C, 0x01},
        {0x00, 0x3B, 0x02, 0x2C, 0x01}},
-      {"cool-down timer 10:00", ChangeRequest::kCoolDownTimerSetpoint, {10, 0},
+      {"cool-down timer 10:00",
+       ChangeRequest::kCoolDownTimerSetpoint,
+       {10, 0},
        {0x01, 0x0D, 0x02, 0x0A, 0x00}},
-      {"moisture setpoint 30.0 %", ChangeRequest::kMoistureSetpoint, {0x01, 0x2C},
+      {"moisture setpoint 30.0 %",
+       ChangeRequest::kMoistureSetpoint,
+       {0x01, 0x2C},
        {0x00, 0xC7, 0x02, 0x01, 0x2C}},
-      {"speed block", ChangeRequest::kSpeedBlock, {2, 90, 50, 20},
+      {"speed block",
+       ChangeRequest::kSpeedBlock,
+       {2, 90, 50, 20},
        {0x00, 0x9F, 0x04, 2, 90, 50, 20}},
       {"sampler options", ChangeRequest::kSamplerOptions, {0x80}, {0x01, 0x25, 0x01, 0x80}},
   };
@@ -82,7 +94,8 @@ TEST_F(DecoderTest, ImageSourcedRequestsSendTheDryersValues) {
 // Everything pending: the frames fill up to 100 bytes in table order; the panel clock and the
 // auto-start grain always go out.
 TEST_F(DecoderTest, LengthLimitSpreadsTheRequestsOverFramesInTableOrder) {
-  for (size_t id = 0; id < kChangeRequestCount; ++id) RaiseChangeRequest(shared_, ChangeRequest(id));
+  for (size_t id = 0; id < kChangeRequestCount; ++id)
+    RaiseChangeRequest(shared_, ChangeRequest(id));
   auto ids = [](size_t first, size_t last) {
     std::vector<size_t> v;
     for (size_t id = first; id <= last; ++id) v.push_back(id);
@@ -96,7 +109,8 @@ TEST_F(DecoderTest, LengthLimitSpreadsTheRequestsOverFramesInTableOrder) {
     Bytes expected;
     for (size_t id : sent) {
       const ChangeRequestSpec& spec = ChangeRequestTable()[id];
-      expected.insert(expected.end(), {uint8_t(spec.code / 256), uint8_t(spec.code % 256), spec.bytes});
+      expected.insert(expected.end(),
+                      {uint8_t(spec.code / 256), uint8_t(spec.code % 256), spec.bytes});
       for (size_t i = 0; i < spec.bytes; ++i) expected.push_back(0);
     }
     const Bytes frame = BuildFrame();
@@ -144,17 +158,51 @@ struct EchoCase {
 
 TEST_F(DecoderTest, EachConfirmationKind) {
   const EchoCase cases[] = {
-      {"plenum setpoint: the frame after the one that shows it", ChangeRequest::kPlenumSetpoint1, {0xC8, 0x00}, {{{69, 180}}, {{69, 200}}, {}, {}}, {true, true, false, false}},
-      {"fan delay setpoint: the frame that shows it", ChangeRequest::kFanDelaySetpoint, {0, 20}, {{{47, 15}}, {{47, 20}}}, {true, false}},
-      {"high speed: only a change to the value", ChangeRequest::kMeteringRollHighSpeed, {80}, {{{156, 80}}, {}, {{156, 70}}, {{156, 80}}}, {true, true, true, false}},
-      {"auto-start state: bits 4-6 are the dryer's", ChangeRequest::kAutoStartState, {0x71}, {{{279, 0x71}}, {{279, 0x01}}}, {true, false}},
-      {"alternative medium speed: the frame's byte 161", ChangeRequest::kAlternativeMediumSpeed, {40}, {{{161, 39}}, {{161, 40}}}, {true, false}},
-      {"grain high setpoint: never confirmed", ChangeRequest::kGrainHighSetpoint, {120, 0}, {{{151, 120}}, {}, {}}, {true, true, true}},
-      {"data logger switch: never confirmed", ChangeRequest::kDataLoggerSwitch, {1},
-       {{{289, 1}}, {}}, {true, true}},
-      {"selected speed: left to its dialog", ChangeRequest::kSelectedSpeed, {2},
-       {{{159, 2}}, {}}, {true, true}},
-      {"panel options raised again before it went out: echo confirms", ChangeRequest::kPanelOptions, {0x80}, {{{266, 0x00}}, {{266, 0x80}}}, {true, false}},
+      {"plenum setpoint: the frame after the one that shows it",
+       ChangeRequest::kPlenumSetpoint1,
+       {0xC8, 0x00},
+       {{{69, 180}}, {{69, 200}}, {}, {}},
+       {true, true, false, false}},
+      {"fan delay setpoint: the frame that shows it",
+       ChangeRequest::kFanDelaySetpoint,
+       {0, 20},
+       {{{47, 15}}, {{47, 20}}},
+       {true, false}},
+      {"high speed: only a change to the value",
+       ChangeRequest::kMeteringRollHighSpeed,
+       {80},
+       {{{156, 80}}, {}, {{156, 70}}, {{156, 80}}},
+       {true, true, true, false}},
+      {"auto-start state: bits 4-6 are the dryer's",
+       ChangeRequest::kAutoStartState,
+       {0x71},
+       {{{279, 0x71}}, {{279, 0x01}}},
+       {true, false}},
+      {"alternative medium speed: the frame's byte 161",
+       ChangeRequest::kAlternativeMediumSpeed,
+       {40},
+       {{{161, 39}}, {{161, 40}}},
+       {true, false}},
+      {"grain high setpoint: never confirmed",
+       ChangeRequest::kGrainHighSetpoint,
+       {120, 0},
+       {{{151, 120}}, {}, {}},
+       {true, true, true}},
+      {"data logger switch: never confirmed",
+       ChangeRequest::kDataLoggerSwitch,
+       {1},
+       {{{289, 1}}, {}},
+       {true, true}},
+      {"selected speed: left to its dialog",
+       ChangeRequest::kSelectedSpeed,
+       {2},
+       {{{159, 2}}, {}},
+       {true, true}},
+      {"panel options raised again before it went out: echo confirms",
+       ChangeRequest::kPanelOptions,
+       {0x80},
+       {{{266, 0x00}}, {{266, 0x80}}},
+       {true, false}},
   };
   for (const EchoCase& c : cases) {
     LinkShared s;
@@ -175,7 +223,8 @@ TEST_F(DecoderTest, EachConfirmationKind) {
     for (size_t i = 0; i < c.frames.size(); ++i) {
       for (auto [o, v] : c.frames[i]) frame[o] = v;
       DecodeStatusFrame(frame.data(), s);
-      EXPECT_EQ(IsChangeRequestPending(s, c.request), c.pendingAfter[i]) << c.what << ", frame " << i;
+      EXPECT_EQ(IsChangeRequestPending(s, c.request), c.pendingAfter[i])
+          << c.what << ", frame " << i;
     }
   }
 }

@@ -10,10 +10,10 @@
 namespace kelvor::link {
 namespace {
 
-constexpr size_t kNotCopied[] = {0,   1,   2,   33,  34,  35,  36,  37,  38,  48,  53,  54,
-                                 55,  56,  57,  107, 108, 109, 110, 111, 112, 119, 120, 121,
-                                 122, 123, 124, 160, 161, 162, 170, 204, 205, 210, 211, 212,
-                                 213, 214, 215, 231, 276, 286, 329, 330};
+constexpr size_t kNotCopied[] = {0,   1,   2,   33,  34,  35,  36,  37,  38,  48,  53,
+                                 54,  55,  56,  57,  107, 108, 109, 110, 111, 112, 119,
+                                 120, 121, 122, 123, 124, 160, 161, 162, 170, 204, 205,
+                                 210, 211, 212, 213, 214, 215, 231, 276, 286, 329, 330};
 
 TEST(StatusLayout, AscendingAndEveryEchoedSettingAtItsValue) {
   size_t next = 0;
@@ -69,11 +69,18 @@ TEST_F(DecoderTest, CopiesEveryValueButTheSkippedOffsets) {
 }
 
 TEST_F(DecoderTest, ByteOrderOfEachEncoding) {
-  Board({{199, 0x01}, {200, 0x2C},    // moisture setpoint, high byte first
-         {59, 0x2C}, {60, 0x01},      // plenum setpoint #6, low byte first
-         {9, 0x0A}, {10, 0x1E},       // heat timer, minutes then seconds
-         {274, 0x02}, {275, 0x1E},    // maximum batch time, hours then minutes
-         {164, 0x40}, {165, 0x19}, {166, 0x01}, {167, 0x00}});  // total bushels, 32-bit
+  Board({{199, 0x01},
+         {200, 0x2C},  // moisture setpoint, high byte first
+         {59, 0x2C},
+         {60, 0x01},  // plenum setpoint #6, low byte first
+         {9, 0x0A},
+         {10, 0x1E},  // heat timer, minutes then seconds
+         {274, 0x02},
+         {275, 0x1E},  // maximum batch time, hours then minutes
+         {164, 0x40},
+         {165, 0x19},
+         {166, 0x01},
+         {167, 0x00}});  // total bushels, 32-bit
   Decode();
   EXPECT_EQ(shared_.image.U16HighFirst(199), 300);
   EXPECT_EQ(shared_.image.U16LowFirst(59), 300);
@@ -94,26 +101,37 @@ struct RepaintCase {
 TEST_F(DecoderTest, RepaintsExactlyTheWindowsOfTheChangedValue) {
   const RepaintCase cases[] = {
       {"seconds only of the heat timer", {{9, 3}, {10, 4}}, {{10, 5}}, kRepaintBatchDrying},
-      {"high byte only of plenum temperature #1", {{81, 0x2C}, {82, 1}}, {{82, 2}},
-       kRepaintPlenum},
+      {"high byte only of plenum temperature #1", {{81, 0x2C}, {82, 1}}, {{82, 2}}, kRepaintPlenum},
       {"fan/heater count index", {}, {{3, 2}}, kRepaintPlenum},
       {"module count index is shown by no window", {}, {{4, 1}}, 0},
       {"drying mode", {}, {{8, 1}}, kRepaintBatchDrying | kRepaintSetupWindow},
-      {"learning period", {}, {{52, 9}},
+      {"learning period",
+       {},
+       {{52, 9}},
        kRepaintDryerPicture | kRepaintRightStatusBar | kRepaintDialog166},
       {"fan/heater state #1", {}, {{136, 1}}, kRepaintPlenum | kRepaintDialog612},
-      {"motion byte A", {{171, 0xA0}}, {{171, 0xE0}},
+      {"motion byte A",
+       {{171, 0xA0}},
+       {{171, 0xE0}},
        kRepaintBatchDrying | kRepaintRightStatusBar | kRepaintStatusChart | kRepaintDialog612},
-      {"control state", {}, {{179, 0x80}},
+      {"control state",
+       {},
+       {{179, 0x80}},
        kRepaintGrainMoisture | kRepaintMoistureButton | kRepaintTimerWindow | kRepaintDialog203},
-      {"moisture setpoint low byte", {}, {{200, 1}},
+      {"moisture setpoint low byte",
+       {},
+       {{200, 1}},
        kRepaintAutoStartConfig | kRepaintGrainMoisture | kRepaintDialog225},
-      {"auto-start options", {}, {{280, 0x40}},
+      {"auto-start options",
+       {},
+       {{280, 0x40}},
        kRepaintDryerPicture | kRepaintGrainMoisture | kRepaintDialog166 | kRepaintDialog612},
       {"highest byte of the total bushels", {}, {{167, 1}}, kRepaintDialog226},
       {"maximum batch time", {}, {{275, 30}}, kRepaintDialog516},
       {"plenum setpoints #6 and #5", {}, {{59, 1}, {61, 1}}, kRepaintTempWindow},
-      {"two values at once", {}, {{118, 0x20}, {245, 50}},
+      {"two values at once",
+       {},
+       {{118, 0x20}, {245, 50}},
        kRepaintRightStatusBar | kRepaintDryerPicture},
       {"offsets that are not copied", {}, {{0, 1}, {34, 1}, {170, 1}, {231, 1}, {286, 1}}, 0},
   };
@@ -192,7 +210,8 @@ TEST_F(DecoderTest, TimerValueFrozenWhileItsRestartIsPending) {
     EXPECT_TRUE(IsChangeRequestPending(s, t.restart));
     decode(60, 0);  // the dryer has loaded the timer
     EXPECT_FALSE(IsChangeRequestPending(s, t.restart)) << "confirmed by the value";
-    EXPECT_EQ(s.image.MinutesSeconds(t.value), 12 * 60 + 34u) << "the confirming frame is not copied";
+    EXPECT_EQ(s.image.MinutesSeconds(t.value), 12 * 60 + 34u)
+        << "the confirming frame is not copied";
     decode(59, 59);
     EXPECT_EQ(s.image.MinutesSeconds(t.value), 59 * 60 + 59u);
   }
@@ -240,7 +259,7 @@ TEST_F(DecoderTest, KnobEventOpensTheSpeedDialogOncePerToggle) {
     bool request;
   };
   const Step steps[] = {
-      {0x81, false, true}, {0x81, false, false}, {0x01, false, true},
+      {0x81, false, true},  {0x81, false, false}, {0x01, false, true},
       {0x01, false, false}, {0x81, true, false},  // open already: no request
       {0x02, false, true},
   };
@@ -320,16 +339,14 @@ TEST_F(DecoderTest, ShutdownRecordedOncePerWarningWithinTheHoldOff) {
     size_t records;
   };
   const Step steps[] = {
-      {0, 3, 5, 1},    // a new shutdown
-      {1, 3, 5, 1},    // the same pair in the next frames
-      {5, 0, 0, 1},    // cleared
-      {5, 3, 5, 1},    // back within 100 s
-      {0, 7, 0, 1},    // warning id 0 changes nothing
-      {0, 3, 5, 1},
-      {100, 0, 0, 1},  // cleared for long enough
-      {0, 3, 5, 2},
-      {1, 4, 5, 3},    // another node
-      {1, 3, 5, 4},    // another pair came in between
+      {0, 3, 5, 1},                  // a new shutdown
+      {1, 3, 5, 1},                  // the same pair in the next frames
+      {5, 0, 0, 1},                  // cleared
+      {5, 3, 5, 1},                  // back within 100 s
+      {0, 7, 0, 1},                  // warning id 0 changes nothing
+      {0, 3, 5, 1}, {100, 0, 0, 1},  // cleared for long enough
+      {0, 3, 5, 2}, {1, 4, 5, 3},    // another node
+      {1, 3, 5, 4},                  // another pair came in between
   };
   int step = 0;
   for (const Step& s : steps) {
@@ -350,8 +367,8 @@ TEST_F(DecoderTest, DipswitchReminderFollowsTheDefaultsBit) {
     bool dismissed;
     uint8_t request;
   };
-  const Step steps[] = {{0x60, false, 1}, {0x40, false, 0}, {0x20, false, 1}, {0x00, true, 0},
-                        {0x20, true, 0}};
+  const Step steps[] = {
+      {0x60, false, 1}, {0x40, false, 0}, {0x20, false, 1}, {0x00, true, 0}, {0x20, true, 0}};
   for (const Step& s : steps) {
     shared_.deferred.dipswitchReminderDismissed.store(s.dismissed);
     Board({{188, s.dryerState}});
@@ -368,8 +385,8 @@ TEST_F(DecoderTest, ScreenModeFollowsTheGraphViewBitOnly) {
     bool applyScreenMode;
     uint8_t siUnits;
   };
-  const Step steps[] = {{0x40, true, 0}, {0xC0, false, 1}, {0xC8, false, 1}, {0x88, true, 1},
-                        {0x08, false, 0}};
+  const Step steps[] = {
+      {0x40, true, 0}, {0xC0, false, 1}, {0xC8, false, 1}, {0x88, true, 1}, {0x08, false, 0}};
   for (const Step& s : steps) {
     Board({{266, s.options}});
     Decode();

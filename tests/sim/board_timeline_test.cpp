@@ -128,7 +128,8 @@ TEST(BoardTimeline, EverySettingIsEchoedAndConfirmed) {
       case Confirmation::kOnChange:
       case Confirmation::kRestart:
         break;
-      default: continue;
+      default:
+        continue;
     }
     if (spec.code == 238) continue;  // the calibration command starts a test on the dryer
     uint8_t value[5];

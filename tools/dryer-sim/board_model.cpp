@@ -14,7 +14,7 @@ constexpr size_t kOutOfGrainTimer = 24, kOutOfGrainSetpoint = 26;
 constexpr size_t kPanelClock = 53;
 constexpr size_t kMeteringRollMotion = 58;
 constexpr size_t kPlenumSetpoint1 = 69, kPlenumTemperature1 = 81;  // #2..#6 two bytes lower each
-constexpr size_t kGrainTemperature1 = 93;                           // 2 at 91, 3 at 89
+constexpr size_t kGrainTemperature1 = 93;                          // 2 at 91, 3 at 89
 constexpr size_t kGrainSetpoint = 149;
 constexpr size_t kMeteringRollSpeeds = 156;  // high, medium, low
 constexpr size_t kSelectedSpeed = 159;
@@ -46,10 +46,10 @@ constexpr uint8_t kStagedBatch = 1;
 // A load runs this long, then the garner is full for the second figure.
 constexpr uint32_t kLoadSeconds = 40;
 constexpr uint32_t kFullSeconds = 80;
-constexpr uint16_t kPlenumStep = 2;          // deg F per second
-constexpr uint16_t kGrainStep = 1;           // deg F per second
-constexpr uint16_t kMoistureStep = 1;        // tenths of a percent per second
-constexpr uint16_t kGrainTenthsStep = 5;     // tenths of a deg F per second
+constexpr uint16_t kPlenumStep = 2;       // deg F per second
+constexpr uint16_t kGrainStep = 1;        // deg F per second
+constexpr uint16_t kMoistureStep = 1;     // tenths of a percent per second
+constexpr uint16_t kGrainTenthsStep = 5;  // tenths of a deg F per second
 constexpr uint8_t kFanHeaters[] = {1, 2, 3, 4, 6};
 
 }  // namespace
@@ -119,8 +119,10 @@ void BoardModel::TickClock() {
 
 void BoardModel::MoveTowards(size_t o, uint16_t target, uint16_t step, bool highFirst) {
   const uint16_t v = U16(o, highFirst);
-  if (v < target) SetU16(o, static_cast<uint16_t>(target - v < step ? target : v + step), highFirst);
-  if (v > target) SetU16(o, static_cast<uint16_t>(v - target < step ? target : v - step), highFirst);
+  if (v < target)
+    SetU16(o, static_cast<uint16_t>(target - v < step ? target : v + step), highFirst);
+  if (v > target)
+    SetU16(o, static_cast<uint16_t>(v - target < step ? target : v - step), highFirst);
 }
 
 void BoardModel::RunBatchTimers() {
@@ -193,7 +195,8 @@ void BoardModel::RunOneSecond() {
   }
   const uint16_t grainSetpoint = U16(kGrainSetpoint, false);
   if (grainSetpoint > 0) {
-    for (size_t g = 0; g < 3; ++g) MoveTowards(kGrainTemperature1 - 2 * g, grainSetpoint, kGrainStep, false);
+    for (size_t g = 0; g < 3; ++g)
+      MoveTowards(kGrainTemperature1 - 2 * g, grainSetpoint, kGrainStep, false);
     MoveTowards(kDischargedGrainTemperature, static_cast<uint16_t>(grainSetpoint * 10),
                 kGrainTenthsStep, true);
   }
