@@ -14,9 +14,10 @@ constexpr size_t kItemHeaderLength = 3;
 // Bits 0 and 1 of the panel options byte are commands that the dryer acts on once.
 constexpr uint8_t kPanelOptionsCommandBits = 0x03;
 
-uint8_t SourceByte(const LinkShared& shared, const ChangeRequestSpec& spec, size_t i) {
-  const size_t offset = spec.sourceOffset + i;
-  return spec.source == DataSource::kImage ? shared.image.Get(offset) : shared.outgoing.Get(offset);
+uint8_t SourceByte(const LinkShared& shared, const ChangeRequestEntry& entry, size_t i) {
+  const size_t offset = entry.sourceOffset + i;
+  return entry.source == DataSource::kImage ? shared.image.Get(offset)
+                                            : shared.outgoing.Get(offset);
 }
 
 }  // namespace
@@ -28,28 +29,28 @@ bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
   for (size_t id = 0; id < kChangeRequestCount; ++id) {
     std::atomic<uint8_t>& flag = shared.pending[id];
     if (flag.load(std::memory_order_acquire) == 0) continue;
-    const ChangeRequestSpec& spec = table[id];
-    if (length >= kItemLengthLimit && !spec.noLengthLimit) continue;
+    const ChangeRequestEntry& entry = table[id];
+    if (length >= kItemLengthLimit && !entry.noLengthLimit) continue;
     // A one-shot request is taken before its value is read: raised again meanwhile, it stays
     // pending for the next frame with the newer value.
-    if (spec.confirmation == Confirmation::kOneShot ||
-        spec.confirmation == Confirmation::kOneShotOrEcho) {
+    if (entry.confirmation == Confirmation::kOneShot ||
+        entry.confirmation == Confirmation::kOneShotOrEcho) {
       flag.exchange(0, std::memory_order_acquire);
     }
 
     uint8_t* item = sendBuffer + length;
-    item[0] = static_cast<uint8_t>(spec.code / 256);
-    item[1] = static_cast<uint8_t>(spec.code % 256);
-    item[2] = spec.bytes;
-    for (size_t i = 0; i < spec.bytes; ++i)
-      item[kItemHeaderLength + i] = SourceByte(shared, spec, i);
-    length += kItemHeaderLength + spec.bytes;
+    item[0] = static_cast<uint8_t>(entry.code / 256);
+    item[1] = static_cast<uint8_t>(entry.code % 256);
+    item[2] = entry.bytes;
+    for (size_t i = 0; i < entry.bytes; ++i)
+      item[kItemHeaderLength + i] = SourceByte(shared, entry, i);
+    length += kItemHeaderLength + entry.bytes;
     ++items;
 
     if (id == static_cast<size_t>(ChangeRequest::kPanelOptions)) {
       // The commands went out with this frame; a newer byte written meanwhile keeps its own.
       const uint8_t sent = item[kItemHeaderLength];
-      shared.outgoing.CompareExchange(spec.sourceOffset, sent,
+      shared.outgoing.CompareExchange(entry.sourceOffset, sent,
                                       static_cast<uint8_t>(sent & ~kPanelOptionsCommandBits));
     }
   }

@@ -9,12 +9,12 @@ using C = Confirmation;
 constexpr DataSource kOut = DataSource::kOutgoing;
 constexpr DataSource kImg = DataSource::kImage;
 
-constexpr ChangeRequestSpec Out(uint16_t code, uint8_t bytes, C confirmation,
+constexpr ChangeRequestEntry Out(uint16_t code, uint8_t bytes, C confirmation,
                                 uint32_t repaintWhilePending = 0) {
   return {code, bytes, kOut, code, confirmation, false, repaintWhilePending};
 }
 
-constexpr std::array<ChangeRequestSpec, kChangeRequestCount> kTable = {{
+constexpr std::array<ChangeRequestEntry, kChangeRequestCount> kTable = {{
     Out(3, 1, C::kSameFrame),    // fan/heater count index
     Out(4, 1, C::kSameFrame),    // module count index
     Out(5, 1, C::kSameFrame),    // fuel index
@@ -127,6 +127,6 @@ uint8_t RequestConfirmedAt(size_t offset) {
   return offset < kConfirmedAt.size() ? kConfirmedAt[offset] : kNoRequest;
 }
 
-const std::array<ChangeRequestSpec, kChangeRequestCount>& ChangeRequestTable() { return kTable; }
+const std::array<ChangeRequestEntry, kChangeRequestCount>& ChangeRequestTable() { return kTable; }
 
 }  // namespace kelvor::link

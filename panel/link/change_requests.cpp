@@ -6,10 +6,10 @@ void RaiseChangeRequest(LinkShared& shared, ChangeRequest id) {
 }
 
 void RaiseChangeRequest(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value) {
-  const ChangeRequestSpec& spec = SpecOf(id);
-  if (spec.source == DataSource::kOutgoing) {
-    const size_t n = value.size() < spec.bytes ? value.size() : spec.bytes;
-    for (size_t i = 0; i < n; ++i) shared.outgoing.Set(spec.sourceOffset + i, value[i]);
+  const ChangeRequestEntry& entry = EntryOf(id);
+  if (entry.source == DataSource::kOutgoing) {
+    const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
+    for (size_t i = 0; i < n; ++i) shared.outgoing.Set(entry.sourceOffset + i, value[i]);
   }
   RaiseChangeRequest(shared, id);
 }

@@ -118,7 +118,7 @@ enum class Confirmation : uint8_t {
   kNone,                 // no frame confirms it: repeated with every frame once raised
 };
 
-struct ChangeRequestSpec {
+struct ChangeRequestEntry {
   uint16_t code;  // the setting's frame offset: code page = code / 256
   uint8_t bytes;  // data bytes of the item, 1 to 5
   DataSource source;
@@ -129,14 +129,14 @@ struct ChangeRequestSpec {
 };
 
 // In the order the frame builder takes them (the order of ChangeRequest).
-const std::array<ChangeRequestSpec, kChangeRequestCount>& ChangeRequestTable();
+const std::array<ChangeRequestEntry, kChangeRequestCount>& ChangeRequestTable();
 
 inline constexpr uint8_t kNoRequest = 0xFF;
 // The request that a status frame confirms at the value starting at this offset (restart,
 // same frame, next frame, on change, masked and the panel options' echo), or kNoRequest.
 uint8_t RequestConfirmedAt(size_t offset);
 
-inline const ChangeRequestSpec& SpecOf(ChangeRequest id) {
+inline const ChangeRequestEntry& EntryOf(ChangeRequest id) {
   return ChangeRequestTable()[static_cast<size_t>(id)];
 }
 

@@ -108,10 +108,10 @@ TEST_F(DecoderTest, LengthLimitSpreadsTheRequestsOverFramesInTableOrder) {
   for (const std::vector<size_t>& sent : frames) {
     Bytes expected;
     for (size_t id : sent) {
-      const ChangeRequestSpec& spec = ChangeRequestTable()[id];
+      const ChangeRequestEntry& entry = ChangeRequestTable()[id];
       expected.insert(expected.end(),
-                      {uint8_t(spec.code / 256), uint8_t(spec.code % 256), spec.bytes});
-      for (size_t i = 0; i < spec.bytes; ++i) expected.push_back(0);
+                      {uint8_t(entry.code / 256), uint8_t(entry.code % 256), entry.bytes});
+      for (size_t i = 0; i < entry.bytes; ++i) expected.push_back(0);
     }
     const Bytes frame = BuildFrame();
     EXPECT_EQ(Items(frame), expected) << "frame from request " << sent.front();

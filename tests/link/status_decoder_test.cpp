@@ -33,13 +33,13 @@ TEST(StatusLayout, AscendingAndEveryEchoedSettingAtItsValue) {
   }
   EXPECT_LE(next, 329u);
   for (size_t id = 0; id < kChangeRequestCount; ++id) {
-    const ChangeRequestSpec& spec = ChangeRequestTable()[id];
-    const uint8_t at = RequestConfirmedAt(spec.code);
+    const ChangeRequestEntry& entry = ChangeRequestTable()[id];
+    const uint8_t at = RequestConfirmedAt(entry.code);
     if (at != id) continue;  // confirmed by a rule, or by no frame
-    ASSERT_TRUE(starts.count(spec.code)) << "request " << id << " has no value to be echoed in";
+    ASSERT_TRUE(starts.count(entry.code)) << "request " << id << " has no value to be echoed in";
     for (const StatusValue& v : StatusLayout()) {
-      if (v.offset == spec.code) {
-        EXPECT_EQ(v.width, spec.bytes) << "request " << id;
+      if (v.offset == entry.code) {
+        EXPECT_EQ(v.width, entry.bytes) << "request " << id;
         EXPECT_EQ(v.request, id);
       }
     }

@@ -121,8 +121,8 @@ TEST(BoardTimeline, EverySettingIsEchoedAndConfirmed) {
   using link::Confirmation;
   std::vector<ChangeRequest> confirmed;
   for (size_t id = 0; id < link::kChangeRequestCount; ++id) {
-    const link::ChangeRequestSpec& spec = link::ChangeRequestTable()[id];
-    switch (spec.confirmation) {
+    const link::ChangeRequestEntry& entry = link::ChangeRequestTable()[id];
+    switch (entry.confirmation) {
       case Confirmation::kSameFrame:
       case Confirmation::kNextFrame:
       case Confirmation::kOnChange:
@@ -131,10 +131,10 @@ TEST(BoardTimeline, EverySettingIsEchoedAndConfirmed) {
       default:
         continue;
     }
-    if (spec.code == 238) continue;  // the calibration command starts a test on the dryer
+    if (entry.code == 238) continue;  // the calibration command starts a test on the dryer
     uint8_t value[5];
-    for (size_t i = 0; i < spec.bytes; ++i) value[i] = static_cast<uint8_t>(id + i + 1);
-    link::RaiseChangeRequest(p.shared_, ChangeRequest(id), {value, spec.bytes});
+    for (size_t i = 0; i < entry.bytes; ++i) value[i] = static_cast<uint8_t>(id + i + 1);
+    link::RaiseChangeRequest(p.shared_, ChangeRequest(id), {value, entry.bytes});
     confirmed.push_back(ChangeRequest(id));
   }
   for (uint64_t t = 0; t < 10 * 350; t += 350) p.Cycle(t);
