@@ -1,8 +1,62 @@
 #include "panel/link/change_request_builder.h"
 
-namespace kelvor::link {
+#include "panel/link/change_requests.h"
 
-// No change request is raised yet, so every cycle sends a poll.
-bool BuildChangeRequestFrame(uint8_t*, LinkShared&) { return false; }
+namespace kelvor::link {
+namespace {
+
+// Items are added while the frame is shorter than this; the longest item that still starts
+// below it ends at byte 106.
+constexpr size_t kItemLengthLimit = 100;
+constexpr size_t kHeaderLength = 2;
+constexpr size_t kCrcLength = 2;
+constexpr size_t kItemHeaderLength = 3;
+// Bits 0 and 1 of the panel options byte are commands that the dryer acts on once.
+constexpr uint8_t kPanelOptionsCommandBits = 0x03;
+
+uint8_t SourceByte(const LinkShared& shared, const ChangeRequestEntry& entry, size_t i) {
+  const size_t offset = entry.sourceOffset + i;
+  return entry.source == DataSource::kImage ? shared.image.Get(offset)
+                                            : shared.outgoing.Get(offset);
+}
+
+}  // namespace
+
+bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
+  const auto& table = ChangeRequestTable();
+  size_t length = kHeaderLength;
+  uint8_t items = 0;
+  for (size_t id = 0; id < kChangeRequestCount; ++id) {
+    std::atomic<uint8_t>& flag = shared.pending[id];
+    if (flag.load(std::memory_order_acquire) == 0) continue;
+    const ChangeRequestEntry& entry = table[id];
+    if (length >= kItemLengthLimit && !entry.noLengthLimit) continue;
+    // A one-shot request is taken before its value is read: raised again meanwhile, it stays
+    // pending for the next frame with the newer value.
+    if (entry.confirmation == Confirmation::kOneShot ||
+        entry.confirmation == Confirmation::kOneShotOrEcho) {
+      flag.exchange(0, std::memory_order_acquire);
+    }
+
+    uint8_t* item = sendBuffer + length;
+    item[0] = static_cast<uint8_t>(entry.code / 256);
+    item[1] = static_cast<uint8_t>(entry.code % 256);
+    item[2] = entry.bytes;
+    for (size_t i = 0; i < entry.bytes; ++i)
+      item[kItemHeaderLength + i] = SourceByte(shared, entry, i);
+    length += kItemHeaderLength + entry.bytes;
+    ++items;
+
+    if (id == static_cast<size_t>(ChangeRequest::kPanelOptions)) {
+      // The commands went out with this frame; a newer byte written meanwhile keeps its own.
+      const uint8_t sent = item[kItemHeaderLength];
+      shared.outgoing.CompareExchange(entry.sourceOffset, sent,
+                                      static_cast<uint8_t>(sent & ~kPanelOptionsCommandBits));
+    }
+  }
+  sendBuffer[0] = static_cast<uint8_t>(length + kCrcLength);
+  sendBuffer[1] = items;
+  return items > 0;
+}
 
 }  // namespace kelvor::link

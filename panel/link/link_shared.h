@@ -51,6 +51,60 @@ struct PanelMarks {
   std::atomic<uint8_t> moistureButtonDisabled{0};
 };
 
+// Values the status decoding derives from particular changes of the frame.
+struct StatusDerived {
+  // Bit 7 of the panel options byte: the screens show degrees C and metric units.
+  std::atomic<uint8_t> siUnits{0};
+  // Seconds the out-of-grain timer ran down during the last load, at most 86400.
+  std::atomic<uint32_t> previousLoadTimer{0};
+  // Lowest out-of-grain timer value (seconds) seen since the load started.
+  std::atomic<uint32_t> outOfGrainLowWater{0};
+  // The panel options byte as last decoded, to see its graph-view bit change.
+  std::atomic<uint8_t> lastPanelOptions{0};
+  // Set on every change of the control state byte; the meter roll speed dialog reads and clears it.
+  std::atomic<uint8_t> meterRollSetupChanged{0};
+};
+
+inline constexpr uint32_t kShutdownRepeatHoldOff = 100;  // seconds
+
+// Repeat suppression of shutdown records: the same warning coming back within 100 s of being
+// recorded is not recorded again.
+struct ShutdownRecording {
+  // Appends a shutdown record; runs on the link thread.
+  using RecordFunction = void (*)(void* context, uint8_t nodeId, uint8_t warningId);
+
+  // Installed once before the link starts.
+  void SetRecorder(RecordFunction record, void* context) {
+    record_ = record;
+    context_ = context;
+  }
+  void Record(uint8_t nodeId, uint8_t warningId) const {
+    if (record_) record_(context_, nodeId, warningId);
+  }
+  // The 1 s timer's countdown: never below 0, one indivisible step.
+  void LowerHoldOff() {
+    uint32_t v = holdOff.load(std::memory_order_relaxed);
+    while (v > 0 && !holdOff.compare_exchange_weak(v, v - 1, std::memory_order_relaxed)) {
+    }
+  }
+
+  std::atomic<uint8_t> lastWarningId{0};
+  std::atomic<uint8_t> lastNodeId{0};
+  std::atomic<uint32_t> holdOff{0};
+
+ private:
+  RecordFunction record_ = nullptr;
+  void* context_ = nullptr;
+};
+
+// State of the meter roll speed dialog that the status decoding follows. The window thread
+// writes both.
+struct MeterRollPanel {
+  std::atomic<uint8_t> speedDialogOpen{0};
+  // Clear: the knob on the dryer's control panel sets the speeds; set: the screen does.
+  std::atomic<uint8_t> panelKeys{0};
+};
+
 struct LinkShared {
   LinkShared() { image.Set(kMotionByteA, kMotionByteAStart); }
 
@@ -61,6 +115,9 @@ struct LinkShared {
   DeferredCommands deferred;
   PanelMarks marks;
   WindowRequests windows;
+  StatusDerived derived;
+  ShutdownRecording shutdowns;
+  MeterRollPanel meterRoll;
 };
 
 }  // namespace kelvor::link

@@ -8,7 +8,7 @@
 namespace kelvor::sim {
 namespace {
 
-constexpr std::array<NamedValue, 58> kNames = {{
+constexpr std::array<NamedValue, 63> kNames = {{
     {"fan_heater_count_index", 3, Encoding::kByte},
     {"module_count_index", 4, Encoding::kByte},
     {"fuel_index", 5, Encoding::kByte},
@@ -67,6 +67,11 @@ constexpr std::array<NamedValue, 58> kNames = {{
     {"moisture_setpoint", 199, Encoding::kU16Be},
     {"metering_roll_speed", 245, Encoding::kByte},
     {"panel_options", 266, Encoding::kByte},
+    {"selected_speed", 159, Encoding::kByte},
+    {"batch_counter", 221, Encoding::kU16Be},
+    {"auto_start_state", 279, Encoding::kByte},
+    {"auto_start_options", 280, Encoding::kByte},
+    {"auto_start_remaining", 320, Encoding::kU16Le},
 }};
 
 std::optional<uint32_t> ParseNumber(std::string_view s) {

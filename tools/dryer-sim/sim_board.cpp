@@ -43,6 +43,7 @@ bool SimBoard::Silent(uint64_t elapsedMillis) const {
 size_t SimBoard::Respond(std::span<const uint8_t> request, uint64_t elapsedMillis,
                          std::span<uint8_t> out) {
   ++requests_;
+  model_.AdvanceTo(elapsedMillis);
   ApplyTimeline(elapsedMillis);
   if (request.empty() || Silent(elapsedMillis)) return 0;
   const bool crcGood = request.size() >= 3 && CheckFrameCrc(request.data(), request.size() - 2);

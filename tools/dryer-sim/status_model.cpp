@@ -3,12 +3,6 @@
 #include "common/crc16.h"
 
 namespace kelvor::sim {
-namespace {
-
-constexpr int kPanelClockOffset = 53;
-
-}  // namespace
-
 StatusModel::StatusModel(const Scenario& scenario) {
   for (const Assignment& a : scenario.initial) Apply(a);
 }
@@ -45,13 +39,7 @@ bool StatusModel::ApplyChangeRequest(std::span<const uint8_t> frame) {
     const size_t offset = static_cast<size_t>(frame[pos]) * 256 + frame[pos + 1];
     const size_t n = frame[pos + 2];
     if (n == 0 || pos + 3 + n > end || offset + n > kStatusFrameLength - 2) return false;
-    const uint8_t* data = &frame[pos + 3];
-    if (offset == kPanelClockOffset && n == 5) {
-      for (size_t i = 0; i < 5; ++i) panelClock_[i] = data[i];
-      ++clockUpdates_;
-    } else {
-      for (size_t i = 0; i < n; ++i) state_[offset + i] = data[i];
-    }
+    board_.ApplyItem(offset, frame.subspan(pos + 3, n));
     pos += 3 + n;
   }
   return pos == end;

@@ -1,0 +1,160 @@
+#pragma once
+// The change requests by which the panel changes a dryer setting. A screen writes the setting's
+// outgoing value and raises its request; every change request frame carries it until a status
+// frame shows the dryer holding the value. The ids follow the order in which the frame builder
+// takes the requests.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "panel/link/link_shared.h"
+#include "platform/clock.h"
+
+namespace kelvor::link {
+
+enum class ChangeRequest : uint8_t {
+  kFanHeaterCountIndex,
+  kModuleCountIndex,
+  kFuelIndex,
+  kLoadSystemIndex,
+  kDryerLengthIndex,
+  kDryingMode,
+  kHeatTimerSetpoint,
+  kHeatTimerRestart,
+  kLowHeatTimerSetpoint,
+  kLowHeatTimerRestart,
+  kCoolTimerSetpoint,
+  kCoolTimerRestart,
+  kUnloadTimerSetpoint,
+  kUnloadTimerRestart,
+  kOutOfGrainTimerSetpoint,
+  kLoadStartupDelaySetpoint,
+  kUnloadCleanoutDelaySetpoint,
+  kFanDelaySetpoint,
+  kMeteringRollOptions,
+  kPlenumTemperatureManager,
+  kPanelClock,
+  kPlenumSetpoint6,
+  kPlenumSetpoint5,
+  kPlenumSetpoint4,
+  kPlenumSetpoint3,
+  kPlenumSetpoint2,
+  kPlenumSetpoint1,
+  kBurnerDifferential6,
+  kBurnerDifferential5,
+  kBurnerDifferential4,
+  kBurnerDifferential3,
+  kBurnerDifferential2,
+  kBurnerDifferential1,
+  kBurnerMode6,
+  kBurnerMode5,
+  kBurnerMode4,
+  kBurnerMode3,
+  kBurnerMode2,
+  kBurnerMode1,
+  kGrainTemperatureSetpoint,
+  kGrainHighSetpoint,
+  kGrainLowSetpoint,
+  kSelectedSpeed,
+  kMeteringRollHighSpeed,
+  kMeteringRollMediumSpeed,
+  kMeteringRollLowSpeed,
+  kStatusSpeedBlock,
+  kAlternativeMediumSpeed,
+  kBphMultiplier,
+  kMoistureControl,
+  kOpeningSpeeds,
+  kSpeedBlock,
+  kMoistureSetpoint,
+  kMaximumUnloadRate,
+  kMinimumUnloadRate,
+  kBatchCounter,
+  kDryingCriteria,
+  kOuterMoistureOffset,
+  kInnerMoistureOffset,
+  kOuterSpeedOffset,
+  kInnerSpeedOffset,
+  kDryMoistureOffset,
+  kWetMoistureOffset,
+  kMeterRollMaximumOutput,
+  kMeterRollMinimumOutput,
+  kCalibrationCommand,
+  kDryTemperatureOffset,
+  kWetTemperatureOffset,
+  kDualMode,
+  kPlenum2LowSetpoint,
+  kPlenumLowSetpoint,
+  kPanelOptions,
+  kCoolDownTimerSetpoint,
+  kMaximumBatchTime,
+  kMaximumGrainTemperature,
+  kAutoStartState,
+  kAutoStartMoisture,
+  kAutoStartGrain,
+  kDataLoggerSwitch,
+  kSamplerOptions,
+  kCount
+};
+static_assert(static_cast<size_t>(ChangeRequest::kCount) == kChangeRequestCount);
+
+// Where the data bytes of an item are taken from when the frame is built.
+enum class DataSource : uint8_t { kOutgoing, kImage };
+
+// How a status frame confirms (clears) a pending request.
+enum class Confirmation : uint8_t {
+  kSameFrame,  // the image holds the outgoing value after the frame is copied
+  kNextFrame,  // the image held it before the frame is copied: the board echoes a frame late
+  kOnChange,   // the frame changes the byte to the outgoing value
+  kRestart,    // the received timer value equals the value the restart loaded
+  kSpeedBlockKeysSet,    // received 159-162 equal outgoing 159-162, tested with panel keys set
+  kSpeedBlockKeysClear,  // the same, tested with panel keys clear
+  kMasked,               // the auto-start state byte equals outgoing with bits 4-6 cleared
+  kOneShot,              // cleared when the item goes into a frame
+  kOneShotOrEcho,        // the same, or by the image holding it while raised again meanwhile
+  kReceived161,          // the frame's byte 161 equals outgoing 161
+  kByItsDialog,          // no frame confirms it; the meter roll speed dialog withdraws it
+  kNone,                 // no frame confirms it: repeated with every frame once raised
+};
+
+struct ChangeRequestEntry {
+  uint16_t code;  // the setting's frame offset: code page = code / 256
+  uint8_t bytes;  // data bytes of the item, 1 to 5
+  DataSource source;
+  uint16_t sourceOffset;  // first byte in the outgoing values or the image
+  Confirmation confirmation;
+  bool noLengthLimit;            // appended even when the frame is already 100 bytes long
+  uint32_t repaintWhilePending;  // asked on every decoded frame while pending
+};
+
+// In the order the frame builder takes them (the order of ChangeRequest).
+const std::array<ChangeRequestEntry, kChangeRequestCount>& ChangeRequestTable();
+
+inline constexpr uint8_t kNoRequest = 0xFF;
+// The request that a status frame confirms at the value starting at this offset (restart,
+// same frame, next frame, on change, masked and the panel options' echo), or kNoRequest.
+uint8_t RequestConfirmedAt(size_t offset);
+
+inline const ChangeRequestEntry& EntryOf(ChangeRequest id) {
+  return ChangeRequestTable()[static_cast<size_t>(id)];
+}
+
+// Raises a request whose outgoing value the caller has already written. The flag's store is
+// ordered after the value's, so the link thread never sends a half-written value. This is the
+// one place that sets a pending flag.
+void RaiseChangeRequest(LinkShared& shared, ChangeRequest id);
+
+// Writes the request's outgoing bytes (as many as its item carries, in offset order), then
+// raises it.
+void RaiseChangeRequest(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value);
+
+// Withdraws a request that has not been confirmed yet.
+void WithdrawChangeRequest(LinkShared& shared, ChangeRequest id);
+
+bool IsChangeRequestPending(const LinkShared& shared, ChangeRequest id);
+
+// The panel clock for the dryer: minute, hour, day, month, year mod 100 into outgoing 53-57.
+void RaisePanelClockRequest(LinkShared& shared, const platform::LocalTime& now);
+
+}  // namespace kelvor::link
