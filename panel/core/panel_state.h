@@ -21,8 +21,6 @@ struct PanelState {
   uint32_t tick100Count = 0;
   // The end-of-auto-start message has been shown in this run.
   uint8_t autoStartFinishedShown = 0;
-  // The meter roll speed is set with the panel's keys instead of the dryer's knob.
-  uint8_t panelKeysFlag = 0;
 };
 
 inline constexpr uint32_t kDelayedRedrawTicks = 25;

@@ -4,6 +4,7 @@
 #include "panel/language/language_texts.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
+#include "panel/link/change_requests.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "platform/widgets/ce_window.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr size_t kAutoStartStateByte = 279;
 constexpr size_t kWarningId = 185;
 constexpr size_t kWarningNodeId = 186;
-constexpr size_t kPanelOptionsByte = 266;
 constexpr size_t kAutoStartOptionsByte = 280;
 constexpr int kSystemInformationDialog = 440;
 constexpr size_t kHelpTextLimit = 1999;
@@ -57,12 +57,13 @@ void MainWindow::Tick175() {
 }
 
 void MainWindow::Tick1s() {
-  // 1. The panel's clock goes to the dryer once a second (with the change requests).
-  // 2. The shutdown recording hold-off runs down.
-  // Both come with the change requests of the link.
-
+  link::LinkShared& shared = context_.shared;
+  // 1. The panel's clock goes to the dryer once a second.
+  link::RaisePanelClockRequest(shared, context_.clock.Now());
+  // 2. The hold-off against recording the same shutdown twice runs down.
+  shared.shutdowns.LowerHoldOff();
   // 3. The link-alive counter runs down while no valid status frame arrives.
-  context_.shared.link.LowerLinkAlive();
+  shared.link.LowerLinkAlive();
 
   // 4. Data logs, 5. the status chart's countdown, 6. the setup menus' buttons by the dryer's
   // options: they join here with their screens.
@@ -81,7 +82,7 @@ void MainWindow::AnnounceAutoStartFinished() {
   if (!finished || state_.autoStartFinishedShown) return;
   // Marked before the box is shown: ticks go on while the operator reads it.
   state_.autoStartFinishedShown = 1;
-  const bool celsius = context_.shared.image.Get(kPanelOptionsByte) & 0x80;
+  const bool celsius = context_.shared.derived.siUnits.load(std::memory_order_relaxed);
   char16_t text[kHelpTextLimit + 2] = {};
   context_.texts.ReadHelpText(celsius ? "AutoStartFinishedMessageC.txt"
                                       : "AutoStartFinishedMessageF.txt",
@@ -120,6 +121,7 @@ void MainWindow::ApplyWindowRequests() {
   link::WindowRequests& requests = context_.shared.windows;
   const uint32_t layout = requests.TakeLayout();
   if (layout & link::kApplyScreenMode) ApplyScreenMode();
+  // kArrangeBatchButtons: the batch drying window arranges its buttons once it has them.
   const uint32_t repaints = requests.TakeRepaints();
   struct Target {
     uint32_t bit;

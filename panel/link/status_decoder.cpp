@@ -309,8 +309,10 @@ void Decoding::AfterChange(const StatusValue& v) {
     }
     case StatusRule::kAutoStartOptions:
       if (value & kAutoStartFinished) {
+        // Only bit 0 changes: the other bits are the dryer's own (grain inverter present...),
+        // so they are taken from the image rather than from an outgoing byte no screen filled.
         s_.outgoing.Set(kAutoStartState,
-                        static_cast<uint8_t>(s_.outgoing.Get(kAutoStartState) & ~kAutoStartActive));
+                        static_cast<uint8_t>(s_.image.Get(kAutoStartState) & ~kAutoStartActive));
         RaiseChangeRequest(s_, ChangeRequest::kAutoStartState);
       }
       break;

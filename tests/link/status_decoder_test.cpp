@@ -444,7 +444,7 @@ TEST_F(DecoderTest, ControlStateChangeTellsTheMeterRollDialog) {
 }
 
 TEST_F(DecoderTest, AutoStartFinishedAsksTheDryerToLeaveAutoStart) {
-  shared_.outgoing.Set(279, 0x81);
+  // No screen has filled the outgoing auto-start state byte: its other bits come from the dryer.
   Board({{279, 0x81}, {280, 0x40}});
   Decode();
   EXPECT_TRUE(BuildFrame().empty());

@@ -26,7 +26,7 @@ TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) 
   QCoreApplication::processEvents();
   EXPECT_TRUE(boxes.shown().empty());
 
-  panel->shared.image.Set(266, 0x80);  // temperatures in degrees Celsius
+  panel->shared.derived.siUnits.store(1);  // temperatures in degrees Celsius
   panel->shared.image.Set(280, 0x80);  // auto-start finished
   main().Tick1s();
   main().Tick1s();  // a tick while the box waits asks nothing more
@@ -76,6 +76,29 @@ TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
   commands.clear();
   repeat.Tick();
   EXPECT_TRUE(commands.empty()) << "a closed dialog is not looked at";
+}
+
+}  // namespace
+}  // namespace kelvor::core
+
+#include "panel/link/change_requests.h"
+#include "panel/link/change_request_builder.h"
+
+namespace kelvor::core {
+namespace {
+
+TEST_F(HousekeepingTest, EverySecondTheClockGoesOutAndTheHoldOffsRunDown) {
+  clock.SetLocalTime({2015, 12, 25, 14, 7, 30});
+  panel->shared.shutdowns.holdOff.store(100);
+  panel->shared.link.linkAlive.store(10);
+  main().Tick1s();
+  uint8_t frame[link::kSendBufferLength] = {};
+  ASSERT_TRUE(link::BuildChangeRequestFrame(frame, panel->shared));
+  EXPECT_EQ(std::vector<uint8_t>(frame, frame + 10),
+            (std::vector<uint8_t>{0x0C, 0x01, 0x00, 0x35, 0x05, 0x07, 0x0E, 0x19, 0x0C, 0x0F}));
+  EXPECT_EQ(panel->shared.shutdowns.holdOff.load(), 99u);
+  EXPECT_EQ(panel->shared.link.linkAlive.load(), 9u);
+  EXPECT_FALSE(link::BuildChangeRequestFrame(frame, panel->shared)) << "one-shot: sent once";
 }
 
 }  // namespace

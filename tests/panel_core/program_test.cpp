@@ -31,9 +31,25 @@ TEST(KelvorDryerProgram, PollsOnComOneAndASecondStartExitsAtOnce) {
   first.setProcessEnvironment(Environment(root.path().string(), pty.slavePath()));
   first.start(Program(), {});
   ASSERT_TRUE(first.waitForStarted());
-  for (int request = 0; request < 3; ++request) {
-    EXPECT_EQ(pty.Receive(7, 3000), kelvor::testing::kPollRequest) << "request " << request;
+  // Polls, and once a second the panel's clock in a change request frame.
+  int polls = 0, clocks = 0;
+  for (int request = 0; request < 8; ++request) {
+    std::vector<uint8_t> frame = pty.Receive(1, 3000);
+    ASSERT_EQ(frame.size(), 1u) << "request " << request;
+    const std::vector<uint8_t> rest = pty.Receive(frame[0] - 1u, 3000);
+    frame.insert(frame.end(), rest.begin(), rest.end());
+    if (frame == kelvor::testing::kPollRequest) {
+      ++polls;
+      continue;
+    }
+    ASSERT_EQ(frame.size(), 12u) << "request " << request;
+    EXPECT_TRUE(CheckFrameCrc(frame.data(), 10));
+    EXPECT_EQ(std::vector<uint8_t>(frame.begin() + 1, frame.begin() + 5),
+              (std::vector<uint8_t>{0x01, 0x00, 0x35, 0x05}));
+    ++clocks;
   }
+  EXPECT_GE(polls, 4);
+  EXPECT_GE(clocks, 2);
 
   QProcess second;
   second.setProcessEnvironment(Environment(root.path().string(), "/dev/kelvor-no-port"));
