@@ -47,18 +47,34 @@ QColor TraceColour(int number) {
   return kColours[(number - 64) % 6];
 }
 
+// Lines are centred in the box, one font height apart.
+int FirstLineTop(const QRect& box, const QFontMetrics& metrics, int lineCount) {
+  return box.top() + (box.height() - metrics.height() * lineCount) / 2;
+}
+
+// Every line fits the box's width, and its ink (accents on capitals included) stays inside the
+// face, within the bevel.
+bool LinesFit(const QStringList& lines, const QRect& box, const QFontMetrics& metrics) {
+  const QRect face = box.adjusted(-2, -1, 2, 3);
+  int top = FirstLineTop(box, metrics, static_cast<int>(lines.size()));
+  for (const QString& line : lines) {
+    if (metrics.horizontalAdvance(line) > box.width()) return false;
+    const QRect ink = metrics.tightBoundingRect(line).translated(0, top + metrics.ascent());
+    if (ink.top() < face.top() || ink.bottom() > face.bottom()) return false;
+    top += metrics.height();
+  }
+  return true;
+}
+
 // The largest size at which every line fits the box, 0 when none down to the smallest does.
-int FittingSize(const QStringList& lines, const QSize& box, int largest, int smallest) {
+int FittingSize(const QStringList& lines, const QRect& box, int largest, int smallest) {
   for (int size = largest; size >= smallest; --size) {
-    const QFontMetrics metrics(PanelFont(size, 700));
-    bool fits = metrics.height() * lines.size() <= box.height() + lines.size();
-    for (const QString& line : lines) fits = fits && metrics.horizontalAdvance(line) <= box.width();
-    if (fits) return size;
+    if (LinesFit(lines, box, QFontMetrics(PanelFont(size, 700)))) return size;
   }
   return 0;
 }
 
-QStringList BestLayout(const QString& caption, const QSize& box, int largest, int& size) {
+QStringList BestLayout(const QString& caption, const QRect& box, int largest, int& size) {
   constexpr int kSmallest = 8;
   if (caption.contains(QLatin1Char('|'))) {
     const QStringList lines = caption.split(QLatin1Char('|'));
@@ -114,19 +130,20 @@ RgbImage QtPictureMaker::Button(const ButtonBitmap& bitmap, const std::u16string
   const QRect box = CaptionBox(bitmap);
   int size = 0;
   const QStringList lines =
-      BestLayout(QString::fromStdU16String(caption), box.size(), LargestCaptionSize(bitmap), size);
+      BestLayout(QString::fromStdU16String(caption), box, LargestCaptionSize(bitmap), size);
   const QFont font = PanelFont(std::max(size, 8), 700);
   const QFontMetrics metrics(font);
   painter.setFont(font);
   const int lineHeight = metrics.height();
-  int top = box.top() + (box.height() - lineHeight * static_cast<int>(lines.size())) / 2;
+  int top = FirstLineTop(box, metrics, static_cast<int>(lines.size()));
   const QColor shadow = colours.text == Qt::white ? colours.face.darker(220) : colours.face.lighter(130);
   for (const QString& line : lines) {
     const QRect lineBox(box.left(), top, box.width(), lineHeight);
     painter.setPen(shadow);
-    painter.drawText(lineBox.translated(1, 1), Qt::AlignCenter, line);
+    // Not clipped to the line: accents on capitals rise above it.
+    painter.drawText(lineBox.translated(1, 1), Qt::AlignCenter | Qt::TextDontClip, line);
     painter.setPen(colours.text);
-    painter.drawText(lineBox, Qt::AlignCenter, line);
+    painter.drawText(lineBox, Qt::AlignCenter | Qt::TextDontClip, line);
     top += lineHeight;
   }
   painter.end();
@@ -135,7 +152,7 @@ RgbImage QtPictureMaker::Button(const ButtonBitmap& bitmap, const std::u16string
 
 int QtPictureMaker::CaptionFontSize(const ButtonBitmap& bitmap, const std::u16string& caption) {
   int size = 0;
-  BestLayout(QString::fromStdU16String(caption), CaptionBox(bitmap).size(),
+  BestLayout(QString::fromStdU16String(caption), CaptionBox(bitmap),
              LargestCaptionSize(bitmap), size);
   return size;
 }
