@@ -367,22 +367,28 @@ TEST_F(LanguageFiles, GeneratorRefusesACaptionTooLongForItsButton) {
 
 // The command line the build uses: generate with a configuration, then validate the result.
 TEST(LanggenCommand, BuildsAndValidatesARootAndRefusesUnknownLanguageNames) {
+  // English alone keeps the run short; every language is checked in the build's root.
+  testing::TempRoot sources;
+  for (const char* shared : {"notes.tsv", "used_texts.txt", "warning_pictures.tsv"}) {
+    fs::copy_file(SourcesRoot() / shared, sources.path() / shared);
+  }
+  fs::copy(SourcesRoot() / "EN", sources.path() / "EN", fs::copy_options::recursive);
   testing::TempRoot out;
   const std::string tool = KELVOR_LANGGEN;
   const std::string root = "'" + out.path().string() + "'";
   const std::string quiet = " 2>/dev/null";
-  EXPECT_EQ(std::system((tool + " --sources '" + SourcesRoot().string() + "' --out " + root +
+  EXPECT_EQ(std::system((tool + " --sources '" + sources.path().string() + "' --out " + root +
                          " --config English" + quiet).c_str()),
             0);
   EXPECT_EQ(ReadBytes(out.path() / "KelvorLangConfig.txt"), "English");
-  EXPECT_EQ(std::system((tool + " --validate " + root + " --sources '" + SourcesRoot().string() +
+  EXPECT_EQ(std::system((tool + " --validate " + root + " --sources '" + sources.path().string() +
                          "'" + quiet + " >/dev/null").c_str()),
             0);
   EXPECT_NE(std::system((tool + " --config Klingon --out " + root + quiet).c_str()), 0);
   EXPECT_EQ(ReadBytes(out.path() / "KelvorLangConfig.txt"), "English");
   // A broken root makes the validation fail.
   fs::remove(out.path() / "Languages" / "EN" / "WarningsMC.txt");
-  EXPECT_NE(std::system((tool + " --validate " + root + " --sources '" + SourcesRoot().string() +
+  EXPECT_NE(std::system((tool + " --validate " + root + " --sources '" + sources.path().string() +
                          "'" + quiet).c_str()),
             0);
 }
