@@ -112,7 +112,7 @@ void BootLoaderWindow::Start() {
                              platform::BoxIcon::kError);
   }
   programmer_.link().ResetLinkState();
-  timer_.start();
+  if (setup_.runTimer) timer_.start();
   if (faultLine_) ScanNetwork();
 }
 

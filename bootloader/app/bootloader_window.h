@@ -29,6 +29,8 @@ struct BootLoaderSetup {
   std::function<bool(const std::filesystem::path&)> startProgram;
   std::function<void()> closePort;  // leaving to the dryer program closes COM1
   std::function<void()> quit;       // BootLoader ends
+  // The 50 ms timer drives the ticks; tests drive them themselves.
+  bool runTimer = true;
 };
 
 class BootLoaderWindow : public QWidget {

@@ -45,6 +45,7 @@ class Session {
     };
     setup.closePort = [this] { ++portClosed; };
     setup.quit = [this] { ++quit; };
+    setup.runTimer = false;  // the test gives every tick
     window = std::make_unique<BootLoaderWindow>(std::move(setup));
   }
   ~Session() {
