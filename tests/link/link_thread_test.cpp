@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "panel/link/controller_link.h"
-#include "support/pty_pair.h"
+#include "support/board_on_pty.h"
 #include "support/status_frames.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/sim_board.h"
@@ -52,18 +52,16 @@ TEST(LinkThread, NoPortNoThread) {
 }
 
 TEST(LinkThread, PollsTheSimulatedBoardAndTakesItsFrames) {
-  PtyPair pty;
   sim::SimOptions options;
   options.pace = false;
   options.faults.corruptEvery = 3;  // every third answer is damaged
-  sim::SimBoard board(pty.master(), sim::DefaultScenario(), options);
-  std::atomic<bool> stop{false};
-  std::thread boardThread([&] { board.Run(stop); });
+  kelvor::testing::BoardOnPty simulated(options);
+  sim::SimBoard& board = simulated.board();
 
   LinkShared shared;
   ControllerLink link(shared);
   std::string error;
-  ASSERT_TRUE(OpenControllerLink(link, pty.slavePath(), &error)) << error;
+  ASSERT_TRUE(OpenControllerLink(link, simulated.slavePath(), &error)) << error;
   // Cycle n reads the answer to cycle n - 1: answers 1 and 2 are good, 3 is corrupt.
   for (uint64_t cycle = 1; cycle <= 4; ++cycle) {
     shared.link.linkAlive.store(4);
@@ -76,8 +74,6 @@ TEST(LinkThread, PollsTheSimulatedBoardAndTakesItsFrames) {
       EXPECT_EQ(shared.link.linkAlive.load(), previousAnswerGood ? 10u : 4u) << "cycle " << cycle;
     }
   }
-  stop = true;
-  boardThread.join();
 }
 
 }  // namespace

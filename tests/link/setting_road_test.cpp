@@ -10,7 +10,7 @@
 
 #include "panel/link/change_requests.h"
 #include "panel/link/controller_link.h"
-#include "support/pty_pair.h"
+#include "support/board_on_pty.h"
 #include "support/temp_root.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/sim_board.h"
@@ -36,18 +36,16 @@ std::vector<std::string> ReceivedRequests(const std::string& trace) {
 TEST(SettingRoad, PlenumSetpointRaisedSentEchoedConfirmed) {
   testing::TempRoot temp;
   const std::string trace = (temp.path() / "trace.txt").string();
-  PtyPair pty;
   sim::SimOptions options;
   options.pace = false;
   options.traceFile = trace;
-  sim::SimBoard board(pty.master(), sim::DefaultScenario(), options);
-  std::atomic<bool> stop{false};
-  std::thread boardThread([&] { board.Run(stop); });
+  auto simulated = std::make_unique<kelvor::testing::BoardOnPty>(options);
+  sim::SimBoard& board = simulated->board();
 
   LinkShared shared;
   ControllerLink link(shared);
   std::string error;
-  ASSERT_TRUE(OpenControllerLink(link, pty.slavePath(), &error)) << error;
+  ASSERT_TRUE(OpenControllerLink(link, simulated->slavePath(), &error)) << error;
   uint64_t cycles = 0;
   auto cycle = [&] {
     link.CountTick();
@@ -72,8 +70,7 @@ TEST(SettingRoad, PlenumSetpointRaisedSentEchoedConfirmed) {
   EXPECT_FALSE(IsChangeRequestPending(shared, ChangeRequest::kPlenumSetpoint1));
   ASSERT_TRUE(cycle());
 
-  stop = true;
-  boardThread.join();
+  simulated.reset();  // the trace is complete once the board has stopped
   const std::string poll = "07 00 00 00 00 91 C0";
   const std::string plenum = "09 01 00 45 02 C8 00";  // length 9, one item, then its CRC
   const std::vector<std::string> requests = ReceivedRequests(trace);

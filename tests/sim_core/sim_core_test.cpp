@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "common/crc16.h"
-#include "support/pty_pair.h"
+#include "support/board_on_pty.h"
 #include "support/status_frames.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/frame_assembler.h"
@@ -151,15 +151,13 @@ TEST(SimBoard, FaultsEveryNthAnswer) {
 }
 
 TEST(SimBoard, TracesWhatItReceivesAndAnswersOnTheLine) {
-  kelvor::testing::PtyPair pty;
   const std::string trace = ::testing::TempDir() + "/sim-trace.txt";
   SimOptions options;
   options.traceFile = trace;
-  SimBoard board(pty.master(), DefaultScenario(), options);
-  std::atomic<bool> stop{false};
-  std::thread t([&] { board.Run(stop); });
+  auto simulated = std::make_unique<kelvor::testing::BoardOnPty>(options);
+  SimBoard& board = simulated->board();
   // The test plays the panel on the slave side.
-  const int fd = ::open(pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
+  const int fd = ::open(simulated->slavePath().c_str(), O_RDWR | O_NOCTTY);
   ASSERT_GE(fd, 0);
   termios tio{};
   tcgetattr(fd, &tio);
@@ -176,8 +174,7 @@ TEST(SimBoard, TracesWhatItReceivesAndAnswersOnTheLine) {
   }
   EXPECT_EQ(got, 331u);
   EXPECT_TRUE(CheckFrameCrc(answer.data(), 329));
-  stop = true;
-  t.join();
+  simulated.reset();
   ::close(fd);
   std::ifstream in(trace);
   std::string line;
