@@ -1,5 +1,7 @@
 #include "panel/link/status_decoder.h"
 
+#include <bit>
+
 #include <array>
 #include <cstring>
 
@@ -346,7 +348,12 @@ class DecodePlan {
     valueOfRequest_.fill(kNoValue);
     for (size_t i = 0; i < layout.size(); ++i) {
       const StatusValue& v = layout[i];
-      for (size_t o = v.offset; o < v.offset + v.width; ++o) valueAt_[o] = static_cast<uint8_t>(i);
+      for (size_t o = v.offset; o < v.offset + v.width; ++o) {
+        valueAt_[o] = static_cast<uint8_t>(i);
+        // Bytes the image keeps. The selected speed and knob speeds are looked at in every frame
+        // by their rule and may differ from the image for good, as the bytes of no value may.
+        if (v.rule != StatusRule::kSelectedSpeed) compared_[o] = 0xFF;
+      }
       if (v.request != kNoRequest) valueOfRequest_[v.request] = static_cast<uint8_t>(i);
       if (v.rule == StatusRule::kSelectedSpeed || v.rule == StatusRule::kClearTotal) {
         always_.push_back(static_cast<uint8_t>(i));
@@ -354,42 +361,45 @@ class DecodePlan {
     }
   }
 
-  // What a value needs in this frame.
-  static constexpr uint8_t kChanged = 1;   // its bytes differ from the image
-  static constexpr uint8_t kLookedAt = 2;  // pending request or a rule of every frame
+  // The values to visit in this frame, one bit each: those whose bytes differ from the image,
+  // and those to look at in every frame (a pending request, a rule of every frame).
+  using ValueSet = std::array<uint64_t, kSlots / 64>;
+  struct Visits {
+    ValueSet changed{};
+    ValueSet lookedAt{};
+  };
+  static void Mark(ValueSet& set, uint8_t value) { set[value / 64] |= uint64_t{1} << (value % 64); }
 
-  // Marks the values to visit for this frame. The compares run without branches, and the
-  // bytes are mapped to values only in the 8-byte blocks that hold a difference, so a steady
-  // frame costs little more than reading it once.
-  void Select(const uint8_t* frame, const LinkShared& shared, uint8_t (&visit)[kSlots]) const {
+  // The compares run without branches, and the bytes are mapped to values only in the 8-byte
+  // blocks that hold a difference, so a steady frame costs little more than reading it once.
+  void Select(const uint8_t* frame, const LinkShared& shared, Visits& visits) const {
     uint8_t diff[kDiffLength] = {};
     uint8_t any = 0;
     for (size_t o = 0; o < kStatusCrcCovered; ++o) {
-      diff[o] = frame[o] ^ shared.image.Get(o);
+      diff[o] = (frame[o] ^ shared.image.Get(o)) & compared_[o];
       any |= diff[o];
     }
-    std::memset(visit, 0, sizeof visit);
     if (any) {
       for (size_t block = 0; block < kDiffLength; block += 8) {
         uint64_t word;
         std::memcpy(&word, diff + block, sizeof word);
         if (word == 0) continue;
         for (size_t o = block; o < block + 8; ++o) {
-          visit[valueAt_[o]] |= static_cast<uint8_t>(diff[o] != 0);
+          if (diff[o]) Mark(visits.changed, valueAt_[o]);
         }
       }
     }
     for (size_t id = 0; id < kChangeRequestCount; ++id) {
-      if (shared.pending[id].load(std::memory_order_acquire))
-        visit[valueOfRequest_[id]] |= kLookedAt;
+      if (shared.pending[id].load(std::memory_order_acquire)) Mark(visits.lookedAt, valueOfRequest_[id]);
     }
-    for (uint8_t i : always_) visit[i] |= kLookedAt;
+    for (uint8_t i : always_) Mark(visits.lookedAt, i);
   }
 
  private:
   static constexpr size_t kDiffLength = (kStatusCrcCovered + 7) / 8 * 8;
 
   std::array<uint8_t, kDiffLength> valueAt_{};
+  std::array<uint8_t, kDiffLength> compared_{};
   std::array<uint8_t, kChangeRequestCount> valueOfRequest_{};
   FixedList always_;
 };
@@ -399,14 +409,20 @@ class DecodePlan {
 void DecodeStatusFrame(const uint8_t* frame, LinkShared& shared) {
   static const DecodePlan plan;
   const auto layout = StatusLayout();
-  uint8_t visit[DecodePlan::kSlots];
-  plan.Select(frame, shared, visit);
+  DecodePlan::Visits visits;
+  plan.Select(frame, shared, visits);
   Decoding decoding(frame, shared);
-  for (size_t i = 0; i < layout.size(); ++i) {
-    if (visit[i] == DecodePlan::kChanged && layout[i].rule == StatusRule::kNone) {
-      decoding.Changed(layout[i]);
-    } else if (visit[i]) {
-      decoding.Value(layout[i]);
+  // Ascending bit order is ascending offset order: the layout is sorted by offset.
+  for (size_t word = 0; word < visits.changed.size(); ++word) {
+    for (uint64_t bits = visits.changed[word] | visits.lookedAt[word]; bits != 0; bits &= bits - 1) {
+      const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+      if (i >= layout.size()) break;  // the slot of the bytes that belong to no value
+      const bool onlyChanged = !(visits.lookedAt[word] & (uint64_t{1} << (i % 64)));
+      if (onlyChanged && layout[i].rule == StatusRule::kNone) {
+        decoding.Changed(layout[i]);
+      } else {
+        decoding.Value(layout[i]);
+      }
     }
   }
   decoding.Finish();
