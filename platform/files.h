@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kelvor::platform {
@@ -20,5 +21,10 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& p
 std::optional<uint64_t> FileSize(const std::filesystem::path& path);
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Replaces target by a copy of source, keeping the source's permission bits. A source that
+// cannot be read leaves the target as it was. False and a message on failure.
+bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
+                        std::string* error);
 
 }  // namespace kelvor::platform

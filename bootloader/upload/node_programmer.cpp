@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "bootloader/upload/atomic_copy.h"
+#include "platform/files.h"
 
 namespace kelvor::boot {
 namespace {
@@ -283,7 +283,7 @@ void NodeProgrammer::CopyPrograms() {
     const auto sourceHost = fs_.Resolve(source);
     const auto targetHost = fs_.Resolve(target);
     std::string error;
-    if (sourceHost && targetHost && CopyFileAtomically(*sourceHost, *targetHost, &error)) {
+    if (sourceHost && targetHost && platform::CopyFileAtomically(*sourceHost, *targetHost, &error)) {
       lists_.AddLog(std::string(program) + " successfully copied to Hard Disk.");
       continue;
     }

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "bootloader/protocol/node_texts.h"
-#include "bootloader/upload/atomic_copy.h"
+#include "platform/files.h"
 #include "bootloader/upload/fault_words.h"
 #include "bootloader/upload/package_files.h"
 #include "support/temp_root.h"
@@ -108,11 +108,11 @@ TEST(AtomicCopy, ReplacesTheTargetOrLeavesItIntact) {
   ::chmod(locked.c_str(), 0);
   std::string error;
   if (::geteuid() != 0) {
-    EXPECT_FALSE(CopyFileAtomically(locked, target, &error));
+    EXPECT_FALSE(platform::CopyFileAtomically(locked, target, &error));
     EXPECT_EQ(root.Read("Sequor.exe"), "old program");
   }
-  EXPECT_FALSE(CopyFileAtomically(root.path() / "pkg/missing.exe", target, &error));
-  EXPECT_FALSE(CopyFileAtomically(root.path() / "pkg", target, &error));  // a folder
+  EXPECT_FALSE(platform::CopyFileAtomically(root.path() / "pkg/missing.exe", target, &error));
+  EXPECT_FALSE(platform::CopyFileAtomically(root.path() / "pkg", target, &error));  // a folder
   EXPECT_EQ(root.Read("Sequor.exe"), "old program");
   size_t entries = 0;
   for (const auto& e : std::filesystem::directory_iterator(root.path())) entries += e.is_regular_file();
@@ -121,7 +121,7 @@ TEST(AtomicCopy, ReplacesTheTargetOrLeavesItIntact) {
   // Readable source: the target holds the new program and stays executable.
   const auto source = root.Write("pkg/Sequor.exe", std::string(200000, 'x') + "end");
   ::chmod(source.c_str(), 0755);
-  ASSERT_TRUE(CopyFileAtomically(source, target, &error)) << error;
+  ASSERT_TRUE(platform::CopyFileAtomically(source, target, &error)) << error;
   EXPECT_EQ(root.Read("Sequor.exe"), std::string(200000, 'x') + "end");
   struct stat st {};
   ::stat(target.c_str(), &st);
