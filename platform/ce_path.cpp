@@ -46,8 +46,6 @@ bool IsInside(const fs::path& path, const fs::path& root) {
   return true;
 }
 
-const CeFileSystem* gPanelFileSystem = nullptr;
-
 }  // namespace
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -193,13 +191,6 @@ std::optional<fs::path> StorageRootFromEnvironment(std::string* error) {
     return std::nullopt;
   }
   return root;
-}
-
-void SetPanelFileSystem(const CeFileSystem* fs) { gPanelFileSystem = fs; }
-
-const CeFileSystem& PanelFileSystem() {
-  static const CeFileSystem kFallback{fs::path(".")};
-  return gPanelFileSystem ? *gPanelFileSystem : kFallback;
 }
 
 }  // namespace kelvor::platform

@@ -54,8 +54,4 @@ class CeFileSystem {
 // created on first start. On failure returns nullopt and a message for stderr.
 std::optional<std::filesystem::path> StorageRootFromEnvironment(std::string* error);
 
-// Process-wide file system; set once at program start (tests set their own).
-void SetPanelFileSystem(const CeFileSystem* fs);
-const CeFileSystem& PanelFileSystem();
-
 }  // namespace kelvor::platform

@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   kelvor::platform::CeFileSystem fs(*root);
-  kelvor::platform::SetPanelFileSystem(&fs);
 
   std::unique_ptr<kelvor::platform::SerialPort> port =
       kelvor::platform::PosixSerialPort::Open(kelvor::platform::Com1DeviceName(), &error);

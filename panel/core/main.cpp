@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
   core::SingleInstance instance(QString::fromStdString(root->string()));
   if (!instance.IsFirst()) return 0;
 
-  static platform::CeFileSystem fs(*root);
-  platform::SetPanelFileSystem(&fs);
+  const platform::CeFileSystem fs(*root);
   auto panel = core::StartPanel(fs, platform::PanelClock(), {platform::Com1DeviceName(), true});
   if (!panel) return 0;
   QObject::connect(&instance, &core::SingleInstance::raiseRequested, panel->main.get(), [&] {

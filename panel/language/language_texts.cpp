@@ -277,9 +277,4 @@ bool LanguageTexts::ReadHelpText(std::string_view fileName, char16_t* buffer, si
   return false;
 }
 
-LanguageTexts& PanelLanguage() {
-  static LanguageTexts texts(platform::PanelFileSystem());
-  return texts;
-}
-
 }  // namespace kelvor::language

@@ -84,7 +84,4 @@ class LanguageTexts {
   std::vector<TextEntry> warnings_;  // 9 tables of 1000, one after the other
 };
 
-// The language texts of this process, on the panel file system.
-LanguageTexts& PanelLanguage();
-
 }  // namespace kelvor::language
