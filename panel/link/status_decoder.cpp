@@ -1,7 +1,5 @@
 #include "panel/link/status_decoder.h"
 
-#include <bit>
-
 #include <array>
 #include <cstring>
 
@@ -361,38 +359,50 @@ class DecodePlan {
     }
   }
 
-  // The values to visit in this frame, one bit each: those whose bytes differ from the image,
-  // and those to look at in every frame (a pending request, a rule of every frame).
-  using ValueSet = std::array<uint64_t, kSlots / 64>;
+  // What a value needs in this frame.
+  static constexpr uint8_t kChanged = 1;   // its bytes differ from the image
+  static constexpr uint8_t kLookedAt = 2;  // pending request or a rule of every frame
+
   struct Visits {
-    ValueSet changed{};
-    ValueSet lookedAt{};
+    bool anyChanged = false;
+    uint8_t what[kSlots] = {};  // kChanged | kLookedAt per value
+    // The values looked at, in offset order (few: the pending requests and two rules).
+    uint8_t lookedAt[kChangeRequestCount + 4] = {};
+    size_t lookedAtCount = 0;
   };
-  static void Mark(ValueSet& set, uint8_t value) { set[value / 64] |= uint64_t{1} << (value % 64); }
 
   // The compares run without branches, and the bytes are mapped to values only in the 8-byte
   // blocks that hold a difference, so a steady frame costs little more than reading it once.
-  void Select(const uint8_t* frame, const LinkShared& shared, Visits& visits) const {
+  void Select(const uint8_t* frame, const LinkShared& shared, Visits& v) const {
     uint8_t diff[kDiffLength] = {};
     uint8_t any = 0;
     for (size_t o = 0; o < kStatusCrcCovered; ++o) {
       diff[o] = (frame[o] ^ shared.image.Get(o)) & compared_[o];
       any |= diff[o];
     }
-    if (any) {
+    v.anyChanged = any != 0;
+    if (v.anyChanged) {
       for (size_t block = 0; block < kDiffLength; block += 8) {
         uint64_t word;
         std::memcpy(&word, diff + block, sizeof word);
         if (word == 0) continue;
         for (size_t o = block; o < block + 8; ++o) {
-          if (diff[o]) Mark(visits.changed, valueAt_[o]);
+          v.what[valueAt_[o]] |= static_cast<uint8_t>(diff[o] != 0);
         }
       }
     }
+    auto lookAt = [&v](uint8_t value) {
+      if (v.what[value] & kLookedAt) return;
+      v.what[value] |= kLookedAt;
+      // Insertion keeps the list in offset order (the layout is sorted by offset).
+      size_t k = v.lookedAtCount++;
+      for (; k > 0 && v.lookedAt[k - 1] > value; --k) v.lookedAt[k] = v.lookedAt[k - 1];
+      v.lookedAt[k] = value;
+    };
     for (size_t id = 0; id < kChangeRequestCount; ++id) {
-      if (shared.pending[id].load(std::memory_order_acquire)) Mark(visits.lookedAt, valueOfRequest_[id]);
+      if (shared.pending[id].load(std::memory_order_acquire)) lookAt(valueOfRequest_[id]);
     }
-    for (uint8_t i : always_) Mark(visits.lookedAt, i);
+    for (uint8_t i : always_) lookAt(i);
   }
 
  private:
@@ -412,15 +422,17 @@ void DecodeStatusFrame(const uint8_t* frame, LinkShared& shared) {
   DecodePlan::Visits visits;
   plan.Select(frame, shared, visits);
   Decoding decoding(frame, shared);
-  // Ascending bit order is ascending offset order: the layout is sorted by offset.
-  for (size_t word = 0; word < visits.changed.size(); ++word) {
-    for (uint64_t bits = visits.changed[word] | visits.lookedAt[word]; bits != 0; bits &= bits - 1) {
-      const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
-      if (i >= layout.size()) break;  // the slot of the bytes that belong to no value
-      const bool onlyChanged = !(visits.lookedAt[word] & (uint64_t{1} << (i % 64)));
-      if (onlyChanged && layout[i].rule == StatusRule::kNone) {
+  if (!visits.anyChanged) {
+    // A steady frame: only the pending requests and the rules of every frame.
+    for (size_t k = 0; k < visits.lookedAtCount; ++k) {
+      if (visits.lookedAt[k] < layout.size()) decoding.Value(layout[visits.lookedAt[k]]);
+    }
+  } else {
+    for (size_t i = 0; i < layout.size(); ++i) {
+      const uint8_t what = visits.what[i];
+      if (what == DecodePlan::kChanged && layout[i].rule == StatusRule::kNone) {
         decoding.Changed(layout[i]);
-      } else {
+      } else if (what) {
         decoding.Value(layout[i]);
       }
     }
