@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/languages.h"
+#include "common/node_ids.h"
 #include "tools/langgen/bitmap_file.h"
 #include "tools/langgen/language_catalog.h"
 #include "tools/langgen/panel_text_file.h"
@@ -141,8 +142,13 @@ bool GenerateLanguage(const LanguageSource& source, const SharedSources& shared,
       ok &= WriteBytes(folder / "WarningBitmaps" / (stem + ".txt"),
                        EncodePanelTextFile(BodyLines(detail->second)), problems);
       const PicturePlan drawing = plan == shared.pictures.end() ? PicturePlan{"panel", ""} : plan->second;
+      // The six fan/heaters share Fan/Heater #1's picture: its words name no board number.
+      std::u16string title = text;
+      if (IsFanHeater(file.nodeId)) {
+        if (const auto at = title.find(u" #1"); at != std::u16string::npos) title.erase(at, 3);
+      }
       ok &= WriteBytes(folder / "WarningBitmaps" / (stem + ".bmp"),
-                       EncodeBmp24(pictures.WarningPicture(drawing, text, FirstLine(detail->second))),
+                       EncodeBmp24(pictures.WarningPicture(drawing, title, FirstLine(detail->second))),
                        problems);
     }
   }
