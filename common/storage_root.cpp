@@ -10,8 +10,4 @@ std::string RootedName(std::string_view name, bool hardDiskExists) {
   return path;
 }
 
-std::string_view LayoutName(PanelLayout layout) {
-  return layout == PanelLayout::kIcop ? "ICOP" : "AB";
-}
-
 }  // namespace kelvor

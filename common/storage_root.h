@@ -10,12 +10,7 @@ namespace kelvor {
 
 inline constexpr std::string_view kHardDiskFolder = "\\Hard Disk";
 
-enum class PanelLayout { kIcop, kAb };
-
 // "\Hard Disk\" + name when the hard disk folder exists, else name unchanged.
 std::string RootedName(std::string_view name, bool hardDiskExists);
-
-// "ICOP" or "AB", as messages name the two panel variants.
-std::string_view LayoutName(PanelLayout layout);
 
 }  // namespace kelvor

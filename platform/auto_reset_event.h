@@ -2,7 +2,6 @@
 // An auto-reset event: Set wakes one waiter, and the event is cleared as the waiter takes it.
 // A Set with no waiter is kept until the next Wait.
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -26,13 +25,6 @@ class AutoResetEvent {
     return true;
   }
 
-  // False on time-out.
-  bool WaitFor(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(mutex_);
-    if (!cv_.wait_for(lock, timeout, [this] { return signalled_; })) return false;
-    signalled_ = false;
-    return true;
-  }
 
  private:
   std::mutex mutex_;

@@ -127,7 +127,6 @@ ptrdiff_t MemorySerialPort::Write(std::span<const uint8_t> bytes) {
 void MemorySerialPort::Purge() {
   std::lock_guard lock(mutex_);
   input_.clear();
-  ++purges_;
 }
 
 void MemorySerialPort::Feed(std::span<const uint8_t> bytes) {
@@ -138,11 +137,6 @@ void MemorySerialPort::Feed(std::span<const uint8_t> bytes) {
 std::vector<std::vector<uint8_t>> MemorySerialPort::TakeWrites() {
   std::lock_guard lock(mutex_);
   return std::exchange(writes_, {});
-}
-
-int MemorySerialPort::purgeCount() const {
-  std::lock_guard lock(mutex_);
-  return purges_;
 }
 
 }  // namespace kelvor::platform

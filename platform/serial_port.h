@@ -65,13 +65,11 @@ class MemorySerialPort final : public SerialPort {
   void Feed(std::span<const uint8_t> bytes);
   // Every Write since the last call, one entry per call.
   std::vector<std::vector<uint8_t>> TakeWrites();
-  int purgeCount() const;
 
  private:
   mutable std::mutex mutex_;
   std::deque<uint8_t> input_;
   std::vector<std::vector<uint8_t>> writes_;
-  int purges_ = 0;
 };
 
 }  // namespace kelvor::platform
