@@ -52,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in{data, size};
   static LinkShared state;  // kept across inputs: the image remembers like the panel's
   LinkShared* shared = &state;
-  static int recorded = 0;
-  shared->shutdowns.SetRecorder([](void*, uint8_t, uint8_t) { ++recorded; }, nullptr);
+  static platform::FakeClock clock;
+  shared->shutdowns.SetClock(&clock);
+  ShutdownEvent drained;
+  while (shared->shutdowns.queue.Pop(drained)) {
+  }
 
   const uint8_t options = in.Byte();
   shared->meterRoll.panelKeys.store(options & 1);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "panel/link/shared_bytes.h"
+#include "panel/link/shutdown_queue.h"
 #include "panel/link/window_requests.h"
 
 namespace kelvor::link {
@@ -68,18 +69,15 @@ struct StatusDerived {
 inline constexpr uint32_t kShutdownRepeatHoldOff = 100;  // seconds
 
 // Repeat suppression of shutdown records: the same warning coming back within 100 s of being
-// recorded is not recorded again.
+// recorded is not recorded again. A shutdown to be recorded is stamped with the panel's time and
+// queued for the history writer.
 struct ShutdownRecording {
-  // Appends a shutdown record; runs on the link thread.
-  using RecordFunction = void (*)(void* context, uint8_t nodeId, uint8_t warningId);
+  // Installed once before the link starts; without a clock nothing is queued.
+  void SetClock(const platform::Clock* clock) { clock_ = clock; }
 
-  // Installed once before the link starts.
-  void SetRecorder(RecordFunction record, void* context) {
-    record_ = record;
-    context_ = context;
-  }
-  void Record(uint8_t nodeId, uint8_t warningId) const {
-    if (record_) record_(context_, nodeId, warningId);
+  // Runs on the link thread.
+  void Record(uint8_t nodeId, uint8_t warningId) {
+    if (clock_) queue.Push({nodeId, warningId, clock_->Now()});
   }
   // The 1 s timer's countdown: never below 0, one indivisible step.
   void LowerHoldOff() {
@@ -91,10 +89,10 @@ struct ShutdownRecording {
   std::atomic<uint8_t> lastWarningId{0};
   std::atomic<uint8_t> lastNodeId{0};
   std::atomic<uint32_t> holdOff{0};
+  ShutdownQueue queue;
 
  private:
-  RecordFunction record_ = nullptr;
-  void* context_ = nullptr;
+  const platform::Clock* clock_ = nullptr;
 };
 
 // State of the meter roll speed dialog that the status decoding follows. The window thread

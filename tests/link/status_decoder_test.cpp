@@ -326,13 +326,16 @@ struct Recorded {
   bool operator==(const Recorded&) const = default;
 };
 
-void Collect(void* context, uint8_t node, uint8_t warning) {
-  static_cast<std::vector<Recorded>*>(context)->push_back({node, warning});
+// What the decoder has queued for the history writer.
+void Drain(ShutdownQueue& queue, std::vector<Recorded>& into) {
+  ShutdownEvent e;
+  while (queue.Pop(e)) into.push_back({e.nodeId, e.warningId});
 }
 
 TEST_F(DecoderTest, ShutdownRecordedOncePerWarningWithinTheHoldOff) {
   std::vector<Recorded> records;
-  shared_.shutdowns.SetRecorder(&Collect, &records);
+  platform::FakeClock clock;
+  shared_.shutdowns.SetClock(&clock);
   struct Step {
     uint32_t secondsBefore;  // 1 s timer ticks before the frame
     uint8_t node, warning;
@@ -353,6 +356,7 @@ TEST_F(DecoderTest, ShutdownRecordedOncePerWarningWithinTheHoldOff) {
     for (uint32_t i = 0; i < s.secondsBefore; ++i) shared_.shutdowns.LowerHoldOff();
     Board({{185, s.warning}, {186, s.node}});
     Decode();
+    Drain(shared_.shutdowns.queue, records);
     EXPECT_EQ(records.size(), s.records) << "step " << step++;
   }
   EXPECT_EQ(records, (std::vector<Recorded>{{3, 5}, {3, 5}, {4, 5}, {3, 5}}));

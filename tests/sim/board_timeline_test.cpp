@@ -27,11 +27,7 @@ class PanelAndBoard {
  public:
   explicit PanelAndBoard(const std::string& scenario)
       : board_(-1, *ParseScenario(scenario, nullptr), SimOptions{false, "", {}}) {
-    shared_.shutdowns.SetRecorder(
-        [](void* c, uint8_t node, uint8_t warning) {
-          static_cast<std::vector<Recorded>*>(c)->push_back({node, warning});
-        },
-        &records_);
+    shared_.shutdowns.SetClock(&clock_);
   }
 
   // One cycle at `millis`: the panel's request (a change request frame or a poll), the board's
@@ -49,9 +45,12 @@ class PanelAndBoard {
     ASSERT_EQ(n, 331u);
     ASSERT_TRUE(CheckFrameCrc(answer, 329));
     link::DecodeStatusFrame(answer, shared_);
+    link::ShutdownEvent e;
+    while (shared_.shutdowns.queue.Pop(e)) records_.push_back({e.nodeId, e.warningId});
   }
 
   link::LinkShared shared_;
+  platform::FakeClock clock_;
   SimBoard board_;
   std::vector<Recorded> records_;
   std::vector<Bytes> sent_;
