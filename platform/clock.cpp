@@ -54,6 +54,7 @@ bool SystemClock::SetLocalTime(const LocalTime& t) {
 }
 
 void FakeClock::Advance(uint64_t millis) {
+  std::lock_guard lock(mutex_);
   millis_ += millis;
   subSecond_ += millis;
   while (subSecond_ >= 1000) {

@@ -3,6 +3,7 @@
 // jump forward and run a program's pauses in no time.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -36,19 +37,29 @@ class SystemClock final : public Clock {
   bool SetLocalTime(const LocalTime& t) override;
 };
 
+// A clock that a test sets and advances. The link thread and the history writer read it while
+// the test's thread advances it, so its state is guarded.
 class FakeClock final : public Clock {
  public:
   explicit FakeClock(LocalTime start = {}) : now_(start) {}
-  LocalTime Now() const override { return now_; }
-  uint64_t MonotonicMillis() const override { return millis_; }
+  LocalTime Now() const override {
+    std::lock_guard lock(mutex_);
+    return now_;
+  }
+  uint64_t MonotonicMillis() const override {
+    std::lock_guard lock(mutex_);
+    return millis_;
+  }
   void Pause(uint32_t millis) override { Advance(millis); }
   bool SetLocalTime(const LocalTime& t) override {
+    std::lock_guard lock(mutex_);
     now_ = t;
     return true;
   }
   void Advance(uint64_t millis);
 
  private:
+  mutable std::mutex mutex_;
   LocalTime now_;
   uint64_t millis_ = 0;
   uint64_t subSecond_ = 0;
