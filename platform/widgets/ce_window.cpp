@@ -24,32 +24,35 @@ void CeWindow::setCaption(const QString& caption) {
 }
 
 QRect CeWindow::clientRect() const {
-  const int top = kEdge + (style_.captionBar ? kCaptionHeight : 0);
-  return QRect(kEdge, top, std::max(0, width() - 2 * kEdge), std::max(0, height() - top - kEdge));
+  const int edge = style_.edge ? kEdge : 0;
+  const int top = edge + (style_.captionBar ? kCaptionHeight : 0);
+  return QRect(edge, top, std::max(0, width() - 2 * edge), std::max(0, height() - top - edge));
 }
 
 void CeWindow::paintClient(QPainter&, const QSize&) {}
 
-void CeWindow::paintEvent(QPaintEvent*) {
-  QImage frame(size(), QImage::Format_RGB32);
-  QPainter p(&frame);
-  // Window edge: a raised frame as the panel's window manager draws it.
-  p.fillRect(rect(), QColor(192, 192, 192));
-  DrawRaisedEdge(p, rect().adjusted(0, 0, -1, -1));
-  if (style_.captionBar) {
-    DrawCaptionBar(p, QRect(kEdge, kEdge, width() - 2 * kEdge, kCaptionHeight), caption_);
-  }
+void CeWindow::paintEvent(QPaintEvent* event) {
+  // The widget's backing store is the off-screen bitmap: everything below is composed there and
+  // reaches the screen in one block, and only the part that was invalidated is drawn again.
+  QPainter p(this);
   const QRect client = clientRect();
-  QImage clientImage(client.size().isEmpty() ? QSize(1, 1) : client.size(), QImage::Format_RGB32);
-  clientImage.fill(style_.background);
-  {
-    QPainter cp(&clientImage);
-    paintClient(cp, client.size());
+  if (!client.contains(event->rect())) {
+    if (style_.edge) {
+      p.fillRect(rect(), QColor(192, 192, 192));
+      DrawRaisedEdge(p, rect().adjusted(0, 0, -1, -1));
+    }
+    if (style_.captionBar) {
+      const int edge = style_.edge ? kEdge : 0;
+      DrawCaptionBar(p, QRect(edge, edge, width() - 2 * edge, kCaptionHeight), caption_);
+    }
   }
-  p.drawImage(client.topLeft(), clientImage);
-  p.end();
-  QPainter screen(this);
-  screen.drawImage(0, 0, frame);
+  if (client.isEmpty()) return;
+  p.setClipRegion(event->region() & client);
+  p.translate(client.topLeft());
+  p.fillRect(event->region().boundingRect().translated(-client.topLeft()) &
+                 QRect(QPoint(0, 0), client.size()),
+             style_.background);
+  paintClient(p, client.size());
 }
 
 QImage CeWindow::Snapshot() {

@@ -1,7 +1,8 @@
 #pragma once
 // A window of a registered window class: a child widget whose objectName is its class name,
 // placed in screen pixels (caption bar included), with the caption, edges and background that
-// its class and styles give it. Subclasses draw their client area off-screen in one block.
+// its class and styles give it. Subclasses draw their client area; Qt's backing store is the
+// off-screen bitmap, so a paint never flickers and erasing the background does nothing.
 
 #include <QColor>
 #include <QImage>
@@ -14,6 +15,9 @@ struct WindowStyle {
   bool captionBar = true;
   QColor background = Qt::black;
   bool topmost = false;  // full-screen windows stay above the main screen while shown
+  // The raised window edge. The captionless status windows of the main screen have none: their
+  // client area is the whole window, the size their drawings are laid out in.
+  bool edge = true;
 };
 
 class CeWindow : public QWidget {
@@ -39,7 +43,7 @@ class CeWindow : public QWidget {
 
  protected:
   // Draws the client area; the painter's origin is the client's top left, already filled with
-  // the background.
+  // the background and clipped to the client and to the part of it being repainted.
   virtual void paintClient(QPainter& painter, const QSize& clientSize);
   void paintEvent(QPaintEvent* event) override;
 
