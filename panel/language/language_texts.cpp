@@ -160,11 +160,15 @@ void LanguageTexts::WriteLanguageConfig(std::string_view name) {
 }
 
 void LanguageTexts::SelectLanguage(int index) {
+  UseLanguage(index);
+  WriteLanguageConfig(Language(index_).configName);
+}
+
+void LanguageTexts::UseLanguage(int index) {
   index_ = (index >= 0 && index < kLanguageCount) ? index : 0;
   loadPending_.store(false);
   LoadLanguageStrings();
   LoadWarningTexts();
-  WriteLanguageConfig(Language(index_).configName);
 }
 
 bool LanguageTexts::LoadTable(std::string_view cePath, size_t limit, std::span<TextEntry> table,

@@ -46,6 +46,9 @@ class LanguageTexts {
   void WriteLanguageConfig(std::string_view name);
   int GetLanguageIndex() const { return index_; }
   void SelectLanguage(int index);
+  // Loads a language's texts without making it the panel's stored choice (tools that draw the
+  // screens of a language use this and leave the configuration file alone).
+  void UseLanguage(int index);
   void LoadLanguageStrings();
   void LoadWarningTexts();
 
