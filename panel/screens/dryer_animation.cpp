@@ -1,0 +1,40 @@
+#include "panel/screens/dryer_animation.h"
+
+#include "panel/screens/status_fields.h"
+
+namespace kelvor::screens {
+namespace {
+
+using namespace status;
+
+void Forward(uint8_t& frame) { frame = static_cast<uint8_t>((frame % kFrameCount + 1) % kFrameCount); }
+void Back(uint8_t& frame) {
+  frame = static_cast<uint8_t>((frame % kFrameCount + kFrameCount - 1) % kFrameCount);
+}
+
+}  // namespace
+
+void DryerAnimation::Advance(const link::SharedBytes& image) {
+  ++ticks_;
+  for (size_t n = 0; n < frames_.fan.size(); ++n) {
+    if (Bit(image.Get(kBurnerState1 - n), 0)) Forward(frames_.fan[n]);
+  }
+  const uint8_t motionA = image.Get(kMotionA);
+  if (!(motionA & kTopConveyorStopped)) Back(frames_.topWheel);
+  if (Bit(image.Get(kMotionB), 0) || (motionA & kUnloading)) {
+    Forward(frames_.bottomWheel);
+    if (++bottomWheelTicks_ % 5 == 0) Forward(frames_.hopper);
+  }
+  const uint8_t rolls = image.Get(kMeteringRollMotion);
+  if (ticks_ % 3 == 0 && Bit(rolls, 3)) {
+    if (Bit(rolls, 2)) {
+      Forward(frames_.rollA);
+      Back(frames_.rollB);
+    } else {
+      Forward(frames_.rollB);
+      Back(frames_.rollA);
+    }
+  }
+}
+
+}  // namespace kelvor::screens

@@ -1,0 +1,67 @@
+#include "panel/screens/dryer_picture_window.h"
+
+#include <QTimer>
+
+#include "panel/language/language_texts.h"
+#include "panel/screens/dryer_drawing_layout.h"
+#include "panel/screens/dryer_picture_painter.h"
+#include "platform/widgets/message_box.h"
+
+namespace kelvor::screens {
+
+DryerPictureWindow::DryerPictureWindow(QWidget* parent, const WindowPlace& place,
+                                       const link::SharedBytes& image,
+                                       const std::atomic<uint8_t>& siUnits,
+                                       language::LanguageTexts& texts)
+    : StatusWindow(parent, place),
+      image_(image),
+      siUnits_(siUnits),
+      texts_(texts),
+      text_([&texts](unsigned n) { return texts.Text(n); }) {
+  shown_ = ReadDryerPictureInputs(image_, siUnits_.load(std::memory_order_relaxed) != 0,
+                                  texts_.GetLanguageIndex());
+}
+
+void DryerPictureWindow::Animate() {
+  animation_.Advance(image_);
+  Refresh();
+}
+
+void DryerPictureWindow::Refresh() {
+  const DryerPictureInputs now = ReadDryerPictureInputs(
+      image_, siUnits_.load(std::memory_order_relaxed) != 0, texts_.GetLanguageIndex());
+  const AnimationFrames& frames = animation_.frames();
+  // Only a picture on the screen draws, so only then does the batch message follow its
+  // condition, as it would with each paint of the single-module drawing.
+  if (isVisible() && ChooseDrawing(now) == Drawing::kSingleModule) FollowBatchMessage(now);
+  if (!(now == shown_)) {
+    update();
+  } else if (!(frames == shownFrames_)) {
+    update(ChangedFrames(LayoutDryerPicture(now), shownFrames_, frames)
+               .translated(clientRect().topLeft()));
+  }
+  shown_ = now;
+  shownFrames_ = frames;
+}
+
+void DryerPictureWindow::FollowBatchMessage(const DryerPictureInputs& in) {
+  const bool condition = (in.controlState & 0x02) && in.dryingMode == 1 && (in.dryerState & 0x40);
+  if (!condition) {
+    batchMessageLatched_ = false;
+    return;
+  }
+  if (batchMessageLatched_) return;
+  batchMessageLatched_ = true;
+  // The box runs its own loop: it opens after this tick, while the ticks go on.
+  QTimer::singleShot(0, this, [this] {
+    platform::ShowMessageBox(this, QString::fromStdU16String(texts_.Text(kTextBatchMessage)),
+                             QString::fromStdU16String(texts_.Text(kTextBatchMessageCaption)),
+                             platform::BoxButtons::kOk);
+  });
+}
+
+void DryerPictureWindow::paintClient(QPainter& p, const QSize&) {
+  PaintDryerPicture(p, shown_, shownFrames_, text_);
+}
+
+}  // namespace kelvor::screens
