@@ -31,7 +31,7 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   // The entry point's steps before the message loop.
   panel->main->raise();
   panel->main->activateWindow();
-  panel->shared.image.Set(link::kMotionByteA, link::kMotionByteAStart);
+  panel->shared.image.Set(link::status::kMotionByteA, link::kMotionByteAStart);
   panel->texts.ReadLanguageConfig();
   return panel;
 }

@@ -5,13 +5,14 @@
 #include "panel/core/main_window.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
 #include "panel/resources/resource_bitmaps.h"
 
 namespace kelvor::core {
 namespace {
 
-constexpr size_t kWarningId = 185;
-constexpr size_t kWarningNodeId = 186;
+namespace status = link::status;
+
 constexpr unsigned kTextWarningCaption = 329;
 constexpr unsigned kTextWarningHeadline = 330;
 constexpr unsigned kTextConnectionLost = 338;
@@ -48,8 +49,8 @@ void WarningWindow::paintClient(QPainter& p, const QSize& size) {
     setCaption(" CONNECTION TO DRYER LOST!");
   } else {
     setCaption(warningCaption);
-    if (context_.shared.image.Get(kWarningNodeId) != 0 ||
-        context_.shared.image.Get(kWarningId) != 0) {
+    if (context_.shared.image.Get(status::kWarningNodeId) != 0 ||
+        context_.shared.image.Get(status::kWarningId) != 0) {
       PaintWarning(p);
     }
   }
@@ -85,8 +86,8 @@ void WarningWindow::PaintWarning(QPainter& p) {
   p.drawLine(25, 50, 575, 50);
   p.drawLine(25, 100, 575, 100);
   char16_t text[150];
-  context_.texts.GetWarningText(context_.shared.image.Get(kWarningNodeId),
-                                context_.shared.image.Get(kWarningId), text);
+  context_.texts.GetWarningText(context_.shared.image.Get(status::kWarningNodeId),
+                                context_.shared.image.Get(status::kWarningId), text);
   p.setFont(Font(14, 300));
   p.setPen(Qt::white);
   p.drawText(QRect(QPoint(0, 65), QPoint(600, 80)), Qt::AlignCenter, QString::fromStdU16String(text));

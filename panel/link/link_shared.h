@@ -9,12 +9,12 @@
 #include <cstdint>
 
 #include "panel/link/shared_bytes.h"
+#include "panel/link/status_offsets.h"
 #include "panel/link/shutdown_queue.h"
 #include "panel/link/window_requests.h"
 
 namespace kelvor::link {
 
-inline constexpr size_t kMotionByteA = 171;
 inline constexpr uint8_t kMotionByteAStart = 0xA0;
 inline constexpr uint32_t kLinkAliveRefresh = 10;
 inline constexpr uint32_t kReconnectHoldOff = 10;
@@ -104,7 +104,7 @@ struct MeterRollPanel {
 };
 
 struct LinkShared {
-  LinkShared() { image.Set(kMotionByteA, kMotionByteAStart); }
+  LinkShared() { image.Set(status::kMotionByteA, kMotionByteAStart); }
 
   SharedBytes image;     // the status image
   SharedBytes outgoing;  // the values the panel wants the dryer to take
