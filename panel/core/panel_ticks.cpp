@@ -98,17 +98,23 @@ void MainWindow::AnnounceAutoStartFinished() {
 }
 
 void MainWindow::Tick100() {
-  // The warning window shows while the dryer reports a warning or the link is lost.
-  const link::LinkShared& shared = context_.shared;
+  // 1. The warning window shows while the dryer reports a warning or the link is lost.
+  link::LinkShared& shared = context_.shared;
   const bool warning = shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
-  platform::CeWindow* w = window(PanelWindow::kWarning);
-  if (!warning && !shared.link.Lost()) {
+  const bool lost = shared.link.Lost();
+  auto* w = static_cast<WarningWindow*>(window(PanelWindow::kWarning));
+  w->ShowLinkState(lost);
+  if (!warning && !lost) {
     w->hide();
   } else if (!w->isVisible()) {
     ShowWindow(PanelWindow::kWarning);
   }
+  // While the link is lost the link thread is asked for reconnect requests, whether or not the
+  // warning window can be seen (a full-screen window may cover it); it sends one at most every
+  // ten cycles.
+  if (lost) shared.link.reconnectFlag.store(1, std::memory_order_release);
   // 2. Every third tick the cable marker of the connection-lost view steps.
-  if (++state_.tick100Count % 3 == 0) static_cast<WarningWindow*>(w)->StepCableMarker();
+  if (++state_.tick100Count % 3 == 0) w->StepCableMarker();
 
   // 3. The dryer picture's animation comes with that window.
 

@@ -36,23 +36,27 @@ WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec, Panel
       triangle_(resources::LoadResourceBitmap(resources::kBitmapWarningTriangle)) {}
 
 void WarningWindow::StepCableMarker() {
-  markerStep_ = true;
+  // Going back, at 0 it turns forward; going forward, at 13 it turns back.
+  if (!markerForward_) {
+    if (markerPosition_ == 0) markerForward_ = true; else --markerPosition_;
+  } else {
+    if (markerPosition_ < 13) ++markerPosition_; else markerForward_ = false;
+  }
   update(kCableArea.translated(clientRect().topLeft()));
+}
+
+void WarningWindow::ShowLinkState(bool lost) {
+  setCaption(lost ? QString(" CONNECTION TO DRYER LOST!")
+                  : QString::fromStdU16String(context_.texts.Text(kTextWarningCaption)));
 }
 
 void WarningWindow::paintClient(QPainter& p, const QSize& size) {
   p.fillRect(QRect(QPoint(0, 0), size), QColor(100, 100, 100));
-  const QString warningCaption = QString::fromStdU16String(context_.texts.Text(kTextWarningCaption));
   if (context_.shared.link.Lost()) {
-    context_.shared.link.reconnectFlag.store(1, std::memory_order_release);
     PaintConnectionLost(p);
-    setCaption(" CONNECTION TO DRYER LOST!");
-  } else {
-    setCaption(warningCaption);
-    if (context_.shared.image.Get(status::kWarningNodeId) != 0 ||
-        context_.shared.image.Get(status::kWarningId) != 0) {
-      PaintWarning(p);
-    }
+  } else if (context_.shared.image.Get(status::kWarningNodeId) != 0 ||
+             context_.shared.image.Get(status::kWarningId) != 0) {
+    PaintWarning(p);
   }
 }
 
@@ -66,14 +70,6 @@ void WarningWindow::PaintConnectionLost(QPainter& p) {
   p.setPen(QPen(QColor(20, 50, 20), 1));
   p.drawLine(105, 65, 255, 65);
   p.drawLine(105, 75, 255, 75);
-  if (markerStep_) {
-    markerStep_ = false;
-    if (!markerForward_) {
-      if (markerPosition_ == 0) markerForward_ = true; else --markerPosition_;
-    } else {
-      if (markerPosition_ < 13) ++markerPosition_; else markerForward_ = false;
-    }
-  }
   p.setPen(QPen(QColor(0, 0, 150), 6, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(105 + 10 * markerPosition_, 70, 120 + 10 * markerPosition_, 70);
   p.drawImage(30, 40, panelPicture_);

@@ -123,7 +123,7 @@ void Decoding::Value(const StatusValue& v) {
       const uint8_t was = s_.image.Get(o);
       if ((was & kSchemeBits) == kOpeningScheme && (was & kAutomatic) &&
           !(frame_[o] & kAutomatic)) {
-        RaiseChangeRequest(s_, ChangeRequest::kOpeningSpeeds);
+        locked::Raise(s_, ChangeRequest::kOpeningSpeeds);
       }
       break;
     }
@@ -232,7 +232,7 @@ void Decoding::ClearTotal() {
        frame_[status::kTotalBushels + 3]) == 0) {
     s_.outgoing.Set(status::kCalibrationCommand, static_cast<uint8_t>(command & ~kClearTotal));
   }
-  RaiseChangeRequest(s_, ChangeRequest::kCalibrationCommand);
+  locked::Raise(s_, ChangeRequest::kCalibrationCommand);
 }
 
 void Decoding::AfterChange(const StatusValue& v) {
@@ -302,7 +302,7 @@ void Decoding::AfterChange(const StatusValue& v) {
         // so they are taken from the image rather than from an outgoing byte no screen filled.
         s_.outgoing.Set(status::kAutoStartState,
                         static_cast<uint8_t>(s_.image.Get(status::kAutoStartState) & ~kAutoStartActive));
-        RaiseChangeRequest(s_, ChangeRequest::kAutoStartState);
+        locked::Raise(s_, ChangeRequest::kAutoStartState);
       }
       break;
     default:
@@ -407,6 +407,9 @@ class DecodePlan {
 
 void DecodeStatusFrame(const uint8_t* frame, LinkShared& shared) {
   static const DecodePlan plan;
+  // The echo checks compare and clear under the lock, so a raise lands before the compare (and
+  // is judged by its own value) or after the clear (and stays pending).
+  std::lock_guard lock(shared.requestLock);
   const auto layout = StatusLayout();
   DecodePlan::Visits visits;
   plan.Select(frame, shared, visits);
