@@ -131,11 +131,15 @@ LanguageTexts::LanguageTexts(const platform::CeFileSystem& fs)
 
 std::string LanguageTexts::FolderCode() const { return std::string(Language(index_).folderCode); }
 
-void LanguageTexts::RunPendingLoad() {
-  if (!loadPending_.exchange(false)) return;
-  ReadLanguageConfig();
-  LoadLanguageStrings();
-  LoadWarningTexts();
+bool LanguageTexts::RunPendingLoad() {
+  bool ran = false;
+  std::call_once(firstLoad_, [this, &ran] {
+    ReadLanguageConfig();
+    LoadStrings();
+    LoadWarnings();
+    ran = true;
+  });
+  return ran;
 }
 
 int LanguageTexts::ReadLanguageConfig() {
@@ -160,15 +164,17 @@ void LanguageTexts::WriteLanguageConfig(std::string_view name) {
 }
 
 void LanguageTexts::SelectLanguage(int index) {
+  RunPendingLoad();
   UseLanguage(index);
   WriteLanguageConfig(Language(index_).configName);
 }
 
 void LanguageTexts::UseLanguage(int index) {
+  // Taking a language this way settles the first load: the configuration file is not read.
+  std::call_once(firstLoad_, [] {});
   index_ = (index >= 0 && index < kLanguageCount) ? index : 0;
-  loadPending_.store(false);
-  LoadLanguageStrings();
-  LoadWarningTexts();
+  LoadStrings();
+  LoadWarnings();
 }
 
 bool LanguageTexts::LoadTable(std::string_view cePath, size_t limit, std::span<TextEntry> table,
@@ -181,15 +187,21 @@ bool LanguageTexts::LoadTable(std::string_view cePath, size_t limit, std::span<T
 }
 
 void LanguageTexts::LoadLanguageStrings() {
-  if (loadPending_) return RunPendingLoad();
+  if (!RunPendingLoad()) LoadStrings();
+}
+
+void LanguageTexts::LoadWarningTexts() {
+  if (!RunPendingLoad()) LoadWarnings();
+}
+
+void LanguageTexts::LoadStrings() {
   const std::string file = LanguageFolder(index_) + std::string(Language(index_).stringsFile);
   if (!LoadTable(file, kStringsFileLimit, strings_, 1)) {
     LoadTable("Languages\\EN\\EnglishStrings.txt", kStringsFileLimit, strings_, 1);
   }
 }
 
-void LanguageTexts::LoadWarningTexts() {
-  if (loadPending_) return RunPendingLoad();
+void LanguageTexts::LoadWarnings() {
   // Parse outside the lock; the link thread only waits for the copy.
   std::vector<TextEntry> fresh;
   {
