@@ -1,6 +1,6 @@
 #include "panel/core/full_screen_window.h"
 
-#include "panel/core/main_window.h"
+#include "panel/core/panel_context.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/link/link_shared.h"
 #include "platform/widgets/bitmap_button.h"

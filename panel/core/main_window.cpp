@@ -1,8 +1,8 @@
 #include "panel/core/main_window.h"
 
 #include "panel/core/command_ids.h"
-#include "panel/core/full_screen_window.h"
-#include "panel/core/warning_window.h"
+#include "panel/core/dialog_registry.h"
+#include "panel/core/moisture_button.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -10,10 +10,11 @@
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
-#include "platform/widgets/thread_waker.h"
 
 namespace kelvor::core {
 namespace {
+
+namespace status = link::status;
 
 struct ButtonSpec {
   const char* text;
@@ -31,6 +32,12 @@ const ButtonSpec kButtons[] = {
     {"MISC", kCommandMisc, {516, kButtonY, 105, 40}, 5},
     {"QS", kCommandQuickStatus, {585, kButtonY, 44, 40}, 0},
 };
+constexpr int kFiveButtons[] = {kCommandTimers, kCommandTemps, kCommandSetup, kCommandView,
+                                kCommandMisc};
+
+constexpr int kMeterRollSpeedDialog = 166;
+constexpr int kDipswitchReminderDialog = 179;
+constexpr int kAutoStartStatusDialog = 612;
 
 }  // namespace
 
@@ -44,14 +51,7 @@ MainWindow::MainWindow(PanelContext context) : QWidget(nullptr), context_(contex
   setPalette(p);
   setAutoFillBackground(true);
   CreateButtons();
-
-  waker_ = new platform::ThreadWaker(this);
-  context_.shared.windows.SetWaker(
-      [](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); }, waker_);
-  connect(waker_, &platform::ThreadWaker::woken, this, &MainWindow::ApplyWindowRequests);
 }
-
-MainWindow::~MainWindow() { context_.shared.windows.SetWaker(nullptr, nullptr); }
 
 void MainWindow::CreateButtons() {
   for (size_t i = 0; i < std::size(kButtons); ++i) {
@@ -74,27 +74,20 @@ platform::BitmapButton* MainWindow::button(int commandId) const {
 }
 
 void MainWindow::CreatePermanentWindows() {
-  const uint8_t dryingMode = context_.shared.image.Get(link::status::kDryingMode);
+  const uint8_t dryingMode = context_.shared.image.Get(status::kDryingMode);
+  const uint8_t graphView = context_.state.graphView;
   for (const PanelWindowSpec& spec : PanelWindowTable()) {
-    const platform::WindowStyle style{spec.captionBar, spec.background, spec.fullScreen};
-    platform::CeWindow* w = nullptr;
-    if (spec.window == PanelWindow::kWarning) {
-      w = new WarningWindow(this, spec, context_);
-    } else if (spec.fullScreen) {
-      w = new FullScreenWindow(this, spec, context_, [this] { ShowMainScreen(); });
-    } else {
-      w = new platform::CeWindow(this, spec.className, spec.caption, spec.place, style);
-    }
+    platform::CeWindow* w = spec.make(*this, spec, context_);
     bool visible = false;
     switch (spec.visibility) {
       case InitialVisibility::kHidden: break;
       case InitialVisibility::kShown: visible = true; break;
       case InitialVisibility::kContinuousFlowWithoutGraph:
-        visible = dryingMode == 0 && state_.graphView == 0;
+        visible = dryingMode == 0 && graphView == 0;
         break;
-      case InitialVisibility::kWithoutGraph: visible = state_.graphView == 0; break;
+      case InitialVisibility::kWithoutGraph: visible = graphView == 0; break;
       case InitialVisibility::kContinuousFlowWithGraph:
-        visible = dryingMode == 0 && state_.graphView != 0;
+        visible = dryingMode == 0 && graphView != 0;
         break;
     }
     w->setVisible(visible);
@@ -105,20 +98,9 @@ void MainWindow::CreatePermanentWindows() {
   ApplyScreenMode();
 }
 
-void MainWindow::StartTimers() {
-  connect(&timer175_, &QTimer::timeout, this, &MainWindow::Tick175);
-  connect(&timer1s_, &QTimer::timeout, this, &MainWindow::Tick1s);
-  connect(&timer100_, &QTimer::timeout, this, &MainWindow::Tick100);
-  timer175_.start(175);
-  timer1s_.start(1000);
-  timer100_.start(100);
-}
-
 void MainWindow::ShowWindow(PanelWindow w) {
   auto* win = window(w);
   if (!win) return;
-  // A window that is shown comes to the top of its siblings; the full-screen windows stay above
-  // everything else while they are shown.
   win->show();
   win->raise();
   if (!SpecOf(w).fullScreen) RaiseFullScreenWindows();
@@ -134,6 +116,67 @@ void MainWindow::RaiseFullScreenWindows() {
 
 void MainWindow::HideWindow(PanelWindow w) {
   if (auto* win = window(w)) win->hide();
+}
+
+void MainWindow::ShowMainScreen() {
+  ShowWindow(PanelWindow::kDryerPicture);
+  ShowWindow(PanelWindow::kRightStatusBar);
+  ApplyScreenMode();
+  ShowWindow(PanelWindow::kButtonBar);
+  for (int command : kFiveButtons) {
+    button(command)->show();
+    button(command)->raise();
+  }
+  ApplyButtonLayout();
+}
+
+void MainWindow::HideMainScreen() {
+  HideWindow(PanelWindow::kLineGraph);
+  HideWindow(PanelWindow::kUnloadStatus);
+  HideWindow(PanelWindow::kRightStatusBar);
+  HideWindow(PanelWindow::kCustomView);
+  HideWindow(PanelWindow::kAverageValues);
+  HideWindow(PanelWindow::kButtonBar);
+  for (int command : kFiveButtons) button(command)->hide();
+  button(kCommandQuickStatus)->hide();
+  // The graph's drawing child window belongs to the graph window and hides with it.
+  HideWindow(PanelWindow::kDryerPicture);
+}
+
+void MainWindow::ApplyScreenMode() {
+  context_.state.graphView = (context_.shared.image.Get(status::kPanelOptions) >> 6) & 1;
+  // The batch drying window arranges its buttons itself once it has them.
+  if (context_.shared.image.Get(status::kDryingMode) != 0) {
+    HideWindow(PanelWindow::kGraph);
+    HideWindow(PanelWindow::kAverageValues);
+    ShowWindow(PanelWindow::kCustomView);
+    ShowWindow(PanelWindow::kBatchDrying);
+  } else if (context_.state.graphView == 1) {
+    ShowWindow(PanelWindow::kGraph);
+    HideWindow(PanelWindow::kAverageValues);
+    HideWindow(PanelWindow::kCustomView);
+    HideWindow(PanelWindow::kBatchDrying);
+  } else {
+    HideWindow(PanelWindow::kGraph);
+    ShowWindow(PanelWindow::kCustomView);
+    ShowWindow(PanelWindow::kAverageValues);
+    HideWindow(PanelWindow::kBatchDrying);
+  }
+}
+
+void MainWindow::ApplyButtonLayout() {
+  const bool autoStart = context_.shared.image.Get(status::kAutoStartState) & 0x01;
+  const int firstX = autoStart ? 10 : 20;
+  const int step = autoStart ? 115 : 124;
+  platform::BitmapButton* qs = button(kCommandQuickStatus);
+  qs->setVisible(autoStart);
+  if (autoStart) qs->raise();
+  for (size_t i = 0; i < std::size(kFiveButtons); ++i) {
+    platform::BitmapButton* b = button(kFiveButtons[i]);
+    b->setGeometry(firstX + static_cast<int>(i) * step, kButtonY, 105, 40);
+    b->update();
+  }
+  RaiseFullScreenWindows();
 }
 
 void MainWindow::Command(int id) {
@@ -159,16 +202,31 @@ void MainWindow::Command(int id) {
       ShowWindow(PanelWindow::kViewSelection);
       break;
     case kCommandMisc:
-      MoistureControlButton();
+      if (ChooseMoistureButtonPress(context_.shared) == MoistureButtonAction::kTemps) {
+        Command(kCommandTemps);
+      }
+      // The keypads and the moisture setpoint dialog come with their screens.
       break;
     case kCommandDipswitch:
-      OpenDipswitchReminder();
+      OpenDialog(kDipswitchReminderDialog);
       break;
-    case kCommandSpeedDialog:   // the meter roll speed setpoints dialog comes with its screen
-    case kCommandQuickStatus:   // the auto-start status dialog comes with its screen
+    case kCommandSpeedDialog:
+      OpenDialog(kMeterRollSpeedDialog);
+      break;
+    case kCommandQuickStatus:
+      OpenDialog(kAutoStartStatusDialog);
+      break;
     default:
       break;
   }
+}
+
+bool MainWindow::OpenDialog(int resource) {
+  const DialogEntry* entry = FindDialog(resource);
+  if (!entry) return false;
+  QWidget* owner = entry->owner ? static_cast<QWidget*>(window(*entry->owner)) : this;
+  RunDialog(*entry, owner, context_);
+  return true;
 }
 
 }  // namespace kelvor::core

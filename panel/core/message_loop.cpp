@@ -9,7 +9,8 @@
 
 namespace kelvor::core {
 
-DeferredCommandPump::DeferredCommandPump(MainWindow& main) : QObject(&main), main_(main) {
+DeferredCommandPump::DeferredCommandPump(MainWindow& main, link::DeferredCommands& deferred)
+    : QObject(&main), main_(main), deferred_(deferred) {
   // "After every message": the dispatcher is about to wait, so the messages that were there
   // have been handled.
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -19,7 +20,7 @@ DeferredCommandPump::DeferredCommandPump(MainWindow& main) : QObject(&main), mai
 void DeferredCommandPump::RunDue() {
   if (running_ || QThread::currentThread()->loopLevel() > 1) return;
   running_ = true;
-  link::DeferredCommands& d = main_.context().shared.deferred;
+  link::DeferredCommands& d = deferred_;
   if (d.speedDialogRequest.load(std::memory_order_acquire)) {
     d.speedDialogRequest.store(0, std::memory_order_relaxed);
     main_.Command(kCommandSpeedDialog);

@@ -6,6 +6,10 @@
 
 #include <QObject>
 
+namespace kelvor::link {
+struct DeferredCommands;
+}
+
 namespace kelvor::core {
 
 class MainWindow;
@@ -13,13 +17,14 @@ class MainWindow;
 class DeferredCommandPump : public QObject {
   Q_OBJECT
  public:
-  explicit DeferredCommandPump(MainWindow& main);
+  DeferredCommandPump(MainWindow& main, link::DeferredCommands& deferred);
 
   // Runs the deferred commands that are due; does nothing inside a nested (modal) loop.
   void RunDue();
 
  private:
   MainWindow& main_;
+  link::DeferredCommands& deferred_;
   bool running_ = false;
 };
 

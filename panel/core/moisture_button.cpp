@@ -1,7 +1,5 @@
 #include "panel/core/moisture_button.h"
 
-#include "panel/core/command_ids.h"
-#include "panel/core/main_window.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 
@@ -9,7 +7,6 @@ namespace kelvor::core {
 namespace {
 
 namespace status = link::status;
-
 
 bool Bit(uint8_t value, int bit) { return (value >> bit) & 1; }
 
@@ -42,22 +39,13 @@ MoistureButtonAction ChooseMoistureButtonAction(const link::SharedBytes& image) 
   }
 }
 
-void MainWindow::MoistureControlButton() {
+MoistureButtonAction ChooseMoistureButtonPress(const link::LinkShared& shared) {
   // With the panel-keys flag set the button first offers the meter roll speed setpoints dialog;
   // the flag and the dialog come with that screen.
-  if (context_.shared.marks.moistureButtonDisabled.load(std::memory_order_relaxed)) return;
-  switch (ChooseMoistureButtonAction(context_.shared.image)) {
-    case MoistureButtonAction::kTemps:
-      Command(kCommandTemps);
-      break;
-    case MoistureButtonAction::kAskLearningPeriodFirst:
-    case MoistureButtonAction::kMoistureSetpointDialog:
-    case MoistureButtonAction::kGrainSetpointKeypad:
-    case MoistureButtonAction::kGrainLowThenHighKeypads:
-    case MoistureButtonAction::kNothing:
-      // The keypads and the moisture setpoint dialog come with their screens.
-      break;
+  if (shared.marks.moistureButtonDisabled.load(std::memory_order_relaxed)) {
+    return MoistureButtonAction::kNothing;
   }
+  return ChooseMoistureButtonAction(shared.image);
 }
 
 }  // namespace kelvor::core

@@ -2,7 +2,7 @@
 // What the moisture control button (MISC) does, by the drying mode, the moisture control
 // scheme and the dual-mode byte of the status image.
 
-#include "panel/link/shared_bytes.h"
+#include "panel/link/link_shared.h"
 
 namespace kelvor::core {
 
@@ -16,6 +16,8 @@ enum class MoistureButtonAction {
 };
 
 MoistureButtonAction ChooseMoistureButtonAction(const link::SharedBytes& image);
+// A press of the button: nothing while the button is disabled, else the action above.
+MoistureButtonAction ChooseMoistureButtonPress(const link::LinkShared& shared);
 
 // The moisture control learning period is still running (minutes left and bit 2 of the control
 // state byte).

@@ -1,4 +1,5 @@
-// The work of the three timers of the main window, in the order the panel does it.
+#include "panel/core/panel_ticks.h"
+
 #include "panel/core/main_window.h"
 #include "panel/core/warning_window.h"
 #include "panel/language/language_texts.h"
@@ -8,6 +9,8 @@
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/screens/dryer_picture_window.h"
+#include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::core {
@@ -20,42 +23,56 @@ constexpr size_t kHelpTextLimit = 1999;
 
 }  // namespace
 
-void MainWindow::Tick175() {
+PanelTicks::PanelTicks(MainWindow& main, PanelContext context)
+    : QObject(&main), main_(main), context_(context) {}
+
+void PanelTicks::Start() {
+  connect(&timer175_, &QTimer::timeout, this, &PanelTicks::Tick175);
+  connect(&timer1s_, &QTimer::timeout, this, &PanelTicks::Tick1s);
+  connect(&timer100_, &QTimer::timeout, this, &PanelTicks::Tick100);
+  timer175_.start(175);
+  timer1s_.start(1000);
+  timer100_.start(100);
+}
+
+void PanelTicks::Tick175() {
+  PanelState& state = context_.state;
   link::LinkShared& shared = context_.shared;
   const uint8_t autoStart = shared.image.Get(status::kAutoStartState);
-  if (!state_.layoutStateRemembered) {
-    state_.layoutStateRemembered = true;
-    state_.layoutAutoStartState = autoStart;
-  } else if (autoStart != state_.layoutAutoStartState) {
-    state_.layoutAutoStartState = autoStart;
-    ApplyButtonLayout();
+  if (!state.layoutStateRemembered) {
+    state.layoutStateRemembered = true;
+    state.layoutAutoStartState = autoStart;
+  } else if (autoStart != state.layoutAutoStartState) {
+    state.layoutAutoStartState = autoStart;
+    main_.ApplyButtonLayout();
   }
 
-  // About six repaints a second keep the status bar's timers counting.
-  window(PanelWindow::kRightStatusBar)->update();
-
-  state_.blinkCounter = (state_.blinkCounter + 1) % 8;
-  if (state_.blinkCounter == 0 || state_.blinkCounter == 3) {
-    state_.blinkPhase = state_.blinkCounter == 3 ? 1 : 0;
+  state.blinkCounter = (state.blinkCounter + 1) % 8;
+  if (state.blinkCounter == 0 || state.blinkCounter == 3) {
+    state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
     if (shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0) {
-      window(PanelWindow::kWarning)->update();
+      main_.window(PanelWindow::kWarning)->update();
     }
   }
+  // About six times a second the status bar looks at its message, so its timers count and its
+  // alarms blink; it repaints when the message or its blink state changed. (It looks after the
+  // blink step, as the repaint it stands for would only run after this tick.)
+  main_.windowAs<screens::StatusWindow>(PanelWindow::kRightStatusBar)->Refresh();
 
   context_.link.CountTick();
 
-  if (state_.delayedRedrawRequest) {
-    if (state_.delayedRedrawCountdown > 0) --state_.delayedRedrawCountdown;
-    if (state_.delayedRedrawCountdown == 0) {
-      state_.delayedRedrawRequest = 0;
-      state_.delayedRedrawCountdown = kDelayedRedrawTicks;
-      window(PanelWindow::kLineGraph)->update();
-      window(PanelWindow::kCustomView)->update();
+  if (state.delayedRedrawRequest) {
+    if (state.delayedRedrawCountdown > 0) --state.delayedRedrawCountdown;
+    if (state.delayedRedrawCountdown == 0) {
+      state.delayedRedrawRequest = 0;
+      state.delayedRedrawCountdown = kDelayedRedrawTicks;
+      main_.window(PanelWindow::kLineGraph)->update();
+      main_.window(PanelWindow::kCustomView)->update();
     }
   }
 }
 
-void MainWindow::Tick1s() {
+void PanelTicks::Tick1s() {
   link::LinkShared& shared = context_.shared;
   // 1. The panel's clock goes to the dryer once a second.
   link::RaisePanelClockRequest(shared, context_.clock.Now());
@@ -76,11 +93,11 @@ void MainWindow::Tick1s() {
   AnnounceAutoStartFinished();
 }
 
-void MainWindow::AnnounceAutoStartFinished() {
+void PanelTicks::AnnounceAutoStartFinished() {
   const bool finished = context_.shared.image.Get(status::kAutoStartOptions) & 0x80;
-  if (!finished || state_.autoStartFinishedShown) return;
+  if (!finished || context_.state.autoStartFinishedShown) return;
   // Marked before the box is shown: ticks go on while the operator reads it.
-  state_.autoStartFinishedShown = 1;
+  context_.state.autoStartFinishedShown = 1;
   const bool celsius = context_.shared.derived.siUnits.load(std::memory_order_relaxed);
   char16_t text[kHelpTextLimit + 2] = {};
   context_.texts.ReadHelpText(celsius ? "AutoStartFinishedMessageC.txt"
@@ -89,7 +106,7 @@ void MainWindow::AnnounceAutoStartFinished() {
   const QString message = QString::fromStdU16String(text);
   // The box runs its own loop; the tick that found the end returns first.
   QTimer::singleShot(0, this, [this, message] {
-    if (platform::ShowMessageBox(this, message, "Auto-Start Finished...",
+    if (platform::ShowMessageBox(&main_, message, "Auto-Start Finished...",
                                  platform::BoxButtons::kOk) == platform::BoxAnswer::kOk) {
       // The accepted auto-start goes into the shutdown history once it exists.
       emit autoStartAccepted();
@@ -97,57 +114,30 @@ void MainWindow::AnnounceAutoStartFinished() {
   });
 }
 
-void MainWindow::Tick100() {
+void PanelTicks::Tick100() {
   // 1. The warning window shows while the dryer reports a warning or the link is lost.
   link::LinkShared& shared = context_.shared;
   const bool warning = shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
   const bool lost = shared.link.Lost();
-  auto* w = static_cast<WarningWindow*>(window(PanelWindow::kWarning));
+  auto* w = main_.windowAs<WarningWindow>(PanelWindow::kWarning);
   w->ShowLinkState(lost);
   if (!warning && !lost) {
     w->hide();
   } else if (!w->isVisible()) {
-    ShowWindow(PanelWindow::kWarning);
+    main_.ShowWindow(PanelWindow::kWarning);
   }
   // While the link is lost the link thread is asked for reconnect requests, whether or not the
   // warning window can be seen (a full-screen window may cover it); it sends one at most every
   // ten cycles.
   if (lost) shared.link.reconnectFlag.store(1, std::memory_order_release);
   // 2. Every third tick the cable marker of the connection-lost view steps.
-  if (++state_.tick100Count % 3 == 0) w->StepCableMarker();
+  if (++context_.state.tick100Count % 3 == 0) w->StepCableMarker();
 
-  // 3. The dryer picture's animation comes with that window.
+  // 3. The dryer picture's moving parts take their next frames.
+  main_.windowAs<screens::DryerPictureWindow>(PanelWindow::kDryerPicture)->Animate();
 
   // 4. Held step buttons of the calibration and speed dialogs repeat.
   holdToRepeat_.Tick();
-}
-
-void MainWindow::ApplyWindowRequests() {
-  link::WindowRequests& requests = context_.shared.windows;
-  const uint32_t layout = requests.TakeLayout();
-  if (layout & link::kApplyScreenMode) ApplyScreenMode();
-  // kArrangeBatchButtons: the batch drying window arranges its buttons once it has them.
-  const uint32_t repaints = requests.TakeRepaints();
-  struct Target {
-    uint32_t bit;
-    PanelWindow window;
-  };
-  static constexpr Target kTargets[] = {
-      {link::kRepaintDryerPicture, PanelWindow::kDryerPicture},
-      {link::kRepaintRightStatusBar, PanelWindow::kRightStatusBar},
-      {link::kRepaintPlenum, PanelWindow::kCustomView},
-      {link::kRepaintGrainMoisture, PanelWindow::kLineGraph},
-      {link::kRepaintUnloadStatus, PanelWindow::kUnloadStatus},
-      {link::kRepaintBatchDrying, PanelWindow::kBatchDrying},
-      {link::kRepaintSetupWindow, PanelWindow::kSetupSelection},
-      {link::kRepaintStatusChart, PanelWindow::kAverageValues},
-      {link::kRepaintAutoStartConfig, PanelWindow::kAutoStartConfig},
-      {link::kRepaintTimerWindow, PanelWindow::kTimerSelect},
-      {link::kRepaintTempWindow, PanelWindow::kTempSelect},
-  };
-  for (const Target& t : kTargets) {
-    if ((repaints & t.bit) && window(t.window)->isVisible()) window(t.window)->update();
-  }
 }
 
 }  // namespace kelvor::core

@@ -1,5 +1,16 @@
 #include "panel/core/permanent_windows.h"
 
+#include <cstring>
+
+#include "panel/core/full_screen_window.h"
+#include "panel/core/main_window.h"
+#include "panel/core/panel_context.h"
+#include "panel/core/warning_window.h"
+#include "panel/language/language_texts.h"
+#include "panel/link/link_shared.h"
+#include "panel/screens/dryer_picture_window.h"
+#include "panel/screens/right_status_bar_window.h"
+
 namespace kelvor::core {
 namespace {
 
@@ -7,26 +18,61 @@ const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kLightGrey(192, 192, 192);
 
+screens::WindowPlace Place(const PanelWindowSpec& spec, bool edge = true) {
+  platform::WindowStyle style{spec.captionBar, spec.background, spec.fullScreen};
+  style.edge = edge;
+  return {spec.className, spec.caption, spec.place, style};
+}
+
+// A window whose screen has not been built yet: its frame and background.
+platform::CeWindow* Plain(MainWindow& main, const PanelWindowSpec& spec, PanelContext&) {
+  const screens::WindowPlace p = Place(spec);
+  return new platform::CeWindow(&main, p.className, p.caption, p.place, p.style);
+}
+
+platform::CeWindow* Warning(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new WarningWindow(&main, spec, c);
+}
+
+platform::CeWindow* FullScreen(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new FullScreenWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
+}
+
+// The captionless status windows are drawn edge to edge: their drawings are laid out in the
+// whole window (240 x 420, 400 x 40).
+platform::CeWindow* RightStatusBar(MainWindow& main, const PanelWindowSpec& spec,
+                                   PanelContext& c) {
+  language::LanguageTexts& texts = c.texts;
+  return new screens::RightStatusBarWindow(
+      &main, Place(spec, false), c.shared.image, c.shared.derived.siUnits, c.state.blinkPhase,
+      [&texts](unsigned n) { return texts.Text(n); });
+}
+
+platform::CeWindow* DryerPicture(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new screens::DryerPictureWindow(&main, Place(spec, false), c.shared.image,
+                                         c.shared.derived.siUnits, c.texts);
+}
+
 using V = InitialVisibility;
 using W = PanelWindow;
 
 const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
-    {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kWhite, V::kHidden, false},
-    {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false},
-    {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false},
-    {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false},
-    {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false},
-    {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false},
-    {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false},
-    {W::kButtonBar, "BUTTON_BAR_WINDOW", " DRYER BAR STATUS", {0, 420, 640, 55}, false, kLightGrey, V::kShown, false},
-    {W::kTimerSelect, "TIMER_SELECT_WINDOW", " SELECT TIMER TO MODIFY - 01", {0, 0, 640, 475}, true, kBlack, V::kHidden, true},
-    {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true},
-    {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true},
-    {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true},
-    {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false},
-    {W::kDryerPicture, "DRYER_PIC_WINDOW", " SYSTEM STATUS", {0, 0, 240, 420}, false, kLightGrey, V::kShown, false},
-    {W::kBatchDrying, "BATCH_DRYING_WINDOW", " BATCH DRYING TIMERS", {240, 40, 400, 205}, true, kBlack, V::kHidden, false},
-    {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true},
+    {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kWhite, V::kHidden, false, Plain},
+    {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false, Warning},
+    {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, Plain},
+    {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, Plain},
+    {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plain},
+    {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, Plain},
+    {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false, RightStatusBar},
+    {W::kButtonBar, "BUTTON_BAR_WINDOW", " DRYER BAR STATUS", {0, 420, 640, 55}, false, kLightGrey, V::kShown, false, Plain},
+    {W::kTimerSelect, "TIMER_SELECT_WINDOW", " SELECT TIMER TO MODIFY - 01", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Plain},
+    {W::kDryerPicture, "DRYER_PIC_WINDOW", " SYSTEM STATUS", {0, 0, 240, 420}, false, kLightGrey, V::kShown, false, DryerPicture},
+    {W::kBatchDrying, "BATCH_DRYING_WINDOW", " BATCH DRYING TIMERS", {240, 40, 400, 205}, true, kBlack, V::kHidden, false, Plain},
+    {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
 }};
 
 }  // namespace
@@ -34,5 +80,12 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
 std::span<const PanelWindowSpec> PanelWindowTable() { return kWindows; }
 
 const PanelWindowSpec& SpecOf(PanelWindow window) { return kWindows[static_cast<size_t>(window)]; }
+
+const PanelWindowSpec* SpecOfClass(const char* className) {
+  for (const PanelWindowSpec& spec : kWindows) {
+    if (std::strcmp(spec.className, className) == 0) return &spec;
+  }
+  return nullptr;
+}
 
 }  // namespace kelvor::core

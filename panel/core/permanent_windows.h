@@ -1,6 +1,7 @@
 #pragma once
 // The sixteen permanent windows of the panel: created once at start-up in the order of this
-// table, children of the main window, afterwards only shown and hidden.
+// table, children of the main window, afterwards only shown and hidden. Each row names the
+// maker of its window; a screen that comes with a later issue replaces its row's maker.
 
 #include <array>
 #include <span>
@@ -13,6 +14,9 @@ class CeWindow;
 }
 
 namespace kelvor::core {
+
+class MainWindow;
+struct PanelContext;
 
 enum class PanelWindow {
   kViewSelection,
@@ -42,6 +46,10 @@ enum class InitialVisibility {
   kContinuousFlowWithGraph,     // drying mode 0 and the graph view on
 };
 
+struct PanelWindowSpec;
+using WindowMaker = platform::CeWindow* (*)(MainWindow& main, const PanelWindowSpec& spec,
+                                            PanelContext& context);
+
 struct PanelWindowSpec {
   PanelWindow window;
   const char* className;
@@ -51,10 +59,13 @@ struct PanelWindowSpec {
   QColor background;
   InitialVisibility visibility;
   bool fullScreen;  // topmost with a modal frame
+  WindowMaker make;
 };
 
 std::span<const PanelWindowSpec> PanelWindowTable();
 const PanelWindowSpec& SpecOf(PanelWindow window);
+// The row of a window class name ("DRYER_PIC_WINDOW"); nullptr if there is none.
+const PanelWindowSpec* SpecOfClass(const char* className);
 
 using PanelWindows = std::array<platform::CeWindow*, kPanelWindowCount>;
 

@@ -4,6 +4,8 @@
 
 #include "panel/core/main_window.h"
 #include "panel/core/message_loop.h"
+#include "panel/core/panel_ticks.h"
+#include "panel/core/window_request_pump.h"
 
 namespace kelvor::core {
 
@@ -17,8 +19,11 @@ Panel::~Panel() {
 std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Clock& clock,
                                   const StartOptions& options) {
   auto panel = std::make_unique<Panel>(fs);
-  panel->main = std::make_unique<MainWindow>(PanelContext{panel->shared, panel->link, panel->texts, clock});
+  const PanelContext context{panel->shared, panel->link, panel->texts, clock, panel->state};
+  panel->main = std::make_unique<MainWindow>(context);
+  panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();
+  panel->ticks = new PanelTicks(*panel->main, context);
   // Whatever the link thread calls is in place before it starts.
   panel->shared.shutdowns.SetClock(&clock);
   std::string error;
@@ -28,8 +33,8 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
     std::fprintf(stderr, "KelvorDryer: COM1 (%s) not available yet, trying again every 2 s: %s\n",
                  options.com1Device.c_str(), error.c_str());
   }
-  if (options.startTimers) panel->main->StartTimers();
-  panel->pump = new DeferredCommandPump(*panel->main);
+  if (options.startTimers) panel->ticks->Start();
+  panel->pump = new DeferredCommandPump(*panel->main, panel->shared.deferred);
   panel->main->show();
   panel->main->update();
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "panel/core/panel_state.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
@@ -17,6 +18,8 @@ namespace kelvor::core {
 
 class MainWindow;
 class DeferredCommandPump;
+class PanelTicks;
+class WindowRequestPump;
 
 struct Panel {
   explicit Panel(const platform::CeFileSystem& fs) : texts(fs) {}
@@ -24,7 +27,11 @@ struct Panel {
   link::LinkShared shared;
   link::ControllerLink link{shared};
   language::LanguageTexts texts;
+  PanelState state;
   std::unique_ptr<MainWindow> main;
+  // Children of the main window.
+  PanelTicks* ticks = nullptr;
+  WindowRequestPump* requests = nullptr;
   DeferredCommandPump* pump = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "panel/core/main_window.h"
+#include "panel/core/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -87,8 +87,7 @@ void WarningWindow::PaintWarning(QPainter& p) {
   p.setFont(Font(14, 300));
   p.setPen(Qt::white);
   p.drawText(QRect(QPoint(0, 65), QPoint(600, 80)), Qt::AlignCenter, QString::fromStdU16String(text));
-  auto* main = qobject_cast<MainWindow*>(parentWidget());
-  if (main && main->state().blinkPhase) {
+  if (context_.state.blinkPhase) {
     p.setFont(Font(40, 900));
     p.setPen(Qt::red);
     p.drawText(QRect(QPoint(50, 0), QPoint(575, 50)), Qt::AlignCenter,

@@ -1,6 +1,6 @@
 #include "panel/screens/dryer_animation.h"
 
-#include "panel/screens/status_fields.h"
+#include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
 namespace {
@@ -17,11 +17,11 @@ void Back(uint8_t& frame) {
 void DryerAnimation::Advance(const link::SharedBytes& image) {
   ++ticks_;
   for (size_t n = 0; n < frames_.fan.size(); ++n) {
-    if (Bit(image.Get(kBurnerState1 - n), 0)) Forward(frames_.fan[n]);
+    if (Bit(image.Get(PerFanHeater(kBurnerStates, static_cast<int>(n) + 1)), 0)) Forward(frames_.fan[n]);
   }
-  const uint8_t motionA = image.Get(kMotionA);
+  const uint8_t motionA = image.Get(kMotionByteA);
   if (!(motionA & kTopConveyorStopped)) Back(frames_.topWheel);
-  if (Bit(image.Get(kMotionB), 0) || (motionA & kUnloading)) {
+  if (Bit(image.Get(kMotionByteB), 0) || (motionA & kUnloading)) {
     Forward(frames_.bottomWheel);
     if (++bottomWheelTicks_ % 5 == 0) Forward(frames_.hopper);
   }

@@ -1,7 +1,7 @@
 #include "panel/screens/dryer_picture_inputs.h"
 
 #include "panel/screens/screen_text.h"
-#include "panel/screens/status_fields.h"
+#include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
 
@@ -17,8 +17,8 @@ DryerPictureInputs ReadDryerPictureInputs(const link::SharedBytes& image, bool s
   in.dryerFamily = image.Get(kDryerFamily);
   in.meterRollByte = image.Get(kMeterRollByte);
   for (size_t n = 0; n < 6; ++n) {
-    in.fanHeaterState[n] = image.Get(kFanHeaterState1 - n);
-    in.burnerState[n] = image.Get(kBurnerState1 - n);
+    in.fanHeaterState[n] = image.Get(PerFanHeater(kFanHeaterStates, static_cast<int>(n) + 1));
+    in.burnerState[n] = image.Get(PerFanHeater(kBurnerStates, static_cast<int>(n) + 1));
   }
   in.dryerState = image.Get(kDryerState);
   in.towerIndicator = image.Get(kTowerIndicator);
@@ -36,7 +36,7 @@ DryerPictureInputs ReadDryerPictureInputs(const link::SharedBytes& image, bool s
   in.meteringRollOptions = image.Get(kMeteringRollOptions);
   in.samplerOptions = image.Get(kSamplerOptions);
   in.samplerState = image.Get(kSamplerState);
-  in.grainSensorSelection = image.Get(kGrainSensorSelection);
+  in.grainSensorSelection = image.Get(kGrainTemperatureSensorSelection);
 
   in.grainTemperature = {lowFirst(kDryerGrainTemperature1), lowFirst(kDryerGrainTemperature2),
                          lowFirst(kDryerGrainTemperature3)};

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "panel/screens/status_fields.h"
+#include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
 namespace {
@@ -27,7 +27,7 @@ bool Running(const link::SharedBytes& image) {
 std::optional<int> GrainShortfall(const link::SharedBytes& image) {
   const auto temperature = [&](size_t offset) { return int{Signed16(image.U16LowFirst(offset))}; };
   const int setpoint = temperature(kGrainTemperatureSetpoint);
-  switch (image.Get(kGrainSensorSelection)) {
+  switch (image.Get(kGrainTemperatureSensorSelection)) {
     case 0: {
       int sp = setpoint;
       if (Bit(image.Get(kDualMode), 1)) {
@@ -61,7 +61,7 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     msg.blinking = true;
     msg.drawn = blinkPhase;
   };
-  const uint8_t motionA = image.Get(kMotionA);
+  const uint8_t motionA = image.Get(kMotionByteA);
 
   if (Bit(image.Get(kAlarmFlags), 5)) {
     m.which = StatusBarCase::kAlarm;
@@ -84,7 +84,7 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
       m.text = text(kTextAutoStartHold);
       m.left = true;
     } else if (Bit(options, 1)) {
-      const uint32_t remaining = image.U16LowFirst(kAutoStartRemaining);
+      const uint32_t remaining = image.U16LowFirst(kAutoStartRemainingTime);
       m.text = Format(u"%s %d:%02d",
                       {text(kTextAutoStart), Num(remaining / 60), Num(remaining % 60)});
       m.left = true;
@@ -139,10 +139,10 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
 
   if (Loading(motionA)) {
     m.which = StatusBarCase::kLoading;
-    const uint32_t value = image.MinutesSeconds(kOutOfGrainTimer);
-    const uint32_t setpoint = image.MinutesSeconds(kOutOfGrainSetpoint);
+    const uint32_t value = image.MinutesSeconds(kOutOfGrainTimerValue);
+    const uint32_t setpoint = image.MinutesSeconds(kOutOfGrainTimerSetpoint);
     m.colour = LoadingColour(value, setpoint);
-    if (Bit(image.Get(kOutOfGrainState), 0)) {
+    if (Bit(image.Get(kOutOfGrainTimerState), 0)) {
       // Time since the load started; a timer above its setpoint has not started yet.
       const uint32_t elapsed = setpoint > value ? setpoint - value : 0;
       m.text = Format(u"%s  %d:%02d", {text(kTextLoading), Num(elapsed / 60), Num(elapsed % 60)});
@@ -152,12 +152,12 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     return m;
   }
 
-  if (Bit(image.Get(kMotionB), 0) || (motionA & kUnloading)) {
+  if (Bit(image.Get(kMotionByteB), 0) || (motionA & kUnloading)) {
     m.which = StatusBarCase::kUnloading;
     m.colour = kBlue;
     if (Bit(image.Get(kUnloadCleanoutDelayState), 0)) {
-      m.text = Format(u"%s  %d:%02d", {text(kTextUnloading), Num(image.Get(kUnloadCleanoutDelay)),
-                                       Num(image.Get(kUnloadCleanoutDelay + 1))});
+      m.text = Format(u"%s  %d:%02d", {text(kTextUnloading), Num(image.Get(kUnloadCleanoutDelayValue)),
+                                       Num(image.Get(kUnloadCleanoutDelayValue + 1))});
     } else {
       m.text = text(kTextUnloading);
     }

@@ -20,16 +20,16 @@ TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) 
   root.Write("Languages/EN/AutoStartFinishedMessageC.txt", kelvor::testing::Utf16File({u"Done, in C."}));
   platform::MessageBoxScript boxes;
   int accepted = 0;
-  QObject::connect(&main(), &MainWindow::autoStartAccepted, [&] { ++accepted; });
+  QObject::connect(&ticks(), &PanelTicks::autoStartAccepted, [&] { ++accepted; });
 
-  main().Tick1s();
+  ticks().Tick1s();
   QCoreApplication::processEvents();
   EXPECT_TRUE(boxes.shown().empty());
 
   panel->shared.derived.siUnits.store(1);  // temperatures in degrees Celsius
   panel->shared.image.Set(280, 0x80);  // auto-start finished
-  main().Tick1s();
-  main().Tick1s();  // a tick while the box waits asks nothing more
+  ticks().Tick1s();
+  ticks().Tick1s();  // a tick while the box waits asks nothing more
   QCoreApplication::processEvents();
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].caption, "Auto-Start Finished...");
@@ -37,9 +37,9 @@ TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) 
   EXPECT_EQ(accepted, 1);
 
   panel->shared.image.Set(280, 0x00);
-  main().Tick1s();
+  ticks().Tick1s();
   panel->shared.image.Set(280, 0x80);
-  main().Tick1s();
+  ticks().Tick1s();
   QCoreApplication::processEvents();
   EXPECT_EQ(boxes.shown().size(), 1u) << "reported twice in one run, shown once";
 }
@@ -91,7 +91,7 @@ TEST_F(HousekeepingTest, EverySecondTheClockGoesOutAndTheHoldOffsRunDown) {
   clock.SetLocalTime({2015, 12, 25, 14, 7, 30});
   panel->shared.shutdowns.holdOff.store(100);
   panel->shared.link.linkAlive.store(10);
-  main().Tick1s();
+  ticks().Tick1s();
   uint8_t frame[link::kSendBufferLength] = {};
   ASSERT_TRUE(link::BuildChangeRequestFrame(frame, panel->shared));
   EXPECT_EQ(std::vector<uint8_t>(frame, frame + 10),

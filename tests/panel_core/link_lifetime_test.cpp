@@ -30,8 +30,8 @@ class LinkLifetimeTest : public kelvor::testing::PanelFixture {
   void SetUp() override { kelvor::testing::TestApp(); }
   // One link cycle: the 175 ms timer signals the poll event on every second tick.
   void Cycle() {
-    main().Tick175();
-    main().Tick175();
+    ticks().Tick175();
+    ticks().Tick175();
   }
 };
 
@@ -41,9 +41,9 @@ TEST_F(LinkLifetimeTest, ReconnectIsRequestedWhileAFullScreenWindowCoversTheWarn
   main().Command(kCommandTemps);
   ASSERT_TRUE(visible(PanelWindow::kTempSelect));
 
-  for (int second = 0; second < 10; ++second) main().Tick1s();
+  for (int second = 0; second < 10; ++second) ticks().Tick1s();
   ASSERT_TRUE(panel->shared.link.Lost());
-  main().Tick100();
+  ticks().Tick100();
 
   // The requests of the cycles so far are polls and clock frames; then the reconnect request.
   std::vector<uint8_t> request;
@@ -68,7 +68,7 @@ TEST_F(LinkLifetimeTest, PanelTornDownWhileItsLinkThreadWorks) {
       return board.board().requestsSeen() > seen;
     })) << "run " << run;
     // Cycles are signalled faster than the link runs them, so one is under way at the end.
-    for (int tick = 0; tick < 40; ++tick) main().Tick175();
+    for (int tick = 0; tick < 40; ++tick) ticks().Tick175();
     panel.reset();
   }
 }

@@ -53,14 +53,14 @@ TEST_F(MainScreenTest, ButtonRowFollowsTheAutoStartState) {
     EXPECT_EQ(main().button(five[i])->geometry().size(), QSize(105, 40));
     EXPECT_EQ(main().button(five[i])->y(), 427);
   }
-  main().Tick175();  // remembers the auto-start state
+  ticks().Tick175();  // remembers the auto-start state
   panel->shared.image.Set(279, 0x01);
-  main().Tick175();
+  ticks().Tick175();
   EXPECT_TRUE(qs->isVisible());
   EXPECT_EQ(qs->geometry(), QRect(585, 427, 44, 40));
   for (int i = 0; i < 5; ++i) EXPECT_EQ(x(five[i]), 10 + 115 * i);
   panel->shared.image.Set(279, 0x80);  // bit 0 clear: back to five buttons
-  main().Tick175();
+  ticks().Tick175();
   EXPECT_FALSE(qs->isVisible());
   EXPECT_EQ(x(kCommandMisc), 516);
 }
@@ -84,7 +84,7 @@ TEST_F(MainScreenTest, ScreenModeByDryingModeAndGraphView) {
     EXPECT_EQ(visible(W::kAverageValues), c.chart);
     EXPECT_EQ(visible(W::kCustomView), c.plenum);
     EXPECT_EQ(visible(W::kBatchDrying), c.batch);
-    EXPECT_EQ(main().state().graphView, (c.panelOptions >> 6) & 1);
+    EXPECT_EQ(state().graphView, (c.panelOptions >> 6) & 1);
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(MainScreenTest, FullScreenCommandsHideTheMainScreenAndExitBringsItBack) {
                         Case{kCommandSetup, W::kSetupSelection}}) {
     panel->shared.image.Set(185, 3);  // a warning is showing
     panel->shared.image.Set(186, 14);
-    main().Tick100();
+    ticks().Tick100();
     ASSERT_TRUE(visible(W::kWarning));
     main().Command(c.command);
     EXPECT_TRUE(visible(c.shown));

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "panel/core/command_ids.h"
-#include "panel/core/dipswitch_reminder_dialog.h"
+#include "panel/dialogs/dipswitch_reminder_dialog.h"
 #include "panel/core/message_loop.h"
 #include "panel/core/warning_window.h"
 #include "support/panel_fixture.h"
@@ -21,46 +21,46 @@ class TicksTest : public kelvor::testing::PanelFixture {};
 TEST_F(TicksTest, BlinkPhaseIsShownFiveTicksAndHiddenThree) {
   std::string phases;
   for (int tick = 0; tick < 16; ++tick) {
-    main().Tick175();
-    phases += main().state().blinkPhase ? '1' : '0';
+    ticks().Tick175();
+    phases += state().blinkPhase ? '1' : '0';
   }
   EXPECT_EQ(phases, "0011111000111110");
 }
 
 TEST_F(TicksTest, DelayedRedrawRunsOutAfter25Ticks) {
-  main().state().delayedRedrawRequest = 1;
-  for (int tick = 0; tick < 24; ++tick) main().Tick175();
-  EXPECT_EQ(main().state().delayedRedrawRequest, 1);
-  main().Tick175();
-  EXPECT_EQ(main().state().delayedRedrawRequest, 0);
-  EXPECT_EQ(main().state().delayedRedrawCountdown, 25u);
+  state().delayedRedrawRequest = 1;
+  for (int tick = 0; tick < 24; ++tick) ticks().Tick175();
+  EXPECT_EQ(state().delayedRedrawRequest, 1);
+  ticks().Tick175();
+  EXPECT_EQ(state().delayedRedrawRequest, 0);
+  EXPECT_EQ(state().delayedRedrawCountdown, 25u);
 }
 
 TEST_F(TicksTest, EverySecond175MsTickPollsTheBoard) {
   kelvor::testing::PtyPair pty;
   Start(pty.slavePath());
-  main().Tick175();
+  ticks().Tick175();
   EXPECT_TRUE(pty.Receive(7, 100).empty()) << "an odd count sends nothing";
-  main().Tick175();
+  ticks().Tick175();
   EXPECT_EQ(pty.Receive(7), kelvor::testing::kPollRequest);
-  main().Tick175();
-  main().Tick175();
+  ticks().Tick175();
+  ticks().Tick175();
   EXPECT_EQ(pty.Receive(7), kelvor::testing::kPollRequest);
 }
 
 TEST_F(TicksTest, TenSecondsWithoutFramesShowTheConnectionLostWindow) {
-  for (int second = 0; second < 9; ++second) main().Tick1s();
-  main().Tick100();
+  for (int second = 0; second < 9; ++second) ticks().Tick1s();
+  ticks().Tick100();
   EXPECT_FALSE(visible(W::kWarning));
-  main().Tick1s();
-  main().Tick100();
+  ticks().Tick1s();
+  ticks().Tick100();
   ASSERT_TRUE(visible(W::kWarning));
   window(W::kWarning)->grab();  // the window paints
   EXPECT_EQ(panel->shared.link.reconnectFlag.load(), 1) << "painting asks for a reconnect";
   EXPECT_EQ(window(W::kWarning)->caption(), " CONNECTION TO DRYER LOST!");
 
   panel->shared.link.linkAlive.store(10);  // a valid frame arrived
-  main().Tick100();
+  ticks().Tick100();
   EXPECT_FALSE(visible(W::kWarning));
 }
 
@@ -69,7 +69,7 @@ TEST_F(TicksTest, CableMarkerRunsToAndFroEveryThirdTick) {
   auto* warning = static_cast<WarningWindow*>(window(W::kWarning));
   std::vector<int> positions;
   for (int step = 0; step < 30; ++step) {
-    for (int tick = 0; tick < 3; ++tick) main().Tick100();
+    for (int tick = 0; tick < 3; ++tick) ticks().Tick100();
     warning->grab();
     positions.push_back(warning->markerPosition());
   }
@@ -84,15 +84,15 @@ TEST_F(TicksTest, CableMarkerRunsToAndFroEveryThirdTick) {
 
 TEST_F(TicksTest, DipswitchReminderOpensOnceUntilTheProgramRestarts) {
   link::DeferredCommands& d = panel->shared.deferred;
-  DeferredCommandPump pump(main());
+  DeferredCommandPump pump(main(), panel->shared.deferred);
   int opened = 0;
   auto pressExitWhenOpen = [&] {
     QTimer::singleShot(0, [&] {
-      auto* dialog = platform::CeDialog::OpenDialog(kDipswitchReminderDialog);
+      auto* dialog = platform::CeDialog::OpenDialog(dialogs::kDipswitchReminderDialog);
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->caption(), "Please turn off DEFAULTS dipswitch! - 33");
       ++opened;
-      dialog->sendCommand(kDipswitchExit);
+      dialog->sendCommand(dialogs::kDipswitchExit);
     });
   };
   d.dipswitchReminderRequest.store(1);

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "panel/core/main_window.h"
+#include "panel/core/panel_ticks.h"
 #include "panel/core/startup.h"
 #include "platform/clock.h"
 #include "platform/widgets/ce_window.h"
@@ -34,6 +35,8 @@ class PanelFixture : public ::testing::Test {
     ASSERT_TRUE(panel);
   }
   core::MainWindow& main() { return *panel->main; }
+  core::PanelTicks& ticks() { return *panel->ticks; }
+  core::PanelState& state() { return panel->state; }
   platform::CeWindow* window(core::PanelWindow w) { return main().window(w); }
   bool visible(core::PanelWindow w) { return window(w)->isVisible(); }
 

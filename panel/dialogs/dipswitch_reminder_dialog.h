@@ -6,7 +6,7 @@ namespace kelvor::link {
 struct DeferredCommands;
 }
 
-namespace kelvor::core {
+namespace kelvor::dialogs {
 
 inline constexpr int kDipswitchReminderDialog = 179;
 inline constexpr int kDipswitchExit = 1101;
@@ -16,7 +16,7 @@ inline constexpr int kDipswitchExit = 1101;
 class DipswitchReminderDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  DipswitchReminderDialog(QWidget* parent, link::DeferredCommands& deferred);
+  DipswitchReminderDialog(QWidget* owner, link::DeferredCommands& deferred);
 
  protected:
   void onCommand(int id) override;
@@ -25,4 +25,4 @@ class DipswitchReminderDialog : public platform::CeDialog {
   link::DeferredCommands& deferred_;
 };
 
-}  // namespace kelvor::core
+}  // namespace kelvor::dialogs

@@ -1,11 +1,11 @@
-#include "panel/core/dipswitch_reminder_dialog.h"
+#include "panel/dialogs/dipswitch_reminder_dialog.h"
 
-#include "panel/core/main_window.h"
+#include "panel/core/dialog_registry.h"
+#include "panel/core/panel_context.h"
 #include "panel/link/link_shared.h"
 #include "panel/resources/resource_bitmaps.h"
-#include "platform/widgets/ce_window.h"
 
-namespace kelvor::core {
+namespace kelvor::dialogs {
 namespace {
 
 using platform::ControlKind;
@@ -27,8 +27,8 @@ constexpr platform::DialogTemplate kTemplate{
 
 }  // namespace
 
-DipswitchReminderDialog::DipswitchReminderDialog(QWidget* parent, link::DeferredCommands& deferred)
-    : platform::CeDialog(kTemplate, parent), deferred_(deferred) {
+DipswitchReminderDialog::DipswitchReminderDialog(QWidget* owner, link::DeferredCommands& deferred)
+    : platform::CeDialog(kTemplate, owner), deferred_(deferred) {
   setControlImage(kPictureControl, resources::LoadResourceBitmap(resources::kBitmapDipswitch));
   centreOverOwner();
 }
@@ -41,9 +41,10 @@ void DipswitchReminderDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-void MainWindow::OpenDipswitchReminder() {
-  DipswitchReminderDialog dialog(window(PanelWindow::kLineGraph), context_.shared.deferred);
-  dialog.exec();
+core::DialogMaker MakeDipswitchReminderDialog;
+std::unique_ptr<platform::CeDialog> MakeDipswitchReminderDialog(QWidget* owner,
+                                                                core::PanelContext& context) {
+  return std::make_unique<DipswitchReminderDialog>(owner, context.shared.deferred);
 }
 
-}  // namespace kelvor::core
+}  // namespace kelvor::dialogs

@@ -1,0 +1,38 @@
+#include "panel/core/dialog_registry.h"
+
+#include "platform/widgets/ce_dialog.h"
+
+// One row per dialog: resource number, the maker in the dialog's own file, the owner window.
+#define KELVOR_DIALOGS(DIALOG) \
+  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)
+
+namespace kelvor::dialogs {
+#define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;
+KELVOR_DIALOGS(DECLARE_MAKER)
+#undef DECLARE_MAKER
+}  // namespace kelvor::dialogs
+
+namespace kelvor::core {
+namespace {
+
+#define DIALOG_ROW(resource, maker, owner) {resource, &dialogs::maker, owner},
+const DialogEntry kDialogs[] = {KELVOR_DIALOGS(DIALOG_ROW)};
+#undef DIALOG_ROW
+
+}  // namespace
+
+std::span<const DialogEntry> DialogTable() { return kDialogs; }
+
+const DialogEntry* FindDialog(int resource) {
+  for (const DialogEntry& e : kDialogs) {
+    if (e.resource == resource) return &e;
+  }
+  return nullptr;
+}
+
+void RunDialog(const DialogEntry& entry, QWidget* owner, PanelContext& context) {
+  std::unique_ptr<platform::CeDialog> dialog = entry.make(owner, context);
+  if (dialog) dialog->exec();
+}
+
+}  // namespace kelvor::core

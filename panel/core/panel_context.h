@@ -1,0 +1,29 @@
+#pragma once
+// The parts of a running panel that windows and dialogs are made from. A window's or dialog's
+// maker takes what that one screen reads from here and hands it on; the screen itself sees
+// only that.
+
+#include "panel/core/panel_state.h"
+
+namespace kelvor::link {
+class ControllerLink;
+struct LinkShared;
+}  // namespace kelvor::link
+namespace kelvor::language {
+class LanguageTexts;
+}
+namespace kelvor::platform {
+class Clock;
+}
+
+namespace kelvor::core {
+
+struct PanelContext {
+  link::LinkShared& shared;
+  link::ControllerLink& link;
+  language::LanguageTexts& texts;
+  platform::Clock& clock;
+  PanelState& state;
+};
+
+}  // namespace kelvor::core
