@@ -1,0 +1,65 @@
+#include "tools/panel-shot/shot_panel.h"
+
+#include <QCoreApplication>
+
+#include "panel/core/dialog_registry.h"
+#include "panel/core/main_window.h"
+#include "panel/core/panel_ticks.h"
+#include "panel/screens/status_window.h"
+#include "platform/widgets/ce_dialog.h"
+
+namespace kelvor::shot {
+
+ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
+    : scene_(scene), link_(scene.shared), clock_({2026, 12, 18, 10, 0, 0}) {
+  const core::PanelContext context{scene.shared, link_, scene.texts, clock_, state_};
+  main_ = std::make_unique<core::MainWindow>(context);
+  main_->CreatePermanentWindows();
+  ticks_ = new core::PanelTicks(*main_, context);
+  // As when the operator comes back to the main screen: screen mode and button row follow the
+  // status image.
+  main_->ShowMainScreen();
+  main_->show();
+  SetBlink(options.blink);
+  for (int i = 0; i < options.ticks; ++i) Tick100();
+  QCoreApplication::processEvents();
+}
+
+ShotPanel::~ShotPanel() = default;
+
+void ShotPanel::SetBlink(bool shown) {
+  // The blink counter stands where the 175 ms tick sets or clears the phase.
+  state_.blinkCounter = shown ? 3 : 0;
+  state_.blinkPhase = shown ? 1 : 0;
+  main_->windowAs<screens::StatusWindow>(core::PanelWindow::kRightStatusBar)->Refresh();
+}
+
+void ShotPanel::Tick100() {
+  ticks_->Tick100();
+  QCoreApplication::processEvents();
+}
+
+QImage ShotPanel::MainScreen() { return main_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+std::optional<QImage> ShotPanel::Window(const std::string& className) {
+  const core::PanelWindowSpec* spec = core::SpecOfClass(className.c_str());
+  if (!spec) return std::nullopt;
+  return main_->window(spec->window)->Snapshot();
+}
+
+std::optional<QImage> ShotPanel::Dialog(int resource) {
+  const core::DialogEntry* entry = core::FindDialog(resource);
+  if (!entry) return std::nullopt;
+  QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
+                                : static_cast<QWidget*>(main_.get());
+  core::PanelContext context{scene_.shared, link_, scene_.texts, clock_, state_};
+  std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
+  if (!dialog) return std::nullopt;
+  dialog->show();
+  QCoreApplication::processEvents();
+  QImage image = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  dialog->hide();
+  return image;
+}
+
+}  // namespace kelvor::shot

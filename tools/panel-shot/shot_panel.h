@@ -1,0 +1,58 @@
+#pragma once
+// The panel's main screen built for a scene, as the running panel builds it but without the
+// link thread and the timers: the ticks run as often as the picture asks, then the screen, one
+// of its windows or one dialog is drawn into an image.
+
+#include <QImage>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "panel/core/panel_state.h"
+#include "panel/link/controller_link.h"
+#include "platform/clock.h"
+#include "tools/panel-shot/shot_scene.h"
+
+namespace kelvor::core {
+class MainWindow;
+class PanelTicks;
+}  // namespace kelvor::core
+
+namespace kelvor::shot {
+
+struct ShotOptions {
+  int ticks = 1;      // 100 ms ticks before drawing: the moving parts take that many steps
+  bool blink = true;  // blinking texts in their shown phase
+};
+
+class ShotPanel {
+ public:
+  ShotPanel(Scene& scene, const ShotOptions& options);
+  ~ShotPanel();
+  ShotPanel(const ShotPanel&) = delete;
+  ShotPanel& operator=(const ShotPanel&) = delete;
+
+  // The whole 640 x 480 screen.
+  QImage MainScreen();
+  // One permanent window by its class name ("DRYER_PIC_WINDOW"), as drawn on the screen.
+  std::optional<QImage> Window(const std::string& className);
+  // One dialog by its resource number, opened over its owner as the panel opens it.
+  std::optional<QImage> Dialog(int resource);
+
+  // Another 100 ms tick, then the paints it caused.
+  void Tick100();
+  core::MainWindow& main() { return *main_; }
+  core::PanelState& state() { return state_; }
+
+ private:
+  void SetBlink(bool shown);
+
+  Scene& scene_;
+  link::ControllerLink link_;
+  platform::FakeClock clock_;
+  core::PanelState state_;
+  std::unique_ptr<core::MainWindow> main_;
+  core::PanelTicks* ticks_ = nullptr;
+};
+
+}  // namespace kelvor::shot
