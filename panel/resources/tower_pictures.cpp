@@ -146,9 +146,9 @@ void PaintTowerFillAuger(QPainter& p, const QSize& size, int frame) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal w = size.width(), h = size.height();
   p.save();
-  p.translate(2, 20);
-  p.rotate(-18);
-  const QRectF tube(0, -5, 34, 10);
+  p.translate(1, 39);
+  p.rotate(-45);
+  const QRectF tube(0, -5, 42, 10);
   ConveyorTube(p, tube);
   Flighting(p, tube, 6, frame, 3);
   p.restore();
