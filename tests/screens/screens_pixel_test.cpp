@@ -217,6 +217,31 @@ TEST_F(ShotTest, TextsAndIconsAtTheirPlaces) {
   }
 }
 
+TEST_F(ShotTest, BigReadingIsTheGrainTemperatureOnlyWhenTheDryerControlsOnIt) {
+  const QRect bigReading(QPoint(0, 335), QPoint(139, 414));
+  const auto changes = [&](const std::string& dryer, const std::string& before,
+                           const std::string& after) {
+    Panel(dryer + before);
+    const QImage a = Picture();
+    Panel(dryer + after);
+    return ChangedArea(a, Picture()).intersects(bigReading);
+  };
+  for (const char* scheme : {"set moisture_control 0x81\n", "set moisture_control 0x85\n"}) {
+    EXPECT_TRUE(changes(scheme, "set grain_temperature_1 105\n", "set grain_temperature_1 98\n"))
+        << scheme;
+    EXPECT_FALSE(changes(scheme, "set discharged_moisture 152\n", "set discharged_moisture 99\n"))
+        << scheme;
+  }
+  const std::string moisture = "set moisture_control 0x84\n";
+  EXPECT_FALSE(changes(moisture, "set grain_temperature_1 105\n", "set grain_temperature_1 98\n"));
+  EXPECT_TRUE(changes(moisture, "set discharged_moisture 152\n", "set discharged_moisture 99\n"));
+  // The moisture setpoint line "SP 15.5%" then stands beside it.
+  Panel(moisture + "set moisture_setpoint 155\n");
+  const QImage a = Picture();
+  Panel(moisture + "set moisture_setpoint 120\n");
+  EXPECT_TRUE(QRect(QPoint(165, 395), QPoint(239, 414)).contains(ChangedArea(a, Picture())));
+}
+
 TEST_F(ShotTest, EveryDrawingSurvivesValuesNoDryerSends) {
   // Indexes beyond every table, 0xFFFF readings and phases run long: something sensible is
   // drawn, nothing is read out of bounds (the sanitizer builds run this too).
