@@ -134,6 +134,10 @@ int main(int argc, char** argv) {
   } else {
     image = panel.MainScreen();
   }
+  for (const auto& box : panel.boxes()) {
+    std::fprintf(stderr, "panel-shot: the screen opened a message box \"%s\": %s\n",
+                 qPrintable(box.caption), qPrintable(box.text));
+  }
   if (!image->save(QString::fromStdString(output), "PNG")) return Fail("cannot write " + output);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "panel/core/panel_state.h"
 #include "panel/link/controller_link.h"
 #include "platform/clock.h"
+#include "platform/widgets/message_box.h"
 #include "tools/panel-shot/shot_scene.h"
 
 namespace kelvor::core {
@@ -43,11 +44,15 @@ class ShotPanel {
   void Tick100();
   core::MainWindow& main() { return *main_; }
   core::PanelState& state() { return state_; }
+  // Message boxes the screen opened meanwhile; nobody is there to answer them, so each took
+  // its first button.
+  const std::vector<platform::ShownBox>& boxes() const { return boxes_.shown(); }
 
  private:
   void SetBlink(bool shown);
 
   Scene& scene_;
+  platform::MessageBoxScript boxes_;
   link::ControllerLink link_;
   platform::FakeClock clock_;
   core::PanelState state_;
