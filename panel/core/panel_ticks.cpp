@@ -57,7 +57,9 @@ void PanelTicks::Tick175() {
   // About six times a second the status bar looks at its message, so its timers count and its
   // alarms blink; it repaints when the message or its blink state changed. (It looks after the
   // blink step, as the repaint it stands for would only run after this tick.)
-  main_.windowAs<screens::StatusWindow>(PanelWindow::kRightStatusBar)->Refresh();
+  if (auto* bar = main_.windowAs<screens::StatusWindow>(PanelWindow::kRightStatusBar)) {
+    bar->Refresh();
+  }
 
   context_.link.CountTick();
 
@@ -134,7 +136,9 @@ void PanelTicks::Tick100() {
   if (++context_.state.tick100Count % 3 == 0) w->StepCableMarker();
 
   // 3. The dryer picture's moving parts take their next frames.
-  main_.windowAs<screens::DryerPictureWindow>(PanelWindow::kDryerPicture)->Animate();
+  if (auto* picture = main_.windowAs<screens::DryerPictureWindow>(PanelWindow::kDryerPicture)) {
+    picture->Animate();
+  }
 
   // 4. Held step buttons of the calibration and speed dialogs repeat.
   holdToRepeat_.Tick();
