@@ -53,23 +53,28 @@ bool SystemClock::SetLocalTime(const LocalTime& t) {
   return settimeofday(&tv, nullptr) == 0;
 }
 
+LocalTime NextSecond(LocalTime t) {
+  if (++t.second < 60) return t;
+  t.second = 0;
+  if (++t.minute < 60) return t;
+  t.minute = 0;
+  if (++t.hour < 24) return t;
+  t.hour = 0;
+  if (++t.day <= DaysInMonth(t.year, t.month)) return t;
+  t.day = 1;
+  if (++t.month <= 12) return t;
+  t.month = 1;
+  ++t.year;
+  return t;
+}
+
 void FakeClock::Advance(uint64_t millis) {
   std::lock_guard lock(mutex_);
   millis_ += millis;
   subSecond_ += millis;
   while (subSecond_ >= 1000) {
     subSecond_ -= 1000;
-    if (++now_.second < 60) continue;
-    now_.second = 0;
-    if (++now_.minute < 60) continue;
-    now_.minute = 0;
-    if (++now_.hour < 24) continue;
-    now_.hour = 0;
-    if (++now_.day <= DaysInMonth(now_.year, now_.month)) continue;
-    now_.day = 1;
-    if (++now_.month <= 12) continue;
-    now_.month = 1;
-    ++now_.year;
+    now_ = NextSecond(now_);
   }
 }
 

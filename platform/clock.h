@@ -18,6 +18,9 @@ struct LocalTime {
   int second = 0;
 };
 
+// The same local time one second later, carried through minutes, days, months and years.
+LocalTime NextSecond(LocalTime t);
+
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -9,42 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include "platform/posix_io.h"
+
 namespace kelvor::platform {
 namespace {
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // Writes a new content beside the target, flushes it, and renames it over the target.
@@ -52,32 +24,34 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 template <typename Fill>
 bool ReplaceFile(const std::filesystem::path& target, mode_t mode, std::string* error, Fill fill) {
   std::string temporary = target.parent_path() / ("." + target.filename().string() + ".XXXXXX");
-  Fd out(::mkstemp(temporary.data()));
-  if (out.get() < 0) return Fail(error, "cannot create a file beside " + target.string());
+  UniqueFd out(::mkstemp(temporary.data()));
+  if (!out.valid()) return Fail(error, "cannot create a file beside " + target.string());
   auto discard = [&](const std::string& what) {
     const bool result = Fail(error, what);
     ::unlink(temporary.c_str());
     return result;
   };
   std::string why;
-  if (!fill(out.get(), &why)) return discard(why);
+  if (!fill(out.get(), temporary, &why)) return discard(why);
   if (::fchmod(out.get(), mode) != 0) return discard("cannot set mode of " + temporary);
   if (::fsync(out.get()) != 0) return discard("cannot flush " + temporary);
   if (!out.Close()) return discard("cannot close " + temporary);
   if (::rename(temporary.c_str(), target.c_str()) != 0) return discard("cannot replace " + target.string());
   // The rename itself reaches the disk with the folder.
-  Fd folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) ::fsync(folder.get());
+  SyncFolderOf(target);
   return true;
+}
+
+int64_t Nanoseconds(int64_t seconds, int64_t nanoseconds) {
+  return seconds * 1'000'000'000 + nanoseconds;
 }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& path,
                                                   size_t maxBytes) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return std::nullopt;
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return std::nullopt;
   std::vector<uint8_t> bytes;
   uint8_t chunk[8192];
   while (bytes.size() < maxBytes) {
@@ -96,9 +70,20 @@ std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
   return size;
 }
 
+std::optional<FileFacts> StatFile(const std::filesystem::path& path) {
+  struct statx st {};
+  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME,
+              &st) != 0) {
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.stx_mode)) return std::nullopt;
+  const statx_timestamp& t = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
+  return FileFacts{st.stx_size, Nanoseconds(t.tv_sec, t.tv_nsec)};
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  return ReplaceFile(path, 0644, nullptr, [&](int fd, std::string* why) {
-    if (WriteAll(fd, bytes.data(), bytes.size())) return true;
+  return ReplaceFile(path, 0644, nullptr, [&](int fd, const std::string& temporary, std::string* why) {
+    if (WriteAll(fd, temporary, bytes.data(), bytes.size())) return true;
     *why = "cannot write " + path.string();
     return false;
   });
@@ -106,8 +91,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
 
 bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
                         std::string* error) {
-  Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) return Fail(error, "cannot open " + source.string());
+  UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.valid()) return Fail(error, "cannot open " + source.string());
   struct stat st {};
   if (::fstat(in.get(), &st) != 0) return Fail(error, "cannot read " + source.string());
   if (!S_ISREG(st.st_mode)) {
@@ -115,7 +100,8 @@ bool CopyFileAtomically(const std::filesystem::path& source, const std::filesyst
     return Fail(error, source.string() + " is not a file");
   }
   // Programs are executables: the copy keeps the source's permission bits.
-  return ReplaceFile(target, st.st_mode & 07777, error, [&](int fd, std::string* why) {
+  return ReplaceFile(target, st.st_mode & 07777, error,
+                     [&](int fd, const std::string& temporary, std::string* why) {
     std::array<uint8_t, 65536> buffer{};
     for (;;) {
       const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
@@ -125,12 +111,67 @@ bool CopyFileAtomically(const std::filesystem::path& source, const std::filesyst
         return false;
       }
       if (n == 0) return true;
-      if (!WriteAll(fd, buffer.data(), static_cast<size_t>(n))) {
+      if (!WriteAll(fd, temporary, buffer.data(), static_cast<size_t>(n))) {
         *why = "cannot write beside " + target.string();
         return false;
       }
     }
   });
+}
+
+bool CopyToNewFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                   uint64_t bytes, const CopyProgress& progress, std::string* error) {
+  UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.valid()) return Fail(error, "cannot open " + source.string());
+  UniqueFd out(::open(target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (!out.valid()) return Fail(error, "cannot create " + target.string());
+  auto discard = [&](const std::string& what) {
+    const bool result = Fail(error, what);
+    out.Close();
+    ::unlink(target.c_str());
+    SyncFolderOf(target);
+    return result;
+  };
+
+  constexpr size_t kBlock = 65536;
+  std::array<uint8_t, kBlock> buffer{};
+  for (uint64_t done = 0; done < bytes;) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(kBlock, bytes - done));
+    const ssize_t n = ReadAt(in.get(), buffer.data(), want, static_cast<off_t>(done));
+    if (n != static_cast<ssize_t>(want)) {
+      if (n >= 0) errno = EIO;  // the source ended early
+      return discard("cannot read " + source.string());
+    }
+    if (!WriteAll(out.get(), target, buffer.data(), want, static_cast<off_t>(done))) {
+      return discard("cannot write " + target.string());
+    }
+    done += want;
+    if (progress) progress(done, bytes);
+  }
+  if (::fsync(out.get()) != 0) return discard("cannot flush " + target.string());
+  SyncFolderOf(target);
+
+  // Read the copy back from the medium, not from the cache of what was just written.
+  ::posix_fadvise(out.get(), 0, 0, POSIX_FADV_DONTNEED);
+  std::array<uint8_t, kBlock> copy{};
+  for (uint64_t done = 0; done < bytes;) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(kBlock, bytes - done));
+    const off_t at = static_cast<off_t>(done);
+    if (ReadAt(in.get(), buffer.data(), want, at) != static_cast<ssize_t>(want) ||
+        ReadAt(out.get(), copy.data(), want, at) != static_cast<ssize_t>(want) ||
+        std::memcmp(buffer.data(), copy.data(), want) != 0) {
+      errno = EIO;
+      return discard("the copy on " + target.string() + " differs from " + source.string());
+    }
+    done += want;
+  }
+  struct stat st {};
+  if (::fstat(out.get(), &st) != 0 || static_cast<uint64_t>(st.st_size) != bytes) {
+    errno = EIO;
+    return discard("the copy on " + target.string() + " has the wrong size");
+  }
+  if (!out.Close()) return discard("cannot close " + target.string());
+  return true;
 }
 
 }  // namespace kelvor::platform

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,11 +21,30 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& p
 // Size of a file; nullopt when it cannot be obtained.
 std::optional<uint64_t> FileSize(const std::filesystem::path& path);
 
+// Size and creation time of a file (nanoseconds since the epoch; the file system's birth time,
+// or its modification time where the file system keeps no birth time). nullopt when the path
+// is missing or not a file.
+struct FileFacts {
+  uint64_t size = 0;
+  int64_t creationTime = 0;
+};
+std::optional<FileFacts> StatFile(const std::filesystem::path& path);
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Replaces target by a copy of source, keeping the source's permission bits. A source that
 // cannot be read leaves the target as it was. False and a message on failure.
 bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
                         std::string* error);
+
+// Bytes copied so far and bytes to copy; called after every block.
+using CopyProgress = std::function<void(uint64_t done, uint64_t total)>;
+
+// Copies the first `bytes` bytes of source into target, which must not exist yet (an existing
+// target is never touched). The copy is flushed to the medium and then read back from it and
+// compared with the source; only then is it reported done. On any failure the partial target
+// is removed. False and a message on failure.
+bool CopyToNewFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                   uint64_t bytes, const CopyProgress& progress, std::string* error);
 
 }  // namespace kelvor::platform
