@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/medium_flusher.h"
+
 namespace kelvor::platform {
 
 std::optional<RecordFile> RecordFile::OpenForWriting(const std::filesystem::path& path,
                                                      RecordFileOpen how, size_t recordSize,
-                                                     bool writeThrough) {
+                                                     RecordFileFlush flush) {
+  const bool writeThrough = flush == RecordFileFlush::kWriteThrough;
   int flags = O_RDWR | O_CLOEXEC;
   if (how == RecordFileOpen::kCreateIfMissing) flags |= O_CREAT;
   if (how == RecordFileOpen::kCreateNew) flags |= O_CREAT | O_EXCL;
@@ -22,7 +25,7 @@ std::optional<RecordFile> RecordFile::OpenForWriting(const std::filesystem::path
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   // A new file's name must survive a power cut as well as the records in it.
   if (!existed && writeThrough) SyncFolderOf(path);
-  return RecordFile(std::move(fd), path, recordSize);
+  return RecordFile(std::move(fd), path, recordSize, !writeThrough, !existed);
 }
 
 std::optional<RecordFile> RecordFile::OpenForReading(const std::filesystem::path& path,
@@ -31,7 +34,7 @@ std::optional<RecordFile> RecordFile::OpenForReading(const std::filesystem::path
   if (!fd.valid()) return std::nullopt;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return RecordFile(std::move(fd), path, recordSize);
+  return RecordFile(std::move(fd), path, recordSize, false, false);
 }
 
 uint64_t RecordFile::WholeRecordBytes() const {
@@ -44,7 +47,10 @@ uint64_t RecordFile::WholeRecordBytes() const {
 bool RecordFile::Append(std::span<const uint8_t> record) {
   // A cut-off record at the end is shorter than a record, so this one covers it whole.
   const uint64_t end = WholeRecordBytes();
-  return WriteAll(fd_.get(), path_, record.data(), record.size(), static_cast<off_t>(end));
+  const bool written =
+      WriteAll(fd_.get(), path_, record.data(), record.size(), static_cast<off_t>(end));
+  if (flushBehind_) MediumFlusher::Instance().Flush(path_, created_);
+  return written;
 }
 
 std::optional<size_t> RecordFile::ReadAt(uint64_t offset, std::span<uint8_t> into) const {

@@ -2,8 +2,9 @@
 // A file of fixed-size records, opened for one call and closed again, as the panel's data logs
 // use it. Appends land on a record boundary: a record cut short by a failed write or a power
 // cut is overwritten by the next one instead of shifting every later record, and readers see
-// only whole records. Writes can be made to go through to the medium before they return, so
-// that a power cut loses at most the record being written.
+// only whole records. Appends reach the medium right away, so that a power cut loses at most
+// the record being written: either before Append returns (write-through) or, so as not to hold
+// up the caller for the milliseconds a flash takes, by the medium flusher right behind it.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +22,17 @@ enum class RecordFileOpen {
   kCreateNew,        // created; fails when a file of that name exists
 };
 
+enum class RecordFileFlush {
+  kWriteThrough,  // an append has reached the medium when it returns
+  kFlushBehind,   // the medium flusher carries it there right after the append
+};
+
 class RecordFile {
  public:
-  // For reading and appending. writeThrough: every append has reached the medium when it
-  // returns.
+  // For reading and appending.
   static std::optional<RecordFile> OpenForWriting(const std::filesystem::path& path,
                                                   RecordFileOpen how, size_t recordSize,
-                                                  bool writeThrough);
+                                                  RecordFileFlush flush);
   static std::optional<RecordFile> OpenForReading(const std::filesystem::path& path,
                                                   size_t recordSize);
 
@@ -43,12 +48,16 @@ class RecordFile {
   std::optional<size_t> ReadAt(uint64_t offset, std::span<uint8_t> into) const;
 
  private:
-  RecordFile(UniqueFd fd, std::filesystem::path path, size_t recordSize)
-      : fd_(std::move(fd)), path_(std::move(path)), recordSize_(recordSize) {}
+  RecordFile(UniqueFd fd, std::filesystem::path path, size_t recordSize, bool flushBehind,
+             bool created)
+      : fd_(std::move(fd)), path_(std::move(path)), recordSize_(recordSize),
+        flushBehind_(flushBehind), created_(created) {}
 
   UniqueFd fd_;
   std::filesystem::path path_;
   size_t recordSize_;
+  bool flushBehind_;
+  bool created_;  // the file's name must reach the medium too
 };
 
 }  // namespace kelvor::platform

@@ -45,6 +45,23 @@ uint32_t GraphOffsetLimit(uint32_t storedHours, uint8_t scale) {
   return storedHours > hours ? storedHours - hours : 0;
 }
 
+GraphWindowSpan GraphWindowSpanOf(uint64_t totalBytes, uint8_t scale, uint32_t offset) {
+  const uint64_t w = GraphScaleOf(scale).windowBytes;
+  if (totalBytes < w) return {totalBytes, 0};
+  return {w, std::min<uint64_t>(uint64_t{offset} * kGraphBytesPerHour, totalBytes - w)};
+}
+
+GraphWindowRead FillGraphWindow(std::span<const uint8_t> log, uint8_t scale, uint32_t offset,
+                                GraphWindow& window) {
+  window.fill(0);
+  const uint64_t total = log.size() - log.size() % kSampleRecordSize;
+  const GraphWindowSpan span = GraphWindowSpanOf(total, scale, offset);
+  const uint64_t w = GraphScaleOf(scale).windowBytes;
+  std::copy_n(log.begin() + static_cast<ptrdiff_t>(total - span.bytes - span.skip), span.bytes,
+              window.begin() + static_cast<ptrdiff_t>(w - span.bytes));
+  return {true, static_cast<uint32_t>(total / kGraphBytesPerHour)};
+}
+
 GraphLog::GraphLog(const platform::CeFileSystem& fs) : folder_(fs, kGraphSpec) {}
 
 bool GraphLog::AppendGraphRecord(const SampleRecord& record, const platform::LocalTime& now) {
@@ -63,7 +80,8 @@ bool GraphLog::AppendGraphRecord(const SampleRecord& record, const platform::Loc
     name = files.back().name;
     file = platform::RecordFile::OpenForWriting(files.back().path,
                                                 platform::RecordFileOpen::kExisting,
-                                                kSampleRecordSize, true);
+                                                kSampleRecordSize,
+                                                platform::RecordFileFlush::kFlushBehind);
   } else {
     if (files.size() == 2) std::filesystem::remove(files.front().path, ec);
     file = folder_.CreateFile(now, &name);
@@ -88,8 +106,8 @@ GraphWindowRead GraphLog::ReadGraphWindow(uint8_t scale, uint32_t offset,
   if (files.empty()) return result;
 
   const uint64_t w = GraphScaleOf(scale).windowBytes;
-  const uint64_t b = total >= w ? w : total;
-  const uint64_t s = total >= w ? std::min<uint64_t>(uint64_t{offset} * kGraphBytesPerHour, total - w) : 0;
+  const GraphWindowSpan span = GraphWindowSpanOf(total, scale, offset);
+  const uint64_t b = span.bytes, s = span.skip;
   uint8_t* const start = window.data() + (w - b);
 
   if (files.size() == 1) {

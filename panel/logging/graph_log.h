@@ -56,6 +56,18 @@ class GraphLog {
   RotatingLogFolder folder_;
 };
 
+// Which bytes of a log of `totalBytes` one screen shows: the `bytes` that end `skip` bytes
+// before the log's end. A log shorter than the screen is shown whole.
+struct GraphWindowSpan {
+  uint64_t bytes;
+  uint64_t skip;
+};
+GraphWindowSpan GraphWindowSpanOf(uint64_t totalBytes, uint8_t scale, uint32_t offset);
+
+// ReadGraphWindow for a log in memory (its records oldest first), as the log tool has it.
+GraphWindowRead FillGraphWindow(std::span<const uint8_t> log, uint8_t scale, uint32_t offset,
+                                GraphWindow& window);
+
 // The scroll offset's upper limit: stored hours less the hours of one screen, never below 0.
 uint32_t GraphOffsetLimit(uint32_t storedHours, uint8_t scale);
 

@@ -70,7 +70,8 @@ std::optional<platform::RecordFile> RotatingLogFolder::CreateFile(const platform
     const auto host = fs_.Resolve(cePath);
     if (!host) return std::nullopt;
     auto file = platform::RecordFile::OpenForWriting(*host, platform::RecordFileOpen::kCreateNew,
-                                                     kSampleRecordSize, true);
+                                                     kSampleRecordSize,
+                                                platform::RecordFileFlush::kFlushBehind);
     if (file) {
       if (name) *name = candidate;
       return file;

@@ -14,7 +14,8 @@ std::optional<platform::RecordFile> LongTermLog::Open() const {
   const auto path = fs_.Resolve(kLongTermFile);
   if (!path) return std::nullopt;
   return platform::RecordFile::OpenForWriting(*path, platform::RecordFileOpen::kCreateIfMissing,
-                                              kLongTermRecordSize, true);
+                                              kLongTermRecordSize,
+                                                platform::RecordFileFlush::kFlushBehind);
 }
 
 LongTermAppend LongTermLog::AppendLongTermRecord(const LongTermRecord& record) {

@@ -50,7 +50,8 @@ bool ShortTermLog::AppendShortTermRecord(const SampleRecord& record,
   if (current) {
     name = current->name;
     file = platform::RecordFile::OpenForWriting(current->path, platform::RecordFileOpen::kExisting,
-                                                kSampleRecordSize, true);
+                                                kSampleRecordSize,
+                                                platform::RecordFileFlush::kFlushBehind);
   } else {
     // Both files full: the older goes, so that the log keeps the last two file spans.
     std::error_code ec;
