@@ -72,13 +72,13 @@ std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
 
 std::optional<FileFacts> StatFile(const std::filesystem::path& path) {
   struct statx st {};
-  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME,
+  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO,
               &st) != 0) {
     return std::nullopt;
   }
   if (!S_ISREG(st.stx_mode)) return std::nullopt;
   const statx_timestamp& t = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
-  return FileFacts{st.stx_size, Nanoseconds(t.tv_sec, t.tv_nsec)};
+  return FileFacts{st.stx_size, Nanoseconds(t.tv_sec, t.tv_nsec), st.stx_ino};
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

@@ -22,11 +22,15 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& p
 std::optional<uint64_t> FileSize(const std::filesystem::path& path);
 
 // Size and creation time of a file (nanoseconds since the epoch; the file system's birth time,
-// or its modification time where the file system keeps no birth time). nullopt when the path
-// is missing or not a file.
+// or its modification time where the file system keeps no birth time). The clock behind file
+// times advances in steps of a few milliseconds, so files made one right after the other can
+// share a creation time; their serial number (the inode, which a file system hands out in
+// rising order in a folder that nothing was deleted from) then tells which came first.
+// nullopt when the path is missing or not a file.
 struct FileFacts {
   uint64_t size = 0;
   int64_t creationTime = 0;
+  uint64_t serial = 0;
 };
 std::optional<FileFacts> StatFile(const std::filesystem::path& path);
 

@@ -40,13 +40,14 @@ std::vector<LogFile> RotatingLogFolder::List() const {
     const auto facts = platform::StatFile(path);
     if (!facts) continue;
     files.push_back({std::move(name), path, facts->size - facts->size % kSampleRecordSize,
-                     facts->creationTime});
+                     facts->creationTime, facts->serial});
   }
   // Oldest first by creation time; the file written last in this run is the newest.
   std::sort(files.begin(), files.end(), [this](const LogFile& a, const LogFile& b) {
     const bool aLast = a.name == lastWritten_, bLast = b.name == lastWritten_;
     if (aLast != bLast) return bLast;
     if (a.creationTime != b.creationTime) return a.creationTime < b.creationTime;
+    if (a.serial != b.serial) return a.serial < b.serial;
     return a.name < b.name;
   });
   // Of the two newest, a file that is not full is newer than a full one.

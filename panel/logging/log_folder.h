@@ -42,6 +42,7 @@ struct LogFile {
   std::filesystem::path path;  // host path
   uint64_t bytes = 0;          // of whole records
   int64_t creationTime = 0;
+  uint64_t serial = 0;  // breaks ties of the creation time
 };
 
 class RotatingLogFolder {
