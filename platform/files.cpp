@@ -36,7 +36,8 @@ bool ReplaceFile(const std::filesystem::path& target, mode_t mode, std::string* 
   if (::fchmod(out.get(), mode) != 0) return discard("cannot set mode of " + temporary);
   if (::fsync(out.get()) != 0) return discard("cannot flush " + temporary);
   if (!out.Close()) return discard("cannot close " + temporary);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return discard("cannot replace " + target.string());
+  if (::rename(temporary.c_str(), target.c_str()) != 0)
+    return discard("cannot replace " + target.string());
   // The rename itself reaches the disk with the folder.
   SyncFolderOf(target);
   return true;
@@ -72,8 +73,8 @@ std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
 
 std::optional<FileFacts> StatFile(const std::filesystem::path& path) {
   struct statx st {};
-  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO,
-              &st) != 0) {
+  if (::statx(AT_FDCWD, path.c_str(), 0,
+              STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO, &st) != 0) {
     return std::nullopt;
   }
   if (!S_ISREG(st.stx_mode)) return std::nullopt;
@@ -82,11 +83,12 @@ std::optional<FileFacts> StatFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  return ReplaceFile(path, 0644, nullptr, [&](int fd, const std::string& temporary, std::string* why) {
-    if (WriteAll(fd, temporary, bytes.data(), bytes.size())) return true;
-    *why = "cannot write " + path.string();
-    return false;
-  });
+  return ReplaceFile(path, 0644, nullptr,
+                     [&](int fd, const std::string& temporary, std::string* why) {
+                       if (WriteAll(fd, temporary, bytes.data(), bytes.size())) return true;
+                       *why = "cannot write " + path.string();
+                       return false;
+                     });
 }
 
 bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
@@ -102,21 +104,21 @@ bool CopyFileAtomically(const std::filesystem::path& source, const std::filesyst
   // Programs are executables: the copy keeps the source's permission bits.
   return ReplaceFile(target, st.st_mode & 07777, error,
                      [&](int fd, const std::string& temporary, std::string* why) {
-    std::array<uint8_t, 65536> buffer{};
-    for (;;) {
-      const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        *why = "cannot read " + source.string();
-        return false;
-      }
-      if (n == 0) return true;
-      if (!WriteAll(fd, temporary, buffer.data(), static_cast<size_t>(n))) {
-        *why = "cannot write beside " + target.string();
-        return false;
-      }
-    }
-  });
+                       std::array<uint8_t, 65536> buffer{};
+                       for (;;) {
+                         const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+                         if (n < 0 && errno == EINTR) continue;
+                         if (n < 0) {
+                           *why = "cannot read " + source.string();
+                           return false;
+                         }
+                         if (n == 0) return true;
+                         if (!WriteAll(fd, temporary, buffer.data(), static_cast<size_t>(n))) {
+                           *why = "cannot write beside " + target.string();
+                           return false;
+                         }
+                       }
+                     });
 }
 
 bool CopyToNewFile(const std::filesystem::path& source, const std::filesystem::path& target,

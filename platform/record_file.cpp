@@ -54,7 +54,8 @@ bool RecordFile::Append(std::span<const uint8_t> record) {
 }
 
 std::optional<size_t> RecordFile::ReadAt(uint64_t offset, std::span<uint8_t> into) const {
-  const ssize_t n = platform::ReadAt(fd_.get(), into.data(), into.size(), static_cast<off_t>(offset));
+  const ssize_t n =
+      platform::ReadAt(fd_.get(), into.data(), into.size(), static_cast<off_t>(offset));
   if (n < 0) return std::nullopt;
   return static_cast<size_t>(n);
 }

@@ -50,8 +50,11 @@ class RecordFile {
  private:
   RecordFile(UniqueFd fd, std::filesystem::path path, size_t recordSize, bool flushBehind,
              bool created)
-      : fd_(std::move(fd)), path_(std::move(path)), recordSize_(recordSize),
-        flushBehind_(flushBehind), created_(created) {}
+      : fd_(std::move(fd)),
+        path_(std::move(path)),
+        recordSize_(recordSize),
+        flushBehind_(flushBehind),
+        created_(created) {}
 
   UniqueFd fd_;
   std::filesystem::path path_;

@@ -9,7 +9,9 @@
 namespace kelvor::platform {
 namespace {
 
-QString FileName(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString FileName(const std::filesystem::path& p) {
+  return QString::fromStdString(p.string());
+}
 
 QString Key(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));

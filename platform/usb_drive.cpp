@@ -53,7 +53,8 @@ bool ListedInMountTable(const fs::path& folder) {
 bool UsbDriveMounted(const CeFileSystem& fileSystem, std::string_view ceFolder) {
   const auto folder = fileSystem.Resolve(ceFolder);
   if (!folder) return false;
-  struct stat here {}, parent {};
+  struct stat here {
+  }, parent{};
   if (::stat(folder->c_str(), &here) != 0 || !S_ISDIR(here.st_mode)) return false;
   const fs::path above = folder->parent_path();
   if (::stat(above.empty() ? "." : above.c_str(), &parent) == 0 && parent.st_dev != here.st_dev) {

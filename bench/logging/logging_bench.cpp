@@ -37,7 +37,8 @@ std::unique_ptr<testing::TempRoot> TwoFullGraphFiles() {
     for (uint32_t i = 0; i < 8640; ++i) {
       const uint32_t tick = (file * 8640 + i) * 10;
       const testing::DryerValues v = testing::VaryingDryerValues(tick);
-      const auto r = testing::ExpectedSample(v, {2016, 4, 10 + file, int(i / 360), int(i / 6 % 60), int(i % 6 * 10)});
+      const auto r = testing::ExpectedSample(
+          v, {2016, 4, 10 + file, int(i / 360), int(i / 6 % 60), int(i % 6 * 10)});
       bytes.insert(bytes.end(), r.begin(), r.end());
     }
     root->Write("Hard Disk/GraphDataLog/GRAPH_DATA_LOG_24HR16_04_1" + std::to_string(file) +
@@ -120,11 +121,11 @@ void BM_AppendShortTermRecord(benchmark::State& state) {
 BENCHMARK(BM_AppendShortTermRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_AppendLongTermRecord(benchmark::State& state) {
-  AppendBench(state, [](logging::DataLogger& l, const logging::SampleRecord&,
-                        const platform::LocalTime&) {
-    l.longTermLog().EnableLongTermWriter();
-    l.longTermLog().AppendLongTermRecord(logging::LongTermRecord{});
-  });
+  AppendBench(state,
+              [](logging::DataLogger& l, const logging::SampleRecord&, const platform::LocalTime&) {
+                l.longTermLog().EnableLongTermWriter();
+                l.longTermLog().AppendLongTermRecord(logging::LongTermRecord{});
+              });
 }
 BENCHMARK(BM_AppendLongTermRecord)->Unit(benchmark::kMicrosecond);
 
@@ -134,17 +135,18 @@ void BM_LogToolOnAFullLongTermLog(benchmark::State& state) {
   std::vector<uint8_t> log;
   log.reserve(5242880);
   for (uint32_t i = 0; i < 327680; ++i) {
-    const auto r = testing::ExpectedLongTerm(testing::VaryingDryerValues(i * 12),
-                                             {2016, 4, 11, int(i / 300 % 24), int(i / 5 % 60), int(i % 5 * 12)});
+    const auto r = testing::ExpectedLongTerm(
+        testing::VaryingDryerValues(i * 12),
+        {2016, 4, 11, int(i / 300 % 24), int(i / 5 % 60), int(i % 5 * 12)});
     log.insert(log.end(), r.begin(), r.end());
   }
   root.Write("Hard Disk/DataLog/LongTermDataLog.dat", log);
   const std::string tool = std::string(KELVOR_BINARY_DIR) + "/bin/kelvor-logs";
   const std::string source = root.path().string();
   for (auto _ : state) {
-    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>("long"),
+    char* argv[] = {const_cast<char*>(tool.c_str()),   const_cast<char*>("long"),
                     const_cast<char*>(source.c_str()), const_cast<char*>("-o"),
-                    const_cast<char*>("/dev/null"), nullptr};
+                    const_cast<char*>("/dev/null"),    nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0) {
       state.SkipWithError("cannot start kelvor-logs");

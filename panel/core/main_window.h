@@ -19,6 +19,9 @@ struct LinkShared;
 namespace kelvor::language {
 class LanguageTexts;
 }
+namespace kelvor::logging {
+class DataLogger;
+}
 namespace kelvor::platform {
 class BitmapButton;
 class CeWindow;
@@ -35,6 +38,7 @@ struct PanelContext {
   link::ControllerLink& link;
   language::LanguageTexts& texts;
   platform::Clock& clock;
+  logging::DataLogger& logger;
 };
 
 class MainWindow : public QWidget {

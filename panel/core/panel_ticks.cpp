@@ -8,6 +8,8 @@
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/logging/data_logger.h"
+#include "panel/logging/size_warning.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::core {
@@ -64,8 +66,20 @@ void MainWindow::Tick1s() {
   // 3. The link-alive counter runs down while no valid status frame arrives.
   shared.link.LowerLinkAlive();
 
-  // 4. Data logs, 5. the status chart's countdown, 6. the setup menus' buttons by the dryer's
-  // options: they join here with their screens.
+  // 4. The data logs; their size warning is asked once this tick has returned.
+  const logging::LoggerTickResult logs = context_.logger.Tick(shared.image, context_.clock);
+  if (logs.askSizeWarning) {
+    QTimer::singleShot(0, this, [this] { logging::AskDataLogSizeWarning(this); });
+  }
+  if (logs.repaintStatusChart) window(PanelWindow::kAverageValues)->update();
+  if (logs.repaintGraphPlot) window(PanelWindow::kGraph)->update();
+  if (logs.repaintDataLoggerDialog) {
+    if (auto* dialog = platform::CeDialog::OpenDialog(logging::kDataLoggerDialog)) dialog->update();
+  }
+  // 5. The status chart's countdown.
+  context_.logger.LowerStatusChartCountdown();
+
+  // 6. The setup menus' buttons by the dryer's options: they join here with their screens.
 
   // 7. The system information dialog shows live figures.
   if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();

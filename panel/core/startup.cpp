@@ -17,7 +17,8 @@ Panel::~Panel() {
 std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Clock& clock,
                                   const StartOptions& options) {
   auto panel = std::make_unique<Panel>(fs);
-  panel->main = std::make_unique<MainWindow>(PanelContext{panel->shared, panel->link, panel->texts, clock});
+  panel->main = std::make_unique<MainWindow>(
+      PanelContext{panel->shared, panel->link, panel->texts, clock, panel->logger});
   panel->main->CreatePermanentWindows();
   // Whatever the link thread calls is in place before it starts.
   panel->shared.shutdowns.SetClock(&clock);

@@ -7,6 +7,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
+#include "panel/logging/data_logger.h"
 
 namespace kelvor::platform {
 class CeFileSystem;
@@ -19,11 +20,12 @@ class MainWindow;
 class DeferredCommandPump;
 
 struct Panel {
-  explicit Panel(const platform::CeFileSystem& fs) : texts(fs) {}
+  explicit Panel(const platform::CeFileSystem& fs) : texts(fs), logger(fs) {}
   ~Panel();
   link::LinkShared shared;
   link::ControllerLink link{shared};
   language::LanguageTexts texts;
+  logging::DataLogger logger;
   std::unique_ptr<MainWindow> main;
   DeferredCommandPump* pump = nullptr;
 };

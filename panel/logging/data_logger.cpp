@@ -1,19 +1,23 @@
 #include "panel/logging/data_logger.h"
 
 #include "panel/link/shared_bytes.h"
+#include "panel/link/status_offsets.h"
 #include "platform/clock.h"
 
 namespace kelvor::logging {
 namespace {
 
-constexpr size_t kMotionByteA = 171;  // bit 6: unloading
-constexpr size_t kMotionByteB = 172;  // bit 0: unloading running
-constexpr size_t kDataLoggerSwitch = 289;  // bit 0: the dryer's long-term logging is on
+namespace status = link::status;
+
+constexpr uint8_t kUnloadingA = 0x40;        // motion byte A
+constexpr uint8_t kUnloadingRunning = 0x01;  // motion byte B
+constexpr uint8_t kDataLoggerOn = 0x01;      // the dryer's long-term logging is on
 constexpr uint32_t kLongTermEveryTicks = 12;
 constexpr int32_t kGraphEveryTicks = 10;
 
 bool DryerUnloading(const link::SharedBytes& image) {
-  return (image.Get(kMotionByteB) & 0x01) || (image.Get(kMotionByteA) & 0x40);
+  return (image.Get(status::kMotionByteB) & kUnloadingRunning) ||
+         (image.Get(status::kMotionByteA) & kUnloadingA);
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ LoggerTickResult DataLogger::Tick(const link::SharedBytes& image, const platform
 
 void DataLogger::LongTermStep(const link::SharedBytes& image, const platform::LocalTime& now,
                               LoggerTickResult& result) {
-  if (!(image.Get(kDataLoggerSwitch) & 0x01)) {
+  if (!(image.Get(status::kDataLoggerSwitch) & kDataLoggerOn)) {
     longTerm_.UpdateLongTermFillLevel();
     return;
   }

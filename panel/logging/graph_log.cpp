@@ -38,7 +38,9 @@ std::vector<LogFile> NewestTwo(std::vector<LogFile> files) {
 
 }  // namespace
 
-GraphScale GraphScaleOf(uint8_t scale) { return kScales[scale <= 3 ? scale : 0]; }
+GraphScale GraphScaleOf(uint8_t scale) {
+  return kScales[scale <= 3 ? scale : 0];
+}
 
 uint32_t GraphOffsetLimit(uint32_t storedHours, uint8_t scale) {
   const uint32_t hours = GraphScaleOf(scale).hours;
@@ -78,10 +80,9 @@ bool GraphLog::AppendGraphRecord(const SampleRecord& record, const platform::Loc
   std::string name;
   if (!files.empty() && !folder_.IsFull(files.back())) {
     name = files.back().name;
-    file = platform::RecordFile::OpenForWriting(files.back().path,
-                                                platform::RecordFileOpen::kExisting,
-                                                kSampleRecordSize,
-                                                platform::RecordFileFlush::kFlushBehind);
+    file = platform::RecordFile::OpenForWriting(
+        files.back().path, platform::RecordFileOpen::kExisting, kSampleRecordSize,
+        platform::RecordFileFlush::kFlushBehind);
   } else {
     if (files.size() == 2) std::filesystem::remove(files.front().path, ec);
     file = folder_.CreateFile(now, &name);

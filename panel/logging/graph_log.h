@@ -12,7 +12,7 @@
 
 namespace kelvor::logging {
 
-inline constexpr uint64_t kGraphFileFull = 155520;  // bytes: 8640 records, 24 hours
+inline constexpr uint64_t kGraphFileFull = 155520;    // bytes: 8640 records, 24 hours
 inline constexpr uint64_t kGraphBytesPerHour = 6480;  // 360 records
 inline constexpr uint32_t kGraphHoursOffered = 24;
 inline constexpr size_t kGraphMaxWindowBytes = 51840;  // 8 hours

@@ -140,9 +140,10 @@ void GraphPlot::Paint(QPainter& p, const GraphPlotView& view) const {
   p.drawText(Box(300, 195, 367, 215), Qt::AlignRight | Qt::AlignTop,
              RecordTime(window_, scale.windowBytes / kSampleRecordSize - 1, false));
   p.setPen(kPositionGreen);
-  const QString position = view.scrollOffset == view.hoursAvailable
-                               ? QStringLiteral("[END]")
-                               : QString::asprintf("[-%u ", view.scrollOffset) + view.hoursText + "]";
+  const QString position =
+      view.scrollOffset == view.hoursAvailable
+          ? QStringLiteral("[END]")
+          : QString::asprintf("[-%u ", view.scrollOffset) + view.hoursText + "]";
   p.drawText(Box(55, 195, 120, 215), Qt::AlignRight | Qt::AlignTop, position);
   p.restore();
 }

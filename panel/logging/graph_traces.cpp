@@ -8,9 +8,8 @@ namespace kelvor::logging {
 namespace {
 
 constexpr TraceSource kSources[kGraphTraceCount] = {
-    {field::kMoistureIn, false},     {field::kGrainTempIn, true},
-    {field::kMoistureOut, false},    {field::kGrainTempOut, true},
-    {field::kDryerGrainTemp, false}, {field::kMeterRollSpeed, false},
+    {field::kMoistureIn, false},  {field::kGrainTempIn, true},     {field::kMoistureOut, false},
+    {field::kGrainTempOut, true}, {field::kDryerGrainTemp, false}, {field::kMeterRollSpeed, false},
 };
 
 // The step of an axis by the range of its values: up to `range` takes `step`.
@@ -18,13 +17,15 @@ struct StepRule {
   int32_t range;
   int32_t step;
 };
-constexpr StepRule kSteps[] = {{4, 1},    {8, 2},    {12, 3},   {20, 5},    {40, 10}, {80, 20},
-                               {100, 25}, {120, 30}, {160, 40}, {200, 50}};
+constexpr StepRule kSteps[] = {{4, 1},   {8, 2},    {12, 3},   {20, 5},   {40, 10},
+                               {80, 20}, {100, 25}, {120, 30}, {160, 40}, {200, 50}};
 constexpr int32_t kStepAbove200 = 100;
 
 }  // namespace
 
-TraceSource TraceSourceOf(GraphTrace trace) { return kSources[trace]; }
+TraceSource TraceSourceOf(GraphTrace trace) {
+  return kSources[trace];
+}
 
 TraceAxis ComputeTraceAxis(int32_t minimum, int32_t maximum) {
   const int32_t range = maximum - minimum + 3;
@@ -43,8 +44,8 @@ TraceAxis ComputeTraceAxis(int32_t minimum, int32_t maximum) {
 }
 
 int32_t TraceHeight(int32_t value, const TraceAxis& axis) {
-  const float height = static_cast<float>(value - axis.base()) * static_cast<float>(kGraphPlotHeight) /
-                       static_cast<float>(4 * axis.step);
+  const float height = static_cast<float>(value - axis.base()) *
+                       static_cast<float>(kGraphPlotHeight) / static_cast<float>(4 * axis.step);
   return static_cast<int32_t>(height);
 }
 

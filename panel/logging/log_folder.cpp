@@ -27,7 +27,9 @@ std::string RotatingLogFolder::CeFolder() const {
   return spec_.rooted ? fs_.RootedPath(spec_.folder) : std::string(spec_.folder);
 }
 
-bool RotatingLogFolder::CreateFolder() const { return fs_.CreateFolder(CeFolder()); }
+bool RotatingLogFolder::CreateFolder() const {
+  return fs_.CreateFolder(CeFolder());
+}
 
 std::vector<LogFile> RotatingLogFolder::List() const {
   const std::string folder = CeFolder();
@@ -72,7 +74,7 @@ std::optional<platform::RecordFile> RotatingLogFolder::CreateFile(const platform
     if (!host) return std::nullopt;
     auto file = platform::RecordFile::OpenForWriting(*host, platform::RecordFileOpen::kCreateNew,
                                                      kSampleRecordSize,
-                                                platform::RecordFileFlush::kFlushBehind);
+                                                     platform::RecordFileFlush::kFlushBehind);
     if (file) {
       if (name) *name = candidate;
       return file;

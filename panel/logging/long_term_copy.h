@@ -28,9 +28,9 @@ enum class UsbCopyResult {
 
 struct UsbCopy {
   UsbCopyResult result = UsbCopyResult::kFailed;
-  std::string fileName;    // on the drive (the text of the success message)
+  std::string fileName;      // on the drive (the text of the success message)
   uint64_t bytesCopied = 0;  // the records copied, for DeleteCopiedLongTermRecords
-  std::string error;       // why it failed, for a log line; the operator sees the fixed text
+  std::string error;         // why it failed, for a log line; the operator sees the fixed text
 };
 
 UsbCopy CopyLongTermLogToUsb(const platform::CeFileSystem& fs, const platform::LocalTime& now,

@@ -15,7 +15,7 @@ std::optional<platform::RecordFile> LongTermLog::Open() const {
   if (!path) return std::nullopt;
   return platform::RecordFile::OpenForWriting(*path, platform::RecordFileOpen::kCreateIfMissing,
                                               kLongTermRecordSize,
-                                                platform::RecordFileFlush::kFlushBehind);
+                                              platform::RecordFileFlush::kFlushBehind);
 }
 
 LongTermAppend LongTermLog::AppendLongTermRecord(const LongTermRecord& record) {

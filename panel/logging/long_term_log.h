@@ -23,7 +23,7 @@ uint8_t LongTermFillLevel(uint64_t bytes);
 
 enum class LongTermAppend : uint8_t {
   kWritten = 0,
-  kNotActive = 1,   // the long-term writer is not enabled (the dryer is not unloading)
+  kNotActive = 1,  // the long-term writer is not enabled (the dryer is not unloading)
   kCannotOpen = 2,
   kFull = 4,
 };

@@ -48,7 +48,9 @@ ToolRun Tool(const std::string& arguments) {
   return run;
 }
 
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+  return "'" + p.string() + "'";
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -115,7 +117,8 @@ class LogToolTest : public ::testing::Test {
 TempRoot* LogToolTest::root_ = nullptr;
 std::vector<std::string> LogToolTest::shortRows_, LogToolTest::graphRows_, LogToolTest::longRows_;
 
-void ExpectRows(const ToolRun& run, const std::string& header, const std::vector<std::string>& rows) {
+void ExpectRows(const ToolRun& run, const std::string& header,
+                const std::vector<std::string>& rows) {
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), rows.size() + 1);
@@ -149,11 +152,12 @@ TEST_F(LogToolTest, CsvToAFileAndThePlotOfTheGraphWindow) {
   const auto csv = root_->path() / "graph.csv";
   const auto png = root_->path() / "graph.png";
   const ToolRun run = Tool("graph " + Quoted(root_->path()) + " -o " + Quoted(csv) + " --png " +
-                       Quoted(png) + " --scale 1 --offset 0 --traces 21");
+                           Quoted(png) + " --scale 1 --offset 0 --traces 21");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(run.out.empty());
   std::ifstream in(csv);
-  EXPECT_EQ(Lines(std::string(std::istreambuf_iterator<char>(in), {})).size(), graphRows_.size() + 1);
+  EXPECT_EQ(Lines(std::string(std::istreambuf_iterator<char>(in), {})).size(),
+            graphRows_.size() + 1);
 
   // The picture is the graph window's plot of the same log.
   logging::GraphLog log(root_->fs());
@@ -185,7 +189,7 @@ TEST(LogTool, UsageAndMissingLogs) {
 TEST(CsvRows, RealUnits) {
   EXPECT_EQ(logtool::Tenths(-5), "-0.5");
   EXPECT_EQ(logtool::Tenths(1234), "123.4");
-  EXPECT_EQ(logtool::CelsiusTenths(1800), 822);   // 180 F
+  EXPECT_EQ(logtool::CelsiusTenths(1800), 822);  // 180 F
   EXPECT_EQ(logtool::CelsiusTenths(320), 0);
   EXPECT_EQ(logtool::CelsiusTenths(-400), -400);  // -40 F is -40 C
   EXPECT_EQ(logtool::CelsiusTenths(0), -177);     // truncated toward zero

@@ -112,7 +112,7 @@ TEST_F(DataLoggerTest, ANewSamplePeriodWritesOnTheNextActiveTick) {
   for (int tick = 1; tick <= 100; ++tick) Tick(v);  // records at ticks 1 and 61
   logger.SetSamplePeriodMinutes(15);
   logger.RestartShortTermCountdown();
-  Tick(v);  // tick 101 writes
+  Tick(v);                                             // tick 101 writes
   for (int tick = 102; tick <= 1000; ++tick) Tick(v);  // the next at tick 101 + 900
   const auto files = FilesIn(root, kShortFolder);
   ASSERT_EQ(files.size(), 1u);
@@ -179,7 +179,8 @@ TEST_F(DataLoggerTest, ShortTermRotationAfterTwoFullFilesKeepsTheNewer) {
   std::vector<std::string> created;
   // 289 records: two full files and the first record of a third, which takes the first's place.
   for (uint32_t tick = 1; tick <= 1 + 288 * 60; ++tick) {
-    if (tick % (144 * 60) == 1) created.push_back("DATA_LOG_24HR" + FileNameTimeStamp(clock.Now()) + ".DAT");
+    if (tick % (144 * 60) == 1)
+      created.push_back("DATA_LOG_24HR" + FileNameTimeStamp(clock.Now()) + ".DAT");
     Tick(v);
   }
   ASSERT_EQ(created.size(), 3u);

@@ -14,8 +14,8 @@ using testing::NumberedSamples;
 using testing::TempRoot;
 
 constexpr char kFolder[] = "Hard Disk/GraphDataLog/";
-constexpr uint32_t kHour = 360;     // records
-constexpr uint32_t kFull = 8640;    // records
+constexpr uint32_t kHour = 360;   // records
+constexpr uint32_t kFull = 8640;  // records
 
 SampleRecord Sample(uint32_t n) {
   SampleRecord r{};
@@ -33,7 +33,9 @@ std::vector<std::string> FilesIn(const TempRoot& root) {
   return names;
 }
 
-std::string Name(const std::string& stamp) { return "GRAPH_DATA_LOG_24HR" + stamp + ".DAT"; }
+std::string Name(const std::string& stamp) {
+  return "GRAPH_DATA_LOG_24HR" + stamp + ".DAT";
+}
 
 class GraphLogTest : public ::testing::Test {
  protected:
@@ -100,8 +102,8 @@ TEST_F(GraphLogTest, WindowsEndOffsetHoursBeforeTheNewestRecord) {
     // The log tool's window of the same records in memory is the same.
     GraphWindow inMemory{};
     FillGraphWindow(all, c.scale, c.offset, inMemory);
-    EXPECT_TRUE(std::equal(window.begin(), window.begin() + static_cast<ptrdiff_t>(w),
-                           inMemory.begin()));
+    EXPECT_TRUE(
+        std::equal(window.begin(), window.begin() + static_cast<ptrdiff_t>(w), inMemory.begin()));
   }
 }
 
@@ -116,8 +118,8 @@ TEST_F(GraphLogTest, AFullFileIsFollowedByANewOne) {
   Lay("16_04_10_00_00_00", 0, kFull - 1);
   ASSERT_TRUE(log.AppendGraphRecord(Sample(kFull - 1), now));
   ASSERT_TRUE(log.AppendGraphRecord(Sample(kFull), now));
-  EXPECT_EQ(FilesIn(root), (std::vector<std::string>{Name("16_04_10_00_00_00"),
-                                                     Name("16_04_11_20_08_39")}));
+  EXPECT_EQ(FilesIn(root),
+            (std::vector<std::string>{Name("16_04_10_00_00_00"), Name("16_04_11_20_08_39")}));
   EXPECT_EQ(root.Read(kFolder + Name("16_04_10_00_00_00")), AsText(NumberedSamples(0, kFull)));
   EXPECT_EQ(root.Read(kFolder + Name("16_04_11_20_08_39")), AsText(NumberedSamples(kFull, 1)));
 }
@@ -132,8 +134,7 @@ TEST_F(GraphLogTest, TwoFullFilesLoseTheOneCreatedFirstWhateverTheNames) {
     Lay(older, 0, kFull);
     Lay(newer, kFull, kFull);
     ASSERT_TRUE(fresh.AppendGraphRecord(Sample(2 * kFull), now));
-    EXPECT_EQ(FilesIn(root),
-              (std::vector<std::string>{Name(newer), Name("16_04_11_20_08_39")}));
+    EXPECT_EQ(FilesIn(root), (std::vector<std::string>{Name(newer), Name("16_04_11_20_08_39")}));
     EXPECT_EQ(root.Read(kFolder + Name(newer)), AsText(NumberedSamples(kFull, kFull)));
   }
 }
@@ -142,9 +143,10 @@ TEST_F(GraphLogTest, ThreeFilesAreBroughtBackToTheNewestTwo) {
   Lay("16_04_09_00_00_00", 0, kFull);
   Lay("16_04_10_00_00_00", kFull, kFull);
   Lay("16_04_11_00_00_00", 2 * kFull, 100);
-  for (uint32_t i = 0; i < 3; ++i) ASSERT_TRUE(log.AppendGraphRecord(Sample(2 * kFull + 100 + i), now));
-  EXPECT_EQ(FilesIn(root), (std::vector<std::string>{Name("16_04_10_00_00_00"),
-                                                     Name("16_04_11_00_00_00")}));
+  for (uint32_t i = 0; i < 3; ++i)
+    ASSERT_TRUE(log.AppendGraphRecord(Sample(2 * kFull + 100 + i), now));
+  EXPECT_EQ(FilesIn(root),
+            (std::vector<std::string>{Name("16_04_10_00_00_00"), Name("16_04_11_00_00_00")}));
   EXPECT_EQ(root.Read(kFolder + Name("16_04_11_00_00_00")),
             AsText(NumberedSamples(2 * kFull, 103)));
 }
@@ -152,8 +154,8 @@ TEST_F(GraphLogTest, ThreeFilesAreBroughtBackToTheNewestTwo) {
 // The clock was set back after the first file was made: the file that holds the newest records
 // was created "before" the full one. Its records go on, and the rotation keeps them.
 TEST_F(GraphLogTest, TheClockSetBackNeverCostsTheNewestRecords) {
-  Lay("16_04_09_00_00_00", kFull, 0);         // created first: the current file, still empty
-  Lay("16_04_10_00_00_00", 0, kFull);         // created later, but full: the older records
+  Lay("16_04_09_00_00_00", kFull, 0);  // created first: the current file, still empty
+  Lay("16_04_10_00_00_00", 0, kFull);  // created later, but full: the older records
   root.Write(kFolder + Name("16_04_09_00_00_00"), NumberedSamples(kFull, kFull - 1));
   ASSERT_TRUE(log.AppendGraphRecord(Sample(2 * kFull - 1), now));  // fills the current file
   EXPECT_EQ(root.Read(kFolder + Name("16_04_09_00_00_00")), AsText(NumberedSamples(kFull, kFull)));
@@ -163,10 +165,9 @@ TEST_F(GraphLogTest, TheClockSetBackNeverCostsTheNewestRecords) {
   EXPECT_EQ(FieldU16(std::span<const uint8_t>(window.data() + 6480 - 18, 18), 0), 2 * kFull);
 
   ASSERT_TRUE(log.AppendGraphRecord(Sample(2 * kFull), now));  // both full: one must go
-  EXPECT_EQ(FilesIn(root), (std::vector<std::string>{Name("16_04_09_00_00_00"),
-                                                     Name("16_04_11_20_08_39")}));
-  EXPECT_EQ(root.Read(kFolder + Name("16_04_11_20_08_39")),
-            AsText(NumberedSamples(2 * kFull, 1)));
+  EXPECT_EQ(FilesIn(root),
+            (std::vector<std::string>{Name("16_04_09_00_00_00"), Name("16_04_11_20_08_39")}));
+  EXPECT_EQ(root.Read(kFolder + Name("16_04_11_20_08_39")), AsText(NumberedSamples(2 * kFull, 1)));
 }
 
 TEST(GraphScale, TheFourScalesAndAnInvalidOne) {

@@ -25,13 +25,9 @@ TEST(TraceAxis, StepsBasesAndTops) {
   const Case cases[] = {
       {100, 100, 1, 100, 104},  // all equal: range 3
       {95, 310, 100, 0, 400},   // range 218
-      {0, 1, 1, 0, 4},
-      {100, 105, 2, 100, 108},
-      {180, 189, 3, 180, 192},
-      {50, 66, 5, 50, 70},
-      {0, 37, 10, 0, 40},
-      {150, 205, 20, 140, 220},
-      {24, 121, 30, 0, 120},    // 25 leaves the top below the maximum: the step grows by 5
+      {0, 1, 1, 0, 4},          {100, 105, 2, 100, 108}, {180, 189, 3, 180, 192},
+      {50, 66, 5, 50, 70},      {0, 37, 10, 0, 40},      {150, 205, 20, 140, 220},
+      {24, 121, 30, 0, 120},  // 25 leaves the top below the maximum: the step grows by 5
       {300, 497, 50, 300, 500},
   };
   for (const Case& c : cases) {
@@ -92,7 +88,9 @@ TEST(GraphTimeLabel, TwelveHourClock) {
   EXPECT_EQ(GraphTimeLabel(23, 9, 12, 31, true), "11:09PM 12/31");
 }
 
-QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+QColor Pixel(const QImage& image, int x, int y) {
+  return QColor(image.pixel(x, y));
+}
 
 bool AreaHolds(const QImage& image, const QRect& area, const QColor& colour) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -126,8 +124,8 @@ TEST(GraphPlot, GridFrameTraceAndLabels) {
   EXPECT_EQ(Pixel(image, 364, 184), QColor(0, 255, 0));
   EXPECT_EQ(Pixel(image, 200, 185), QColor(0, 200, 0));
   // Frame bands.
-  for (const QPoint p : {QPoint(0, 200), QPoint(379, 219), QPoint(2, 100), QPoint(367, 100),
-                         QPoint(200, 1)}) {
+  for (const QPoint p :
+       {QPoint(0, 200), QPoint(379, 219), QPoint(2, 100), QPoint(367, 100), QPoint(200, 1)}) {
     EXPECT_EQ(Pixel(image, p.x(), p.y()), QColor(100, 100, 100)) << p.x() << "," << p.y();
   }
   EXPECT_EQ(Pixel(image, 372, 100), QColor(0, 0, 0));

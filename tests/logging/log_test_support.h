@@ -92,7 +92,8 @@ inline std::vector<uint8_t> ExpectedSample(const DryerValues& v, const platform:
   AppendBigEndian(r, static_cast<uint16_t>(v.grainTempOut));
   AppendBigEndian(r, v.moistureOut);
   AppendBigEndian(r, v.meterRollSpeed);
-  for (int b : {0, t.hour, t.minute, t.second, t.month, t.day}) r.push_back(static_cast<uint8_t>(b));
+  for (int b : {0, t.hour, t.minute, t.second, t.month, t.day})
+    r.push_back(static_cast<uint8_t>(b));
   return r;
 }
 
@@ -104,7 +105,8 @@ inline std::vector<uint8_t> ExpectedLongTerm(const DryerValues& v, const platfor
   AppendBigEndian(r, static_cast<uint16_t>(v.grainTempOut));
   AppendBigEndian(r, v.moistureOut);
   AppendBigEndian(r, v.unloadValue);
-  for (int b : {int{v.statusByte}, t.hour, t.minute, t.second}) r.push_back(static_cast<uint8_t>(b));
+  for (int b : {int{v.statusByte}, t.hour, t.minute, t.second})
+    r.push_back(static_cast<uint8_t>(b));
   return r;
 }
 
@@ -140,6 +142,8 @@ inline void WaitForFileClockStep(const TempRoot& root) {
   std::filesystem::remove(probe);
 }
 
-inline std::string AsText(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+inline std::string AsText(const std::vector<uint8_t>& b) {
+  return std::string(b.begin(), b.end());
+}
 
 }  // namespace kelvor::testing

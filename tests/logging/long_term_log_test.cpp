@@ -99,9 +99,8 @@ class UsbCopyTest : public ::testing::Test {
 TEST_F(UsbCopyTest, CopiedVerifiedUnderTheTimeStampedName) {
   UsbMountStandIn drive(root);
   uint64_t progress = 0;
-  const UsbCopy copy = CopyLongTermLogToUsb(root.fs(), now, [&](uint64_t done, uint64_t) {
-    progress = done;
-  });
+  const UsbCopy copy =
+      CopyLongTermLogToUsb(root.fs(), now, [&](uint64_t done, uint64_t) { progress = done; });
   ASSERT_EQ(copy.result, UsbCopyResult::kCopied) << copy.error;
   EXPECT_EQ(copy.fileName, "LongTermDataLog16_04_11_20_08_39.DAT");
   EXPECT_EQ(copy.bytesCopied, 3200u);

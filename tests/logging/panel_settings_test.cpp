@@ -35,7 +35,8 @@ TEST(PanelSettings, ReadRulesOfTheStoredBytes) {
        "TEMP_DATA_LOG_SAMPLE_TIME=@ByteArray(\\x1\\0\\0\\0)\nSCREEN_VIEW_SELECTION=@ByteArray()\n",
        kKept, kKept, kKept, kKept},
       // Numbers written by hand count as the byte they name.
-      {"[General]\nGRAPH_HORIZONTAL_SCALE=2\nTEMP_DATA_LOG_SAMPLE_TIME=20\nSCREEN_VIEW_SELECTION=1\n"
+      {"[General]\nGRAPH_HORIZONTAL_SCALE=2\nTEMP_DATA_LOG_SAMPLE_TIME=20\nSCREEN_VIEW_SELECTION="
+       "1\n"
        "GRAPH_TRACES_ON_OFF=255\n",
        2, 0x3F, 5, 1},
       {"[General]\nTEMP_DATA_LOG_SAMPLE_TIME=fifteen\nGRAPH_TRACES_ON_OFF=256\n", kKept, kKept,
@@ -44,7 +45,8 @@ TEST(PanelSettings, ReadRulesOfTheStoredBytes) {
   const PanelSettings earlier[] = {{2, 0x15, 7, 0}, {1, 0x2A, 10, 1}};
   for (const Case& c : cases) {
     for (const PanelSettings& before : earlier) {
-      SCOPED_TRACE(::testing::Message() << c.ini << " over scale " << int{before.graphHorizontalScale});
+      SCOPED_TRACE(::testing::Message()
+                   << c.ini << " over scale " << int{before.graphHorizontalScale});
       TempRoot root;
       root.Write("KelvorDryer.ini", c.ini);
       PanelSettings s = before;

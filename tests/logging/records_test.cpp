@@ -1,8 +1,7 @@
-#include "panel/logging/log_records.h"
-
 #include <gtest/gtest.h>
 
 #include "logging/log_test_support.h"
+#include "panel/logging/log_records.h"
 
 namespace kelvor::logging {
 namespace {
@@ -26,15 +25,15 @@ TEST(LogRecords, SampleAndLongTermRecordsHoldTheImageValuesHighByteFirst) {
     uint8_t selection;
     uint8_t high, low;  // bytes 0-1
   };
-  for (const Case c : {Case{0, 0x01, 0x23}, Case{1, 0x04, 0x56}, Case{2, 0x07, 0x89},
-                       Case{3, 0, 0}, Case{255, 0, 0}}) {
+  for (const Case c : {Case{0, 0x01, 0x23}, Case{1, 0x04, 0x56}, Case{2, 0x07, 0x89}, Case{3, 0, 0},
+                       Case{255, 0, 0}}) {
     SCOPED_TRACE(int{c.selection});
     v.sensorSelection = c.selection;
     link::SharedBytes image;
     testing::SetDryerValues(image, v);
     const SampleRecord s = MakeSampleRecord(image, t);
     const std::array<uint8_t, 18> sample = {c.high, c.low, 0xFF, 0xCE, 0x01, 0xF4, 0x03, 0x84, 0x00,
-                                            0xAF, 0x00, 87,    0x00, 20,   8,    39,   4,    11};
+                                            0xAF,   0x00,  87,   0x00, 20,   8,    39,   4,    11};
     EXPECT_EQ(s, sample);
     const LongTermRecord l = MakeLongTermRecord(image, t);
     const std::array<uint8_t, 16> longTerm = {c.high, c.low, 0xFF, 0xCE, 0x01, 0xF4, 0x03, 0x84,

@@ -117,11 +117,10 @@ TEST_F(ShortTermLogTest, PagesReadTheTwoFilesAsOneSequence) {
     std::vector<uint32_t> records;
   };
   const Case cases[] = {
-      {0, Range(139, 146)},   // the 5 newest of the older file, then the newer's 3
-      {2, Range(137, 144)},   // spans, with one record of the newer file
-      {3, Range(136, 143)},   // all in the older file
-      {10, Range(129, 136)},
-      {143, Range(0, 7)},     // beyond the start: the oldest page
+      {0, Range(139, 146)},  // the 5 newest of the older file, then the newer's 3
+      {2, Range(137, 144)},  // spans, with one record of the newer file
+      {3, Range(136, 143)},  // all in the older file
+      {10, Range(129, 136)}, {143, Range(0, 7)},  // beyond the start: the oldest page
       {500, Range(0, 7)},
   };
   for (const Case& c : cases) {
@@ -186,8 +185,7 @@ TEST_F(ShortTermLogTest, ANameThatIsTakenMovesOnToTheNextFreeSecond) {
 }
 
 TEST_F(ShortTermLogTest, ANameTakenInAnotherCaseCountsAsTaken) {
-  root.Write(std::string(kFolder) + "data_log_24hr15_10_03_07_05_09.dat",
-             NumberedSamples(0, 144));
+  root.Write(std::string(kFolder) + "data_log_24hr15_10_03_07_05_09.dat", NumberedSamples(0, 144));
   ASSERT_TRUE(log.AppendShortTermRecord(Sample(144), now));
   EXPECT_EQ(FilesIn(root, kFolder),
             (std::vector<std::string>{"DATA_LOG_24HR15_10_03_07_05_10.DAT",
@@ -201,15 +199,11 @@ TEST(ChartPage, PositionsAndSkipsStayWithinTheRecords) {
     uint32_t shownPosition, skip;
   };
   const Case cases[] = {
-      {8, 5, 0, 0},        // no scroll bar
-      {9, 2, 2, 0},        // the last page
-      {9, 0, 0, 1},
-      {144, 137, 137, 0},  // the newest page
-      {144, 130, 130, 7},
-      {144, 0, 0, 136},    // the oldest page
-      {144, 1, 1, 136},
-      {144, -5, 0, 136},
-      {144, 144, 137, 0},  // a position past the last page
+      {8, 5, 0, 0},                                                // no scroll bar
+      {9, 2, 2, 0},                                                // the last page
+      {9, 0, 0, 1},       {144, 137, 137, 0},                      // the newest page
+      {144, 130, 130, 7}, {144, 0, 0, 136},                        // the oldest page
+      {144, 1, 1, 136},   {144, -5, 0, 136},  {144, 144, 137, 0},  // a position past the last page
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.count << " " << c.position);

@@ -14,14 +14,16 @@ namespace {
 
 using testing::TempRoot;
 
-std::vector<uint8_t> Record(uint8_t fill, size_t size = 6) { return std::vector<uint8_t>(size, fill); }
+std::vector<uint8_t> Record(uint8_t fill, size_t size = 6) {
+  return std::vector<uint8_t>(size, fill);
+}
 
 TEST(RecordFile, AppendsLandOnRecordBoundariesAndReadersSeeWholeRecords) {
   TempRoot root;
   // Two whole records and four bytes of a third that a power cut cut short.
   const auto path = root.Write("log.dat", std::string("AAAAAABBBBBBCCCC"));
-  auto file = RecordFile::OpenForWriting(path, RecordFileOpen::kExisting, 6,
-                                         RecordFileFlush::kFlushBehind);
+  auto file =
+      RecordFile::OpenForWriting(path, RecordFileOpen::kExisting, 6, RecordFileFlush::kFlushBehind);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->WholeRecordBytes(), 12u);
   EXPECT_EQ(file->RecordCount(), 2u);
@@ -63,20 +65,20 @@ TEST(SimulatedFullMedium, AWriteStopsWhereTheMediumIsFull) {
   root.MakeFolder("drive");
   root.MakeFolder("panel");
   SimulateFullMedium(root.path() / "drive", 8);
-  auto onDrive = RecordFile::OpenForWriting(root.path() / "drive" / "a.dat",
-                                            RecordFileOpen::kCreateNew, 6,
-                                            RecordFileFlush::kWriteThrough);
-  auto onPanel = RecordFile::OpenForWriting(root.path() / "panel" / "a.dat",
-                                            RecordFileOpen::kCreateNew, 6,
-                                            RecordFileFlush::kWriteThrough);
+  auto onDrive =
+      RecordFile::OpenForWriting(root.path() / "drive" / "a.dat", RecordFileOpen::kCreateNew, 6,
+                                 RecordFileFlush::kWriteThrough);
+  auto onPanel =
+      RecordFile::OpenForWriting(root.path() / "panel" / "a.dat", RecordFileOpen::kCreateNew, 6,
+                                 RecordFileFlush::kWriteThrough);
   ASSERT_TRUE(onDrive && onPanel);
   EXPECT_TRUE(onDrive->Append(Record('a')));
   EXPECT_FALSE(onDrive->Append(Record('b')));  // two bytes of it fit
   EXPECT_TRUE(onPanel->Append(Record('c')));   // other folders are not limited
   // An atomic replacement on the full medium fails and leaves the old file.
   root.Write("drive/settings.ini", std::string("old"));
-  EXPECT_FALSE(WriteFileAtomically(root.path() / "drive" / "settings.ini",
-                                   std::vector<uint8_t>(10, 'n')));
+  EXPECT_FALSE(
+      WriteFileAtomically(root.path() / "drive" / "settings.ini", std::vector<uint8_t>(10, 'n')));
   EndSimulatedFullMedium();
   EXPECT_EQ(root.Read("drive/a.dat"), "aaaaaabb");
   EXPECT_EQ(root.Read("drive/settings.ini"), "old");
@@ -91,13 +93,14 @@ TEST(CopyToNewFile, CopiesThePrefixVerifiedAndNeverTouchesAnExistingTarget) {
   const auto source = root.Write("src.dat", content);
   uint64_t lastProgress = 0;
   std::string error;
-  ASSERT_TRUE(CopyToNewFile(source, root.path() / "copy.dat", 150000,
-                            [&](uint64_t done, uint64_t total) {
-                              EXPECT_EQ(total, 150000u);
-                              EXPECT_GT(done, lastProgress);
-                              lastProgress = done;
-                            },
-                            &error))
+  ASSERT_TRUE(CopyToNewFile(
+      source, root.path() / "copy.dat", 150000,
+      [&](uint64_t done, uint64_t total) {
+        EXPECT_EQ(total, 150000u);
+        EXPECT_GT(done, lastProgress);
+        lastProgress = done;
+      },
+      &error))
       << error;
   EXPECT_EQ(lastProgress, 150000u);
   EXPECT_EQ(root.Read("copy.dat"), content.substr(0, 150000));

@@ -42,7 +42,8 @@ class UsbMountStandIn {
  private:
   void Write(const std::filesystem::path& mountPoint) {
     std::string escaped;
-    for (char c : mountPoint.string()) escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
+    for (char c : mountPoint.string())
+      escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
     std::ofstream(table_) << "1 0 8:17 / " << escaped << " rw,relatime - vfat /dev/sdb1 rw\n";
   }
 

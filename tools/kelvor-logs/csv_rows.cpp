@@ -6,7 +6,9 @@
 namespace kelvor::logtool {
 namespace {
 
-int32_t Signed(uint16_t v) { return static_cast<int16_t>(v); }
+int32_t Signed(uint16_t v) {
+  return static_cast<int16_t>(v);
+}
 
 // "F,C" of a temperature in tenths of a degree F.
 std::string Temperature(int32_t fahrenheitTenths) {
@@ -28,7 +30,9 @@ std::string Tenths(int32_t tenths) {
   return text;
 }
 
-int32_t CelsiusTenths(int32_t fahrenheitTenths) { return (fahrenheitTenths - 320) * 5 / 9; }
+int32_t CelsiusTenths(int32_t fahrenheitTenths) {
+  return (fahrenheitTenths - 320) * 5 / 9;
+}
 
 std::string SampleCsvHeader() {
   return "record,date,time,dryer_grain_temp_F,dryer_grain_temp_C,grain_temp_in_F,"

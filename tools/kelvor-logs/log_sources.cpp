@@ -27,7 +27,8 @@ std::vector<fs::path> RotatingLogFiles(const platform::CeFileSystem& root,
 
 logging::RotatingLogSpec SpecOf(LogKind kind) {
   if (kind == LogKind::kShortTerm) {
-    return {logging::kShortTermFolder, true, logging::kShortTermPrefix, logging::kShortTermFileFull};
+    return {logging::kShortTermFolder, true, logging::kShortTermPrefix,
+            logging::kShortTermFileFull};
   }
   return {logging::kGraphFolder, false, logging::kGraphPrefix, logging::kGraphFileFull};
 }

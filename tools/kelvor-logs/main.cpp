@@ -142,7 +142,8 @@ bool WritePlot(const Options& o, const std::vector<uint8_t>& records, std::strin
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
   auto window = std::make_unique<logging::GraphWindow>();
-  const logging::GraphWindowRead read = logging::FillGraphWindow(records, o.scale, o.offset, *window);
+  const logging::GraphWindowRead read =
+      logging::FillGraphWindow(records, o.scale, o.offset, *window);
   logging::GraphPlot plot;
   plot.SetWindow(*window, o.scale, read.complete);
   logging::GraphPlotView view;
