@@ -73,7 +73,7 @@ std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
 
 std::optional<FileFacts> StatFile(const std::filesystem::path& path) {
   struct statx st {};
-  if (::statx(AT_FDCWD, path.c_str(), 0,
+  if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW,
               STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO, &st) != 0) {
     return std::nullopt;
   }

@@ -26,7 +26,8 @@ std::optional<uint64_t> FileSize(const std::filesystem::path& path);
 // times advances in steps of a few milliseconds, so files made one right after the other can
 // share a creation time; their serial number (the inode, which a file system hands out in
 // rising order in a folder that nothing was deleted from) then tells which came first.
-// nullopt when the path is missing or not a file.
+// nullopt when the path is missing or not a file (a symbolic link is not followed: it is no
+// file of ours).
 struct FileFacts {
   uint64_t size = 0;
   int64_t creationTime = 0;

@@ -192,6 +192,18 @@ TEST_F(ShortTermLogTest, ANameTakenInAnotherCaseCountsAsTaken) {
                                       "data_log_24hr15_10_03_07_05_09.dat"}));
 }
 
+TEST_F(ShortTermLogTest, ALinkNamedLikeALogFileIsNoFileOfTheLog) {
+  TempRoot outside;
+  const auto target = outside.Write("elsewhere.dat", NumberedSamples(0, 3));
+  root.MakeFolder(kFolder);
+  std::filesystem::create_symlink(target,
+                                  root.path() / kFolder / "DATA_LOG_24HR15_10_03_06_00_00.DAT");
+  EXPECT_EQ(log.CountShortTermRecords(), 0u);
+  ASSERT_TRUE(log.AppendShortTermRecord(Sample(9), now));
+  EXPECT_EQ(outside.Read("elsewhere.dat"), AsText(NumberedSamples(0, 3)));
+  EXPECT_EQ(log.CountShortTermRecords(), 1u);
+}
+
 TEST(ChartPage, PositionsAndSkipsStayWithinTheRecords) {
   struct Case {
     uint32_t count;
