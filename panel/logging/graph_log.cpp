@@ -5,7 +5,7 @@
 namespace kelvor::logging {
 namespace {
 
-constexpr RotatingLogSpec kGraphSpec{kGraphFolder, false, kGraphPrefix, kGraphFileFull};
+constexpr RotatingLogLayout kGraphLayout{kGraphFolder, false, kGraphPrefix, kGraphFileFull};
 
 constexpr GraphScale kScales[] = {
     {1, 1, 6480, 180},
@@ -64,7 +64,7 @@ GraphWindowRead FillGraphWindow(std::span<const uint8_t> log, uint8_t scale, uin
   return {true, static_cast<uint32_t>(total / kGraphBytesPerHour)};
 }
 
-GraphLog::GraphLog(const platform::CeFileSystem& fs) : folder_(fs, kGraphSpec) {}
+GraphLog::GraphLog(const platform::CeFileSystem& fs) : folder_(fs, kGraphLayout) {}
 
 bool GraphLog::AppendGraphRecord(const SampleRecord& record, const platform::LocalTime& now) {
   folder_.CreateFolder();

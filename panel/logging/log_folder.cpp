@@ -20,11 +20,12 @@ std::string FileNameTimeStamp(const platform::LocalTime& t) {
          platform::FormatTimePicture("HH'_'mm'_'ss", t);
 }
 
-RotatingLogFolder::RotatingLogFolder(const platform::CeFileSystem& fs, const RotatingLogSpec& spec)
-    : fs_(fs), spec_(spec) {}
+RotatingLogFolder::RotatingLogFolder(const platform::CeFileSystem& fs,
+                                     const RotatingLogLayout& layout)
+    : fs_(fs), layout_(layout) {}
 
 std::string RotatingLogFolder::CeFolder() const {
-  return spec_.rooted ? fs_.RootedPath(spec_.folder) : std::string(spec_.folder);
+  return layout_.rooted ? fs_.RootedPath(layout_.folder) : std::string(layout_.folder);
 }
 
 bool RotatingLogFolder::CreateFolder() const {
@@ -36,7 +37,7 @@ std::vector<LogFile> RotatingLogFolder::List() const {
   std::vector<LogFile> files;
   const auto host = fs_.Resolve(folder);
   if (!host) return files;
-  const std::string pattern = std::string(spec_.prefix) + std::string(kStampPattern);
+  const std::string pattern = std::string(layout_.prefix) + std::string(kStampPattern);
   for (std::string& name : fs_.List(folder, pattern, false)) {
     const std::filesystem::path path = *host / name;
     const auto facts = platform::StatFile(path);
@@ -66,7 +67,7 @@ std::optional<platform::RecordFile> RotatingLogFolder::CreateFile(const platform
   const std::string folder = CeFolder();
   platform::LocalTime stamp = now;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt, stamp = platform::NextSecond(stamp)) {
-    const std::string candidate = std::string(spec_.prefix) + FileNameTimeStamp(stamp) + ".DAT";
+    const std::string candidate = std::string(layout_.prefix) + FileNameTimeStamp(stamp) + ".DAT";
     const std::string cePath = folder + "\\" + candidate;
     // Names match without regard to case on the panel: "data_log_..." is the same file.
     if (fs_.Exists(cePath)) continue;

@@ -22,7 +22,7 @@
 
 namespace kelvor::logging {
 
-struct RotatingLogSpec {
+struct RotatingLogLayout {
   std::string_view folder;  // CE folder
   bool rooted;              // the folder lies under the storage root rule (RootedPath)
   std::string_view prefix;  // file names: prefix + time stamp + ".DAT"
@@ -47,7 +47,7 @@ struct LogFile {
 
 class RotatingLogFolder {
  public:
-  RotatingLogFolder(const platform::CeFileSystem& fs, const RotatingLogSpec& spec);
+  RotatingLogFolder(const platform::CeFileSystem& fs, const RotatingLogLayout& layout);
 
   std::string CeFolder() const;
   // Makes the folder (one level, as the panel does); an existing folder is fine.
@@ -55,7 +55,7 @@ class RotatingLogFolder {
 
   // The log's files, oldest first.
   std::vector<LogFile> List() const;
-  bool IsFull(const LogFile& f) const { return f.bytes >= spec_.fullBytes; }
+  bool IsFull(const LogFile& f) const { return f.bytes >= layout_.fullBytes; }
 
   // Creates an empty file named from `now`. A name that is taken (the clock set back, or two
   // files within one second) moves on to the next free second, so that a record never goes
@@ -71,7 +71,7 @@ class RotatingLogFolder {
 
  private:
   const platform::CeFileSystem& fs_;
-  RotatingLogSpec spec_;
+  RotatingLogLayout layout_;
   std::string lastWritten_;
 };
 

@@ -6,8 +6,8 @@
 namespace kelvor::logging {
 namespace {
 
-constexpr RotatingLogSpec kShortTermSpec{kShortTermFolder, true, kShortTermPrefix,
-                                         kShortTermFileFull};
+constexpr RotatingLogLayout kShortTermLayout{kShortTermFolder, true, kShortTermPrefix,
+                                             kShortTermFileFull};
 
 // Up to `count` records of a file of n records that end `skip` records before its end; a file
 // of no more than `count` records is read whole, and a skip beyond its start gives its oldest
@@ -32,7 +32,7 @@ std::optional<size_t> ReadWindow(const LogFile& file, size_t count, uint64_t ski
 
 }  // namespace
 
-ShortTermLog::ShortTermLog(const platform::CeFileSystem& fs) : folder_(fs, kShortTermSpec) {}
+ShortTermLog::ShortTermLog(const platform::CeFileSystem& fs) : folder_(fs, kShortTermLayout) {}
 
 bool ShortTermLog::AppendShortTermRecord(const SampleRecord& record,
                                          const platform::LocalTime& now) {

@@ -17,15 +17,15 @@ namespace {
 constexpr std::string_view kLongTermCopyPattern = "LongTermDataLog*.DAT";
 
 std::vector<fs::path> RotatingLogFiles(const platform::CeFileSystem& root,
-                                       const logging::RotatingLogSpec& spec) {
+                                       const logging::RotatingLogLayout& layout) {
   std::vector<fs::path> files;
-  for (const logging::LogFile& f : logging::RotatingLogFolder(root, spec).List()) {
+  for (const logging::LogFile& f : logging::RotatingLogFolder(root, layout).List()) {
     files.push_back(f.path);
   }
   return files;
 }
 
-logging::RotatingLogSpec SpecOf(LogKind kind) {
+logging::RotatingLogLayout LayoutOf(LogKind kind) {
   if (kind == LogKind::kShortTerm) {
     return {logging::kShortTermFolder, true, logging::kShortTermPrefix,
             logging::kShortTermFileFull};
@@ -64,11 +64,12 @@ std::vector<fs::path> FindLogFiles(LogKind kind, const fs::path& source, std::st
                             : source.string() + " holds several long-term copies: name one";
     return {};
   }
-  logging::RotatingLogSpec spec = SpecOf(kind);
-  const std::string folder = spec.rooted ? root.RootedPath(spec.folder) : std::string(spec.folder);
-  if (!root.IsFolder(folder)) spec.folder = "\\", spec.rooted = false;  // the log's own folder
-  files = RotatingLogFiles(root, spec);
-  if (files.empty()) *error = "no " + std::string(spec.prefix) + " files in " + source.string();
+  logging::RotatingLogLayout layout = LayoutOf(kind);
+  const std::string folder =
+      layout.rooted ? root.RootedPath(layout.folder) : std::string(layout.folder);
+  if (!root.IsFolder(folder)) layout.folder = "\\", layout.rooted = false;  // the log's own folder
+  files = RotatingLogFiles(root, layout);
+  if (files.empty()) *error = "no " + std::string(layout.prefix) + " files in " + source.string();
   return files;
 }
 
