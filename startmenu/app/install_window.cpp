@@ -51,8 +51,9 @@ void InstallWindow::TakeEvents() {
         progress()->show();
         break;
       case InstallEvent::Kind::kProgressRange:
+        // A folder without files is done at once.
         progress()->setRange(0, std::max(1, e.value));
-        progress()->setValue(0);
+        progress()->setValue(e.value > 0 ? 0 : 1);
         break;
       case InstallEvent::Kind::kProgressStep:
         progress()->setValue(std::min(progress()->maximum(), progress()->value() + 1));
