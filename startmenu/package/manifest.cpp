@@ -52,7 +52,10 @@ bool ParseFileLine(std::string_view rest, ManifestEntry* entry, std::string* pro
   // <64 hex> <size> <path>
   if (rest.size() < 64 + 1 + 1 + 1 || rest[64] != ' ') return Refuse(problem, "a file line is malformed");
   const auto digest = FromHex(rest.substr(0, 64), 32);
-  if (!digest) return Refuse(problem, "a file line holds no SHA-256");
+  // Lower-case digits only: one list has one spelling, the one its signature covers.
+  if (!digest || ToHex(digest->data(), 32) != rest.substr(0, 64)) {
+    return Refuse(problem, "a file line holds no SHA-256");
+  }
   std::copy(digest->begin(), digest->end(), entry->sha256.begin());
   rest.remove_prefix(65);
   const size_t blank = rest.find(' ');

@@ -94,6 +94,7 @@ TEST(Manifest, RefusesEverythingButTheExactForm) {
       {"unknown line", List("link " + kHash + " 1 Dryer.exe\n")},
       {"short hash", List("file " + kHash.substr(1) + " 1 Dryer.exe\n")},
       {"hash not hex", List("file " + std::string(63, 'a') + "g 1 Dryer.exe\n")},
+      {"hash in upper case", List("file " + std::string(64, 'A') + " 1 Dryer.exe\n")},
       {"size not a number", List("file " + kHash + " 1x Dryer.exe\n")},
       {"leading zero", List("file " + kHash + " 01 Dryer.exe\n")},
       {"negative size", List("file " + kHash + " -1 Dryer.exe\n")},
