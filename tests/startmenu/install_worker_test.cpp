@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "panel/language/language_texts.h"
 #include "update_bench.h"
 
@@ -250,6 +253,43 @@ TEST(InstallWorker, CancelStopsBetweenFilesAndInstallsNothing) {
   EXPECT_EQ(events[events.size() - 2].text, "Cancelled: nothing was installed.");
   EXPECT_TRUE(copiedAfterCancel.empty());
   EXPECT_EQ(bench.PanelTree(), before);
+}
+
+// The window thread's side: events taken while the worker runs, woken for each, a Cancel from
+// this thread, and the worker joined when it goes.
+TEST(InstallWorker, EventsAndCancelCrossThreadsWhileTheWorkerRuns) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "to the end");
+    UpdateBench bench;
+    bench.InstallOld();
+    bench.BuildOnDrive("CAN_DRYER_P002");
+    std::atomic<int> wakes{0};
+    std::atomic<bool> cancelSent{false};
+    auto request = bench.Request("CAN_DRYER_P002");
+    // The worker waits in its second file until this thread has cancelled.
+    request.beforeCopy = [&](const std::string& path) {
+      while (cancel && path == "DI.HEX" && !cancelSent) std::this_thread::yield();
+    };
+    startmenu::InstallWorker worker(std::move(request), [&] { ++wakes; });
+    worker.Start();
+    std::vector<startmenu::InstallEvent> events;
+    while (events.empty() || events.back().kind != startmenu::InstallEvent::Kind::kFinished) {
+      for (auto& e : worker.TakeEvents()) {
+        if (cancel && e.text.find("DI.HEX") != std::string::npos) {
+          worker.Cancel();
+          cancelSent = true;
+        }
+        events.push_back(std::move(e));
+      }
+      std::this_thread::yield();
+    }
+    EXPECT_TRUE(worker.finished());
+    EXPECT_GE(wakes.load(), static_cast<int>(events.size()));
+    EXPECT_EQ(events.back().outcome, cancel ? InstallOutcome::kCancelled : InstallOutcome::kComplete);
+    if (!cancel) {
+      EXPECT_TRUE(bench.InstalledAsPackage("CAN_DRYER_P002"));
+    }
+  }
 }
 
 TEST(InstallWorker, LeftoversOfAnInterruptedInstallAreCleared) {
