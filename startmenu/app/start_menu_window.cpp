@@ -180,6 +180,8 @@ void StartMenuWindow::StartSearch() {
     search_ = new SearchDialog(this);
     search_->setAttribute(Qt::WA_DeleteOnClose);
     connect(search_, &SearchDialog::cancelSearch, this, &StartMenuWindow::StopSearch);
+    // Escape rejects the window: the search ends with it.
+    connect(search_, &QDialog::rejected, this, &StartMenuWindow::StopSearch);
   }
   search_->ResetProgress();
   search_->centreOverOwner();

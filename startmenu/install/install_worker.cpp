@@ -60,8 +60,8 @@ class InstallWorker::Run {
     drivePackage_ = request_.driveFolder + "\\" + request_.package;
     if (!CheckPackage()) return InstallOutcome::kFailed;
     plan_ = PlanInstall(manifest_);
+    ClearLeftovers();  // first, so that their space counts as free
     if (!CheckSpace()) return InstallOutcome::kFailed;
-    ClearLeftovers();
     for (auto step : {&Run::StagePackage, &Run::StageBootLoaderAndSystemFiles,
                       &Run::StageWarningBitmaps, &Run::StageManuals, &Run::StageLanguages}) {
       if (!(this->*step)()) return cancelled_ ? InstallOutcome::kCancelled : InstallOutcome::kFailed;
