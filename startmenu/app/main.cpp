@@ -8,6 +8,7 @@
 #include "platform/ce_path.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_platform.h"
+#include "platform/widgets/termination_signals.h"
 #include "startmenu/app/dryer_settings.h"
 #include "startmenu/app/start_menu_window.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   }
   kelvor::platform::ChooseQtPlatform("Dryer");
   QApplication app(argc, argv);
+  // The kiosk service stops the panel with SIGTERM: the start menu ends as closing it does.
+  kelvor::platform::QuitOnTerminationSignals(app);
   kelvor::platform::LoadPanelFonts();
   std::string error;
   const auto root = kelvor::platform::StorageRootFromEnvironment(&error);
