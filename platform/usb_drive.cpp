@@ -2,65 +2,80 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <string>
 
 namespace kelvor::platform {
 namespace fs = std::filesystem;
+
 namespace {
 
-// Mount table fields escape blanks, tabs, line ends and backslashes as three octal digits.
-std::string UnescapeMountField(std::string_view field) {
+std::string Unescape(std::string_view field) {
+  const auto octal = [](char c) { return c >= '0' && c <= '7'; };
   std::string out;
   for (size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + 3 < field.size()) {
-      const std::string_view digits = field.substr(i + 1, 3);
-      if (digits.find_first_not_of("01234567") == std::string_view::npos) {
-        out += static_cast<char>(std::stoi(std::string(digits), nullptr, 8));
-        i += 3;
-        continue;
-      }
+    if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) && octal(field[i + 2]) &&
+        octal(field[i + 3])) {
+      out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                               (field[i + 3] - '0'));
+      i += 3;
+      continue;
     }
     out += field[i];
   }
   return out;
 }
 
-fs::path Canonical(const fs::path& p) {
-  std::error_code ec;
-  fs::path c = fs::weakly_canonical(p, ec);
-  return ec ? p.lexically_normal() : c;
+}  // namespace
+
+std::vector<std::string> MountPointsInMountInfo(std::string_view mountInfo) {
+  std::vector<std::string> points;
+  size_t lineStart = 0;
+  while (lineStart < mountInfo.size()) {
+    size_t lineEnd = mountInfo.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) lineEnd = mountInfo.size();
+    const std::string_view line = mountInfo.substr(lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 1;
+    // Fields: mount id, parent id, major:minor, root, mount point, ...
+    size_t at = 0;
+    std::string_view field;
+    for (int k = 0; k < 5; ++k) {
+      while (at < line.size() && line[at] == ' ') ++at;
+      const size_t end = std::min(line.find(' ', at), line.size());
+      field = line.substr(at, end - at);
+      at = end;
+      if (field.empty()) break;
+    }
+    if (!field.empty()) points.push_back(Unescape(field));
+  }
+  return points;
 }
 
-bool ListedInMountTable(const fs::path& folder) {
-  const char* standIn = std::getenv("KELVOR_MOUNTINFO");
-  std::ifstream table(standIn && *standIn ? standIn : "/proc/self/mountinfo");
-  const fs::path wanted = Canonical(folder);
-  std::string line;
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::string id, parent, device, root, mountPoint;
-    if (!(fields >> id >> parent >> device >> root >> mountPoint)) continue;
-    if (Canonical(UnescapeMountField(mountPoint)) == wanted) return true;
+bool IsMountPoint(const fs::path& folder) {
+  struct stat self {}, parent {};
+  if (::lstat(folder.c_str(), &self) != 0 || !S_ISDIR(self.st_mode)) return false;
+  std::error_code ec;
+  const fs::path real = fs::canonical(folder, ec);
+  if (ec) return false;
+  if (::stat(real.parent_path().c_str(), &parent) != 0) return false;
+  if (self.st_dev != parent.st_dev) return true;
+  std::ifstream in("/proc/self/mountinfo");
+  std::stringstream text;
+  text << in.rdbuf();
+  for (const std::string& point : MountPointsInMountInfo(text.str())) {
+    if (point == real.string()) return true;
   }
   return false;
 }
 
-}  // namespace
-
-bool UsbDriveMounted(const CeFileSystem& fileSystem, std::string_view ceFolder) {
-  const auto folder = fileSystem.Resolve(ceFolder);
-  if (!folder) return false;
-  struct stat here {
-  }, parent{};
-  if (::stat(folder->c_str(), &here) != 0 || !S_ISDIR(here.st_mode)) return false;
-  const fs::path above = folder->parent_path();
-  if (::stat(above.empty() ? "." : above.c_str(), &parent) == 0 && parent.st_dev != here.st_dev) {
-    return true;
-  }
-  return ListedInMountTable(*folder);
+std::optional<std::string> MountedUsbDrive(const CeFileSystem& fs) {
+  const std::string folder(fs.HardDiskExists() ? kIcopDriveFolder : kAbDriveFolder);
+  const auto host = fs.Resolve(folder);
+  std::error_code ec;
+  if (!host || !fs::is_directory(fs::symlink_status(*host, ec))) return std::nullopt;
+  if (fs::is_regular_file(fs.root() / kSimulatedDrivesMarker, ec)) return folder;
+  if (IsMountPoint(*host)) return folder;
+  return std::nullopt;
 }
 
 }  // namespace kelvor::platform

@@ -1,26 +1,37 @@
 #pragma once
-// Whether a USB flash drive is plugged in. A real panel mounts the drive on the folder
-// "\Hard Disk2" (or "USB Storage") of the storage root; the folder itself may exist with
-// nothing mounted on it (an empty mount point, or a folder someone made), and then anything
-// "copied to the drive" would land on the panel's own storage. So the drive counts as present
-// only when the folder is a mount point: it lies on another device than its parent folder, or
-// the mount table lists it (a bind mount of the same device).
+// The USB flash drive. A panel mounts the drive on the folder "\Hard Disk2" (the ICOP layout)
+// or "\USB Storage" (AB). The folder alone proves nothing: it stays behind as an empty mount
+// point, and programs may have written into it while no drive was there. The drive counts as
+// present only when something is mounted on the folder.
 //
-// Tests and demos stand a mount in without root rights through KELVOR_MOUNTINFO: it names a
-// file read instead of /proc/self/mountinfo, in the same format (the fifth field of a line is
-// the mount point, with a blank written \040). A line whose mount point is the host path of
-// "<root>/Hard Disk2" makes that folder count as a mounted drive.
+// A storage root that stands in for a panel in tests and in the demo has no real mounts: a file
+// named ".simulated-usb-drives" in the root makes the drive folders count as mounted whenever
+// they exist, so that removing the folder pulls the drive.
 
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ce_path.h"
 
 namespace kelvor::platform {
 
-inline constexpr std::string_view kUsbDriveFolder = "\\Hard Disk2";
-inline constexpr std::string_view kUsbStorageFolder = "\\USB Storage";
+inline constexpr std::string_view kSimulatedDrivesMarker = ".simulated-usb-drives";
+inline constexpr std::string_view kIcopDriveFolder = "\\Hard Disk2";
+inline constexpr std::string_view kAbDriveFolder = "\\USB Storage";
 
-// True when the CE folder exists and something is mounted on it.
-bool UsbDriveMounted(const CeFileSystem& fs, std::string_view ceFolder = kUsbDriveFolder);
+// The mount points named by /proc/self/mountinfo text (its fifth field, with the kernel's octal
+// escapes such as "\040" for a blank undone).
+std::vector<std::string> MountPointsInMountInfo(std::string_view mountInfo);
+
+// True when a file system is mounted on the folder: its device differs from its parent's, or
+// the kernel lists it as a mount point (a bind mount keeps the device).
+bool IsMountPoint(const std::filesystem::path& folder);
+
+// The CE path of the drive folder of the panel's layout ("\Hard Disk2" or "\USB Storage") when
+// a drive is mounted there; nullopt otherwise.
+std::optional<std::string> MountedUsbDrive(const CeFileSystem& fs);
 
 }  // namespace kelvor::platform

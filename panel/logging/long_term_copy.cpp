@@ -16,13 +16,14 @@ std::string LongTermCopyName(const platform::LocalTime& now) {
 UsbCopy CopyLongTermLogToUsb(const platform::CeFileSystem& fs, const platform::LocalTime& now,
                              const platform::CopyProgress& progress) {
   UsbCopy copy;
-  if (!platform::UsbDriveMounted(fs, platform::kUsbDriveFolder)) {
+  const auto drive = platform::MountedUsbDrive(fs);
+  if (!drive) {
     copy.result = UsbCopyResult::kNoDrive;
     return copy;
   }
   copy.fileName = LongTermCopyName(now);
   const auto source = fs.Resolve(kLongTermFile);
-  const std::string ceTarget = std::string(platform::kUsbDriveFolder) + "\\" + copy.fileName;
+  const std::string ceTarget = *drive + "\\" + copy.fileName;
   const auto target = fs.Resolve(ceTarget);
   if (!source || !target) {
     copy.error = "the log or the drive lies outside the storage root";

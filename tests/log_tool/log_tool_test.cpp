@@ -134,7 +134,7 @@ TEST_F(LogToolTest, EveryLogOfAPanelRootAsCsv) {
 }
 
 TEST_F(LogToolTest, TheLongTermCopyOnAUsbDrive) {
-  testing::UsbMountStandIn drive(*root_);
+  testing::PlugInUsbDrive(*root_);
   const logging::UsbCopy copy = logging::CopyLongTermLogToUsb(root_->fs(), {2016, 4, 12, 1, 0, 0});
   ASSERT_EQ(copy.result, logging::UsbCopyResult::kCopied);
   const auto usb = root_->path() / "Hard Disk2";
@@ -144,7 +144,7 @@ TEST_F(LogToolTest, TheLongTermCopyOnAUsbDrive) {
   ASSERT_EQ(logging::CopyLongTermLogToUsb(root_->fs(), {2016, 4, 12, 1, 0, 1}).result,
             logging::UsbCopyResult::kCopied);
   EXPECT_EQ(Tool("long " + Quoted(usb) + " 2>/dev/null").status, 1);
-  std::filesystem::remove_all(usb);
+  std::filesystem::remove_all(usb);  // pulled
 }
 
 TEST_F(LogToolTest, CsvToAFileAndThePlotOfTheGraphWindow) {

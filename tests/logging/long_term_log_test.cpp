@@ -11,7 +11,6 @@ namespace kelvor::logging {
 namespace {
 
 using testing::TempRoot;
-using testing::UsbMountStandIn;
 
 constexpr char kLogFile[] = "Hard Disk/DataLog/LongTermDataLog.dat";
 
@@ -97,7 +96,7 @@ class UsbCopyTest : public ::testing::Test {
 };
 
 TEST_F(UsbCopyTest, CopiedVerifiedUnderTheTimeStampedName) {
-  UsbMountStandIn drive(root);
+  testing::PlugInUsbDrive(root);
   uint64_t progress = 0;
   const UsbCopy copy =
       CopyLongTermLogToUsb(root.fs(), now, [&](uint64_t done, uint64_t) { progress = done; });
@@ -120,7 +119,7 @@ TEST_F(UsbCopyTest, NoDriveWithoutAMountOnTheFolder) {
 }
 
 TEST_F(UsbCopyTest, AFullDriveFailsAndLeavesNoPartialFile) {
-  UsbMountStandIn drive(root);
+  testing::PlugInUsbDrive(root);
   platform::SimulateFullMedium(root.path() / "Hard Disk2", 1000);
   const UsbCopy copy = CopyLongTermLogToUsb(root.fs(), now);
   platform::EndSimulatedFullMedium();
@@ -130,14 +129,14 @@ TEST_F(UsbCopyTest, AFullDriveFailsAndLeavesNoPartialFile) {
 }
 
 TEST_F(UsbCopyTest, NoLogNoCopy) {
-  UsbMountStandIn drive(root);
+  testing::PlugInUsbDrive(root);
   std::filesystem::remove(root.path() / kLogFile);
   EXPECT_EQ(CopyLongTermLogToUsb(root.fs(), now).result, UsbCopyResult::kFailed);
   EXPECT_TRUE(std::filesystem::is_empty(root.path() / "Hard Disk2"));
 }
 
 TEST_F(UsbCopyTest, DeletingAfterTheCopyKeepsRecordsWrittenSince) {
-  UsbMountStandIn drive(root);
+  testing::PlugInUsbDrive(root);
   const UsbCopy copy = CopyLongTermLogToUsb(root.fs(), now);
   ASSERT_EQ(copy.result, UsbCopyResult::kCopied);
   // The 12-second step went on while the operator read the success message.

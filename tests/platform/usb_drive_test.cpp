@@ -1,58 +1,51 @@
-#include "platform/usb_drive.h"
+// When the USB drive counts as present: only with something mounted on its folder, or in a
+// storage root that simulates drives.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "platform/usb_drive.h"
 #include "support/temp_root.h"
-#include "support/usb_mount.h"
 
-namespace kelvor::platform {
+namespace kelvor::testing {
 namespace {
 
-using testing::TempRoot;
-using testing::UsbMountStandIn;
+TEST(UsbDrive, MountInfoNamesTheMountPointsWithBlanksUndone) {
+  const std::string info =
+      "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "35 22 8:17 / /media/Hard\\040Disk2 rw,nosuid - vfat /dev/sdb1 rw\n"
+      "36 22 0:5 / /dev/tab\\011here rw - devtmpfs udev rw\n"
+      "37 22 0:6 / /odd\\0 rw - tmpfs none rw\n"
+      "broken\n";
+  EXPECT_EQ(platform::MountPointsInMountInfo(info),
+            (std::vector<std::string>{"/", "/media/Hard Disk2", "/dev/tab\there", "/odd\\0"}));
+}
 
-TEST(UsbDrive, AnEmptyMountPointIsNoDrive) {
+TEST(UsbDrive, AFolderIsAMountPointOnlyWhenSomethingIsMountedThere) {
   TempRoot root;
-  EXPECT_FALSE(UsbDriveMounted(root.fs()));
   root.MakeFolder("Hard Disk2");
-  EXPECT_FALSE(UsbDriveMounted(root.fs()));
+  EXPECT_FALSE(platform::IsMountPoint(root.path() / "Hard Disk2"));
+  EXPECT_TRUE(platform::IsMountPoint("/proc"));
+  EXPECT_FALSE(platform::IsMountPoint(root.path() / "missing"));
 }
 
-TEST(UsbDrive, AListedMountCountsWhateverTheCase) {
+TEST(UsbDrive, TheLayoutsFolderCountsWhenMountedOrSimulated) {
   TempRoot root;
-  {
-    UsbMountStandIn drive(root, "hard disk2");
-    EXPECT_TRUE(UsbDriveMounted(root.fs()));
-    EXPECT_TRUE(UsbDriveMounted(root.fs(), "\\HARD DISK2"));
-    EXPECT_FALSE(UsbDriveMounted(root.fs(), kUsbStorageFolder));
-    drive.Unmount();
-    EXPECT_FALSE(UsbDriveMounted(root.fs()));
-  }
-  UsbMountStandIn storage(root, "USB Storage");
-  EXPECT_TRUE(UsbDriveMounted(root.fs(), kUsbStorageFolder));
-  EXPECT_FALSE(UsbDriveMounted(root.fs()));
-}
-
-TEST(UsbDrive, AFileOfThatNameOrALinkOutOfTheRootIsNoDrive) {
-  TempRoot root;
-  TempRoot elsewhere;
-  UsbMountStandIn drive(elsewhere);  // a real mount, but not of this root
-  std::filesystem::create_directory_symlink(elsewhere.path() / "Hard Disk2",
-                                            root.path() / "Hard Disk2");
-  EXPECT_FALSE(UsbDriveMounted(root.fs()));
-  std::filesystem::remove(root.path() / "Hard Disk2");
-  root.Write("Hard Disk2", std::string("not a folder"));
-  EXPECT_FALSE(UsbDriveMounted(root.fs()));
-}
-
-TEST(UsbDrive, TheRealMountTableIsReadWithoutAStandIn) {
-  // /proc is a mount point of every Linux system; the root folder "/" stands for it here.
-  CeFileSystem system("/");
-  EXPECT_TRUE(UsbDriveMounted(system, "\\proc"));
-  EXPECT_FALSE(UsbDriveMounted(system, "\\etc"));
+  root.MakeFolder("Hard Disk");
+  root.MakeFolder("Hard Disk2");
+  root.MakeFolder("USB Storage");
+  // A folder that only stands there is no drive.
+  EXPECT_EQ(platform::MountedUsbDrive(root.fs()), std::nullopt);
+  root.Write(std::string(platform::kSimulatedDrivesMarker), "");
+  EXPECT_EQ(platform::MountedUsbDrive(root.fs()), "\\Hard Disk2");
+  std::filesystem::remove(root.path() / "Hard Disk");
+  EXPECT_EQ(platform::MountedUsbDrive(root.fs()), "\\USB Storage");
+  // Pulled: the folder has gone.
+  std::filesystem::remove(root.path() / "USB Storage");
+  EXPECT_EQ(platform::MountedUsbDrive(root.fs()), std::nullopt);
+  // A link in the drive's place is no drive either.
+  std::filesystem::create_directory_symlink(root.path() / "Hard Disk2", root.path() / "USB Storage");
+  EXPECT_EQ(platform::MountedUsbDrive(root.fs()), std::nullopt);
 }
 
 }  // namespace
-}  // namespace kelvor::platform
+}  // namespace kelvor::testing
