@@ -96,8 +96,9 @@ std::optional<uint64_t> FileSize(const std::filesystem::path& path) {
   return size;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  return ReplaceFile(path, 0644, nullptr, [&](int fd, std::string* why) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string* error) {
+  return ReplaceFile(path, 0644, error, [&](int fd, std::string* why) {
     if (WriteAll(fd, bytes.data(), bytes.size())) return true;
     *why = "cannot write " + path.string();
     return false;

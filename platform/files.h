@@ -20,7 +20,9 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& p
 // Size of a file; nullopt when it cannot be obtained.
 std::optional<uint64_t> FileSize(const std::filesystem::path& path);
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// False, the target as it was and a message on failure (a full or pulled drive among them).
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string* error = nullptr);
 
 // Replaces target by a copy of source, keeping the source's permission bits. A source that
 // cannot be read leaves the target as it was. False and a message on failure.
