@@ -46,6 +46,9 @@ constexpr const char* kSelectInOrder[] = {
     "ORDER BY shutdown_time, shutdown_text, node_name, id",
 };
 
+constexpr const char* kProbeRecords =
+    "SELECT id, shutdown_text, node_name, shutdown_time FROM shutdowns LIMIT 0";
+
 constexpr const char* kInsert =
     "INSERT INTO shutdowns (shutdown_text, node_name, shutdown_time) VALUES (?1, ?2, ?3)";
 
@@ -77,6 +80,12 @@ int Classify(SqliteDatabase& db, VolumeKind& kind) {
     rc = db.QueryInt("PRAGMA user_version", version);
     if (rc != SQLITE_OK) return rc;
     kind = version == kSchemaVersion ? VolumeKind::kHistory : VolumeKind::kForeign;
+    if (kind == VolumeKind::kHistory) {
+      // Ours by its mark, but the records must be where the calls look for them.
+      SqliteStatement probe(db, kProbeRecords);
+      if (IsDamage(probe.prepared())) kind = VolumeKind::kDamaged;
+      else if (probe.prepared() != SQLITE_OK) kind = VolumeKind::kForeign;
+    }
     return SQLITE_OK;
   }
   int64_t objects = 0;
