@@ -5,7 +5,7 @@
 //   slow disk (each flush 5 ms) or a hung one (the queue full). Reported as the median and the
 //   worst call.
 // - The writer's own cost of storing one record (open, write, flush, close).
-// - FillShutdownList and the export with 10,000 records.
+// - FillShutdownList, the start-up check and the export with 10,000 records.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -142,6 +142,15 @@ BENCHMARK(BM_FillShutdownList10000)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+// The start-up check of the whole file (on the writer's thread, before it stores).
+void BM_InitShutdownHistory10000(benchmark::State& state) {
+  SetStorage(kDisk);
+  Bench b;
+  FillWithTenThousand(b);
+  for (auto _ : state) benchmark::DoNotOptimize(b.history.InitShutdownHistory().ok());
+}
+BENCHMARK(BM_InitShutdownHistory10000)->Unit(benchmark::kMillisecond);
 
 void BM_ExportShutdownHistory10000(benchmark::State& state) {
   SetStorage(kDisk);

@@ -62,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(folder / "ShutdownHistoryDB", std::ios::binary) << damaged;
 
   history::ShutdownHistory h(*fixture.files, fixture.clock);
+  // As the panel starts: the file is checked whole.
+  h.InitShutdownHistory();
   history::ShutdownList list;
   h.FillShutdownList(list, history::ShutdownSortOrder::kByWarning);
   uint64_t count = 0;

@@ -65,12 +65,17 @@ enum class VolumeKind { kHistory, kEmpty, kForeign, kDamaged };
 
 int Primary(int code) { return code & 0xFF; }
 bool IsDamage(int code) { return Primary(code) == SQLITE_CORRUPT || Primary(code) == SQLITE_NOTADB; }
+// The file's own reading fails: a damaged header or a format this SQLite cannot read ("unsupported
+// file format" is a plain SQLITE_ERROR), as against a storage that cannot be read now.
+bool IsUnreadableFile(int code) {
+  return IsDamage(code) || Primary(code) == SQLITE_ERROR || Primary(code) == SQLITE_FORMAT;
+}
 
 // SQLite reads the header at the first statement: a file that is no database fails here.
 int Classify(SqliteDatabase& db, VolumeKind& kind) {
   int64_t id = 0;
   int rc = db.QueryInt("PRAGMA application_id", id);
-  if (IsDamage(rc)) {
+  if (IsUnreadableFile(rc)) {
     kind = VolumeKind::kDamaged;
     return SQLITE_OK;
   }
@@ -78,19 +83,30 @@ int Classify(SqliteDatabase& db, VolumeKind& kind) {
   if (id == kApplicationId) {
     int64_t version = 0;
     rc = db.QueryInt("PRAGMA user_version", version);
+    if (IsUnreadableFile(rc)) {
+      kind = VolumeKind::kDamaged;
+      return SQLITE_OK;
+    }
     if (rc != SQLITE_OK) return rc;
     kind = version == kSchemaVersion ? VolumeKind::kHistory : VolumeKind::kForeign;
     if (kind == VolumeKind::kHistory) {
       // Ours by its mark, but the records must be where the calls look for them.
+      // ("no such table" is a plain SQLITE_ERROR: records kept elsewhere, a foreign file.)
       SqliteStatement probe(db, kProbeRecords);
-      if (IsDamage(probe.prepared())) kind = VolumeKind::kDamaged;
-      else if (probe.prepared() != SQLITE_OK) kind = VolumeKind::kForeign;
+      rc = probe.prepared();
+      if (IsDamage(rc)) {
+        kind = VolumeKind::kDamaged;
+      } else if (IsUnreadableFile(rc)) {
+        kind = VolumeKind::kForeign;
+      } else if (rc != SQLITE_OK) {
+        return rc;
+      }
     }
     return SQLITE_OK;
   }
   int64_t objects = 0;
   rc = db.QueryInt("SELECT count(*) FROM sqlite_master", objects);
-  if (IsDamage(rc)) {
+  if (IsUnreadableFile(rc)) {
     kind = VolumeKind::kDamaged;
     return SQLITE_OK;
   }
@@ -99,10 +115,11 @@ int Classify(SqliteDatabase& db, VolumeKind& kind) {
   return SQLITE_OK;
 }
 
-// "ok" from SQLite's check of every page and index.
+// "ok" from SQLite's full check: every page, and every index against the records (a damaged
+// index would list the history wrongly without any error).
 int CheckWhole(SqliteDatabase& db, bool& whole) {
   std::string verdict;
-  const int rc = db.QueryText("PRAGMA quick_check", verdict);
+  const int rc = db.QueryText("PRAGMA integrity_check(1)", verdict);
   if (IsDamage(rc)) {
     whole = false;
     return SQLITE_OK;

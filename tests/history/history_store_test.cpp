@@ -135,6 +135,26 @@ std::string HistoryBytes(const platform::Clock& clock) {
   return other.Read("Hard Disk/ShutdownHistoryDB");
 }
 
+// The sort by warning's index holds entries of another sort: listing by warning would show the
+// history wrongly without any error.
+std::string HistoryWithAMismatchedIndex(const platform::Clock& clock) {
+  testing::TempRoot other;
+  other.MakeFolder("Hard Disk");
+  ShutdownHistory h(other.fs(), clock);
+  EXPECT_TRUE(h.RecordShutdowns(std::vector<ShutdownRecord>{
+      {u"0E05 A", u"MAIN I/O", kMorning}, {u"0305 B", u"FAN/HEATER #2", kNoon}}).ok());
+  const auto file = other.path() / "Hard Disk/ShutdownHistoryDB";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+               "'(shutdown_text, node_name', '(node_name, shutdown_text') "
+               "WHERE name = 'shutdowns_by_warning';",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return other.Read("Hard Disk/ShutdownHistoryDB");
+}
+
 std::string ForeignDatabaseBytes() {
   testing::TempRoot other;
   const auto file = other.path() / "other.db";
@@ -158,6 +178,9 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
       {"a history with a page overwritten",
        history500.substr(0, 8192) + std::string(4096, '\xFF') + history500.substr(12288)},
       {"a database of another program", ForeignDatabaseBytes()},
+      {"a history in a file format this SQLite does not know",
+       history500.substr(0, 44) + std::string("\0\0\0\x2C", 4) + history500.substr(48)},
+      {"a history whose index no longer matches its records", HistoryWithAMismatchedIndex(clock)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
