@@ -17,14 +17,12 @@ class AutoResetEvent {
     cv_.notify_one();
   }
 
-  // Waits without limit; true when the event was signalled.
-  bool Wait() {
+  // Waits without limit until the event is signalled, and clears it.
+  void Wait() {
     std::unique_lock lock(mutex_);
     cv_.wait(lock, [this] { return signalled_; });
     signalled_ = false;
-    return true;
   }
-
 
  private:
   std::mutex mutex_;

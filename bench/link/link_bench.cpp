@@ -3,45 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "common/crc16.h"
 #include "panel/link/change_request_builder.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/status_decoder.h"
-
-// Every heap allocation of this program is counted, so a cycle that allocates is caught.
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}  // namespace
-
-// gcc cannot see that these replace the global pair and warns about malloc/free behind them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/allocation_count.h"
+#include "support/fixed_answer_port.h"
 
 namespace kelvor::link {
 namespace {
@@ -63,31 +32,11 @@ Frame SteadyFrame() {
   return f;
 }
 
-// The board on the other end without a heap: answers every read with the same status frame and
-// keeps only the length of what was written.
-class FixedAnswerPort final : public platform::SerialPort {
- public:
-  explicit FixedAnswerPort(const Frame& answer) : answer_(answer) {}
-  ptrdiff_t Read(std::span<uint8_t> buffer) override {
-    const size_t n = buffer.size() < answer_.size() ? buffer.size() : answer_.size();
-    for (size_t i = 0; i < n; ++i) buffer[i] = answer_[i];
-    return static_cast<ptrdiff_t>(n);
-  }
-  ptrdiff_t Write(std::span<const uint8_t> bytes) override {
-    written_ = bytes.size();
-    return static_cast<ptrdiff_t>(bytes.size());
-  }
-  void Purge() override {}
-  void PurgeOutput() override {}
-  size_t written() const { return written_; }
-
- private:
-  const Frame& answer_;
-  size_t written_ = 0;
-};
+using kelvor::testing::AllocationCount;
+using kelvor::testing::FixedAnswerPort;
 
 void CheckNoAllocations(benchmark::State& state, uint64_t before) {
-  const uint64_t allocations = gAllocations.load() - before;
+  const uint64_t allocations = AllocationCount() - before;
   state.counters["allocs_per_call"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   if (allocations != 0) state.SkipWithError("the link cycle allocated on the heap");
@@ -103,7 +52,7 @@ void BM_DecodeUnchangedFrame(benchmark::State& state) {
   LinkShared shared;
   const Frame frame = SteadyFrame();
   DecodeStatusFrame(frame.data(), shared);
-  const uint64_t before = gAllocations.load();
+  const uint64_t before = AllocationCount();
   for (auto _ : state) {
     DecodeStatusFrame(frame.data(), shared);
     benchmark::ClobberMemory();
@@ -117,7 +66,7 @@ void BM_DecodeEveryValueChanged(benchmark::State& state) {
   LinkShared shared;
   const Frame frames[2] = {FilledFrame(0x55), FilledFrame(0xAA)};
   size_t next = 0;
-  const uint64_t before = gAllocations.load();
+  const uint64_t before = AllocationCount();
   for (auto _ : state) {
     DecodeStatusFrame(frames[next].data(), shared);
     next ^= 1;
@@ -140,7 +89,7 @@ void BM_BuildEverythingPending(benchmark::State& state) {
   LinkShared shared;
   for (size_t id = 0; id < kChangeRequestCount; ++id) RaiseChangeRequest(shared, ChangeRequest(id));
   uint8_t send[kSendBufferLength];
-  const uint64_t before = gAllocations.load();
+  const uint64_t before = AllocationCount();
   for (auto _ : state) {
     // The one-shot requests are taken by every frame; raise them again as their screens would.
     RaiseChangeRequest(shared, ChangeRequest::kPanelClock);
@@ -156,13 +105,13 @@ void BM_LinkCycle(benchmark::State& state) {
   LinkShared shared;
   ControllerLink link(shared);
   const Frame frame = SteadyFrame();
-  FixedAnswerPort port(frame);
+  FixedAnswerPort port(frame.data(), frame.size());
   if (state.range(0)) {
     const uint8_t setpoint[] = {200, 0};
     RaiseChangeRequest(shared, ChangeRequest::kGrainHighSetpoint, setpoint);  // never confirmed
   }
   link.RunCycle(port);
-  const uint64_t before = gAllocations.load();
+  const uint64_t before = AllocationCount();
   for (auto _ : state) {
     link.RunCycle(port);
     benchmark::DoNotOptimize(port.written());

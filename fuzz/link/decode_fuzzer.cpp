@@ -10,6 +10,7 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/link_frames.h"
 #include "panel/link/status_decoder.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in{data, size};
   static LinkShared state;  // kept across inputs: the image remembers like the panel's
   LinkShared* shared = &state;
-  static platform::FakeClock clock;
+  static kelvor::platform::FakeClock clock;
   shared->shutdowns.SetClock(&clock);
   ShutdownEvent drained;
   while (shared->shutdowns.queue.Pop(drained)) {

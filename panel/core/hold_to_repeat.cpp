@@ -19,8 +19,6 @@ constexpr RepeatingDialog kDialogs[] = {
 
 }  // namespace
 
-std::span<const RepeatingDialog> RepeatingDialogs() { return kDialogs; }
-
 void HoldToRepeat::Tick() {
   for (size_t d = 0; d < std::size(kDialogs); ++d) {
     platform::CeDialog* dialog = platform::CeDialog::OpenDialog(kDialogs[d].resource);

@@ -14,9 +14,6 @@ struct RepeatingDialog {
   std::span<const int> buttons;  // in the order they are examined: the first held one repeats
 };
 
-// Moisture sensor calibration (223), meter roll speed setpoints (166), unload bushels (226).
-std::span<const RepeatingDialog> RepeatingDialogs();
-
 inline constexpr uint32_t kRepeatDelayTicks = 5;
 
 class HoldToRepeat {

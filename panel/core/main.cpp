@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/version.h"
 #include "panel/core/main_window.h"
 #include "panel/core/single_instance.h"
 #include "panel/core/startup.h"
@@ -12,22 +13,28 @@
 #include "platform/serial_port.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_platform.h"
+#include "platform/widgets/termination_signals.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: KelvorDryer
+constexpr const char* kUsage = R"(Usage: KelvorDryer [--help | --version]
 
-The operator panel of the grain dryer: shows the running dryer, changes its settings, logs its
-values and keeps its shutdown history. Talks to the Display I/O board over COM1.
+The operator panel of the grain dryer: shows the running dryer and talks to its Display I/O
+board over COM1.
+
+Options:
+  --help           this text
+  --version        the program's version
 
 Environment:
   KELVOR_ROOT      the directory that stands for the panel's file-system root "\"
                    (default: $XDG_DATA_HOME/kelvor, created on first start)
-  KELVOR_COM1      the serial device of COM1 (default /dev/ttyS0)
-  KELVOR_SHELL     the command that opens folders for the shell (default xdg-open)
+  KELVOR_COM1      the serial device of COM1 (default /dev/ttyS0); a device that is missing or
+                   fails is opened again every 2 s until it answers
   QT_QPA_PLATFORM  xcb, linuxfb, vnc or offscreen
 
 Only one KelvorDryer runs per storage root: a second start brings the first to the front.
+SIGTERM and SIGINT end the panel as closing it does.
 )";
 
 }  // namespace
@@ -39,6 +46,12 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
+    if (!std::strcmp(argv[i], "--version")) {
+      std::printf("KelvorDryer %s\n", ProgramVersion());
+      return 0;
+    }
+    std::fprintf(stderr, "KelvorDryer: unknown option %s\n%s", argv[i], kUsage);
+    return 2;
   }
   std::string error;
   const auto root = platform::StorageRootFromEnvironment(&error);
@@ -48,6 +61,7 @@ int main(int argc, char** argv) {
   }
   platform::ChooseQtPlatform("KelvorDryer");
   QApplication app(argc, argv);
+  platform::QuitOnTerminationSignals(app);
   platform::LoadPanelFonts();
 
   core::SingleInstance instance(QString::fromStdString(root->string()));
@@ -61,5 +75,7 @@ int main(int argc, char** argv) {
     panel->main->activateWindow();
   });
   const int code = app.exec();
+  // The panel goes before the application object: the link thread stops first, then the windows.
+  panel.reset();
   return code;
 }

@@ -6,6 +6,7 @@
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
@@ -73,7 +74,7 @@ platform::BitmapButton* MainWindow::button(int commandId) const {
 }
 
 void MainWindow::CreatePermanentWindows() {
-  const uint8_t dryingMode = context_.shared.image.Get(8);
+  const uint8_t dryingMode = context_.shared.image.Get(link::status::kDryingMode);
   for (const PanelWindowSpec& spec : PanelWindowTable()) {
     const platform::WindowStyle style{spec.captionBar, spec.background, spec.fullScreen};
     platform::CeWindow* w = nullptr;

@@ -3,28 +3,26 @@
 #include "panel/core/command_ids.h"
 #include "panel/core/main_window.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
 
 namespace kelvor::core {
 namespace {
 
-constexpr size_t kDryingMode = 8;
-constexpr size_t kLearningMinutes = 52;
-constexpr size_t kControlState = 179;
-constexpr size_t kMoistureControl = 187;
-constexpr size_t kDualMode = 257;
+namespace status = link::status;
+
 
 bool Bit(uint8_t value, int bit) { return (value >> bit) & 1; }
 
 }  // namespace
 
 bool LearningPeriodActive(const link::SharedBytes& image) {
-  return image.Get(kLearningMinutes) > 0 && Bit(image.Get(kControlState), 2);
+  return image.Get(status::kLearningPeriodMinutes) > 0 && Bit(image.Get(status::kControlState), 2);
 }
 
 MoistureButtonAction ChooseMoistureButtonAction(const link::SharedBytes& image) {
-  const uint8_t d = image.Get(kDryingMode);
-  const uint8_t m = image.Get(kMoistureControl);
-  const uint8_t b = image.Get(kDualMode);
+  const uint8_t d = image.Get(status::kDryingMode);
+  const uint8_t m = image.Get(status::kMoistureControl);
+  const uint8_t b = image.Get(status::kDualMode);
   const int scheme = m & 0x07;
   if (((Bit(m, 1) && Bit(m, 2)) || Bit(b, 4) || Bit(b, 5)) && d == 1) {
     if (Bit(b, 6) && Bit(m, 7)) return MoistureButtonAction::kMoistureSetpointDialog;

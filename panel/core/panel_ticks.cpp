@@ -7,15 +7,14 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::core {
 namespace {
 
-constexpr size_t kAutoStartStateByte = 279;
-constexpr size_t kWarningId = 185;
-constexpr size_t kWarningNodeId = 186;
-constexpr size_t kAutoStartOptionsByte = 280;
+namespace status = link::status;
+
 constexpr int kSystemInformationDialog = 440;
 constexpr size_t kHelpTextLimit = 1999;
 
@@ -23,7 +22,7 @@ constexpr size_t kHelpTextLimit = 1999;
 
 void MainWindow::Tick175() {
   link::LinkShared& shared = context_.shared;
-  const uint8_t autoStart = shared.image.Get(kAutoStartStateByte);
+  const uint8_t autoStart = shared.image.Get(status::kAutoStartState);
   if (!state_.layoutStateRemembered) {
     state_.layoutStateRemembered = true;
     state_.layoutAutoStartState = autoStart;
@@ -38,7 +37,7 @@ void MainWindow::Tick175() {
   state_.blinkCounter = (state_.blinkCounter + 1) % 8;
   if (state_.blinkCounter == 0 || state_.blinkCounter == 3) {
     state_.blinkPhase = state_.blinkCounter == 3 ? 1 : 0;
-    if (shared.image.Get(kWarningNodeId) != 0 || shared.image.Get(kWarningId) != 0) {
+    if (shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0) {
       window(PanelWindow::kWarning)->update();
     }
   }
@@ -78,7 +77,7 @@ void MainWindow::Tick1s() {
 }
 
 void MainWindow::AnnounceAutoStartFinished() {
-  const bool finished = context_.shared.image.Get(kAutoStartOptionsByte) & 0x80;
+  const bool finished = context_.shared.image.Get(status::kAutoStartOptions) & 0x80;
   if (!finished || state_.autoStartFinishedShown) return;
   // Marked before the box is shown: ticks go on while the operator reads it.
   state_.autoStartFinishedShown = 1;
@@ -99,17 +98,23 @@ void MainWindow::AnnounceAutoStartFinished() {
 }
 
 void MainWindow::Tick100() {
-  // The warning window shows while the dryer reports a warning or the link is lost.
-  const link::LinkShared& shared = context_.shared;
-  const bool warning = shared.image.Get(kWarningNodeId) != 0 || shared.image.Get(kWarningId) != 0;
-  platform::CeWindow* w = window(PanelWindow::kWarning);
-  if (!warning && !shared.link.Lost()) {
+  // 1. The warning window shows while the dryer reports a warning or the link is lost.
+  link::LinkShared& shared = context_.shared;
+  const bool warning = shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
+  const bool lost = shared.link.Lost();
+  auto* w = static_cast<WarningWindow*>(window(PanelWindow::kWarning));
+  w->ShowLinkState(lost);
+  if (!warning && !lost) {
     w->hide();
   } else if (!w->isVisible()) {
     ShowWindow(PanelWindow::kWarning);
   }
+  // While the link is lost the link thread is asked for reconnect requests, whether or not the
+  // warning window can be seen (a full-screen window may cover it); it sends one at most every
+  // ten cycles.
+  if (lost) shared.link.reconnectFlag.store(1, std::memory_order_release);
   // 2. Every third tick the cable marker of the connection-lost view steps.
-  if (++state_.tick100Count % 3 == 0) static_cast<WarningWindow*>(w)->StepCableMarker();
+  if (++state_.tick100Count % 3 == 0) w->StepCableMarker();
 
   // 3. The dryer picture's animation comes with that window.
 

@@ -3,15 +3,15 @@
 #include "panel/core/command_ids.h"
 #include "panel/core/main_window.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::core {
 namespace {
 
-constexpr size_t kAutoStartStateByte = 279;
-constexpr size_t kPanelOptionsByte = 266;
-constexpr size_t kDryingModeByte = 8;
+namespace status = link::status;
+
 constexpr int kRowY = 427;
 constexpr int kFiveButtons[] = {kCommandTimers, kCommandTemps, kCommandSetup, kCommandView,
                                 kCommandMisc};
@@ -44,9 +44,9 @@ void MainWindow::HideMainScreen() {
 }
 
 void MainWindow::ApplyScreenMode() {
-  state_.graphView = (context_.shared.image.Get(kPanelOptionsByte) >> 6) & 1;
+  state_.graphView = (context_.shared.image.Get(status::kPanelOptions) >> 6) & 1;
   // The batch drying window arranges its buttons itself once it has them.
-  if (context_.shared.image.Get(kDryingModeByte) != 0) {
+  if (context_.shared.image.Get(status::kDryingMode) != 0) {
     HideWindow(PanelWindow::kGraph);
     HideWindow(PanelWindow::kAverageValues);
     ShowWindow(PanelWindow::kCustomView);
@@ -65,7 +65,7 @@ void MainWindow::ApplyScreenMode() {
 }
 
 void MainWindow::ApplyButtonLayout() {
-  const bool autoStart = context_.shared.image.Get(kAutoStartStateByte) & 0x01;
+  const bool autoStart = context_.shared.image.Get(status::kAutoStartState) & 0x01;
   const int firstX = autoStart ? 10 : 20;
   const int step = autoStart ? 115 : 124;
   platform::BitmapButton* qs = button(kCommandQuickStatus);

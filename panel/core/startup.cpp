@@ -8,7 +8,9 @@
 namespace kelvor::core {
 
 Panel::~Panel() {
-  // The window goes first: it unhooks itself from the link before the link thread stops.
+  // The link thread stops first: it wakes the window thread and reads what the windows set, so
+  // nothing it calls may go away while it runs.
+  link.Stop();
   main.reset();
 }
 
@@ -17,10 +19,13 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   auto panel = std::make_unique<Panel>(fs);
   panel->main = std::make_unique<MainWindow>(PanelContext{panel->shared, panel->link, panel->texts, clock});
   panel->main->CreatePermanentWindows();
+  // Whatever the link thread calls is in place before it starts.
+  panel->shared.shutdowns.SetClock(&clock);
   std::string error;
   if (!link::OpenControllerLink(panel->link, options.com1Device, &error)) {
-    // No message box for the port: the panel runs on and shows the lost connection.
-    std::fprintf(stderr, "KelvorDryer: COM1 (%s) not available, running without the dryer: %s\n",
+    // No message box for the port: the panel runs on, shows the lost connection and connects
+    // when the device appears.
+    std::fprintf(stderr, "KelvorDryer: COM1 (%s) not available yet, trying again every 2 s: %s\n",
                  options.com1Device.c_str(), error.c_str());
   }
   if (options.startTimers) panel->main->StartTimers();
@@ -31,7 +36,7 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   // The entry point's steps before the message loop.
   panel->main->raise();
   panel->main->activateWindow();
-  panel->shared.image.Set(link::kMotionByteA, link::kMotionByteAStart);
+  panel->shared.image.Set(link::status::kMotionByteA, link::kMotionByteAStart);
   panel->texts.ReadLanguageConfig();
   return panel;
 }

@@ -5,13 +5,14 @@
 #include "panel/core/main_window.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
 #include "panel/resources/resource_bitmaps.h"
 
 namespace kelvor::core {
 namespace {
 
-constexpr size_t kWarningId = 185;
-constexpr size_t kWarningNodeId = 186;
+namespace status = link::status;
+
 constexpr unsigned kTextWarningCaption = 329;
 constexpr unsigned kTextWarningHeadline = 330;
 constexpr unsigned kTextConnectionLost = 338;
@@ -35,23 +36,27 @@ WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec, Panel
       triangle_(resources::LoadResourceBitmap(resources::kBitmapWarningTriangle)) {}
 
 void WarningWindow::StepCableMarker() {
-  markerStep_ = true;
+  // Going back, at 0 it turns forward; going forward, at 13 it turns back.
+  if (!markerForward_) {
+    if (markerPosition_ == 0) markerForward_ = true; else --markerPosition_;
+  } else {
+    if (markerPosition_ < 13) ++markerPosition_; else markerForward_ = false;
+  }
   update(kCableArea.translated(clientRect().topLeft()));
+}
+
+void WarningWindow::ShowLinkState(bool lost) {
+  setCaption(lost ? QString(" CONNECTION TO DRYER LOST!")
+                  : QString::fromStdU16String(context_.texts.Text(kTextWarningCaption)));
 }
 
 void WarningWindow::paintClient(QPainter& p, const QSize& size) {
   p.fillRect(QRect(QPoint(0, 0), size), QColor(100, 100, 100));
-  const QString warningCaption = QString::fromStdU16String(context_.texts.Text(kTextWarningCaption));
   if (context_.shared.link.Lost()) {
-    context_.shared.link.reconnectFlag.store(1, std::memory_order_release);
     PaintConnectionLost(p);
-    setCaption(" CONNECTION TO DRYER LOST!");
-  } else {
-    setCaption(warningCaption);
-    if (context_.shared.image.Get(kWarningNodeId) != 0 ||
-        context_.shared.image.Get(kWarningId) != 0) {
-      PaintWarning(p);
-    }
+  } else if (context_.shared.image.Get(status::kWarningNodeId) != 0 ||
+             context_.shared.image.Get(status::kWarningId) != 0) {
+    PaintWarning(p);
   }
 }
 
@@ -65,14 +70,6 @@ void WarningWindow::PaintConnectionLost(QPainter& p) {
   p.setPen(QPen(QColor(20, 50, 20), 1));
   p.drawLine(105, 65, 255, 65);
   p.drawLine(105, 75, 255, 75);
-  if (markerStep_) {
-    markerStep_ = false;
-    if (!markerForward_) {
-      if (markerPosition_ == 0) markerForward_ = true; else --markerPosition_;
-    } else {
-      if (markerPosition_ < 13) ++markerPosition_; else markerForward_ = false;
-    }
-  }
   p.setPen(QPen(QColor(0, 0, 150), 6, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(105 + 10 * markerPosition_, 70, 120 + 10 * markerPosition_, 70);
   p.drawImage(30, 40, panelPicture_);
@@ -85,8 +82,8 @@ void WarningWindow::PaintWarning(QPainter& p) {
   p.drawLine(25, 50, 575, 50);
   p.drawLine(25, 100, 575, 100);
   char16_t text[150];
-  context_.texts.GetWarningText(context_.shared.image.Get(kWarningNodeId),
-                                context_.shared.image.Get(kWarningId), text);
+  context_.texts.GetWarningText(context_.shared.image.Get(status::kWarningNodeId),
+                                context_.shared.image.Get(status::kWarningId), text);
   p.setFont(Font(14, 300));
   p.setPen(Qt::white);
   p.drawText(QRect(QPoint(0, 65), QPoint(600, 80)), Qt::AlignCenter, QString::fromStdU16String(text));

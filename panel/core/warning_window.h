@@ -1,7 +1,8 @@
 #pragma once
 // WARNING_WINDOW: pops up over the main screen while the dryer reports a warning or the panel
-// has lost its connection to the dryer. While the link is lost, every paint asks the link thread
-// for a reconnect request and shows a panel and a dryer joined by a cable with a moving marker.
+// has lost its connection to the dryer. While the link is lost it shows a panel and a dryer
+// joined by a cable with a moving marker; the 100 ms tick moves the marker and asks the link
+// for the reconnect requests.
 
 #include "panel/core/permanent_windows.h"
 #include "platform/widgets/ce_window.h"
@@ -15,8 +16,10 @@ class WarningWindow : public platform::CeWindow {
  public:
   WarningWindow(QWidget* parent, const PanelWindowSpec& spec, PanelContext& context);
 
-  // Every third 100 ms tick: the marker moves one step at the next paint.
+  // Every third 100 ms tick: the marker moves one step and its stretch of cable is repainted.
   void StepCableMarker();
+  // The caption of the view that the window shows.
+  void ShowLinkState(bool lost);
   int markerPosition() const { return markerPosition_; }
 
  protected:
@@ -30,7 +33,6 @@ class WarningWindow : public platform::CeWindow {
   QImage panelPicture_, dryerPicture_, triangle_;
   int markerPosition_ = 0;
   bool markerForward_ = true;
-  bool markerStep_ = false;
 };
 
 }  // namespace kelvor::core

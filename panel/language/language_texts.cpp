@@ -131,11 +131,15 @@ LanguageTexts::LanguageTexts(const platform::CeFileSystem& fs)
 
 std::string LanguageTexts::FolderCode() const { return std::string(Language(index_).folderCode); }
 
-void LanguageTexts::RunPendingLoad() {
-  if (!loadPending_.exchange(false)) return;
-  ReadLanguageConfig();
-  LoadLanguageStrings();
-  LoadWarningTexts();
+bool LanguageTexts::RunPendingLoad() {
+  bool ran = false;
+  std::call_once(firstLoad_, [this, &ran] {
+    ReadLanguageConfig();
+    LoadStrings();
+    LoadWarnings();
+    ran = true;
+  });
+  return ran;
 }
 
 int LanguageTexts::ReadLanguageConfig() {
@@ -160,10 +164,10 @@ void LanguageTexts::WriteLanguageConfig(std::string_view name) {
 }
 
 void LanguageTexts::SelectLanguage(int index) {
+  RunPendingLoad();
   index_ = (index >= 0 && index < kLanguageCount) ? index : 0;
-  loadPending_.store(false);
-  LoadLanguageStrings();
-  LoadWarningTexts();
+  LoadStrings();
+  LoadWarnings();
   WriteLanguageConfig(Language(index_).configName);
 }
 
@@ -177,15 +181,21 @@ bool LanguageTexts::LoadTable(std::string_view cePath, size_t limit, std::span<T
 }
 
 void LanguageTexts::LoadLanguageStrings() {
-  if (loadPending_) return RunPendingLoad();
+  if (!RunPendingLoad()) LoadStrings();
+}
+
+void LanguageTexts::LoadWarningTexts() {
+  if (!RunPendingLoad()) LoadWarnings();
+}
+
+void LanguageTexts::LoadStrings() {
   const std::string file = LanguageFolder(index_) + std::string(Language(index_).stringsFile);
   if (!LoadTable(file, kStringsFileLimit, strings_, 1)) {
     LoadTable("Languages\\EN\\EnglishStrings.txt", kStringsFileLimit, strings_, 1);
   }
 }
 
-void LanguageTexts::LoadWarningTexts() {
-  if (loadPending_) return RunPendingLoad();
+void LanguageTexts::LoadWarnings() {
   // Parse outside the lock; the link thread only waits for the copy.
   std::vector<TextEntry> fresh;
   {

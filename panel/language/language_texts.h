@@ -4,9 +4,10 @@
 // the language's bitmaps, warning pictures and help texts. Files are read once, when the
 // language becomes current; lookups are plain table reads.
 //
-// The strings are used on the window thread only. The warnings are also read by the link
-// thread when it records a shutdown, while a language change may reload them: their tables
-// are guarded by a lock.
+// The strings are used on the window thread only. The warnings are also read by the history
+// writer when it records a shutdown, while a language change may reload them: their tables are
+// swapped whole under a lock, and the first load, whichever thread asks for a text first, runs
+// once while every other caller waits for it.
 
 #include <atomic>
 #include <cstdint>
@@ -70,15 +71,17 @@ class LanguageTexts {
   const platform::CeFileSystem& fs() const { return fs_; }
 
  private:
-  void RunPendingLoad();
+  // The first load of the language; true for the caller that ran it.
+  bool RunPendingLoad();
+  void LoadStrings();
+  void LoadWarnings();
   std::string FolderCode() const;
   bool LoadTable(std::string_view cePath, size_t limit, std::span<TextEntry> table,
                  size_t firstEntry);
 
   const platform::CeFileSystem& fs_;
   int index_ = 0;
-  // Read by the link thread's warning lookups as well.
-  std::atomic<bool> loadPending_{true};
+  std::once_flag firstLoad_;
   std::vector<TextEntry> strings_;   // 1001 entries, 0 never filled
   mutable std::mutex warningsLock_;
   std::vector<TextEntry> warnings_;  // 9 tables of 1000, one after the other

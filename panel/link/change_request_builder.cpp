@@ -24,6 +24,8 @@ uint8_t SourceByte(const LinkShared& shared, const ChangeRequestEntry& entry, si
 
 bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
   const auto& table = ChangeRequestTable();
+  // A raise waits while the items are taken, so each is its old value or its new one, whole.
+  std::lock_guard lock(shared.requestLock);
   size_t length = kHeaderLength;
   uint8_t items = 0;
   for (size_t id = 0; id < kChangeRequestCount; ++id) {
@@ -31,11 +33,9 @@ bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
     if (flag.load(std::memory_order_acquire) == 0) continue;
     const ChangeRequestEntry& entry = table[id];
     if (length >= kItemLengthLimit && !entry.noLengthLimit) continue;
-    // A one-shot request is taken before its value is read: raised again meanwhile, it stays
-    // pending for the next frame with the newer value.
     if (entry.confirmation == Confirmation::kOneShot ||
         entry.confirmation == Confirmation::kOneShotOrEcho) {
-      flag.exchange(0, std::memory_order_acquire);
+      flag.store(0, std::memory_order_relaxed);
     }
 
     uint8_t* item = sendBuffer + length;
@@ -48,10 +48,9 @@ bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
     ++items;
 
     if (id == static_cast<size_t>(ChangeRequest::kPanelOptions)) {
-      // The commands went out with this frame; a newer byte written meanwhile keeps its own.
+      // The commands went out with this frame; a press that comes after it raises them anew.
       const uint8_t sent = item[kItemHeaderLength];
-      shared.outgoing.CompareExchange(entry.sourceOffset, sent,
-                                      static_cast<uint8_t>(sent & ~kPanelOptionsCommandBits));
+      shared.outgoing.Set(entry.sourceOffset, static_cast<uint8_t>(sent & ~kPanelOptionsCommandBits));
     }
   }
   sendBuffer[0] = static_cast<uint8_t>(length + kCrcLength);

@@ -1,25 +1,64 @@
 #include "panel/link/change_requests.h"
 
 namespace kelvor::link {
+namespace {
+
+// Bits 0 and 1 of the panel options byte are commands that the dryer acts on once.
+constexpr uint8_t kPanelOptionsCommandBits = 0x03;
+
+std::atomic<uint8_t>& Flag(LinkShared& shared, ChangeRequest id) {
+  return shared.pending[static_cast<size_t>(id)];
+}
+
+}  // namespace
+
+namespace locked {
+void Raise(LinkShared& shared, ChangeRequest id) { Flag(shared, id).store(1, std::memory_order_release); }
+}  // namespace locked
+
 void RaiseChangeRequest(LinkShared& shared, ChangeRequest id) {
-  shared.pending[static_cast<size_t>(id)].store(1, std::memory_order_release);
+  std::lock_guard lock(shared.requestLock);
+  locked::Raise(shared, id);
 }
 
 void RaiseChangeRequest(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value) {
   const ChangeRequestEntry& entry = EntryOf(id);
+  std::lock_guard lock(shared.requestLock);
   if (entry.source == DataSource::kOutgoing) {
     const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
     for (size_t i = 0; i < n; ++i) shared.outgoing.Set(entry.sourceOffset + i, value[i]);
   }
-  RaiseChangeRequest(shared, id);
+  locked::Raise(shared, id);
+}
+
+void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t clear) {
+  const ChangeRequestEntry& entry = EntryOf(id);
+  const size_t o = entry.sourceOffset;
+  std::lock_guard lock(shared.requestLock);
+  uint8_t value = shared.outgoing.Get(o);
+  if (Flag(shared, id).load(std::memory_order_relaxed) == 0) {
+    value = shared.image.Get(o);
+    if (id == ChangeRequest::kPanelOptions) value &= static_cast<uint8_t>(~kPanelOptionsCommandBits);
+  }
+  value = static_cast<uint8_t>((value & ~clear) | set);
+  shared.outgoing.Set(o, value);
+  locked::Raise(shared, id);
 }
 
 void WithdrawChangeRequest(LinkShared& shared, ChangeRequest id) {
-  shared.pending[static_cast<size_t>(id)].store(0, std::memory_order_relaxed);
+  std::lock_guard lock(shared.requestLock);
+  Flag(shared, id).store(0, std::memory_order_relaxed);
 }
 
 bool IsChangeRequestPending(const LinkShared& shared, ChangeRequest id) {
   return shared.pending[static_cast<size_t>(id)].load(std::memory_order_acquire) != 0;
+}
+
+void ReadOutgoing(const LinkShared& shared, ChangeRequest id, std::span<uint8_t> value) {
+  const ChangeRequestEntry& entry = EntryOf(id);
+  std::lock_guard lock(shared.requestLock);
+  const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
+  for (size_t i = 0; i < n; ++i) value[i] = shared.outgoing.Get(entry.code + i);
 }
 
 void RaisePanelClockRequest(LinkShared& shared, const platform::LocalTime& now) {

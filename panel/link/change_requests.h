@@ -140,19 +140,35 @@ inline const ChangeRequestEntry& EntryOf(ChangeRequest id) {
   return ChangeRequestTable()[static_cast<size_t>(id)];
 }
 
-// Raises a request whose outgoing value the caller has already written. The flag's store is
-// ordered after the value's, so the link thread never sends a half-written value. This is the
-// one place that sets a pending flag.
+// Writes the request's outgoing bytes (as many as its item carries, in offset order) and raises
+// it, as one step under the request lock: the next frame carries either the old value or this
+// one, whole, and an echo check that is under way cannot clear this raise. Raising a pending
+// request again replaces its value. This is the one place a screen sets a pending flag.
+void RaiseChangeRequest(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value);
+
+// Raises a request with its bytes as they are: those whose item comes from the status image,
+// and an outgoing value that is to be sent again.
 void RaiseChangeRequest(LinkShared& shared, ChangeRequest id);
 
-// Writes the request's outgoing bytes (as many as its item carries, in offset order), then
-// raises it.
-void RaiseChangeRequest(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value);
+// Changes single bits of a one-byte setting and raises it. The outgoing byte is first filled from
+// the status image, unless the request is still pending (then the operator's earlier change is
+// kept), so that the bits the screen does not touch go out as the dryer holds them; the panel
+// options byte's one-shot command bits are never taken from the image.
+void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t clear);
 
 // Withdraws a request that has not been confirmed yet.
 void WithdrawChangeRequest(LinkShared& shared, ChangeRequest id);
 
 bool IsChangeRequestPending(const LinkShared& shared, ChangeRequest id);
+
+// The outgoing value of a request as one consistent copy (the link thread may be changing it):
+// what the panel is sending while the request is pending, and last sent after.
+void ReadOutgoing(const LinkShared& shared, ChangeRequest id, std::span<uint8_t> value);
+
+// The same, under the lock the caller already holds: for the link thread's own rules.
+namespace locked {
+void Raise(LinkShared& shared, ChangeRequest id);
+}  // namespace locked
 
 // The panel clock for the dryer: minute, hour, day, month, year mod 100 into outgoing 53-57.
 void RaisePanelClockRequest(LinkShared& shared, const platform::LocalTime& now);

@@ -1,20 +1,22 @@
 #pragma once
 // Everything the link thread and the window thread share: the status image, the outgoing
 // values and pending flags of the change requests, the link state, the deferred-command flags
-// of the message loop, and the window requests. No locks: single bytes and 32-bit words read and
-// written whole; a screen writes an outgoing value first and its pending flag last.
+// of the message loop, and the window requests. Single bytes and 32-bit words are read and
+// written whole. The outgoing values and pending flags are changed only under the request lock,
+// so that a frame carries a value whole and a raise is never lost to an echo check.
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "panel/link/shared_bytes.h"
+#include "panel/link/status_offsets.h"
 #include "panel/link/shutdown_queue.h"
 #include "panel/link/window_requests.h"
 
 namespace kelvor::link {
 
-inline constexpr size_t kMotionByteA = 171;
 inline constexpr uint8_t kMotionByteAStart = 0xA0;
 inline constexpr uint32_t kLinkAliveRefresh = 10;
 inline constexpr uint32_t kReconnectHoldOff = 10;
@@ -104,11 +106,15 @@ struct MeterRollPanel {
 };
 
 struct LinkShared {
-  LinkShared() { image.Set(kMotionByteA, kMotionByteAStart); }
+  LinkShared() { image.Set(status::kMotionByteA, kMotionByteAStart); }
 
   SharedBytes image;     // the status image
   SharedBytes outgoing;  // the values the panel wants the dryer to take
   std::array<std::atomic<uint8_t>, kChangeRequestCount> pending{};
+  // Held by a raise while it writes a value and sets its flag, by the frame builder while it
+  // takes the items, and by the decoder while it checks the echoes and changes outgoing bytes.
+  // Never held across a read or write of the port, so the window thread waits microseconds.
+  mutable std::mutex requestLock;
   LinkState link;
   DeferredCommands deferred;
   PanelMarks marks;

@@ -1,7 +1,7 @@
 #pragma once
 // 331 bytes laid out like the status frame, shared by the link thread and the window thread.
 // Every byte is read and written whole (relaxed atomics); a 16-bit value is two such bytes.
-// Ordering between threads comes only from the pending flags (release/acquire).
+// The outgoing values are changed under the request lock of the shared state.
 
 #include <array>
 #include <atomic>
@@ -17,11 +17,6 @@ class SharedBytes {
  public:
   uint8_t Get(size_t offset) const { return bytes_[offset].load(std::memory_order_relaxed); }
   void Set(size_t offset, uint8_t value) { bytes_[offset].store(value, std::memory_order_relaxed); }
-
-  // Replaces the byte only while it still holds `expected`; false when another thread changed it.
-  bool CompareExchange(size_t offset, uint8_t expected, uint8_t desired) {
-    return bytes_[offset].compare_exchange_strong(expected, desired, std::memory_order_relaxed);
-  }
 
   uint16_t U16LowFirst(size_t offset) const {
     return static_cast<uint16_t>(Get(offset) | Get(offset + 1) << 8);

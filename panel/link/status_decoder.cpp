@@ -1,3 +1,4 @@
+#include "panel/link/status_offsets.h"
 #include "panel/link/status_decoder.h"
 
 #include <array>
@@ -9,19 +10,7 @@
 namespace kelvor::link {
 namespace {
 
-// Offsets the rules read besides their own value.
-constexpr size_t kFanHeaterCountIndex = 3;
-constexpr size_t kDryingMode = 8;
-constexpr size_t kOutOfGrainSetpoint = 26;
-constexpr size_t kSelectedSpeed = 159;
-constexpr size_t kAlternativeMediumKnob = 161;
-constexpr size_t kTotalBushels = 164;
-constexpr size_t kControlState = 179;
-constexpr size_t kWarningId = 185;
-constexpr size_t kWarningNodeId = 186;
-constexpr size_t kCalibrationCommand = 238;
-constexpr size_t kDualMode = 257;
-constexpr size_t kAutoStartState = 279;
+namespace status = link::status;
 
 constexpr uint8_t kStagedBatch = 1;
 constexpr uint8_t kBatchCriteriaBits = 0x70;      // dual-mode byte bits 4-6
@@ -87,7 +76,7 @@ class Decoding {
   void Confirm(ChangeRequest id) { Confirm(static_cast<size_t>(id)); }
 
   void RepaintPlenumByCount(const StatusValue& v) {
-    const uint8_t count = s_.image.Get(kFanHeaterCountIndex);
+    const uint8_t count = s_.image.Get(status::kFanHeaterCountIndex);
     if (count >= v.plenumFromCount && count <= v.plenumToCount) repaint_ |= kRepaintPlenum;
   }
   bool FrozenTimer(const StatusValue& v);
@@ -100,7 +89,7 @@ class Decoding {
     s_.marks.moistureButtonDisabled.store(set ? 1 : 0, std::memory_order_relaxed);
   }
   bool BatchCriteriaTimeOnly() const {
-    return (s_.image.Get(kDualMode) & kBatchCriteriaBits) == kBatchCriteriaTimeOnly;
+    return (s_.image.Get(status::kDualMode) & kBatchCriteriaBits) == kBatchCriteriaTimeOnly;
   }
 
   const uint8_t* frame_;
@@ -134,7 +123,7 @@ void Decoding::Value(const StatusValue& v) {
       const uint8_t was = s_.image.Get(o);
       if ((was & kSchemeBits) == kOpeningScheme && (was & kAutomatic) &&
           !(frame_[o] & kAutomatic)) {
-        RaiseChangeRequest(s_, ChangeRequest::kOpeningSpeeds);
+        locked::Raise(s_, ChangeRequest::kOpeningSpeeds);
       }
       break;
     }
@@ -185,8 +174,8 @@ bool Decoding::FrozenTimer(const StatusValue& v) {
 void Decoding::LoadCycle(const StatusValue& v) {
   const uint8_t was = s_.image.Get(v.offset);
   if (!((was ^ frame_[v.offset]) & kLoadCycleBit)) return;
-  if (!(s_.image.Get(kControlState) & kPreviousLoadTiming)) return;
-  const uint32_t setpoint = s_.image.MinutesSeconds(kOutOfGrainSetpoint);
+  if (!(s_.image.Get(status::kControlState) & kPreviousLoadTiming)) return;
+  const uint32_t setpoint = s_.image.MinutesSeconds(status::kOutOfGrainTimerSetpoint);
   if (!(was & kLoadCycleBit)) {
     s_.derived.outOfGrainLowWater.store(setpoint + 1, std::memory_order_relaxed);
     return;
@@ -202,10 +191,10 @@ void Decoding::LoadCycle(const StatusValue& v) {
 // speeds of the meter roll speed dialog, which the knob on the dryer updates while the panel
 // keys are off.
 void Decoding::SelectedSpeed() {
-  constexpr size_t o = kSelectedSpeed;
+  constexpr size_t o = status::kSelectedSpeed;
   const bool blockPending = Pending(ChangeRequest::kSpeedBlock);
   if (Pending(ChangeRequest::kAlternativeMediumSpeed) &&
-      frame_[kAlternativeMediumKnob] == s_.outgoing.Get(kAlternativeMediumKnob)) {
+      frame_[status::kKnobMediumSpeed] == s_.outgoing.Get(status::kKnobMediumSpeed)) {
     Confirm(ChangeRequest::kAlternativeMediumSpeed);
   }
   if (s_.meterRoll.panelKeys.load(std::memory_order_relaxed)) {
@@ -237,13 +226,13 @@ void Decoding::SelectedSpeed() {
 // While the clear-total command is out, it is sent with every frame until the total reads 0;
 // then the command bit is withdrawn.
 void Decoding::ClearTotal() {
-  const uint8_t command = s_.outgoing.Get(kCalibrationCommand);
+  const uint8_t command = s_.outgoing.Get(status::kCalibrationCommand);
   if (!(command & kClearTotal)) return;
-  if ((frame_[kTotalBushels] | frame_[kTotalBushels + 1] | frame_[kTotalBushels + 2] |
-       frame_[kTotalBushels + 3]) == 0) {
-    s_.outgoing.Set(kCalibrationCommand, static_cast<uint8_t>(command & ~kClearTotal));
+  if ((frame_[status::kTotalBushels] | frame_[status::kTotalBushels + 1] | frame_[status::kTotalBushels + 2] |
+       frame_[status::kTotalBushels + 3]) == 0) {
+    s_.outgoing.Set(status::kCalibrationCommand, static_cast<uint8_t>(command & ~kClearTotal));
   }
-  RaiseChangeRequest(s_, ChangeRequest::kCalibrationCommand);
+  locked::Raise(s_, ChangeRequest::kCalibrationCommand);
 }
 
 void Decoding::AfterChange(const StatusValue& v) {
@@ -267,15 +256,15 @@ void Decoding::AfterChange(const StatusValue& v) {
     }
     case StatusRule::kControlState:
       s_.derived.meterRollSetupChanged.store(1, std::memory_order_relaxed);
-      if (s_.image.Get(kDryingMode) != kStagedBatch) {
+      if (s_.image.Get(status::kDryingMode) != kStagedBatch) {
         UpdateMoistureButtonMark(false);
       } else {
         UpdateMoistureButtonMark((value & kMoistureButtonOff) || BatchCriteriaTimeOnly());
       }
       break;
     case StatusRule::kWarningPair: {
-      const uint8_t id = s_.image.Get(kWarningId);
-      const uint8_t node = s_.image.Get(kWarningNodeId);
+      const uint8_t id = s_.image.Get(status::kWarningId);
+      const uint8_t node = s_.image.Get(status::kWarningNodeId);
       if (id == 0) break;
       ShutdownRecording& r = s_.shutdowns;
       const bool repeat = r.lastWarningId.load(std::memory_order_relaxed) == id &&
@@ -297,7 +286,7 @@ void Decoding::AfterChange(const StatusValue& v) {
       break;
     }
     case StatusRule::kDualMode:
-      UpdateMoistureButtonMark(s_.image.Get(kDryingMode) == kStagedBatch &&
+      UpdateMoistureButtonMark(s_.image.Get(status::kDryingMode) == kStagedBatch &&
                                BatchCriteriaTimeOnly());
       break;
     case StatusRule::kPanelOptions: {
@@ -311,9 +300,9 @@ void Decoding::AfterChange(const StatusValue& v) {
       if (value & kAutoStartFinished) {
         // Only bit 0 changes: the other bits are the dryer's own (grain inverter present...),
         // so they are taken from the image rather than from an outgoing byte no screen filled.
-        s_.outgoing.Set(kAutoStartState,
-                        static_cast<uint8_t>(s_.image.Get(kAutoStartState) & ~kAutoStartActive));
-        RaiseChangeRequest(s_, ChangeRequest::kAutoStartState);
+        s_.outgoing.Set(status::kAutoStartState,
+                        static_cast<uint8_t>(s_.image.Get(status::kAutoStartState) & ~kAutoStartActive));
+        locked::Raise(s_, ChangeRequest::kAutoStartState);
       }
       break;
     default:
@@ -418,6 +407,9 @@ class DecodePlan {
 
 void DecodeStatusFrame(const uint8_t* frame, LinkShared& shared) {
   static const DecodePlan plan;
+  // The echo checks compare and clear under the lock, so a raise lands before the compare (and
+  // is judged by its own value) or after the clear (and stays pending).
+  std::lock_guard lock(shared.requestLock);
   const auto layout = StatusLayout();
   DecodePlan::Visits visits;
   plan.Select(frame, shared, visits);

@@ -154,9 +154,14 @@ TEST(HexImage, DamagedFilesAreRefusedWithTheirLine) {
 }
 
 TEST(HexImage, AFileLargerThanTheBufferIsRefused) {
-  std::string text(kImageSize + 1, '\n');
+  // A valid file padded with blank lines past the limit: only its size is wrong.
+  const std::string records = HexRecord(0, 0, {1, 2, 3, 4}) + ":00000001FF\n";
+  std::string text = records + std::string(kImageSize + 1 - records.size(), '\n');
   HexImage image;
-  EXPECT_FALSE(ConvertIntelHex(text, &image).ok);
+  ASSERT_TRUE(ConvertIntelHex(records, &image).ok);
+  const HexResult r = ConvertIntelHex(text, &image);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(DescribeHexFault("FH.HEX", r), "FH.HEX is damaged: the file is larger than 524288 bytes.");
 }
 
 }  // namespace

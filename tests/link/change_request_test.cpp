@@ -212,7 +212,7 @@ TEST_F(DecoderTest, EachConfirmationKind) {
   for (const EchoCase& c : cases) {
     LinkShared s;
     std::vector<uint8_t> frame(331, 0);
-    frame[kMotionByteA] = kMotionByteAStart;
+    frame[status::kMotionByteA] = kMotionByteAStart;
     // The high speed case starts with the image holding the value already.
     if (c.request == ChangeRequest::kMeteringRollHighSpeed) {
       frame[156] = 80;

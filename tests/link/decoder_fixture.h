@@ -41,7 +41,7 @@ class DecoderTest : public ::testing::Test {
   // Zeros like the image at start, motion byte A included.
   std::vector<uint8_t> frame_ = [] {
     std::vector<uint8_t> f(331, 0);
-    f[kMotionByteA] = kMotionByteAStart;
+    f[status::kMotionByteA] = kMotionByteAStart;
     return f;
   }();
   uint32_t layout_ = 0;

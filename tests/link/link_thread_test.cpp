@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "panel/link/controller_link.h"
 #include "support/board_on_pty.h"
 #include "support/status_frames.h"
+#include "support/temp_root.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/sim_board.h"
 
@@ -41,14 +43,80 @@ TEST(LinkThread, PollEventOnEveryEvenTick) {
   EXPECT_EQ(writes, (std::vector<std::vector<uint8_t>>{kPollRequest, kPollRequest}));
 }
 
-TEST(LinkThread, NoPortNoThread) {
+// The device path the panel is given: a symbolic link that a test points at a simulated
+// board's pseudo-terminal, or leaves dangling, as udev does with a USB serial adapter.
+class DevicePath {
+ public:
+  DevicePath() : path_(root_.path() / "kelvor-com1") {}
+  const std::string path() const { return path_.string(); }
+  void PointAt(const std::string& device) const {
+    const auto next = root_.path() / "kelvor-com1.new";
+    std::filesystem::remove(next);
+    std::filesystem::create_symlink(device, next);
+    std::filesystem::rename(next, path_);
+  }
+
+ private:
+  kelvor::testing::TempRoot root_;
+  std::filesystem::path path_;
+};
+
+sim::SimOptions Unpaced() {
+  sim::SimOptions options;
+  options.pace = false;
+  return options;
+}
+
+// Drives the poll signal as the 175 ms timer would until a valid frame has arrived.
+bool TicksUntilAFrameArrives(ControllerLink& link, LinkShared& shared) {
+  shared.link.linkAlive.store(0);
+  return WaitUntil([&] {
+    link.CountTick();
+    link.CountTick();
+    return shared.link.linkAlive.load() == kLinkAliveRefresh;
+  });
+}
+
+TEST(LinkThread, ADeviceThatAppearsLaterIsConnected) {
+  DevicePath com1;
+  com1.PointAt("/dev/kelvor-not-plugged-in");
   LinkShared shared;
   ControllerLink link(shared);
   std::string error;
-  EXPECT_FALSE(OpenControllerLink(link, "/dev/kelvor-no-such-port", &error));
-  EXPECT_FALSE(link.started());
-  link.CountTick();
-  link.CountTick();  // nothing to signal, nothing breaks
+  EXPECT_FALSE(OpenControllerLink(link, com1.path(), &error));
+  EXPECT_TRUE(link.started()) << "the link keeps trying";
+  for (int tick = 0; tick < 20; ++tick) link.CountTick();
+
+  kelvor::testing::BoardOnPty board(Unpaced(), *sim::ParseScenario("set plenum_setpoint_1 222", nullptr));
+  com1.PointAt(board.slavePath());
+  ASSERT_TRUE(TicksUntilAFrameArrives(link, shared));
+  EXPECT_TRUE(link.connected());
+  EXPECT_EQ(shared.image.U16LowFirst(status::PerFanHeater(status::kPlenumSetpoints, 1, 2)), 222);
+}
+
+TEST(LinkThread, ABoardThatVanishesAndReturnsOnTheSamePathIsConnectedAgain) {
+  DevicePath com1;
+  LinkShared shared;
+  ControllerLink link(shared);
+  auto first = std::make_unique<kelvor::testing::BoardOnPty>(
+      Unpaced(), *sim::ParseScenario("set plenum_setpoint_1 180", nullptr));
+  com1.PointAt(first->slavePath());
+  std::string error;
+  ASSERT_TRUE(OpenControllerLink(link, com1.path(), &error)) << error;
+  ASSERT_TRUE(TicksUntilAFrameArrives(link, shared));
+
+  // The adapter is pulled out: its device goes away and the next read fails.
+  first.reset();
+  ASSERT_TRUE(WaitUntil([&] {
+    link.CountTick();
+    link.CountTick();
+    return !link.connected();
+  }));
+  // ... and plugged in again, as a new device behind the same name.
+  kelvor::testing::BoardOnPty second(Unpaced(), *sim::ParseScenario("set plenum_setpoint_1 200", nullptr));
+  com1.PointAt(second.slavePath());
+  ASSERT_TRUE(TicksUntilAFrameArrives(link, shared));
+  EXPECT_EQ(shared.image.U16LowFirst(status::PerFanHeater(status::kPlenumSetpoints, 1, 2)), 200);
 }
 
 TEST(LinkThread, PollsTheSimulatedBoardAndTakesItsFrames) {

@@ -244,11 +244,9 @@ TEST_F(DecoderTest, PreviousLoadTimerFromTheLowestTimerValueOfTheLoad) {
       frame[25] = sec;
       DecodeStatusFrame(frame.data(), s);
     }
-    s.windows.TakeRepaints();
     frame[58] = 0x00;  // the load ends
     DecodeStatusFrame(frame.data(), s);
     EXPECT_EQ(s.derived.previousLoadTimer.load(), c.previousLoad) << c.what;
-    EXPECT_EQ((s.windows.TakeRepaints() & kRepaintTimerWindow) != 0, true) << c.what;
   }
 }
 

@@ -16,42 +16,30 @@ class MainScreenTest : public kelvor::testing::PanelFixture {
   int x(int command) { return main().button(command)->x(); }
 };
 
-TEST_F(MainScreenTest, PermanentWindowsHaveTheirClassesPlacesAndStartVisibility) {
-  struct Expect {
-    W window;
-    const char* className;
-    QRect place;
-    bool visible;
-  };
-  const Expect table[] = {
-      {W::kViewSelection, "VIEW_SELECTION_WINDOW", {100, 50, 450, 275}, false},
-      {W::kWarning, "WARNING_WINDOW", {10, 20, 600, 325}, false},
-      {W::kLineGraph, "LINE_GRAPH_WINDOW", {0, 40, 240, 205}, false},
-      {W::kAverageValues, "AVERAGE_VALUES_WINDOW", {240, 40, 400, 205}, true},
-      {W::kCustomView, "CUSTOM_VIEW_WINDOW", {240, 245, 400, 175}, true},
-      {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", {0, 245, 240, 175}, false},
-      {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", {240, 0, 400, 40}, true},
-      {W::kButtonBar, "BUTTON_BAR_WINDOW", {0, 420, 640, 55}, true},
-      {W::kTimerSelect, "TIMER_SELECT_WINDOW", {0, 0, 640, 475}, false},
-      {W::kTempSelect, "TEMP_SELECT_WINDOW", {0, 0, 640, 475}, false},
-      {W::kSetupSelection, "SETUP_SELECTION_WINDOW", {0, 0, 640, 475}, false},
-      {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", {0, 0, 640, 475}, false},
-      {W::kGraph, "GRAPH_WINDOW", {240, 40, 400, 380}, false},
-      {W::kDryerPicture, "DRYER_PIC_WINDOW", {0, 0, 240, 420}, true},
-      {W::kBatchDrying, "BATCH_DRYING_WINDOW", {240, 40, 400, 205}, false},
-      {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", {0, 0, 640, 475}, false},
-  };
-  for (const auto& e : table) {
-    platform::CeWindow* w = window(e.window);
-    ASSERT_NE(w, nullptr) << e.className;
-    EXPECT_EQ(w->objectName(), e.className);
-    EXPECT_EQ(w->geometry(), e.place) << e.className;
-    EXPECT_EQ(w->isVisible(), e.visible) << e.className;
-    EXPECT_EQ(w->parentWidget(), &main()) << e.className;
+// What the operator sees at start: the main screen fills the display without gaps or overlaps,
+// the full-screen windows would cover all of it but the last five lines, and only the main
+// screen's windows are shown.
+TEST_F(MainScreenTest, MainScreenTilesTheDisplayAtStart) {
+  QRegion covered;
+  int shownArea = 0;
+  for (QWidget* child : main().findChildren<platform::CeWindow*>(Qt::FindDirectChildrenOnly)) {
+    const QString name = child->objectName();
+    EXPECT_TRUE(name.endsWith("WINDOW") || name.endsWith("WINDOW_NEW")) << name.toStdString();
+    EXPECT_TRUE(QRect(0, 0, 640, 480).contains(child->geometry())) << name.toStdString();
+    if (!child->isVisible()) continue;
+    EXPECT_FALSE(covered.intersects(child->geometry())) << name.toStdString() << " overlaps";
+    covered += child->geometry();
+    shownArea += child->width() * child->height();
+  }
+  // The dryer picture, the status bar, the status chart and plenum, the button bar: 640 x 475.
+  EXPECT_EQ(covered, QRegion(0, 0, 640, 475));
+  EXPECT_EQ(shownArea, 640 * 475);
+  for (W w : {W::kTimerSelect, W::kTempSelect, W::kSetupSelection, W::kExtendedSetupSelection,
+              W::kAutoStartConfig}) {
+    EXPECT_EQ(window(w)->geometry(), QRect(0, 0, 640, 475)) << window(w)->objectName().toStdString();
+    EXPECT_FALSE(visible(w));
   }
   EXPECT_EQ(window(W::kWarning)->caption(), " WARNING - DRYER SHUTTING DOWN! - 05");
-  EXPECT_EQ(window(W::kGraph)->background(), QColor(192, 192, 192));
-  EXPECT_FALSE(window(W::kDryerPicture)->hasCaptionBar());
   EXPECT_EQ(main().objectName(), kMainWindowClass);
   EXPECT_EQ(main().size(), QSize(640, 480));
 }

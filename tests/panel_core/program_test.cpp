@@ -1,7 +1,10 @@
 // KelvorDryer as a program: single instance, the bytes it writes on COM1, bad storage roots.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QProcess>
+#include <filesystem>
 
 #include "support/pty_pair.h"
 #include "support/status_frames.h"
@@ -16,16 +19,32 @@ using kelvor::testing::TempRoot;
 
 QString Program() { return QString(KELVOR_BINARY_DIR) + "/bin/KelvorDryer"; }
 
+// The single-instance guard keeps its lock file and socket in the temporary folder: each test
+// gives the panel one of its own, so that nothing is left behind when a test kills it.
 QProcessEnvironment Environment(const std::string& root, const std::string& com1) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("KELVOR_ROOT", QString::fromStdString(root));
   env.insert("KELVOR_COM1", QString::fromStdString(com1));
   env.insert("QT_QPA_PLATFORM", "offscreen");
+  const std::filesystem::path tmp = std::filesystem::path(root).parent_path() /
+                                    (std::filesystem::path(root).filename().string() + "-tmp");
+  std::filesystem::create_directories(tmp);
+  env.insert("TMPDIR", QString::fromStdString(tmp.string()));
   return env;
 }
 
+// A test root whose temporary folder goes with it.
+class ProgramRoot : public TempRoot {
+ public:
+  ~ProgramRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(path().string() + "-tmp", ec);
+  }
+  std::filesystem::path tmp() const { return path().string() + "-tmp"; }
+};
+
 TEST(KelvorDryerProgram, PollsOnComOneAndASecondStartExitsAtOnce) {
-  TempRoot root;
+  ProgramRoot root;
   PtyPair pty;
   QProcess first;
   first.setProcessEnvironment(Environment(root.path().string(), pty.slavePath()));
@@ -63,7 +82,7 @@ TEST(KelvorDryerProgram, PollsOnComOneAndASecondStartExitsAtOnce) {
 }
 
 TEST(KelvorDryerProgram, RunsWithoutASerialPort) {
-  TempRoot root;
+  ProgramRoot root;
   QProcess panel;
   panel.setProcessEnvironment(Environment(root.path().string(), "/dev/kelvor-no-port"));
   panel.start(Program(), {});
@@ -84,12 +103,53 @@ TEST(KelvorDryerProgram, BadStorageRootIsReportedClearly) {
   EXPECT_TRUE(panel.readAllStandardError().contains("/tmp/kelvor-no-such-root"));
 }
 
-TEST(KelvorDryerProgram, AnswersHelp) {
-  QProcess panel;
-  panel.start(Program(), {"--help"});
-  ASSERT_TRUE(panel.waitForFinished(10000));
-  EXPECT_EQ(panel.exitCode(), 0);
-  EXPECT_TRUE(panel.readAllStandardOutput().contains("KELVOR_ROOT"));
+TEST(KelvorDryerProgram, CommandLine) {
+  struct Case {
+    QStringList arguments;
+    int exitCode;
+    const char* printed;  // on stdout for 0, on stderr otherwise
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "KELVOR_ROOT"},
+      {{"--version"}, 0, "KelvorDryer 1."},
+      {{"--frobnicate"}, 2, "unknown option --frobnicate"},
+      {{"--version", "extra"}, 0, "KelvorDryer 1."},
+      {{"extra"}, 2, "Usage: KelvorDryer"},
+  };
+  for (const Case& c : cases) {
+    ProgramRoot root;
+    QProcess panel;
+    panel.setProcessEnvironment(Environment(root.path().string(), "/dev/kelvor-no-port"));
+    panel.start(Program(), c.arguments);
+    ASSERT_TRUE(panel.waitForFinished(10000)) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(panel.exitCode(), c.exitCode) << c.arguments.join(' ').toStdString();
+    const QByteArray out =
+        c.exitCode == 0 ? panel.readAllStandardOutput() : panel.readAllStandardError();
+    EXPECT_TRUE(out.contains(c.printed)) << out.toStdString();
+    // An option that is refused or answered starts no panel: nothing is written to the root.
+    EXPECT_TRUE(std::filesystem::is_empty(root.path())) << c.arguments.join(' ').toStdString();
+  }
+}
+
+TEST(KelvorDryerProgram, TerminationSignalsEndThePanelCleanly) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    ProgramRoot root;
+    PtyPair pty;
+    QProcess panel;
+    panel.setProcessEnvironment(Environment(root.path().string(), pty.slavePath()));
+    panel.start(Program(), {});
+    ASSERT_TRUE(panel.waitForStarted());
+    ASSERT_EQ(pty.Receive(7, 5000), kelvor::testing::kPollRequest) << "the link runs";
+    ::kill(static_cast<pid_t>(panel.processId()), signal);
+    ASSERT_TRUE(panel.waitForFinished(10000));
+    EXPECT_EQ(panel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(panel.exitCode(), 0);
+    // The single-instance guard is gone with it: its lock and socket are removed.
+    for (const auto& entry : std::filesystem::directory_iterator(root.tmp())) {
+      EXPECT_NE(entry.path().filename().string().rfind("kelvordryer-", 0), 0u)
+          << entry.path() << " left after signal " << signal;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/serial_port.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <termios.h>
 
 #include "support/pty_pair.h"
@@ -49,10 +50,17 @@ TEST(PosixSerialPort, PurgeDropsUnreadInput) {
   auto port = PosixSerialPort::Open(pty.slavePath(), nullptr);
   ASSERT_TRUE(port);
   pty.Send({1, 2, 3});
-  ::usleep(20000);
+  // The bytes are waiting to be read before the purge, or the purge would prove nothing.
+  pollfd p{port->fd(), POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 2000), 1);
   port->Purge();
   uint8_t buf[8];
   EXPECT_EQ(port->Read(buf), 0);
+  // What arrives afterwards is read as usual.
+  pty.Send({4, 5});
+  ASSERT_EQ(::poll(&p, 1, 2000), 1);
+  ASSERT_EQ(port->Read(buf), 2);
+  EXPECT_EQ(buf[0], 4);
 }
 
 TEST(PosixSerialPort, SecondOpenOfTheSameDeviceIsRefused) {

@@ -109,7 +109,7 @@ TEST(SimBoard, AnswersEveryKindOfRequestWithAValidStatusFrameAndAppliesTheTimeli
   ASSERT_EQ(board.Respond(kPollRequest, 0, out), 331u);
   EXPECT_TRUE(CheckFrameCrc(out.data(), 329));
   EXPECT_EQ(out[185], 0);
-  EXPECT_EQ(board.Respond(kReconnectRequest, 3000, out), 331u);
+  ASSERT_EQ(board.Respond(kReconnectRequest, 3000, out), 331u);
   EXPECT_EQ(out[185], 7) << "the timeline's value from second 3 on";
   std::vector<uint8_t> badCrc = kPollRequest;
   badCrc[6] ^= 1;
@@ -172,7 +172,7 @@ TEST(SimBoard, TracesWhatItReceivesAndAnswersOnTheLine) {
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
-  EXPECT_EQ(got, 331u);
+  ASSERT_EQ(got, 331u);
   EXPECT_TRUE(CheckFrameCrc(answer.data(), 329));
   simulated.reset();
   ::close(fd);

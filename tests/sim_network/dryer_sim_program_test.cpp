@@ -87,14 +87,28 @@ TEST(DryerSimProgram, AnswersNodeCommandsAndDumpsTheFlash) {
   ASSERT_EQ(scan.size(), 164u);
   EXPECT_EQ(std::vector<uint8_t>(scan.begin() + 2, scan.begin() + 12),
             (std::vector<uint8_t>{201, 215, 1, 8, 1, 199, 215, 6, 10, 1}));
-  EXPECT_EQ(Exchange(*port, port->fd(), boot::LinkCommand(6, true))[3], 1);
-  EXPECT_EQ(Exchange(*port, port->fd(), boot::EraseCommand())[4], 1);
-  EXPECT_EQ(Exchange(*port, port->fd(), boot::StartAddressCommand())[3], 0);  // refused once
-  EXPECT_EQ(Exchange(*port, port->fd(), boot::StartAddressCommand())[3], 1);
   std::vector<uint8_t> block(256);
   for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i);
-  EXPECT_EQ(Exchange(*port, port->fd(), boot::WriteCommand(0, block))[2], 1);
-  EXPECT_EQ(Exchange(*port, port->fd(), boot::WriteCommand(1, {block.data(), 10}))[2], 1);
+  struct Step {
+    const char* what;
+    boot::CommandFrame command;
+    size_t resultAt;  // the byte of the answer that says yes (1) or no (0)
+    uint8_t result;
+  };
+  const Step steps[] = {
+      {"link node 6", boot::LinkCommand(6, true), 3, 1},
+      {"erase", boot::EraseCommand(), 4, 1},
+      {"start address, refused once", boot::StartAddressCommand(), 3, 0},
+      {"start address", boot::StartAddressCommand(), 3, 1},
+      {"write block 0", boot::WriteCommand(0, block), 2, 1},
+      {"write block 1", boot::WriteCommand(1, {block.data(), 10}), 2, 1},
+  };
+  for (const Step& step : steps) {
+    const auto answer = Exchange(*port, port->fd(), step.command);
+    ASSERT_EQ(answer.size(), step.command.expectedResponse) << step.what;
+    ASSERT_GT(answer.size(), step.resultAt) << step.what;
+    EXPECT_EQ(answer[step.resultAt], step.result) << step.what;
+  }
   port.reset();
   EXPECT_EQ(sim.Stop(), 0);
 
