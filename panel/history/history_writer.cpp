@@ -54,6 +54,8 @@ void HistoryWriter::ThreadMain() {
     std::fprintf(stderr, "KelvorDryer: %zu shutdown records could not be stored before the stop\n",
                  waiting_.size());
     lost_.fetch_add(waiting_.size(), std::memory_order_relaxed);
+    waiting_.clear();
+    waitingCount_.store(0, std::memory_order_relaxed);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
+#include "panel/link/status_offsets.h"
 #include "support/faulty_storage.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
@@ -20,9 +21,6 @@ namespace {
 using testing::FaultyStorage;
 using testing::kFaultyStorage;
 using testing::WaitUntil;
-
-constexpr size_t kWarningIdOffset = 185;
-constexpr size_t kWarningNodeOffset = 186;
 
 class WriterTest : public HistoryTest {
  protected:
@@ -41,8 +39,8 @@ class WriterTest : public HistoryTest {
 
   // A status frame as the board sends it, decoded as the link thread decodes it.
   void Decode(uint8_t node, uint8_t warning) {
-    frame_[kWarningIdOffset] = warning;
-    frame_[kWarningNodeOffset] = node;
+    frame_[link::status::kWarningId] = warning;
+    frame_[link::status::kWarningNodeId] = node;
     AppendFrameCrc(frame_.data(), 329);
     link::DecodeStatusFrame(frame_.data(), shared);
   }
@@ -51,7 +49,7 @@ class WriterTest : public HistoryTest {
   link::LinkShared shared;
   std::vector<uint8_t> frame_ = [] {
     std::vector<uint8_t> f(331, 0);
-    f[link::kMotionByteA] = link::kMotionByteAStart;
+    f[link::status::kMotionByteA] = link::kMotionByteAStart;
     return f;
   }();
 };
