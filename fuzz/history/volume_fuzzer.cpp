@@ -32,7 +32,8 @@ struct Fixture {
     std::vector<history::ShutdownRecord> records;
     for (int i = 0; i < 300; ++i) {
       records.push_back({history::ShutdownText(14, 1 + i % 30, u"REAR DISCHARGE PLUGGED"),
-                         u"MAIN I/O", {2015, 10, 3, 7, i % 60, 0}});
+                         u"MAIN I/O",
+                         {2015, 10, 3, 7, i % 60, 0}});
     }
     h.RecordShutdowns(records);
     std::ifstream in(root / "Hard Disk/ShutdownHistoryDB", std::ios::binary);
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t share = static_cast<size_t>(data[0]) << 8 | data[1];
     if (share != 0xFFFF) damaged.resize(damaged.size() * share / 0x10000);
     for (size_t i = 2; i + 3 <= size && !damaged.empty(); i += 3) {
-      const size_t at = (static_cast<size_t>(data[i]) << 8 | data[i + 1]) * damaged.size() / 0x10000;
+      const size_t at =
+          (static_cast<size_t>(data[i]) << 8 | data[i + 1]) * damaged.size() / 0x10000;
       damaged[at] = static_cast<char>(data[i + 2]);
     }
   }

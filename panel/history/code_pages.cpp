@@ -85,9 +85,12 @@ const Reverse& ReverseOf(CodePage page) {
   static const Reverse cyrillic = MakeReverse(kCyrillic);
   static const Reverse western = MakeReverse(kWestern);
   switch (page) {
-    case CodePage::kCentralEuropean1250: return central;
-    case CodePage::kCyrillic1251: return cyrillic;
-    case CodePage::kWestern1252: break;
+    case CodePage::kCentralEuropean1250:
+      return central;
+    case CodePage::kCyrillic1251:
+      return cyrillic;
+    case CodePage::kWestern1252:
+      break;
   }
   return western;
 }
@@ -96,11 +99,16 @@ const Reverse& ReverseOf(CodePage page) {
 // with a cedilla, which every reader of such a file takes for the same letters.
 char16_t RomanianCedillaForm(char16_t c) {
   switch (c) {
-    case u'\u0218': return u'\u015E';  // Ș -> Ş
-    case u'\u0219': return u'\u015F';  // ș -> ş
-    case u'\u021A': return u'\u0162';  // Ț -> Ţ
-    case u'\u021B': return u'\u0163';  // ț -> ţ
-    default: return c;
+    case u'\u0218':
+      return u'\u015E';  // Ș -> Ş
+    case u'\u0219':
+      return u'\u015F';  // ș -> ş
+    case u'\u021A':
+      return u'\u0162';  // Ț -> Ţ
+    case u'\u021B':
+      return u'\u0163';  // ț -> ţ
+    default:
+      return c;
   }
 }
 
@@ -110,7 +118,8 @@ uint8_t EncodeOne(char32_t c, CodePage page) {
   char16_t unit = static_cast<char16_t>(c);
   if (page == CodePage::kCentralEuropean1250) unit = RomanianCedillaForm(unit);
   const Reverse& reverse = ReverseOf(page);
-  const auto it = std::lower_bound(reverse.begin(), reverse.end(), std::pair<char16_t, uint8_t>{unit, 0});
+  const auto it =
+      std::lower_bound(reverse.begin(), reverse.end(), std::pair<char16_t, uint8_t>{unit, 0});
   if (it != reverse.end() && it->first == unit && unit != 0) return it->second;
   return '?';
 }

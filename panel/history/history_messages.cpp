@@ -8,17 +8,22 @@ namespace kelvor::history {
 
 std::string VolumeFailedMessage(int sqliteCode) {
   char text[64];
-  std::snprintf(text, sizeof text, "ERROR: CeMountDBVol failed (%ld)", static_cast<long>(sqliteCode));
+  std::snprintf(text, sizeof text, "ERROR: CeMountDBVol failed (%ld)",
+                static_cast<long>(sqliteCode));
   return text;
 }
 
 std::string RecordsFailedMessage(int sqliteCode) {
   switch (sqliteCode & 0xFF) {
-    case SQLITE_NOMEM: return "NOT ENOUGHT MEMORY!";
+    case SQLITE_NOMEM:
+      return "NOT ENOUGHT MEMORY!";
     case SQLITE_MISUSE:
-    case SQLITE_RANGE: return "INVALID PARAMETER!";
-    case SQLITE_NOTFOUND: return "FILE NOT FOUND!";
-    default: break;
+    case SQLITE_RANGE:
+      return "INVALID PARAMETER!";
+    case SQLITE_NOTFOUND:
+      return "FILE NOT FOUND!";
+    default:
+      break;
   }
   char text[64];
   std::snprintf(text, sizeof text, "ERROR: Handler (%ld)", static_cast<long>(sqliteCode));

@@ -5,7 +5,8 @@
 
 namespace kelvor::history {
 
-ShutdownRecord MakeShutdownRecord(const link::ShutdownEvent& event, language::LanguageTexts& texts) {
+ShutdownRecord MakeShutdownRecord(const link::ShutdownEvent& event,
+                                  language::LanguageTexts& texts) {
   char16_t warning[kShutdownTextLimit + 1] = {};
   texts.GetWarningText(event.nodeId, event.warningId, warning);
   return {ShutdownText(event.nodeId, event.warningId, warning),

@@ -57,7 +57,7 @@ class HistoryWriter {
   std::atomic<bool> stop_{false};
   std::mutex autoStartLock_;
   std::vector<ShutdownRecord> autoStartAccepted_;  // guarded by autoStartLock_
-  std::vector<ShutdownRecord> waiting_;             // the writer's thread only
+  std::vector<ShutdownRecord> waiting_;            // the writer's thread only
   std::atomic<uint64_t> stored_{0};
   std::atomic<uint64_t> refused_{0};
   std::atomic<uint64_t> lost_{0};

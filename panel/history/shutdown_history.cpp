@@ -58,13 +58,18 @@ constexpr const char* kInsert =
 // record being written, never half of it, and never takes back a record already written. The
 // file stays one file between calls, so moving it aside or deleting it is one rename or unlink
 // (with a journal left by a cut, both are handled together).
-constexpr const char* kConnectionSettings = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA;";
+constexpr const char* kConnectionSettings =
+    "PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA;";
 
 // What lies at the volume path.
 enum class VolumeKind { kHistory, kEmpty, kForeign, kDamaged };
 
-int Primary(int code) { return code & 0xFF; }
-bool IsDamage(int code) { return Primary(code) == SQLITE_CORRUPT || Primary(code) == SQLITE_NOTADB; }
+int Primary(int code) {
+  return code & 0xFF;
+}
+bool IsDamage(int code) {
+  return Primary(code) == SQLITE_CORRUPT || Primary(code) == SQLITE_NOTADB;
+}
 // The file's own reading fails: a damaged header or a format this SQLite cannot read ("unsupported
 // file format" is a plain SQLITE_ERROR), as against a storage that cannot be read now.
 bool IsUnreadableFile(int code) {
@@ -143,10 +148,16 @@ platform::LocalTime ParseTime(std::string_view text) {
   return t;
 }
 
-std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Widen(std::string_view ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
 
-HistoryResult VolumeFailed(int code) { return {code, VolumeFailedMessage(code)}; }
-HistoryResult RecordsFailed(int code) { return {code, RecordsFailedMessage(code)}; }
+HistoryResult VolumeFailed(int code) {
+  return {code, VolumeFailedMessage(code)};
+}
+HistoryResult RecordsFailed(int code) {
+  return {code, RecordsFailedMessage(code)};
+}
 
 }  // namespace
 

@@ -72,7 +72,9 @@ class ShutdownHistory {
 
   // Appends records in one transaction: all of them or, after a failure, none.
   HistoryResult RecordShutdowns(std::span<const ShutdownRecord> records);
-  HistoryResult RecordShutdown(const ShutdownRecord& record) { return RecordShutdowns({&record, 1}); }
+  HistoryResult RecordShutdown(const ShutdownRecord& record) {
+    return RecordShutdowns({&record, 1});
+  }
   // "User Accepted Auto-Start MC Setup", node "Global", now.
   HistoryResult RecordAutoStartAccepted();
 

@@ -67,7 +67,9 @@ int SqliteStatement::Step() {
   return rc == SQLITE_ROW || rc == SQLITE_DONE ? rc : sqlite3_extended_errcode(db_);
 }
 
-int SqliteStatement::Reset() { return sqlite3_reset(stmt_); }
+int SqliteStatement::Reset() {
+  return sqlite3_reset(stmt_);
+}
 
 std::u16string_view SqliteStatement::Text16(int column) const {
   const void* text = sqlite3_column_text16(stmt_, column);
@@ -79,7 +81,8 @@ std::u16string_view SqliteStatement::Text16(int column) const {
 std::string_view SqliteStatement::Text(int column) const {
   const unsigned char* text = sqlite3_column_text(stmt_, column);
   if (!text) return {};
-  return {reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, column))};
+  return {reinterpret_cast<const char*>(text),
+          static_cast<size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
 }  // namespace kelvor::history

@@ -61,9 +61,11 @@ TEST_F(HistoryTest, AKillAtAnyMomentLosesAtMostTheRecordBeingWritten) {
     ASSERT_TRUE(afterCut.InitShutdownHistory().ok());
     ASSERT_TRUE(FilesStartingWith("Hard Disk", "ShutdownHistoryDB.damaged").empty());
     std::vector<std::u16string> texts;
-    ASSERT_TRUE(afterCut.ReadShutdowns(ShutdownSortOrder::kByWarning, [&](const ShutdownRecord& r) {
-      texts.push_back(r.shutdownText);
-    }).ok());
+    ASSERT_TRUE(
+        afterCut
+            .ReadShutdowns(ShutdownSortOrder::kByWarning,
+                           [&](const ShutdownRecord& r) { texts.push_back(r.shutdownText); })
+            .ok());
     const uint64_t count = texts.size();
     ASSERT_GE(count, lastReported + 1) << "a record reported as written is gone";
     ASSERT_LE(count, lastReported + 2) << "more than the one being written";

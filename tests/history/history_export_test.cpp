@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include "history_fixture.h"
 #include "panel/history/code_pages.h"
 #include "panel/history/history_messages.h"
 #include "panel/history/history_writer.h"
 #include "panel/language/language_texts.h"
-#include "history_fixture.h"
 
 namespace kelvor::history {
 namespace {
@@ -40,9 +40,11 @@ TEST(CodePages, EachLanguageWritesInItsWindowsCodePage) {
   };
   const Case cases[] = {
       {CodePage::kWestern1252, u"MAIN I/O;", "MAIN I/O;"},
-      {CodePage::kWestern1252, u"ÄÖÜß àéû Ø Å Æ Ç Õ €", "\xC4\xD6\xDC\xDF \xE0\xE9\xFB \xD8 \xC5 \xC6 \xC7 \xD5 \x80"},
+      {CodePage::kWestern1252, u"ÄÖÜß àéû Ø Å Æ Ç Õ €",
+       "\xC4\xD6\xDC\xDF \xE0\xE9\xFB \xD8 \xC5 \xC6 \xC7 \xD5 \x80"},
       {CodePage::kCentralEuropean1250, u"ĄĆĘŁŃÓŚŹŻ", "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF"},
-      {CodePage::kCentralEuropean1250, u"ČĚŘŠŮŽ ŐŰ Ă Î", "\xC8\xCC\xD8\x8A\xD9\x8E \xD5\xDB \xC3 \xCE"},
+      {CodePage::kCentralEuropean1250, u"ČĚŘŠŮŽ ŐŰ Ă Î",
+       "\xC8\xCC\xD8\x8A\xD9\x8E \xD5\xDB \xC3 \xCE"},
       // Romanian's S and T with comma below go out as the cedilla letters of the page.
       {CodePage::kCentralEuropean1250, u"ȘȚșț ŞŢ", "\xAA\xDE\xBA\xFE \xAA\xDE"},
       {CodePage::kCyrillic1251, u"АЯая Ёё Ъ", "\xC0\xDF\xE0\xFF \xA8\xB8 \xDA"},
@@ -50,7 +52,10 @@ TEST(CodePages, EachLanguageWritesInItsWindowsCodePage) {
       // What the page cannot hold: one '?' per character, a pair of halves included.
       {CodePage::kWestern1252, u"ĄЖ", "??"},
       {CodePage::kCyrillic1251, u"Ä", "?"},
-      {CodePage::kCentralEuropean1250, u"A\U0001F525B\xD800" u"C", "A?B?C"},
+      {CodePage::kCentralEuropean1250,
+       u"A\U0001F525B\xD800"
+       u"C",
+       "A?B?C"},
       {CodePage::kWestern1252, std::u16string(1, char16_t(0x81)), "?"},  // undefined byte
   };
   for (const Case& c : cases) {
@@ -65,9 +70,9 @@ TEST(HistoryMessages, TheShapesOfTheMessageBoxesFilledFromSqlite) {
     const char* message;
   };
   const Case cases[] = {
-      {SQLITE_NOMEM, "NOT ENOUGHT MEMORY!"},       {SQLITE_MISUSE, "INVALID PARAMETER!"},
-      {SQLITE_RANGE, "INVALID PARAMETER!"},        {SQLITE_NOTFOUND, "FILE NOT FOUND!"},
-      {SQLITE_CORRUPT, "ERROR: Handler (11)"},     {SQLITE_IOERR_READ, "ERROR: Handler (266)"},
+      {SQLITE_NOMEM, "NOT ENOUGHT MEMORY!"},         {SQLITE_MISUSE, "INVALID PARAMETER!"},
+      {SQLITE_RANGE, "INVALID PARAMETER!"},          {SQLITE_NOTFOUND, "FILE NOT FOUND!"},
+      {SQLITE_CORRUPT, "ERROR: Handler (11)"},       {SQLITE_IOERR_READ, "ERROR: Handler (266)"},
       {SQLITE_IOERR_NOMEM, "ERROR: Handler (3082)"},
   };
   for (const Case& c : cases) EXPECT_EQ(RecordsFailedMessage(c.code), c.message) << c.code;
@@ -77,7 +82,9 @@ class ExportTest : public HistoryTest {
  protected:
   ExportTest() { root.MakeFolder("Hard Disk2"); }
   std::string Exported() const { return root.Read("Hard Disk2/DryerShutdownHistory.txt"); }
-  bool Exists() const { return std::filesystem::exists(root.path() / "Hard Disk2/DryerShutdownHistory.txt"); }
+  bool Exists() const {
+    return std::filesystem::exists(root.path() / "Hard Disk2/DryerShutdownHistory.txt");
+  }
   std::vector<std::string> DriveFiles() {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(root.path() / "Hard Disk2")) {
@@ -88,11 +95,14 @@ class ExportTest : public HistoryTest {
 };
 
 TEST_F(ExportTest, OneLinePerRecordOldestFirstFourFieldsEachFollowedBySemicolon) {
-  ASSERT_TRUE(history.RecordShutdowns(std::vector<ShutdownRecord>{
-      Record(u"0E05 REAR DISCHARGE PLUGGED", u"MAIN I/O", {2015, 10, 3, 19, 45, 30}),
-      Record(u"0305 HIGH LIMIT", u"FAN/HEATER #2", {2015, 10, 3, 7, 5, 0}),
-      Record(u"User Accepted Auto-Start MC Setup", u"Global", {2016, 1, 2, 0, 15, 0}),
-  }).ok());
+  ASSERT_TRUE(
+      history
+          .RecordShutdowns(std::vector<ShutdownRecord>{
+              Record(u"0E05 REAR DISCHARGE PLUGGED", u"MAIN I/O", {2015, 10, 3, 19, 45, 30}),
+              Record(u"0305 HIGH LIMIT", u"FAN/HEATER #2", {2015, 10, 3, 7, 5, 0}),
+              Record(u"User Accepted Auto-Start MC Setup", u"Global", {2016, 1, 2, 0, 15, 0}),
+          })
+          .ok());
   ASSERT_TRUE(history.ExportShutdownHistory(kEnglish).ok());
   EXPECT_EQ(Exported(),
             "0305 HIGH LIMIT;FAN/HEATER #2;Oct 03, 2015;7:05 AM;\n"
@@ -105,8 +115,9 @@ TEST_F(ExportTest, WarningTextsOfPolishAndRussianInTheirCodePages) {
   WarningsFile("PL", "WarningsMIO.txt",
                {u"(0)", u"0E01 PRZECIĄŻENIE SILNIKA ŚLIMAKA", u"0E02 x", u"0E03 y", u"0E04 z",
                 u"0E05 TYLNY WYSYP ZATKANY"});
-  WarningsFile("RU", "WarningsMIO.txt",
-               {u"(0)", u"0E01 x", u"0E02 x", u"0E03 x", u"0E04 x", u"0E05 ЗАДНЯЯ ВЫГРУЗКА ЗАБИТА"});
+  WarningsFile(
+      "RU", "WarningsMIO.txt",
+      {u"(0)", u"0E01 x", u"0E02 x", u"0E03 x", u"0E04 x", u"0E05 ЗАДНЯЯ ВЫГРУЗКА ЗАБИТА"});
   language::LanguageTexts texts(root.fs());
   struct Case {
     int language;
@@ -115,7 +126,8 @@ TEST_F(ExportTest, WarningTextsOfPolishAndRussianInTheirCodePages) {
   };
   const Case cases[] = {
       {kPolish, 1,
-       "0E01 PRZECI\xA5\xAF" "ENIE SILNIKA \x8CLIMAKA;MAIN I/O;Oct 03, 2015;7:05 AM;\n"},
+       "0E01 PRZECI\xA5\xAF"
+       "ENIE SILNIKA \x8CLIMAKA;MAIN I/O;Oct 03, 2015;7:05 AM;\n"},
       {kRussian, 5,
        "0E05 \xC7\xC0\xC4\xCD\xDF\xDF \xC2\xDB\xC3\xD0\xD3\xC7\xCA\xC0 \xC7\xC0\xC1\xC8\xD2\xC0;"
        "MAIN I/O;Oct 03, 2015;7:05 AM;\n"},
@@ -174,7 +186,8 @@ TEST_F(ExportTest, AFailureLeavesThePreviousFileAndAMessageNeverAHalfFile) {
     full = history.ExportShutdownHistory(kEnglish);
   }
   EXPECT_FALSE(full.ok());
-  EXPECT_EQ(full.message.rfind("ERROR: DryerShutdownHistory.txt not written (", 0), 0u) << full.message;
+  EXPECT_EQ(full.message.rfind("ERROR: DryerShutdownHistory.txt not written (", 0), 0u)
+      << full.message;
   EXPECT_EQ(Exported(), previous);
   EXPECT_EQ(DriveFiles(), (std::vector<std::string>{"DryerShutdownHistory.txt"})) << "no leftovers";
 
@@ -194,7 +207,9 @@ TEST_F(ExportTest, AFailureLeavesThePreviousFileAndAMessageNeverAHalfFile) {
   // And with the drive back, the whole history.
   root.MakeFolder("Hard Disk2");
   ASSERT_TRUE(history.ExportShutdownHistory(kEnglish).ok());
-  EXPECT_EQ(Exported().size(), 50 * std::string("0E05 REAR DISCHARGE PLUGGED;MAIN I/O;Oct 03, 2015;7:45 PM;\n").size());
+  EXPECT_EQ(
+      Exported().size(),
+      50 * std::string("0E05 REAR DISCHARGE PLUGGED;MAIN I/O;Oct 03, 2015;7:45 PM;\n").size());
 }
 
 TEST_F(ExportTest, AVolumeThatCannotBeOpenedOrHoldsNoHistoryIsReportedByItsMessage) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "support/faulty_storage.h"
 #include "history_fixture.h"
+#include "support/faulty_storage.h"
 
 namespace kelvor::history {
 namespace {
@@ -141,8 +141,9 @@ std::string HistoryWithAMismatchedIndex(const platform::Clock& clock) {
   testing::TempRoot other;
   other.MakeFolder("Hard Disk");
   ShutdownHistory h(other.fs(), clock);
-  EXPECT_TRUE(h.RecordShutdowns(std::vector<ShutdownRecord>{
-      {u"0E05 A", u"MAIN I/O", kMorning}, {u"0305 B", u"FAN/HEATER #2", kNoon}}).ok());
+  EXPECT_TRUE(h.RecordShutdowns(std::vector<ShutdownRecord>{{u"0E05 A", u"MAIN I/O", kMorning},
+                                                            {u"0305 B", u"FAN/HEATER #2", kNoon}})
+                  .ok());
   const auto file = other.path() / "Hard Disk/ShutdownHistoryDB";
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);

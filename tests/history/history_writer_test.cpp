@@ -1,10 +1,12 @@
 // The history writer: what the link thread queues is stored with the texts of the current
 // language, a stop stores everything still queued, a hung, full or read-only storage never
 // holds up the link thread's decoding, and a simulated dryer's shutdowns are each recorded once.
+#include "panel/history/history_writer.h"
+
 #include <vector>
 
 #include "common/crc16.h"
-#include "panel/history/history_writer.h"
+#include "history_fixture.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
@@ -13,7 +15,6 @@
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
 #include "tools/dryer-sim/sim_board.h"
-#include "history_fixture.h"
 
 namespace kelvor::history {
 namespace {
@@ -66,14 +67,15 @@ TEST_F(WriterTest, EachQueuedShutdownIsStoredWithItsWarningTextAndBoard) {
   writer.RecordAutoStartAccepted();
   writer.Stop();
   EXPECT_EQ(writer.stored(), 6u);
-  EXPECT_EQ(All(history), (std::vector<ShutdownRecord>{
-                              Record(u"0E05 REAR DISCHARGE PLUGGED", u"MAIN I/O", {2015, 10, 3, 7, 5, 0}),
-                              Record(u"User Accepted Auto-Start MC Setup", u"Global", {2015, 10, 3, 7, 5, 0}),
-                              Record(u"0302 HIGH LIMIT", u"FAN/HEATER #2", {2015, 10, 3, 7, 6, 0}),
-                              Record(u"0903", u"FAN/HEATER INT #2", {2015, 10, 3, 7, 7, 0}),
-                              Record(u"0E09", u"MAIN I/O", {2015, 10, 3, 7, 8, 0}),
-                              Record(u"1401", u"", {2015, 10, 3, 7, 9, 0}),
-                          }));
+  EXPECT_EQ(All(history),
+            (std::vector<ShutdownRecord>{
+                Record(u"0E05 REAR DISCHARGE PLUGGED", u"MAIN I/O", {2015, 10, 3, 7, 5, 0}),
+                Record(u"User Accepted Auto-Start MC Setup", u"Global", {2015, 10, 3, 7, 5, 0}),
+                Record(u"0302 HIGH LIMIT", u"FAN/HEATER #2", {2015, 10, 3, 7, 6, 0}),
+                Record(u"0903", u"FAN/HEATER INT #2", {2015, 10, 3, 7, 7, 0}),
+                Record(u"0E09", u"MAIN I/O", {2015, 10, 3, 7, 8, 0}),
+                Record(u"1401", u"", {2015, 10, 3, 7, 9, 0}),
+            }));
 }
 
 TEST(ShutdownText, TheFourHexDigitsAreAlwaysInFront) {
@@ -91,7 +93,8 @@ TEST(ShutdownText, TheFourHexDigitsAreAlwaysInFront) {
       {14, 1, std::u16string(149, u'W'), u"0E01 " + std::u16string(144, u'W')},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ShutdownText(c.node, c.warning, c.warningText), c.stored) << c.node << " " << c.warning;
+    EXPECT_EQ(ShutdownText(c.node, c.warning, c.warningText), c.stored)
+        << c.node << " " << c.warning;
   }
 }
 
@@ -219,7 +222,8 @@ at 8 set warning_id 2
 at 20 set warning_id 0
 at 130 set warning_node_id 14
 at 130 set warning_id 5
-)", clock);
+)",
+                              clock);
   {
     HistoryWriter writer(panel.shared.shutdowns.queue, history, texts, clock);
     writer.Start();

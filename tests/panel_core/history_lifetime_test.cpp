@@ -32,7 +32,8 @@ TEST_F(HistoryLifetimeTest, AShutdownReportedJustBeforeTheStopIsStored) {
       main().Tick175();
       main().Tick175();
       return !panel->shared.shutdowns.queue.Empty() || panel->historyWriter.stored() > 0;
-    })) << "run " << run;
+    })) << "run "
+        << run;
     // The first run lets the writer store it while the panel runs; the others stop at once,
     // when the writer may not have seen it yet.
     if (run == 0) {

@@ -88,7 +88,9 @@ class FaultyStorage {
     methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
       return Real(f)->pMethods->xFileSize(Real(f), size);
     };
-    methods_.xLock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); };
+    methods_.xLock = [](sqlite3_file* f, int level) {
+      return Real(f)->pMethods->xLock(Real(f), level);
+    };
     methods_.xUnlock = [](sqlite3_file* f, int level) {
       return Real(f)->pMethods->xUnlock(Real(f), level);
     };
@@ -107,7 +109,8 @@ class FaultyStorage {
 
   static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
-  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                  int* outFlags) {
     FaultyStorage& s = Instance();
     File* f = reinterpret_cast<File*>(file);
     std::memset(f, 0, sizeof(File));
