@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,5 +29,27 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
 // cannot be read leaves the target as it was. False and a message on failure.
 bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
                         std::string* error);
+
+// The first half of a replacement, for work that must check many new files before any of them
+// replaces its target: copies source to a temporary file beside target, flushed to the disk,
+// with the source's permission bits, and returns the temporary file's path. `seen` gets every
+// byte as it is copied, in order (to check the content on the way). The source must be a
+// regular file, opened without following a link. On failure nothing is left behind.
+std::optional<std::filesystem::path> StageCopy(
+    const std::filesystem::path& source, const std::filesystem::path& target,
+    const std::function<void(std::span<const uint8_t>)>& seen, std::string* error);
+
+// The second half: renames the staged file over the target and flushes the folder.
+bool CommitStaged(const std::filesystem::path& staged, const std::filesystem::path& target,
+                  std::string* error);
+
+// Puts a complete new folder in the place of another in one step: with the target present the
+// two are exchanged (the old content then sits under the new folder's name, for the caller to
+// remove); without it the new folder is renamed. Both lie in the same folder of one disk.
+bool SwapInFolder(const std::filesystem::path& newFolder, const std::filesystem::path& target,
+                  std::string* error);
+
+// Bytes free for the program on the disk that holds the path; nullopt when unknown.
+std::optional<uint64_t> FreeDiskBytes(const std::filesystem::path& path);
 
 }  // namespace kelvor::platform
