@@ -157,6 +157,7 @@ void BM_ExportShutdownHistory10000(benchmark::State& state) {
   Bench b;
   FillWithTenThousand(b);
   b.root.MakeFolder("Hard Disk2");
+  b.root.Write(".simulated-usb-drives", "");
   for (auto _ : state) benchmark::DoNotOptimize(b.history.ExportShutdownHistory(8).ok());
   state.counters["bytes"] = static_cast<double>(
       std::filesystem::file_size(b.root.path() / "Hard Disk2/DryerShutdownHistory.txt"));

@@ -27,6 +27,7 @@ struct Fixture {
     root = ::mkdtemp(pattern);
     fs::create_directory(root / "Hard Disk");
     fs::create_directory(root / "Hard Disk2");
+    std::ofstream(root / ".simulated-usb-drives").flush();
     files = std::make_unique<platform::CeFileSystem>(root);
     history::ShutdownHistory h(*files, clock);
     std::vector<history::ShutdownRecord> records;

@@ -7,6 +7,7 @@
 #include "panel/history/history_messages.h"
 #include "panel/history/shutdown_history.h"
 #include "platform/files.h"
+#include "platform/usb_drive.h"
 
 namespace kelvor::history {
 
@@ -21,8 +22,10 @@ HistoryResult ShutdownHistory::ExportShutdownHistory(int languageIndex) {
 
   // Then the file, whole: written beside the target, flushed and renamed over it, so that a
   // drive pulled or full in the middle leaves the previous file (or none) and a message.
+  // An empty mount point is no drive: a file written into it would be reported done and never
+  // reach the operator's drive.
   const auto target = fs_.Resolve(kExportFile);
-  if (!target || !fs_.IsFolder(kUsbDriveFolder)) {
+  if (!target || !platform::IsMountedDrive(fs_, kUsbDriveFolder)) {
     return {ENOENT, ExportFileFailedMessage("no USB flash drive")};
   }
   std::string reason;

@@ -80,7 +80,11 @@ TEST(HistoryMessages, TheShapesOfTheMessageBoxesFilledFromSqlite) {
 
 class ExportTest : public HistoryTest {
  protected:
-  ExportTest() { root.MakeFolder("Hard Disk2"); }
+  // The test's root stands for a panel whose drive folders are drives when they exist.
+  ExportTest() {
+    root.MakeFolder("Hard Disk2");
+    root.Write(".simulated-usb-drives", "");
+  }
   std::string Exported() const { return root.Read("Hard Disk2/DryerShutdownHistory.txt"); }
   bool Exists() const {
     return std::filesystem::exists(root.path() / "Hard Disk2/DryerShutdownHistory.txt");
@@ -204,8 +208,15 @@ TEST_F(ExportTest, AFailureLeavesThePreviousFileAndAMessageNeverAHalfFile) {
   EXPECT_EQ(pulled.message, "ERROR: DryerShutdownHistory.txt not written (no USB flash drive)");
   EXPECT_FALSE(root.fs().Exists("\\Hard Disk2"));
 
-  // And with the drive back, the whole history.
+  // The drive's folder left behind without a drive in it (a panel's empty mount point).
   root.MakeFolder("Hard Disk2");
+  std::filesystem::remove(root.path() / ".simulated-usb-drives");
+  EXPECT_EQ(history.ExportShutdownHistory(kEnglish).message,
+            "ERROR: DryerShutdownHistory.txt not written (no USB flash drive)");
+  EXPECT_TRUE(DriveFiles().empty()) << "nothing written into the empty folder";
+  root.Write(".simulated-usb-drives", "");
+
+  // And with the drive back, the whole history.
   ASSERT_TRUE(history.ExportShutdownHistory(kEnglish).ok());
   EXPECT_EQ(
       Exported().size(),
