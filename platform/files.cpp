@@ -90,8 +90,9 @@ std::optional<FileFacts> StatFile(const std::filesystem::path& path) {
   return FileFacts{st.stx_size, Nanoseconds(t.tv_sec, t.tv_nsec), st.stx_ino};
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  return ReplaceFile(path, 0644, nullptr,
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string* error) {
+  return ReplaceFile(path, 0644, error,
                      [&](int fd, const std::string& temporary, std::string* why) {
                        if (WriteAll(fd, temporary, bytes.data(), bytes.size())) return true;
                        *why = "cannot write " + path.string();

@@ -35,7 +35,9 @@ struct FileFacts {
 };
 std::optional<FileFacts> StatFile(const std::filesystem::path& path);
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// False, the target as it was and a message on failure (a full or pulled drive among them).
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string* error = nullptr);
 
 // Replaces target by a copy of source, keeping the source's permission bits. A source that
 // cannot be read leaves the target as it was. False and a message on failure.

@@ -68,13 +68,17 @@ bool IsMountPoint(const fs::path& folder) {
   return false;
 }
 
+bool IsMountedDrive(const CeFileSystem& fs, std::string_view ceFolder) {
+  const auto host = fs.Resolve(ceFolder);
+  std::error_code ec;
+  if (!host || !fs::is_directory(fs::symlink_status(*host, ec))) return false;
+  if (fs::is_regular_file(fs.root() / kSimulatedDrivesMarker, ec)) return true;
+  return IsMountPoint(*host);
+}
+
 std::optional<std::string> MountedUsbDrive(const CeFileSystem& fs) {
   const std::string folder(fs.HardDiskExists() ? kIcopDriveFolder : kAbDriveFolder);
-  const auto host = fs.Resolve(folder);
-  std::error_code ec;
-  if (!host || !fs::is_directory(fs::symlink_status(*host, ec))) return std::nullopt;
-  if (fs::is_regular_file(fs.root() / kSimulatedDrivesMarker, ec)) return folder;
-  if (IsMountPoint(*host)) return folder;
+  if (IsMountedDrive(fs, folder)) return folder;
   return std::nullopt;
 }
 

@@ -30,6 +30,10 @@ std::vector<std::string> MountPointsInMountInfo(std::string_view mountInfo);
 // the kernel lists it as a mount point (a bind mount keeps the device).
 bool IsMountPoint(const std::filesystem::path& folder);
 
+// True when a drive is mounted on this CE folder ("\Hard Disk2"), or the root simulates drives
+// and the folder exists.
+bool IsMountedDrive(const CeFileSystem& fs, std::string_view ceFolder);
+
 // The CE path of the drive folder of the panel's layout ("\Hard Disk2" or "\USB Storage") when
 // a drive is mounted there; nullopt otherwise.
 std::optional<std::string> MountedUsbDrive(const CeFileSystem& fs);

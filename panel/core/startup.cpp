@@ -11,12 +11,14 @@ Panel::~Panel() {
   // The link thread stops first: it wakes the window thread and reads what the windows set, so
   // nothing it calls may go away while it runs.
   link.Stop();
+  // Then the history writer, which stores what the link thread queued before it stopped.
+  historyWriter.Stop();
   main.reset();
 }
 
 std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Clock& clock,
                                   const StartOptions& options) {
-  auto panel = std::make_unique<Panel>(fs);
+  auto panel = std::make_unique<Panel>(fs, clock);
   panel->main = std::make_unique<MainWindow>(
       PanelContext{panel->shared, panel->link, panel->texts, clock, panel->logger});
   panel->main->CreatePermanentWindows();
@@ -30,6 +32,8 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
                  options.com1Device.c_str(), error.c_str());
   }
   if (options.startTimers) panel->main->StartTimers();
+  // The shutdown history is opened (and checked) on the writer's own thread.
+  panel->historyWriter.Start();
   panel->pump = new DeferredCommandPump(*panel->main);
   panel->main->show();
   panel->main->update();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "panel/history/history_writer.h"
+#include "panel/history/shutdown_history.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
@@ -20,12 +22,16 @@ class MainWindow;
 class DeferredCommandPump;
 
 struct Panel {
-  explicit Panel(const platform::CeFileSystem& fs) : texts(fs), logger(fs) {}
+  Panel(const platform::CeFileSystem& fs, const platform::Clock& clock)
+      : texts(fs), logger(fs), history(fs, clock),
+        historyWriter(shared.shutdowns.queue, history, texts, clock) {}
   ~Panel();
   link::LinkShared shared;
   link::ControllerLink link{shared};
   language::LanguageTexts texts;
   logging::DataLogger logger;
+  history::ShutdownHistory history;
+  history::HistoryWriter historyWriter;
   std::unique_ptr<MainWindow> main;
   DeferredCommandPump* pump = nullptr;
 };
