@@ -19,6 +19,11 @@ Panel::~Panel() {
 std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Clock& clock,
                                   const StartOptions& options) {
   auto panel = std::make_unique<Panel>(fs, clock);
+  // The stored view settings come before the windows that they shape.
+  if (!options.settingsFile.empty()) {
+    logging::LoadPanelSettings(platform::RegistryKey(options.settingsFile), panel->settings);
+  }
+  panel->logger.SetSamplePeriodMinutes(panel->settings.samplePeriodMinutes);
   panel->main = std::make_unique<MainWindow>(
       PanelContext{panel->shared, panel->link, panel->texts, clock, panel->logger});
   panel->main->CreatePermanentWindows();

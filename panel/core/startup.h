@@ -1,6 +1,7 @@
 #pragma once
 // The start-up sequence of KelvorDryer and the objects a running panel is made of.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "panel/logging/data_logger.h"
+#include "panel/logging/panel_settings.h"
 
 namespace kelvor::platform {
 class CeFileSystem;
@@ -30,6 +32,7 @@ struct Panel {
   link::ControllerLink link{shared};
   language::LanguageTexts texts;
   logging::DataLogger logger;
+  logging::PanelSettings settings;  // the four view settings, read before the windows
   history::ShutdownHistory history;
   history::HistoryWriter historyWriter;
   std::unique_ptr<MainWindow> main;
@@ -39,6 +42,9 @@ struct Panel {
 struct StartOptions {
   std::string com1Device;  // the device that stands for "COM1:"
   bool startTimers = true;  // tests drive the ticks themselves
+  // The registry file of the four view settings; empty: the settings start at their defaults
+  // (tests that do not look at them).
+  std::filesystem::path settingsFile;
 };
 
 // Main window and buttons, permanent windows, the controller link, the timers; then the steps
