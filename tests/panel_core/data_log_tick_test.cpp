@@ -59,5 +59,17 @@ TEST_F(DataLogTickTest, TheSizeWarningIsAskedAfterTheTickOnce) {
   EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
+// The stored sample period reaches the logger before the windows exist; without a settings
+// file the panel starts with the default of 10 minutes.
+TEST_F(DataLogTickTest, TheStoredSamplePeriodAppliesFromStart) {
+  const auto file = root.path() / "settings.ini";
+  ASSERT_TRUE(logging::StorePanelSetting(platform::RegistryKey(file), logging::kTempDataLogSampleTime, 1));
+  EXPECT_EQ(panel->logger.samplePeriodMinutes(), 10);
+  panel.reset();
+  panel = core::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, file});
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->logger.samplePeriodMinutes(), 1);
+}
+
 }  // namespace
 }  // namespace kelvor::core
