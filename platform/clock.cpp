@@ -18,6 +18,28 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
 }
 
+// Names of the system's default (English) locale.
+constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",
+                                       "May",     "June",     "July",      "August",
+                                       "September", "October", "November", "December"};
+constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+
+bool ValidMonth(int month) { return month >= 1 && month <= 12; }
+
+// 0 = Sunday (Sakamoto's rule, Gregorian calendar); the month is valid.
+int DayOfWeek(int year, int month, int day) {
+  static constexpr int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (month < 3) year -= 1;
+  const int d = (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
+  return d < 0 ? d + 7 : d;
+}
+
+// A name in full (4 or more letters of the picture) or its first three letters.
+void AppendName(std::string& out, const char* name, size_t run) {
+  out.append(name, run >= 4 ? std::string_view(name).size() : 3);
+}
+
 }  // namespace
 
 LocalTime SystemClock::Now() const {
@@ -53,23 +75,28 @@ bool SystemClock::SetLocalTime(const LocalTime& t) {
   return settimeofday(&tv, nullptr) == 0;
 }
 
+LocalTime NextSecond(LocalTime t) {
+  if (++t.second < 60) return t;
+  t.second = 0;
+  if (++t.minute < 60) return t;
+  t.minute = 0;
+  if (++t.hour < 24) return t;
+  t.hour = 0;
+  if (++t.day <= DaysInMonth(t.year, t.month)) return t;
+  t.day = 1;
+  if (++t.month <= 12) return t;
+  t.month = 1;
+  ++t.year;
+  return t;
+}
+
 void FakeClock::Advance(uint64_t millis) {
   std::lock_guard lock(mutex_);
   millis_ += millis;
   subSecond_ += millis;
   while (subSecond_ >= 1000) {
     subSecond_ -= 1000;
-    if (++now_.second < 60) continue;
-    now_.second = 0;
-    if (++now_.minute < 60) continue;
-    now_.minute = 0;
-    if (++now_.hour < 24) continue;
-    now_.hour = 0;
-    if (++now_.day <= DaysInMonth(now_.year, now_.month)) continue;
-    now_.day = 1;
-    if (++now_.month <= 12) continue;
-    now_.month = 1;
-    ++now_.year;
+    now_ = NextSecond(now_);
   }
 }
 
@@ -96,9 +123,22 @@ std::string FormatTimePicture(std::string_view picture, const LocalTime& t) {
     while (i + run < picture.size() && picture[i + run] == c) ++run;
     int value = -1;
     switch (c) {
-      case 'y': value = run >= 4 ? t.year : t.year % 100; break;
-      case 'M': value = t.month; break;
-      case 'd': value = t.day; break;
+      // "yyy" is the four-digit year as well ("MMM dd',' yyy" gives "Oct 03, 2015").
+      case 'y': value = run >= 3 ? t.year : t.year % 100; break;
+      case 'M':
+        if (run < 3) {
+          value = t.month;
+        } else if (ValidMonth(t.month)) {
+          AppendName(out, kMonthNames[t.month - 1], run);
+        }
+        break;
+      case 'd':
+        if (run < 3) {
+          value = t.day;
+        } else if (ValidMonth(t.month)) {
+          AppendName(out, kDayNames[DayOfWeek(t.year, t.month, t.day)], run);
+        }
+        break;
       case 'H': value = t.hour; break;
       case 'h': value = t.hour % 12 == 0 ? 12 : t.hour % 12; break;
       case 'm': value = t.minute; break;

@@ -16,7 +16,12 @@ struct LocalTime {
   int hour = 0;
   int minute = 0;
   int second = 0;
+
+  bool operator==(const LocalTime&) const = default;
 };
+
+// The same local time one second later, carried through minutes, days, months and years.
+LocalTime NextSecond(LocalTime t);
 
 class Clock {
  public:
@@ -69,8 +74,9 @@ class FakeClock final : public Clock {
 Clock& PanelClock();
 void SetPanelClock(Clock* clock);
 
-// Formats a time with a CE date or time picture: yy yyyy M MM d dd H HH h hh m mm s ss tt, and
-// text in single quotes taken literally ("yy'_'MM'_'dd'_'" gives "15_12_25_").
+// Formats a time with a CE date or time picture: yy yyy yyyy M MM MMM MMMM d dd ddd dddd H HH h
+// hh m mm s ss tt in the system's default (English) locale, and text in single quotes taken
+// literally ("yy'_'MM'_'dd'_'" gives "15_12_25_", "MMM dd',' yyy" gives "Oct 03, 2015").
 std::string FormatTimePicture(std::string_view picture, const LocalTime& t);
 
 }  // namespace kelvor::platform

@@ -10,6 +10,7 @@
 #include "panel/core/startup.h"
 #include "platform/ce_path.h"
 #include "platform/clock.h"
+#include "platform/registry.h"
 #include "platform/serial_port.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_platform.h"
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
   if (!instance.IsFirst()) return 0;
 
   const platform::CeFileSystem fs(*root);
-  auto panel = core::StartPanel(fs, platform::PanelClock(), {platform::Com1DeviceName(), true});
+  auto panel = core::StartPanel(fs, platform::PanelClock(),
+                                {platform::Com1DeviceName(), true, platform::PanelRegistryFile()});
   if (!panel) return 0;
   QObject::connect(&instance, &core::SingleInstance::raiseRequested, panel->main.get(), [&] {
     panel->main->raise();

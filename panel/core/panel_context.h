@@ -12,6 +12,9 @@ struct LinkShared;
 namespace kelvor::language {
 class LanguageTexts;
 }
+namespace kelvor::logging {
+class DataLogger;
+}
 namespace kelvor::platform {
 class Clock;
 }
@@ -23,6 +26,7 @@ struct PanelContext {
   link::ControllerLink& link;
   language::LanguageTexts& texts;
   platform::Clock& clock;
+  logging::DataLogger& logger;
   PanelState& state;
 };
 

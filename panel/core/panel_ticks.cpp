@@ -9,6 +9,8 @@
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/logging/data_logger.h"
+#include "panel/logging/size_warning.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
@@ -83,8 +85,20 @@ void PanelTicks::Tick1s() {
   // 3. The link-alive counter runs down while no valid status frame arrives.
   shared.link.LowerLinkAlive();
 
-  // 4. Data logs, 5. the status chart's countdown, 6. the setup menus' buttons by the dryer's
-  // options: they join here with their screens.
+  // 4. The data logs; their size warning is asked once this tick has returned.
+  const logging::LoggerTickResult logs = context_.logger.Tick(shared.image, context_.clock);
+  if (logs.askSizeWarning) {
+    QTimer::singleShot(0, this, [this] { logging::AskDataLogSizeWarning(&main_); });
+  }
+  if (logs.repaintStatusChart) main_.window(PanelWindow::kAverageValues)->update();
+  if (logs.repaintGraphPlot) main_.window(PanelWindow::kGraph)->update();
+  if (logs.repaintDataLoggerDialog) {
+    if (auto* dialog = platform::CeDialog::OpenDialog(logging::kDataLoggerDialog)) dialog->update();
+  }
+  // 5. The status chart's countdown.
+  context_.logger.LowerStatusChartCountdown();
+
+  // 6. The setup menus' buttons by the dryer's options: they join here with their screens.
 
   // 7. The system information dialog shows live figures.
   if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();

@@ -13,13 +13,21 @@ Panel::~Panel() {
   // The link thread stops first: it wakes the window thread and reads what the windows set, so
   // nothing it calls may go away while it runs.
   link.Stop();
+  // Then the history writer, which stores what the link thread queued before it stopped.
+  historyWriter.Stop();
   main.reset();
 }
 
 std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Clock& clock,
                                   const StartOptions& options) {
-  auto panel = std::make_unique<Panel>(fs);
-  const PanelContext context{panel->shared, panel->link, panel->texts, clock, panel->state};
+  auto panel = std::make_unique<Panel>(fs, clock);
+  // The stored view settings come before the windows that they shape.
+  if (!options.settingsFile.empty()) {
+    logging::LoadPanelSettings(platform::RegistryKey(options.settingsFile), panel->settings);
+  }
+  panel->logger.SetSamplePeriodMinutes(panel->settings.samplePeriodMinutes);
+  const PanelContext context{panel->shared, panel->link, panel->texts,
+                             clock,         panel->logger, panel->state};
   panel->main = std::make_unique<MainWindow>(context);
   panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();
@@ -34,6 +42,8 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
                  options.com1Device.c_str(), error.c_str());
   }
   if (options.startTimers) panel->ticks->Start();
+  // The shutdown history is opened (and checked) on the writer's own thread.
+  panel->historyWriter.Start();
   panel->pump = new DeferredCommandPump(*panel->main, panel->shared.deferred);
   panel->main->show();
   panel->main->update();

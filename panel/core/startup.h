@@ -1,13 +1,18 @@
 #pragma once
 // The start-up sequence of KelvorDryer and the objects a running panel is made of.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "panel/core/panel_state.h"
+#include "panel/history/history_writer.h"
+#include "panel/history/shutdown_history.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
+#include "panel/logging/data_logger.h"
+#include "panel/logging/panel_settings.h"
 
 namespace kelvor::platform {
 class CeFileSystem;
@@ -22,11 +27,17 @@ class PanelTicks;
 class WindowRequestPump;
 
 struct Panel {
-  explicit Panel(const platform::CeFileSystem& fs) : texts(fs) {}
+  Panel(const platform::CeFileSystem& fs, const platform::Clock& clock)
+      : texts(fs), logger(fs), history(fs, clock),
+        historyWriter(shared.shutdowns.queue, history, texts, clock) {}
   ~Panel();
   link::LinkShared shared;
   link::ControllerLink link{shared};
   language::LanguageTexts texts;
+  logging::DataLogger logger;
+  logging::PanelSettings settings;  // the four view settings, read before the windows
+  history::ShutdownHistory history;
+  history::HistoryWriter historyWriter;
   PanelState state;
   std::unique_ptr<MainWindow> main;
   // Children of the main window.
@@ -38,6 +49,9 @@ struct Panel {
 struct StartOptions {
   std::string com1Device;  // the device that stands for "COM1:"
   bool startTimers = true;  // tests drive the ticks themselves
+  // The registry file of the four view settings; empty: the settings start at their defaults
+  // (tests that do not look at them).
+  std::filesystem::path settingsFile;
 };
 
 // Main window and buttons, permanent windows, the controller link, the timers; then the steps

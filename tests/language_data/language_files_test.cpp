@@ -5,6 +5,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <set>
+
+#include "panel/language/language_bitmap.h"
+#include "panel/language/language_texts.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -168,7 +172,8 @@ TEST_F(LanguageFiles, EveryButtonPictureLoadsAtTheSizeOfItsButton) {
     EXPECT_EQ(image.height(), bitmap.height) << bitmap.fileName;
     const auto info = ReadBmpInfo(ReadBytes(path));
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->bitsPerPixel, 24) << bitmap.fileName;
+    // The rear-discharge frames of the warning help are flat-coloured pictures like the others.
+    EXPECT_EQ(info->bitsPerPixel, bitmap.look == ButtonLook::kAnimation ? 8 : 24) << bitmap.fileName;
   }
   // The caption is drawn in white letters across the middle of the blue TIMERS face.
   const QImage timers(QString::fromStdString(
@@ -189,6 +194,12 @@ TEST_F(LanguageFiles, EveryWarningHasItsHelpPictureAndDetailText) {
       const std::string stem = WarningFileStem(file.nodeId, static_cast<int>(w));
       const QImage image(QString::fromStdString((En() / "WarningBitmaps" / (stem + ".bmp")).string()));
       EXPECT_EQ(image.size(), QSize(500, 400)) << stem;
+      const std::string bytes = ReadBytes(En() / "WarningBitmaps" / (stem + ".bmp"));
+      const auto info = ReadBmpInfo(bytes);
+      ASSERT_TRUE(info) << stem;
+      EXPECT_EQ(info->bitsPerPixel, 8) << stem;
+      EXPECT_EQ(info->compression, 1) << stem;
+      EXPECT_LT(bytes.size(), 100000u) << stem;
       const DecodedTextFile detail = DecodePanelTextFile(ReadBytes(En() / "WarningBitmaps" / (stem + ".txt")));
       EXPECT_TRUE(detail.problems.empty()) << stem;
       EXPECT_FALSE(detail.lines.empty()) << stem;
@@ -391,6 +402,109 @@ TEST(LanggenCommand, BuildsAndValidatesARootAndRefusesUnknownLanguageNames) {
   EXPECT_NE(std::system((tool + " --validate " + root + " --sources '" + sources.path().string() +
                          "'" + quiet).c_str()),
             0);
+}
+
+}  // namespace
+}  // namespace kelvor::langgen
+
+namespace kelvor::langgen {
+namespace {
+
+// How far a picture read back by the panel is from the drawing it was made of.
+struct Difference {
+  double identical = 0;  // share of pixels with exactly the drawn colour
+  int largest = 0;       // largest channel difference of any pixel
+  double mean = 0;       // mean channel difference
+};
+
+Difference Compare(const RgbImage& drawn, const QImage& read) {
+  Difference d;
+  long long sum = 0, same = 0;
+  for (int y = 0; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width; ++x) {
+      const std::uint8_t* p = &drawn.rgb[(static_cast<std::size_t>(y) * drawn.width + x) * 3];
+      const QRgb q = read.pixel(x, y);
+      const int diffs[3] = {std::abs(p[0] - qRed(q)), std::abs(p[1] - qGreen(q)), std::abs(p[2] - qBlue(q))};
+      same += diffs[0] + diffs[1] + diffs[2] == 0;
+      for (int c : diffs) {
+        sum += c;
+        d.largest = std::max(d.largest, c);
+      }
+    }
+  }
+  const double pixels = static_cast<double>(drawn.width) * drawn.height;
+  d.identical = static_cast<double>(same) / pixels;
+  d.mean = static_cast<double>(sum) / (pixels * 3);
+  return d;
+}
+
+QImage ReadThroughThePanel(const testing::TempRoot& root, const std::string& bytes) {
+  root.Write("Languages/EN/WarningBitmaps/NID_01_WARNING_ID_01.bmp", bytes);
+  language::LanguageTexts texts(root.fs());
+  return language::LoadBitmapFile(texts, "Languages\\EN\\WarningBitmaps\\NID_01_WARNING_ID_01.bmp");
+}
+
+// Runs, stretches without runs of odd and even length, one or two pixels left at a row's end:
+// every form of the coding, read back by the panel's own bitmap loader.
+TEST_F(LanguageFiles, RunLengthCodedPicturesReadBackExactlyInThePanel) {
+  for (int width : {1, 2, 3, 7, 300, 301}) {
+    SCOPED_TRACE(width);
+    PaletteImage image;
+    image.width = width;
+    image.height = 5;
+    for (int k = 0; k < 20; ++k) image.palette.push_back((0x0B1D07u * static_cast<std::uint32_t>(k) + 0x0A0B0Cu) & 0xFFFFFFu);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int pattern = y == 0 ? x % 20 : y == 1 ? (x / 7) % 3 : y == 2 ? (x < 280 ? 4 : x % 5) : y == 3 ? 9 : (x * x) % 17;
+        image.indices.push_back(static_cast<std::uint8_t>(pattern));
+      }
+    }
+    testing::TempRoot root;
+    const std::string bytes = EncodeBmp8Rle(image);
+    const auto info = ReadBmpInfo(bytes);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->compression, 1);
+    EXPECT_FALSE(ReadBmpInfo(bytes.substr(0, bytes.size() - 1)));
+    const QImage read = ReadThroughThePanel(root, bytes);
+    ASSERT_EQ(read.size(), QSize(width, 5));
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t want = image.palette[image.indices[static_cast<std::size_t>(y * width + x)]];
+        ASSERT_EQ(read.pixel(x, y) & 0xFFFFFF, want) << x << "," << y;
+      }
+    }
+  }
+}
+
+// The 8-bit pictures look as the drawings do: the flat areas keep their colours exactly, the
+// shades at the edges of letters and lines come out within a few steps.
+TEST_F(LanguageFiles, EightBitWarningPicturesLookLikeTheirDrawings) {
+  QtPictureMaker pictures;
+  ASSERT_FALSE(shared_->pictures.empty());
+  int checked = 0;
+  std::size_t bytes = 0;
+  std::set<std::string> drawings;
+  for (const auto& [stem, plan] : shared_->pictures) {
+    if (!drawings.insert(plan.drawing).second) continue;
+    SCOPED_TRACE(stem);
+    const RgbImage drawn = pictures.WarningPicture(plan, u"0105 PLENUM TEMPERATURE TOO HIGH ON FAN/HEATER",
+                                                   u"Check the burner and the high limit switch.");
+    const std::string file = EncodeBmp8Rle(ToPaletteImage(drawn));
+    bytes += file.size();
+    testing::TempRoot root;
+    const Difference d = Compare(drawn, ReadThroughThePanel(root, file));
+    EXPECT_GT(d.identical, 0.97);
+    EXPECT_LT(d.mean, 0.5);
+    EXPECT_LE(d.largest, 48);
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
+  // A tenth of the 24-bit file (600 kB) or less.
+  EXPECT_LT(bytes / static_cast<std::size_t>(checked), 60000u);
+  const RgbImage frame = pictures.RearDischarge(2, u"REAR DISCHARGE|PLUGGED");
+  testing::TempRoot root;
+  const Difference d = Compare(frame, ReadThroughThePanel(root, EncodeBmp8Rle(ToPaletteImage(frame))));
+  EXPECT_GT(d.identical, 0.97);
 }
 
 }  // namespace

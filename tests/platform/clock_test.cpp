@@ -13,6 +13,25 @@ TEST(TimePicture, FileNameStampsAndDisplayForms) {
   EXPECT_EQ(FormatTimePicture("h:mm tt", t), "2:07 PM");
 }
 
+TEST(TimePicture, MonthAndDayNamesAndTheThreeLetterYear) {
+  struct Case {
+    const char* picture;
+    LocalTime time;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"MMM dd',' yyy", {2015, 10, 3, 7, 5, 0}, "Oct 03, 2015"},
+      {"h':'mm tt", {2015, 10, 3, 7, 5, 0}, "7:05 AM"},
+      {"h':'mm tt", {2015, 10, 3, 0, 0, 0}, "12:00 AM"},
+      {"h':'mm tt", {2015, 10, 3, 12, 30, 0}, "12:30 PM"},
+      {"MMMM d, yyyy", {2016, 2, 29, 0, 0, 0}, "February 29, 2016"},
+      {"dddd  MMM dd',' yyy", {2026, 12, 18, 0, 0, 0}, "Friday  Dec 18, 2026"},
+      {"ddd", {2000, 1, 1, 0, 0, 0}, "Sat"},
+      {"ddd", {2024, 3, 1, 0, 0, 0}, "Fri"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatTimePicture(c.picture, c.time), c.text) << c.picture;
+}
+
 TEST(FakeClock, AdvanceCarriesAcrossMidnightAndYearEnd) {
   FakeClock clock({2015, 12, 31, 23, 59, 59});
   clock.Advance(999);

@@ -31,7 +31,7 @@ class PanelFixture : public ::testing::Test {
   }
   void Start(const std::string& device = "/dev/kelvor-no-port") {
     panel.reset();
-    panel = core::StartPanel(root.fs(), clock, {device, false});
+    panel = core::StartPanel(root.fs(), clock, {device, false, {}});
     ASSERT_TRUE(panel);
   }
   core::MainWindow& main() { return *panel->main; }

@@ -119,8 +119,10 @@ bool GenerateLanguage(const LanguageSource& source, const SharedSources& shared,
     const RgbImage image = bitmap.look == ButtonLook::kAnimation
                                ? pictures.RearDischarge(bitmap.number - 74, caption->second)
                                : pictures.Button(bitmap, caption->second);
-    ok &= WriteBytes(folder / "Bitmaps" / std::string(bitmap.fileName), EncodeBmp24(image),
-                     problems);
+    // The rear-discharge frames are warning help pictures too: flat colours, 8 bits.
+    const std::string bytes = bitmap.look == ButtonLook::kAnimation ? EncodeBmp8Rle(ToPaletteImage(image))
+                                                                    : EncodeBmp24(image);
+    ok &= WriteBytes(folder / "Bitmaps" / std::string(bitmap.fileName), bytes, problems);
   }
 
   // A picture and a detail text for every warning of the boards that have pictures; the
@@ -148,7 +150,8 @@ bool GenerateLanguage(const LanguageSource& source, const SharedSources& shared,
         if (const auto at = title.find(u" #1"); at != std::u16string::npos) title.erase(at, 3);
       }
       ok &= WriteBytes(folder / "WarningBitmaps" / (stem + ".bmp"),
-                       EncodeBmp24(pictures.WarningPicture(drawing, title, FirstLine(detail->second))),
+                       EncodeBmp8Rle(ToPaletteImage(
+                           pictures.WarningPicture(drawing, title, FirstLine(detail->second)))),
                        problems);
     }
   }

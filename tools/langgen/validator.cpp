@@ -210,7 +210,7 @@ class Checker {
     }
   }
 
-  void CheckPicture(const fs::path& path, int width, int height) {
+  void CheckPicture(const fs::path& path, int width, int height, int bits) {
     std::string bytes;
     const std::string name = fs::relative(path, folder_).generic_string();
     if (!ReadWholeFile(path, bytes)) {
@@ -220,16 +220,18 @@ class Checker {
     const auto info = ReadBmpInfo(bytes);
     if (!info) {
       Problem(name + " is not a readable bitmap");
-    } else if (info->bitsPerPixel != 24 || info->width != width || info->height != height) {
+    } else if (info->bitsPerPixel != bits || info->width != width || info->height != height) {
       Problem(name + " is " + std::to_string(info->width) + " x " + std::to_string(info->height) +
               " at " + std::to_string(info->bitsPerPixel) + " bits, expected " +
-              std::to_string(width) + " x " + std::to_string(height) + " at 24 bits");
+              std::to_string(width) + " x " + std::to_string(height) + " at " + std::to_string(bits) +
+              " bits");
     }
   }
 
   void CheckBitmaps() {
     for (const auto& bitmap : ButtonBitmaps()) {
-      CheckPicture(folder_ / "Bitmaps" / std::string(bitmap.fileName), bitmap.width, bitmap.height);
+      CheckPicture(folder_ / "Bitmaps" / std::string(bitmap.fileName), bitmap.width, bitmap.height,
+                   bitmap.look == ButtonLook::kAnimation ? 8 : 24);
     }
   }
 
@@ -241,7 +243,7 @@ class Checker {
       for (std::size_t w = 1; w < lines->second.size(); ++w) {
         const std::string stem = WarningFileStem(file.nodeId, static_cast<int>(w));
         CheckPicture(folder_ / "WarningBitmaps" / (stem + ".bmp"), kWarningPictureWidth,
-                     kWarningPictureHeight);
+                     kWarningPictureHeight, 8);
         std::vector<std::u16string> detail;
         ReadPanelText(folder_ / "WarningBitmaps" / (stem + ".txt"), kDetailTextBytes, detail);
         if (detail.empty()) Problem("WarningBitmaps/" + stem + ".txt has no line");

@@ -10,6 +10,7 @@
 
 #include "panel/core/panel_state.h"
 #include "panel/link/controller_link.h"
+#include "panel/logging/data_logger.h"
 #include "platform/clock.h"
 #include "platform/widgets/message_box.h"
 #include "tools/panel-shot/shot_scene.h"
@@ -55,6 +56,7 @@ class ShotPanel {
   platform::MessageBoxScript boxes_;
   link::ControllerLink link_;
   platform::FakeClock clock_;
+  logging::DataLogger logger_;  // never ticked: a picture logs nothing
   core::PanelState state_;
   std::unique_ptr<core::MainWindow> main_;
   core::PanelTicks* ticks_ = nullptr;

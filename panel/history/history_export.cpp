@@ -1,0 +1,40 @@
+// The export of the shutdown history to the USB flash drive.
+#include <cerrno>
+#include <cstdint>
+#include <span>
+
+#include "panel/history/export_lines.h"
+#include "panel/history/history_messages.h"
+#include "panel/history/shutdown_history.h"
+#include "platform/files.h"
+#include "platform/usb_drive.h"
+
+namespace kelvor::history {
+
+HistoryResult ShutdownHistory::ExportShutdownHistory(int languageIndex) {
+  // The records first: a history that cannot be read leaves the drive's file as it was.
+  const CodePage page = CodePageOfLanguage(languageIndex);
+  std::string content;
+  HistoryResult result = ReadShutdowns(ShutdownSortOrder::kByTime, [&](const ShutdownRecord& r) {
+    AppendExportLine(content, r, page);
+  });
+  if (!result.ok()) return result;
+
+  // Then the file, whole: written beside the target, flushed and renamed over it, so that a
+  // drive pulled or full in the middle leaves the previous file (or none) and a message.
+  // An empty mount point is no drive: a file written into it would be reported done and never
+  // reach the operator's drive.
+  const auto target = fs_.Resolve(kExportFile);
+  if (!target || !platform::IsMountedDrive(fs_, kUsbDriveFolder)) {
+    return {ENOENT, ExportFileFailedMessage("no USB flash drive")};
+  }
+  std::string reason;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(content.data()),
+                                       content.size());
+  if (!platform::WriteFileAtomically(*target, bytes, &reason)) {
+    return {EIO, ExportFileFailedMessage(reason)};
+  }
+  return {};
+}
+
+}  // namespace kelvor::history

@@ -1,0 +1,96 @@
+#include "panel/logging/log_records.h"
+
+#include "panel/link/shared_bytes.h"
+#include "panel/link/status_offsets.h"
+
+namespace kelvor::logging {
+namespace {
+
+namespace status = link::status;
+
+void PutU16(std::span<uint8_t> record, size_t offset, uint16_t value) {
+  record[offset] = static_cast<uint8_t>(value >> 8);
+  record[offset + 1] = static_cast<uint8_t>(value);
+}
+
+// Bytes 0-9, shared by both records.
+void PutGrainValues(std::span<uint8_t> record, const link::SharedBytes& image) {
+  PutU16(record, field::kDryerGrainTemp, SelectedDryerGrainTemp(image));
+  PutU16(record, field::kGrainTempIn, image.U16HighFirst(status::kIncomingGrainTemperature));
+  PutU16(record, field::kMoistureIn, image.U16HighFirst(status::kIncomingMoisture));
+  PutU16(record, field::kGrainTempOut, image.U16HighFirst(status::kDischargedGrainTemperature));
+  PutU16(record, field::kMoistureOut, image.U16HighFirst(status::kDischargedMoisture));
+}
+
+uint8_t Byte(int value) {
+  return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+uint16_t SelectedDryerGrainTemp(const link::SharedBytes& image) {
+  switch (image.Get(status::kGrainTemperatureSensorSelection)) {
+    case 0:
+      return image.U16LowFirst(status::kDryerGrainTemperature1);
+    case 1:
+      return image.U16LowFirst(status::kDryerGrainTemperature2);
+    case 2:
+      return image.U16LowFirst(status::kDryerGrainTemperature3);
+    default:
+      return 0;
+  }
+}
+
+SampleRecord MakeSampleRecord(const link::SharedBytes& image, const platform::LocalTime& now) {
+  SampleRecord r{};
+  PutGrainValues(r, image);
+  r[field::kMeterRollSpeed] = 0;
+  r[field::kMeterRollSpeed + 1] = image.Get(status::kMeteringRollSpeed);
+  r[field::kReserved] = 0;
+  r[field::kSampleHour] = Byte(now.hour);
+  r[field::kSampleMinute] = Byte(now.minute);
+  r[field::kSampleSecond] = Byte(now.second);
+  r[field::kSampleMonth] = Byte(now.month);
+  r[field::kSampleDay] = Byte(now.day);
+  return r;
+}
+
+LongTermRecord MakeLongTermRecord(const link::SharedBytes& image, const platform::LocalTime& now) {
+  LongTermRecord r{};
+  PutGrainValues(r, image);
+  PutU16(r, field::kUnloadValue, image.U16HighFirst(status::kUnloadRate));
+  r[field::kStatusByte] = image.Get(status::kLongTermStatus);
+  r[field::kLongTermHour] = Byte(now.hour);
+  r[field::kLongTermMinute] = Byte(now.minute);
+  r[field::kLongTermSecond] = Byte(now.second);
+  return r;
+}
+
+SampleValues ReadSampleRecord(std::span<const uint8_t, kSampleRecordSize> r) {
+  return {FieldU16(r, field::kDryerGrainTemp),
+          FieldU16(r, field::kGrainTempIn),
+          FieldU16(r, field::kMoistureIn),
+          FieldU16(r, field::kGrainTempOut),
+          FieldU16(r, field::kMoistureOut),
+          FieldU16(r, field::kMeterRollSpeed),
+          r[field::kSampleHour],
+          r[field::kSampleMinute],
+          r[field::kSampleSecond],
+          r[field::kSampleMonth],
+          r[field::kSampleDay]};
+}
+
+LongTermValues ReadLongTermRecord(std::span<const uint8_t, kLongTermRecordSize> r) {
+  return {FieldU16(r, field::kDryerGrainTemp),
+          FieldU16(r, field::kGrainTempIn),
+          FieldU16(r, field::kMoistureIn),
+          FieldU16(r, field::kGrainTempOut),
+          FieldU16(r, field::kMoistureOut),
+          FieldU16(r, field::kUnloadValue),
+          r[field::kStatusByte],
+          r[field::kLongTermHour],
+          r[field::kLongTermMinute],
+          r[field::kLongTermSecond]};
+}
+
+}  // namespace kelvor::logging

@@ -1,0 +1,60 @@
+#include "platform/registry.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <cstdlib>
+#include <system_error>
+
+namespace kelvor::platform {
+namespace {
+
+QString FileName(const std::filesystem::path& p) {
+  return QString::fromStdString(p.string());
+}
+
+QString Key(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+bool RegistryKey::Exists() const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file_, ec);
+}
+
+std::optional<std::vector<uint8_t>> RegistryKey::QueryBinary(std::string_view name) const {
+  if (!Exists()) return std::nullopt;
+  const QSettings settings(FileName(file_), QSettings::IniFormat);
+  const QVariant value = settings.value(Key(name));
+  if (!value.isValid()) return std::nullopt;
+  if (value.typeId() == QMetaType::QByteArray) {
+    const QByteArray bytes = value.toByteArray();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  }
+  if (value.typeId() == QMetaType::QString) {
+    bool number = false;
+    const uint32_t n = value.toString().trimmed().toUInt(&number, 10);
+    if (number && n <= 0xFF) return std::vector<uint8_t>{static_cast<uint8_t>(n)};
+  }
+  return std::nullopt;
+}
+
+bool RegistryKey::SetBinary(std::string_view name, std::span<const uint8_t> bytes) const {
+  std::error_code ec;
+  if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
+  QSettings settings(FileName(file_), QSettings::IniFormat);
+  settings.setValue(Key(name), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                          static_cast<qsizetype>(bytes.size())));
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+std::filesystem::path PanelRegistryFile() {
+  if (const char* file = std::getenv("KELVOR_SETTINGS"); file && *file) return file;
+  const QSettings place(QSettings::IniFormat, QSettings::UserScope, "Torvia", "KelvorDryer");
+  return place.fileName().toStdString();
+}
+
+}  // namespace kelvor::platform
