@@ -49,6 +49,10 @@ scenario's "node" lines; without any: Display I/O, Fan/Heater #1 and #2, Main I/
 Moisture Control of generation 2. A node line reads
   node <id> [type=N] [address=N] [boot=N] [firmware=N] [gen=N] [status=N] [invalid]
             [conflicting] [silent] [refuse=N[:link|erase|start|write]] [vanish-after=K]
+            [late=N:MS] [twice=N] [cut=N] [noise=N] [silent-after=K[:M]]
+  (late, twice, cut and noise act on every Nth answer of the board: held back MS ms, sent
+  twice, sent one byte short, followed by random bytes; silent-after loses its next M answers,
+  or all, once K blocks are written)
   --help              show this text
 )";
 
