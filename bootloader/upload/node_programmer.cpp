@@ -1,5 +1,6 @@
 #include "bootloader/upload/node_programmer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -33,13 +34,33 @@ NodeProgrammer::NodeProgrammer(const platform::CeFileSystem& fs, platform::Clock
                                platform::SerialPort* port)
     : fs_(fs), clock_(clock), link_(port, clock, lists_) {}
 
+void NodeProgrammer::Service() {
+  link_.Service();
+  const uint64_t now = clock_.MonotonicMillis();
+  if (boardStartAt_ && now >= *boardStartAt_) BeginBoard();
+  if (finishResumeAt_ && now >= *finishResumeAt_) EndFinishPause();
+  // A board that has just finished hands over to the next at once.
+  if (uploadRunning_ && boardInProgress_ && !link_.nodeInProgress()) SequencerStep();
+}
+
+std::optional<uint64_t> NodeProgrammer::wakeAtMillis() const {
+  std::optional<uint64_t> wake = link_.wakeAtMillis();
+  for (const auto& at : {boardStartAt_, finishResumeAt_}) {
+    if (at && (!wake || *at < *wake)) wake = at;
+  }
+  return wake;
+}
+
 void NodeProgrammer::Tick() {
-  link_.Receive();
-  if (uploadRunning_ && !link_.nodeInProgress()) SequencerStep();
+  // Decided before Service(), so that what a pause's end does there (a board starting, the
+  // upload's last line) has a tick of its own before the sequencer moves on.
+  const bool sequencerDue = uploadRunning_ && !link_.nodeInProgress() && !boardStartAt_ && !finishResumeAt_;
+  Service();
+  link_.ReceiveTimeout();
+  if (sequencerDue && uploadRunning_ && !link_.nodeInProgress() && !boardStartAt_) SequencerStep();
   if (uploadRunning_) link_.StepMachine();
   link_.ScanStep();
-  link_.HandleResponse();
-  link_.FinishTick();
+  link_.SendPending();
 }
 
 void NodeProgrammer::StartScan(std::optional<std::string_view> faultLine) {
@@ -135,8 +156,11 @@ void NodeProgrammer::StartUpload() {
     lists_.AddLog(line + size);
   }
   lists_.AddLog(std::string(86, '-'));
+  PlanUpload();
   results_.fill(BoardResult::kNotAttempted);
   for (auto& d : details_) d.clear();
+  boardStartAt_.reset();
+  finishResumeAt_.reset();
   boardInProgress_ = false;
   boardsStarted_ = 0;
   finishStep_ = 0;
@@ -148,8 +172,10 @@ void NodeProgrammer::StopUpload() {
     results_[static_cast<size_t>(link_.node())] = BoardResult::kStopped;
   }
   boardInProgress_ = false;
+  boardStartAt_.reset();
+  finishResumeAt_.reset();
   uploadRunning_ = false;
-  link_.ResetLinkState();
+  link_.StopNode();
 }
 
 void NodeProgrammer::RecordNodeOutcome() {
@@ -161,6 +187,74 @@ void NodeProgrammer::RecordNodeOutcome() {
     default: break;
   }
   results_[static_cast<size_t>(currentNode_)] = r;
+}
+
+bool NodeProgrammer::ReadFirmwareText(const FirmwareFile& file, std::string* text) const {
+  const auto host = fs_.Resolve(PackagePath(fs_, chosenPackage()) + "\\" + file.name);
+  if (!host) return false;
+  std::ifstream in(*host, std::ios::binary);
+  if (!in) return false;
+  // One byte past the limit is enough to tell an oversized file.
+  text->resize(kImageSize + 1);
+  in.read(text->data(), static_cast<std::streamsize>(text->size()));
+  text->resize(static_cast<size_t>(in.gcount()));
+  return !in.bad();
+}
+
+// The images' lengths, for the time the upload will take; each file is converted once here and
+// again when its board's turn comes, as the log tells.
+void NodeProgrammer::PlanUpload() {
+  plan_.clear();
+  planFloorMicros_ = uint64_t{kFinishPauseMillis} * 1000;
+  uploadStartedAt_ = clock_.MonotonicMillis();
+  std::vector<std::pair<std::string, std::optional<size_t>>> converted;
+  HexImage scratch;
+  for (int node : kUploadOrder) {
+    if (!WillProgram(node)) continue;
+    const FirmwareFile* file = FindFirmwareFile(files_, FirmwareFileName(node, presence().moistureControlGeneration));
+    auto known = std::find_if(converted.begin(), converted.end(), [&](const auto& c) { return c.first == file->name; });
+    if (known == converted.end()) {
+      std::string text;
+      std::optional<size_t> length;
+      if (ReadFirmwareText(*file, &text) && ConvertIntelHex(text, &scratch).ok) length = scratch.length;
+      known = converted.insert(converted.end(), {file->name, length});
+    }
+    if (!known->second) continue;
+    plan_.push_back({node, *known->second});
+    planFloorMicros_ += BoardFloorMicros(*known->second);
+  }
+}
+
+uint64_t NodeProgrammer::RemainingMicros() const {
+  if (!uploadRunning_) return 0;
+  const uint64_t now = clock_.MonotonicMillis();
+  auto left = [now](std::optional<uint64_t> until) { return until && *until > now ? (*until - now) * 1000 : 0; };
+  uint64_t remaining = 0;
+  for (const PlannedBoard& b : plan_) {
+    const bool current = b.node == currentNode_;
+    if (current && boardStartAt_) {
+      remaining += left(boardStartAt_) + BoardFloorMicros(b.imageLength) - uint64_t{kReadFilePauseMillis} * 1000;
+    } else if (current && boardInProgress_ && link_.nodeInProgress()) {
+      if (!link_.startAccepted()) remaining += BoardOpeningMicros() - uint64_t{kReadFilePauseMillis} * 1000;
+      remaining += left(link_.wakeAtMillis());
+      remaining += BlocksMicros(BlockCount(b.imageLength) - BlockCount(link_.imagePosition())) +
+                   ExchangeMicros(kLinkFrameLength, kLinkResponseLength);
+    } else if (results_[static_cast<size_t>(b.node)] == BoardResult::kNotAttempted) {
+      remaining += BoardFloorMicros(b.imageLength);
+    }
+  }
+  if (finishResumeAt_) return remaining + left(finishResumeAt_);
+  return remaining + (finishStep_ <= 2 ? uint64_t{kFinishPauseMillis} * 1000 : 0);
+}
+
+UploadProgress NodeProgrammer::Progress() const {
+  double board = 1.0;
+  if (boardStartAt_) board = 0.0;
+  if (boardInProgress_ && link_.nodeInProgress() && link_.imageLength() > 0) {
+    board = static_cast<double>(link_.imagePosition()) / static_cast<double>(link_.imageLength());
+  }
+  const uint64_t elapsed = (clock_.MonotonicMillis() - uploadStartedAt_) * 1000;
+  return ReckonProgress(board, planFloorMicros_, RemainingMicros(), elapsed);
 }
 
 void NodeProgrammer::SequencerStep() {
@@ -188,22 +282,13 @@ bool NodeProgrammer::StartNextBoard() {
   const FirmwareFile* file = FindFirmwareFile(files_, fileName);
   const int line = boardsStarted_++;
   currentNode_ = node;
+  boardLine_ = line;
   lists_.AddLog("***** UPLOADING PROGRAM TO " + std::string(BannerName(node)) + " NODE *****");
   lists_.AddLog("  ");
   lists_.AddLog(" - Reading " + file->name + " File...");
 
   std::string text;
-  bool readable = false;
-  if (auto host = fs_.Resolve(PackagePath(fs_, chosenPackage()) + "\\" + file->name)) {
-    std::ifstream in(*host, std::ios::binary);
-    if (in) {
-      // One byte past the limit is enough to tell an oversized file.
-      text.resize(kImageSize + 1);
-      in.read(text.data(), static_cast<std::streamsize>(text.size()));
-      text.resize(static_cast<size_t>(in.gcount()));
-      readable = !in.bad();
-    }
-  }
+  const bool readable = ReadFirmwareText(*file, &text);
   const std::string name(NodeName(node));
   auto refuse = [&](BoardResult why, const std::string& detail) {
     results_[static_cast<size_t>(node)] = why;
@@ -219,12 +304,18 @@ bool NodeProgrammer::StartNextBoard() {
   const HexResult converted = ConvertIntelHex(text, &image_);
   if (!converted.ok) return refuse(BoardResult::kFileDamaged, DescribeHexFault(file->name, converted));
 
-  clock_.Pause(kReadFilePauseMillis);
-  if (events.highlightBoard) events.highlightBoard(line);
-  link_.StartNode(node, std::span<const uint8_t>(image_.bytes.data(), image_.length));
-  results_[static_cast<size_t>(node)] = BoardResult::kUnconfirmed;
-  boardInProgress_ = true;
+  pausedMillis_ += kReadFilePauseMillis;
+  boardStartAt_ = clock_.MonotonicMillis() + kReadFilePauseMillis;
   return true;
+}
+
+void NodeProgrammer::BeginBoard() {
+  boardStartAt_.reset();
+  if (events.highlightBoard) events.highlightBoard(boardLine_);
+  link_.StartNode(currentNode_, std::span<const uint8_t>(image_.bytes.data(), image_.length));
+  results_[static_cast<size_t>(currentNode_)] = BoardResult::kUnconfirmed;
+  boardInProgress_ = true;
+  link_.Proceed();  // the open request goes out at once
 }
 
 void NodeProgrammer::FinishStep() {
@@ -233,28 +324,32 @@ void NodeProgrammer::FinishStep() {
       lists_.AddLog("Copying Dryer.exe, KelvorDryer.exe, Sequor.exe to Hard Disk...  Please Wait.");
       break;
     case 1: CopyPrograms(); break;
-    case 2: {
-      clock_.Pause(kFinishPauseMillis);
-      lists_.AddLog(" ");
-      bool allProgrammed = true;
-      for (int node : kUploadOrder) {
-        const BoardResult r = results_[static_cast<size_t>(node)];
-        if (r != BoardResult::kNotAttempted && r != BoardResult::kProgrammed) allProgrammed = false;
-      }
-      if (allProgrammed) {
-        lists_.AddLog("PROGRAM UPLOAD TO DRYER COMPLETE.");
-      } else {
-        LogSummary();
-        // The window stays open so that the technician reads which boards were not written.
-        uploadRunning_ = false;
-      }
+    case 2:
+      pausedMillis_ += kFinishPauseMillis;
+      finishResumeAt_ = clock_.MonotonicMillis() + kFinishPauseMillis;
       break;
-    }
     default:
       uploadRunning_ = false;
       link_.ResetLinkState();
       if (events.closeUploadWindow) events.closeUploadWindow();
       break;
+  }
+}
+
+void NodeProgrammer::EndFinishPause() {
+  finishResumeAt_.reset();
+  lists_.AddLog(" ");
+  bool allProgrammed = true;
+  for (int node : kUploadOrder) {
+    const BoardResult r = results_[static_cast<size_t>(node)];
+    if (r != BoardResult::kNotAttempted && r != BoardResult::kProgrammed) allProgrammed = false;
+  }
+  if (allProgrammed) {
+    lists_.AddLog("PROGRAM UPLOAD TO DRYER COMPLETE.");
+  } else {
+    LogSummary();
+    // The window stays open so that the technician reads which boards were not written.
+    uploadRunning_ = false;
   }
 }
 

@@ -27,6 +27,21 @@ QStringList Lines(int dialog, int list) {
   return lines;
 }
 
+// Calls back when a widget is hidden (a dialog closing), while its controls are still there.
+class OnHide : public QObject {
+ public:
+  OnHide(QWidget* widget, std::function<void()> hidden) : hidden_(std::move(hidden)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && hidden_) std::exchange(hidden_, nullptr)();
+    return false;
+  }
+
+ private:
+  std::function<void()> hidden_;
+};
+
 // BootLoader's windows on a simulated network, with every program start and the end recorded.
 class Session {
  public:
@@ -52,8 +67,19 @@ class Session {
     window.reset();
     QApplication::processEvents();
   }
+  // n ticks of the window's timer, 50 ms of the fake clock each; the wake-ups the programmer asks
+  // for in between (a pause's end, the line settled) come when they fall due.
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) window->Tick();
+    for (int i = 0; i < n; ++i) {
+      const uint64_t tickAt = bench.clock.MonotonicMillis() + boot::kTickMillis;
+      for (auto wake = window->programmer().wakeAtMillis(); wake && *wake < tickAt;
+           wake = window->programmer().wakeAtMillis()) {
+        bench.clock.Advance(*wake > bench.clock.MonotonicMillis() ? *wake - bench.clock.MonotonicMillis() : 0);
+        window->Wake();
+      }
+      bench.clock.Advance(tickAt - bench.clock.MonotonicMillis());
+      window->Tick();
+    }
     QApplication::processEvents();
   }
   void Command(int dialog, int id) {
@@ -212,11 +238,14 @@ TEST(BootLoaderWindow, UploadThroughTheWindows) {
   s.Command(boot::kWarningsDialog, boot::kWarningsOkButton);
   EXPECT_EQ(Lines(boot::kUploadDialog, boot::kUploadBoards),
             (QStringList{"Display I/O (Gen 1)", "Fan/Heater #1 (Gen 1)", "Fan/Heater #2 (Gen 1)"}));
+  // What the log showed when the window closed.
   QStringList lastLog;
-  for (int i = 0; i < 5000 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) {
-    lastLog = Lines(boot::kUploadDialog, boot::kUploadLog);
-    s.Ticks(1);
-  }
+  auto* log = qobject_cast<QListWidget*>(CeDialog::OpenDialog(boot::kUploadDialog)->control(boot::kUploadLog));
+  ASSERT_NE(log, nullptr);
+  OnHide watch(CeDialog::OpenDialog(boot::kUploadDialog), [&] {
+    for (int i = 0; i < log->count(); ++i) lastLog << log->item(i)->text();
+  });
+  for (int i = 0; i < 5000 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) s.Ticks(1);
   EXPECT_EQ(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
   ASSERT_FALSE(lastLog.isEmpty());
   EXPECT_EQ(lastLog.back(), "PROGRAM UPLOAD TO DRYER COMPLETE.");

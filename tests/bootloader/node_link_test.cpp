@@ -30,6 +30,16 @@ std::vector<uint8_t> GoodBoard(const std::vector<uint8_t>& c) {
   }
 }
 
+// One 50 ms tick of the link on the fake clock.
+void Tick(NodeLink& link, platform::FakeClock& clock) {
+  clock.Advance(kTickMillis);
+  link.Service();
+  link.ReceiveTimeout();
+  link.StepMachine();
+  link.ScanStep();
+  link.SendPending();
+}
+
 NodeOutcome RunNode(const Answer& twist, ProgrammerLists* lists, int ticks = 2000) {
   platform::MemorySerialPort port;
   platform::FakeClock clock;
@@ -37,10 +47,7 @@ NodeOutcome RunNode(const Answer& twist, ProgrammerLists* lists, int ticks = 200
   const std::vector<uint8_t> image(600, 0x3C);
   link.StartNode(5, image);
   for (int i = 0; i < ticks && link.nodeInProgress(); ++i) {
-    link.Receive();
-    link.StepMachine();
-    link.HandleResponse();
-    link.FinishTick();
+    Tick(link, clock);
     for (const auto& w : port.TakeWrites()) {
       auto a = twist(w);
       if (a.empty()) a = GoodBoard(w);
@@ -105,10 +112,7 @@ TEST(NodeLink, ASilentBoardGetsTenResendsThenIsGivenUp) {
   link.StartNode(2, image);
   int sent = 0, ticks = 0;
   for (; ticks < 5000 && link.nodeInProgress(); ++ticks) {
-    link.Receive();
-    link.StepMachine();
-    link.HandleResponse();
-    link.FinishTick();
+    Tick(link, clock);
     sent += static_cast<int>(port.TakeWrites().size());
   }
   EXPECT_EQ(link.outcome(), NodeOutcome::kNoAnswer);

@@ -76,7 +76,7 @@ TEST(Upload, LogOfOneBoard) {
   EXPECT_EQ(header[5], "         MI.HEX........................." + std::string(6 - size.size(), '0') + size);
   EXPECT_EQ(header[6], std::string(86, '-'));
   // The tick that records the board's result starts the copy.
-  ASSERT_TRUE(bench.TickUntil([&] { return bench.programmer.result(14) == BoardResult::kProgrammed; }));
+  ASSERT_TRUE(bench.RunUntil([&] { return bench.programmer.result(14) == BoardResult::kProgrammed; }));
   const std::vector<std::string> expected = {
       "***** UPLOADING PROGRAM TO MAIN I/O NODE *****",
       "  ",

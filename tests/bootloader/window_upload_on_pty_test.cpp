@@ -1,7 +1,9 @@
 // An upload driven through BootLoader's windows against the simulator running as a program of
-// its own on a pseudo-terminal: every board's flash, as the simulator dumps it, must hold its
-// image byte for byte, and the simulator's record of the frames it received must be the one it
-// made of the tick path (fixtures/windows_on_pty.txt).
+// its own on a pseudo-terminal, answers handled as the port's notifier reports them: every
+// board's flash, as the simulator dumps it, must hold its image byte for byte, and the
+// simulator's record of the frames it received must be the one it made when the tick path
+// uploaded the same (fixtures/windows_on_pty.txt, recorded before answers were handled on
+// arrival).
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -44,22 +46,6 @@ std::vector<std::string> ReceivedFrames(const std::filesystem::path& trace) {
   return frames;
 }
 
-class CountingPort final : public platform::SerialPort {
- public:
-  explicit CountingPort(platform::SerialPort& port) : port_(port) {}
-  ptrdiff_t Read(std::span<uint8_t> b) override { return port_.Read(b); }
-  ptrdiff_t Write(std::span<const uint8_t> b) override {
-    ++writes;
-    return port_.Write(b);
-  }
-  void Purge() override { port_.Purge(); }
-  void PurgeOutput() override { port_.PurgeOutput(); }
-  size_t writes = 0;
-
- private:
-  platform::SerialPort& port_;
-};
-
 TEST(BootLoaderWindowOnPty, EveryImageReachesItsFlashWithTheFramesOfBefore) {
   TempRoot storage;
   TempRoot work;
@@ -78,7 +64,7 @@ TEST(BootLoaderWindowOnPty, EveryImageReachesItsFlashWithTheFramesOfBefore) {
   std::string error;
   auto device = platform::PosixSerialPort::Open(sim.device(), &error);
   ASSERT_TRUE(device) << error;
-  CountingPort port(*device);
+  platform::SerialPort& port = *device;
 
   platform::MessageBoxScript boxes;  // the copy failures (no programs in the package) are answered
   platform::FakeClock clock;
@@ -86,24 +72,37 @@ TEST(BootLoaderWindowOnPty, EveryImageReachesItsFlashWithTheFramesOfBefore) {
   setup.fs = &storage.fs();
   setup.clock = &clock;
   setup.port = &port;
+  setup.portFd = device->fd();
   setup.startProgram = [](const std::filesystem::path&) { return true; };
   setup.quit = [] {};
   setup.runTimer = false;
   auto window = std::make_unique<BootLoaderWindow>(std::move(setup));
   window->Start();
 
-  // The window's ticks on the fake clock; after a frame went out, its answer is let arrive on the
-  // line before time runs on.
+  // The window as it runs: its notifier reads the port when the simulator's answer arrives (in
+  // real time, so nothing else happens while an answer is on its way); between answers the fake
+  // clock runs to the next wake-up or tick.
   const auto realLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  uint64_t nextTick = clock.MonotonicMillis() + boot::kTickMillis;
   auto driveUntil = [&](const std::function<bool()>& done) {
     while (!done() && std::chrono::steady_clock::now() < realLimit) {
-      const size_t before = port.writes;
-      clock.Advance(boot::kTickMillis);
-      window->Tick();
+      if (window->programmer().link().awaitingAnswer()) {
+        pollfd p{device->fd(), POLLIN, 0};
+        ::poll(&p, 1, 100);
+        QApplication::processEvents();
+        continue;
+      }
+      const uint64_t now = clock.MonotonicMillis();
+      const auto wake = window->programmer().wakeAtMillis();
+      if (wake && *wake < nextTick) {
+        clock.Advance(*wake > now ? *wake - now : 0);
+        window->Wake();
+      } else {
+        clock.Advance(nextTick > now ? nextTick - now : 0);
+        window->Tick();
+        nextTick = std::max(nextTick + boot::kTickMillis, clock.MonotonicMillis());
+      }
       QApplication::processEvents();
-      if (port.writes == before) continue;
-      pollfd p{device->fd(), POLLIN, 0};
-      ::poll(&p, 1, 3000);
     }
     return done();
   };
