@@ -16,6 +16,7 @@ void NodeLink::ResetLinkState() {
   rxTimeout_ = 0;
   frameComplete_ = false;
   holdUntil_.reset();
+  pauseUntil_.reset();
   sendPending_ = false;
   sent_ = {};
   waiting_ = false;
@@ -111,7 +112,13 @@ void NodeLink::HoldUntil(uint64_t millis) {
 
 void NodeLink::Pause(uint32_t millis) {
   pausedMillis_ += millis;
-  HoldUntil(clock_.MonotonicMillis() + millis);
+  pauseUntil_ = clock_.MonotonicMillis() + millis;
+  HoldUntil(*pauseUntil_);
+}
+
+uint64_t NodeLink::pauseLeftMillis() const {
+  const uint64_t now = clock_.MonotonicMillis();
+  return pauseUntil_ && *pauseUntil_ > now ? *pauseUntil_ - now : 0;
 }
 
 void NodeLink::Service() {
@@ -124,6 +131,7 @@ void NodeLink::Service() {
   DiscardStaleInput();
   if (holdUntil_ && clock_.MonotonicMillis() >= *holdUntil_) {
     holdUntil_.reset();
+    pauseUntil_.reset();
     Proceed();
   }
 }

@@ -93,6 +93,8 @@ class NodeLink {
   size_t imageLength() const { return image_.size(); }
   bool startAccepted() const { return startAccepted_; }
   uint64_t pausedMillis() const { return pausedMillis_; }
+  // Milliseconds left of a pause that runs (not of the line settling).
+  uint64_t pauseLeftMillis() const;
 
  private:
   void PrepareReceiving();
@@ -118,6 +120,7 @@ class NodeLink {
   bool frameComplete_ = false;
   bool readFailed_ = false;
   std::optional<uint64_t> holdUntil_;
+  std::optional<uint64_t> pauseUntil_;
   uint64_t pausedMillis_ = 0;
 
   CommandFrame sent_{};

@@ -236,7 +236,7 @@ uint64_t NodeProgrammer::RemainingMicros() const {
       remaining += left(boardStartAt_) + BoardFloorMicros(b.imageLength) - uint64_t{kReadFilePauseMillis} * 1000;
     } else if (current && boardInProgress_ && link_.nodeInProgress()) {
       if (!link_.startAccepted()) remaining += BoardOpeningMicros() - uint64_t{kReadFilePauseMillis} * 1000;
-      remaining += left(link_.wakeAtMillis());
+      remaining += link_.pauseLeftMillis() * 1000;
       remaining += BlocksMicros(BlockCount(b.imageLength) - BlockCount(link_.imagePosition())) +
                    ExchangeMicros(kLinkFrameLength, kLinkResponseLength);
     } else if (results_[static_cast<size_t>(b.node)] == BoardResult::kNotAttempted) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+
+#include <QRegularExpression>
 
 #include "bootloader/app/bootloader_window.h"
 #include "bootloader/app/dialog_templates.h"
@@ -256,6 +260,73 @@ TEST(BootLoaderWindow, UploadThroughTheWindows) {
   // The copy failures (the package has no programs) come as boxes after the tick.
   ASSERT_EQ(s.boxes.shown().size(), 4u);
   EXPECT_EQ(s.boxes.shown()[1].text, "Failure to copy Dryer.exe to Hard Disk!");
+}
+
+QString Text(int dialog, int id) {
+  CeDialog* d = CeDialog::OpenDialog(dialog);
+  auto* label = d ? qobject_cast<QLabel*>(d->control(id)) : nullptr;
+  return label ? label->text() : QString();
+}
+
+int Bar(int dialog, int id) {
+  CeDialog* d = CeDialog::OpenDialog(dialog);
+  auto* bar = d ? qobject_cast<QProgressBar*>(d->control(id)) : nullptr;
+  return bar && bar->maximum() > 0 ? bar->value() * 100 / bar->maximum() : -1;
+}
+
+// Beside the log the upload window shows the board in progress and the whole network as bars
+// with the time left; through the 2.5 s pause after the start address it goes on drawing (the
+// time left counts down) while nothing is sent.
+TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
+  Session s("", {Node("1"), Node("2")});
+  s.bench.AddFirmware("DI.HEX", FirmwareImage(6000, 111));
+  s.bench.AddFirmware("FH.HEX", FirmwareImage(2000, 112));
+  s.bench.AddPrograms();
+  s.window->Start();
+  s.window->button(BootLoaderWindow::kScanButton)->click();
+  s.Ticks(5);
+  s.Command(boot::kScanDialog, boot::kScanExitButton);
+  s.window->button(BootLoaderWindow::kSelectButton)->click();
+  s.Command(boot::kSelectDialog, boot::kAcceptButton);
+  s.window->button(BootLoaderWindow::kUploadButton)->click();
+  ASSERT_NE(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), 0);
+  EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadNetworkLabel), "All boards");
+  const QString atStart = Text(boot::kUploadDialog, boot::kUploadTimeLeft);
+  EXPECT_TRUE(QRegularExpression("^Time left: [0-9]+:[0-5][0-9]$").match(atStart).hasMatch()) << atStart.toStdString();
+
+  auto logHas = [&](const char* line) { return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line); };
+  for (int i = 0; i < 200 && !logHas(" >> Flash Start Address Accepted. [01]"); ++i) s.Ticks(1);
+  ASSERT_TRUE(logHas(" >> Flash Start Address Accepted. [01]"));
+  EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadBoardLabel), "Display I/O");
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0);
+  const size_t frames = s.bench.port.writes.size();
+  QStringList timesLeft;
+  for (int i = 0; i < 45; ++i) {  // 2.25 s of the pause
+    s.Ticks(1);
+    const QString t = Text(boot::kUploadDialog, boot::kUploadTimeLeft);
+    if (timesLeft.isEmpty() || timesLeft.back() != t) timesLeft << t;
+  }
+  EXPECT_EQ(s.bench.port.writes.size(), frames) << "nothing is sent during the pause";
+  EXPECT_GE(timesLeft.size(), 2) << "the time left counts down";
+
+  int boardBar = 0, networkBar = 0;
+  for (int i = 0; i < 200 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) == "Display I/O"; ++i) {
+    s.Ticks(1);
+    if (Text(boot::kUploadDialog, boot::kUploadBoardLabel) != "Display I/O") break;
+    EXPECT_GE(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), boardBar);
+    EXPECT_GE(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), networkBar);
+    boardBar = Bar(boot::kUploadDialog, boot::kUploadBoardProgress);
+    networkBar = Bar(boot::kUploadDialog, boot::kUploadNetworkProgress);
+  }
+  EXPECT_EQ(boardBar, 100);
+  EXPECT_GT(networkBar, 30);
+  EXPECT_LT(networkBar, 80);
+  for (int i = 0; i < 400 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) != "Fan/Heater #1"; ++i) s.Ticks(1);
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0) << "the next board's bar starts empty";
+  for (int i = 0; i < 400 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) s.Ticks(1);
+  EXPECT_EQ(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
+  EXPECT_EQ(s.window->programmer().result(2), boot::BoardResult::kProgrammed);
 }
 
 TEST(BootLoaderWindow, BandsAndTheirTexts) {
