@@ -2,7 +2,7 @@
 // The dryer-sim program in a process of its own, for tests that want a board the program under
 // test shares nothing with: started with the given arguments, its device path read from its
 // first output line, stopped with SIGTERM (which makes it write its flash dump) when the test
-// asks or ends.
+// asks or ends, and by the kernel when the test process dies (--stop-with-parent).
 
 #include <poll.h>
 #include <signal.h>
@@ -27,7 +27,7 @@ class SimProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> all = {program};
+    std::vector<std::string> all = {program, "--stop-with-parent"};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -43,6 +44,7 @@ Options:
   --shorten-every N   send every Nth status answer one byte short
   --noise-every N     send a burst of random bytes after every Nth status answer
   --dump-flash DIR    when stopping, write each simulated board's flash to DIR/NID_nn.bin
+  --stop-with-parent  stop (as on SIGTERM) when the program that started this one ends
 
 The boards behind the Display I/O board (for BootLoader's scan and upload) come from the
 scenario's "node" lines; without any: Display I/O, Fan/Heater #1 and #2, Main I/O and a
@@ -105,6 +107,11 @@ int main(int argc, char** argv) {
       dumpDir = value;
     } else if (arg == "--no-pace") {
       options.pace = false;
+    } else if (arg == "--stop-with-parent") {
+      // A test that dies must not leave its simulator serving an empty line for ever.
+      const pid_t parent = getppid();
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) return 0;
     } else if (arg == "--silent-after") {
       need(value && ParseSeconds(value, &options.faults.silentAfterSeconds));
     } else if (arg == "--silent-for") {
