@@ -132,7 +132,8 @@ void WholeNetworkUpload(benchmark::State& state) {
   for (auto _ : state) {
     window->ScanNetwork();
     RunUntil([&] { return programmer.link().scanComplete(); });
-    if (auto* scan = platform::CeDialog::OpenDialog(boot::kScanDialog)) scan->sendCommand(boot::kScanExitButton);
+    if (auto* scan = platform::CeDialog::OpenDialog(boot::kScanDialog))
+      scan->sendCommand(boot::kScanExitButton);
     programmer.ChoosePackage(0);
     counting.written = counting.read = counting.frames = 0;
     const uint64_t pausedBefore = programmer.pausedMillis();
@@ -140,13 +141,15 @@ void WholeNetworkUpload(benchmark::State& state) {
     window->StartUpload();  // every board has its file: the upload window opens at once
     RunUntil([&] { return !programmer.uploadRunning(); });
     seconds = std::chrono::duration<double>(Steady::now() - start).count();
-    const double wire = static_cast<double>(line::WireTimeMicros(counting.written + counting.read)) / 1e6;
+    const double wire =
+        static_cast<double>(line::WireTimeMicros(counting.written + counting.read)) / 1e6;
     floorSeconds = wire + static_cast<double>(programmer.pausedMillis() - pausedBefore) / 1000.0;
     state.SetIterationTime(seconds);
   }
   const uint64_t frames = counting.frames;
   bool allProgrammed = true;
-  for (int node : boot::kUploadOrder) allProgrammed = allProgrammed && programmer.result(node) == boot::BoardResult::kProgrammed;
+  for (int node : boot::kUploadOrder)
+    allProgrammed = allProgrammed && programmer.result(node) == boot::BoardResult::kProgrammed;
   window.reset();
   stop = true;
   simulator.join();
@@ -160,7 +163,8 @@ void WholeNetworkUpload(benchmark::State& state) {
     const auto flash = network.Flash(b);
     exact = exact && std::equal(images[b]->begin(), images[b]->end(), flash.begin());
   }
-  if (!exact || !allProgrammed) state.SkipWithError("a board's flash differs from its image, or it was not programmed");
+  if (!exact || !allProgrammed)
+    state.SkipWithError("a board's flash differs from its image, or it was not programmed");
   const double lineLimit = static_cast<double>(line::kBaudRate) / line::kBitsPerCharacter;
   state.counters["image_bytes"] = imageBytes;
   state.counters["frames_sent"] = static_cast<double>(frames);
@@ -168,8 +172,8 @@ void WholeNetworkUpload(benchmark::State& state) {
   state.counters["floor_s"] = floorSeconds;
   state.counters["ratio_to_floor"] = seconds / floorSeconds;
   state.counters["share_of_line_pct"] = 100.0 * imageBytes / seconds / lineLimit;
-  std::fprintf(stderr, "whole network: elapsed %.1f s, floor %.1f s, ratio %.3f\n", seconds, floorSeconds,
-               seconds / floorSeconds);
+  std::fprintf(stderr, "whole network: elapsed %.1f s, floor %.1f s, ratio %.3f\n", seconds,
+               floorSeconds, seconds / floorSeconds);
 }
 
 BENCHMARK(WholeNetworkUpload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

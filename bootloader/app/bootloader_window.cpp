@@ -37,11 +37,13 @@ QString TimeLeftText(std::optional<uint64_t> seconds) {
   char text[48];
   const uint64_t s = *seconds;
   if (s >= 3600) {
-    std::snprintf(text, sizeof text, "Time left: %llu:%02llu:%02llu", static_cast<unsigned long long>(s / 3600),
-                  static_cast<unsigned long long>(s / 60 % 60), static_cast<unsigned long long>(s % 60));
-  } else {
-    std::snprintf(text, sizeof text, "Time left: %llu:%02llu", static_cast<unsigned long long>(s / 60),
+    std::snprintf(text, sizeof text, "Time left: %llu:%02llu:%02llu",
+                  static_cast<unsigned long long>(s / 3600),
+                  static_cast<unsigned long long>(s / 60 % 60),
                   static_cast<unsigned long long>(s % 60));
+  } else {
+    std::snprintf(text, sizeof text, "Time left: %llu:%02llu",
+                  static_cast<unsigned long long>(s / 60), static_cast<unsigned long long>(s % 60));
   }
   return text;
 }
@@ -211,7 +213,8 @@ void BootLoaderWindow::RefreshProgress() {
   ShowShare(upload_, kUploadNetworkProgress, progress.network);
   const int node = programmer_.boardInTurn();
   const std::string_view name = node ? NodeName(node) : std::string_view("Board");
-  upload_->setControlText(kUploadBoardLabel, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  upload_->setControlText(kUploadBoardLabel,
+                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   upload_->setControlText(kUploadTimeLeft, TimeLeftText(progress.secondsLeft));
 }
 

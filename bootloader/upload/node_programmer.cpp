@@ -54,7 +54,8 @@ std::optional<uint64_t> NodeProgrammer::wakeAtMillis() const {
 void NodeProgrammer::Tick() {
   // Decided before Service(), so that what a pause's end does there (a board starting, the
   // upload's last line) has a tick of its own before the sequencer moves on.
-  const bool sequencerDue = uploadRunning_ && !link_.nodeInProgress() && !boardStartAt_ && !finishResumeAt_;
+  const bool sequencerDue =
+      uploadRunning_ && !link_.nodeInProgress() && !boardStartAt_ && !finishResumeAt_;
   Service();
   link_.ReceiveTimeout();
   if (sequencerDue && uploadRunning_ && !link_.nodeInProgress() && !boardStartAt_) SequencerStep();

@@ -17,12 +17,15 @@ void NodeProgrammer::PlanUpload() {
   HexImage scratch;
   for (int node : kUploadOrder) {
     if (!WillProgram(node)) continue;
-    const FirmwareFile* file = FindFirmwareFile(files_, FirmwareFileName(node, presence().moistureControlGeneration));
-    auto known = std::find_if(converted.begin(), converted.end(), [&](const auto& c) { return c.first == file->name; });
+    const FirmwareFile* file =
+        FindFirmwareFile(files_, FirmwareFileName(node, presence().moistureControlGeneration));
+    auto known = std::find_if(converted.begin(), converted.end(),
+                              [&](const auto& c) { return c.first == file->name; });
     if (known == converted.end()) {
       std::string text;
       std::optional<size_t> length;
-      if (ReadFirmwareText(*file, &text) && ConvertIntelHex(text, &scratch).ok) length = scratch.length;
+      if (ReadFirmwareText(*file, &text) && ConvertIntelHex(text, &scratch).ok)
+        length = scratch.length;
       known = converted.insert(converted.end(), {file->name, length});
     }
     if (!known->second) continue;
@@ -34,14 +37,18 @@ void NodeProgrammer::PlanUpload() {
 uint64_t NodeProgrammer::RemainingMicros() const {
   if (!uploadRunning_) return 0;
   const uint64_t now = clock_.MonotonicMillis();
-  auto left = [now](std::optional<uint64_t> until) { return until && *until > now ? (*until - now) * 1000 : 0; };
+  auto left = [now](std::optional<uint64_t> until) {
+    return until && *until > now ? (*until - now) * 1000 : 0;
+  };
   uint64_t remaining = 0;
   for (const PlannedBoard& b : plan_) {
     const bool current = b.node == currentNode_;
     if (current && boardStartAt_) {
-      remaining += left(boardStartAt_) + BoardFloorMicros(b.imageLength) - uint64_t{kReadFilePauseMillis} * 1000;
+      remaining += left(boardStartAt_) + BoardFloorMicros(b.imageLength) -
+                   uint64_t{kReadFilePauseMillis} * 1000;
     } else if (current && boardInProgress_ && link_.nodeInProgress()) {
-      if (!link_.startAccepted()) remaining += BoardOpeningMicros() - uint64_t{kReadFilePauseMillis} * 1000;
+      if (!link_.startAccepted())
+        remaining += BoardOpeningMicros() - uint64_t{kReadFilePauseMillis} * 1000;
       remaining += link_.pauseLeftMillis() * 1000;
       remaining += BlocksMicros(BlockCount(b.imageLength) - BlockCount(link_.imagePosition())) +
                    ExchangeMicros(kLinkFrameLength, kLinkResponseLength);

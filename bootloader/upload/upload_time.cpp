@@ -15,10 +15,13 @@ uint64_t BlocksMicros(size_t blocks) {
   return blocks * ExchangeMicros(kWriteFrameLength, kWriteResponseLength);
 }
 
-size_t BlockCount(size_t imageLength) { return (imageLength + kBlockSize - 1) / kBlockSize; }
+size_t BlockCount(size_t imageLength) {
+  return (imageLength + kBlockSize - 1) / kBlockSize;
+}
 
 uint64_t BoardOpeningMicros() {
-  return uint64_t{kReadFilePauseMillis} * 1000 + ExchangeMicros(kLinkFrameLength, kLinkResponseLength) +
+  return uint64_t{kReadFilePauseMillis} * 1000 +
+         ExchangeMicros(kLinkFrameLength, kLinkResponseLength) +
          ExchangeMicros(kEraseFrameLength, kEraseResponseLength) +
          ExchangeMicros(kStartAddressFrameLength, kStartAddressResponseLength) +
          uint64_t{kStepFailurePauseMillis} * 1000;
@@ -38,7 +41,8 @@ UploadProgress ReckonProgress(double boardShare, uint64_t floorMicros, uint64_t 
   p.network = floorMicros > 0 ? static_cast<double>(done) / static_cast<double>(floorMicros) : 1.0;
   // Until a second's work is done the pace says nothing yet.
   double pace = 1.0;
-  if (done >= 1'000'000) pace = std::max(1.0, static_cast<double>(elapsedMicros) / static_cast<double>(done));
+  if (done >= 1'000'000)
+    pace = std::max(1.0, static_cast<double>(elapsedMicros) / static_cast<double>(done));
   if (floorMicros > 0) {
     p.secondsLeft = static_cast<uint64_t>(static_cast<double>(remainingMicros) * pace / 1e6 + 0.5);
   }

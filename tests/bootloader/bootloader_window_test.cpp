@@ -1,3 +1,5 @@
+#include "bootloader/app/bootloader_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,10 +7,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-
 #include <QRegularExpression>
 
-#include "bootloader/app/bootloader_window.h"
 #include "bootloader/app/dialog_templates.h"
 #include "platform/widgets/message_box.h"
 #include "upload_bench.h"
@@ -78,7 +78,8 @@ class Session {
       const uint64_t tickAt = bench.clock.MonotonicMillis() + boot::kTickMillis;
       for (auto wake = window->programmer().wakeAtMillis(); wake && *wake < tickAt;
            wake = window->programmer().wakeAtMillis()) {
-        bench.clock.Advance(*wake > bench.clock.MonotonicMillis() ? *wake - bench.clock.MonotonicMillis() : 0);
+        bench.clock.Advance(
+            *wake > bench.clock.MonotonicMillis() ? *wake - bench.clock.MonotonicMillis() : 0);
         window->Wake();
       }
       bench.clock.Advance(tickAt - bench.clock.MonotonicMillis());
@@ -244,7 +245,8 @@ TEST(BootLoaderWindow, UploadThroughTheWindows) {
             (QStringList{"Display I/O (Gen 1)", "Fan/Heater #1 (Gen 1)", "Fan/Heater #2 (Gen 1)"}));
   // What the log showed when the window closed.
   QStringList lastLog;
-  auto* log = qobject_cast<QListWidget*>(CeDialog::OpenDialog(boot::kUploadDialog)->control(boot::kUploadLog));
+  auto* log = qobject_cast<QListWidget*>(
+      CeDialog::OpenDialog(boot::kUploadDialog)->control(boot::kUploadLog));
   ASSERT_NE(log, nullptr);
   OnHide watch(CeDialog::OpenDialog(boot::kUploadDialog), [&] {
     for (int i = 0; i < log->count(); ++i) lastLog << log->item(i)->text();
@@ -293,9 +295,12 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), 0);
   EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadNetworkLabel), "All boards");
   const QString atStart = Text(boot::kUploadDialog, boot::kUploadTimeLeft);
-  EXPECT_TRUE(QRegularExpression("^Time left: [0-9]+:[0-5][0-9]$").match(atStart).hasMatch()) << atStart.toStdString();
+  EXPECT_TRUE(QRegularExpression("^Time left: [0-9]+:[0-5][0-9]$").match(atStart).hasMatch())
+      << atStart.toStdString();
 
-  auto logHas = [&](const char* line) { return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line); };
+  auto logHas = [&](const char* line) {
+    return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line);
+  };
   for (int i = 0; i < 200 && !logHas(" >> Flash Start Address Accepted. [01]"); ++i) s.Ticks(1);
   ASSERT_TRUE(logHas(" >> Flash Start Address Accepted. [01]"));
   EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadBoardLabel), "Display I/O");
@@ -311,7 +316,8 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   EXPECT_GE(timesLeft.size(), 2) << "the time left counts down";
 
   int boardBar = 0, networkBar = 0;
-  for (int i = 0; i < 200 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) == "Display I/O"; ++i) {
+  for (int i = 0; i < 200 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) == "Display I/O";
+       ++i) {
     s.Ticks(1);
     if (Text(boot::kUploadDialog, boot::kUploadBoardLabel) != "Display I/O") break;
     EXPECT_GE(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), boardBar);
@@ -322,8 +328,11 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   EXPECT_EQ(boardBar, 100);
   EXPECT_GT(networkBar, 30);
   EXPECT_LT(networkBar, 80);
-  for (int i = 0; i < 400 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) != "Fan/Heater #1"; ++i) s.Ticks(1);
-  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0) << "the next board's bar starts empty";
+  for (int i = 0; i < 400 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) != "Fan/Heater #1";
+       ++i)
+    s.Ticks(1);
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0)
+      << "the next board's bar starts empty";
   for (int i = 0; i < 400 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) s.Ticks(1);
   EXPECT_EQ(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
   EXPECT_EQ(s.window->programmer().result(2), boot::BoardResult::kProgrammed);

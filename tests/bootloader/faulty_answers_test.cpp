@@ -13,11 +13,11 @@
 #include "bootloader/upload/node_programmer.h"
 #include "hex_writer.h"
 #include "platform/clock.h"
+#include "programmer_loop.h"
 #include "support/temp_root.h"
 #include "tools/dryer-sim/network/dryer_network.h"
 #include "tools/dryer-sim/network/simulated_line.h"
 #include "tools/dryer-sim/scenario.h"
-#include "programmer_loop.h"
 #include "upload_record.h"
 
 namespace kelvor::testing {
@@ -86,7 +86,7 @@ class RecordedUpload {
 // resend directly follows the frame ("No Response... Trying Again." and the same frame), since a
 // short answer is not judged and logs nothing. The frames so taken out go to *resent.
 std::vector<std::string> WithoutResendsAfterCutAnswers(const std::vector<std::string>& record,
-                                                      std::vector<std::string>* resent) {
+                                                       std::vector<std::string>* resent) {
   std::vector<std::string> kept;
   for (size_t i = 0; i < record.size(); ++i) {
     const bool resend = !kept.empty() && kept.back().rfind("TX ", 0) == 0 &&
@@ -124,10 +124,16 @@ const Case kCases[] = {
     {"twice", "2 twice=3", "every third answer comes twice"},
     {"noise", "2 noise=2", "random bytes follow every second answer"},
     // The fifth answer (block 1) is cut; its resend's answer is the sixth, block 5's the tenth.
-    {"cut_write_answers", "2 cut=5", "every fifth answer (write answers) lacks its last byte", {kWrite[1], kWrite[5]}},
+    {"cut_write_answers",
+     "2 cut=5",
+     "every fifth answer (write answers) lacks its last byte",
+     {kWrite[1], kWrite[5]}},
     // Every step's first answer is cut, its resend's is not.
-    {"cut_every_second", "2 cut=2", "every second answer (the erase answer first) lacks its last byte",
-     {kErase, kStart, kWrite[0], kWrite[1], kWrite[2], kWrite[3], kWrite[4], kWrite[5], kWrite[6], kWrite[7], kClose}},
+    {"cut_every_second",
+     "2 cut=2",
+     "every second answer (the erase answer first) lacks its last byte",
+     {kErase, kStart, kWrite[0], kWrite[1], kWrite[2], kWrite[3], kWrite[4], kWrite[5], kWrite[6],
+      kWrite[7], kClose}},
     {"silent_for_three", "2 silent-after=3:3", "after three blocks, three answers are lost"},
     {"silent_for_good", "2 silent-after=3", "after three blocks, nothing more is answered"},
     {"vanishes", "2 vanish-after=5", "the board vanishes after five blocks"},
@@ -139,12 +145,15 @@ TEST(FaultyAnswers, JudgedAsTheTickPathJudgedThem) {
     SCOPED_TRACE(c.name);
     RecordedUpload upload(c.fanHeater);
     const auto record = upload.Run();
-    const auto kept = FixtureRecord(std::string("tick_path/") + c.name + ".txt", record,
-                                    std::string("The tick path's upload, Fan/Heater #1 as \"node ") +
-                                        c.fanHeater + "\": " + c.what + ".\n"
-                                        "TX a frame written, + a log line, ~ a log line replacing the last.");
+    const auto kept =
+        FixtureRecord(std::string("tick_path/") + c.name + ".txt", record,
+                      std::string("The tick path's upload, Fan/Heater #1 as \"node ") +
+                          c.fanHeater + "\": " + c.what +
+                          ".\n"
+                          "TX a frame written, + a log line, ~ a log line replacing the last.");
     std::vector<std::string> resent;
-    const auto compared = c.resentAfterCut.empty() ? record : WithoutResendsAfterCutAnswers(record, &resent);
+    const auto compared =
+        c.resentAfterCut.empty() ? record : WithoutResendsAfterCutAnswers(record, &resent);
     EXPECT_EQ(compared, kept);
     EXPECT_EQ(resent, c.resentAfterCut);
     // Counted as programmed only with every byte of the image in its flash.

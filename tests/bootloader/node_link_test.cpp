@@ -181,7 +181,8 @@ TEST(NodeLink, AnAnswerIsJudgedOnlyWhenWhole) {
     size_t at = 0;
     for (size_t part : c.parts) {
       EXPECT_TRUE(node.link.awaitingAnswer());
-      node.Arrive({answer.begin() + static_cast<ptrdiff_t>(at), answer.begin() + static_cast<ptrdiff_t>(at + part)});
+      node.Arrive({answer.begin() + static_cast<ptrdiff_t>(at),
+                   answer.begin() + static_cast<ptrdiff_t>(at + part)});
       at += part;
       node.Wait(1000);  // however long a piece takes, nothing goes out on part of an answer
       if (at < answer.size()) {
@@ -212,7 +213,8 @@ TEST(NodeLink, AnAnswerCutShortIsAskedForAgain) {
   // The short answer itself logs nothing; the resend says so.
   ASSERT_GE(node.lists.log.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(node.lists.log.end() - 3, node.lists.log.end()),
-            (std::vector<std::string>{" >> File Upload Progress:  100.0 %", "  ", "No Response... Trying Again."}));
+            (std::vector<std::string>{" >> File Upload Progress:  100.0 %", "  ",
+                                      "No Response... Trying Again."}));
   node.Arrive(answer);
   node.Wait(kLineSettleMillis);
   const auto close = node.port.TakeWrites();
@@ -238,7 +240,8 @@ TEST(NodeLink, TheLineSettlesBeforeTheNextCommand) {
   const auto close = node.port.TakeWrites();
   ASSERT_EQ(close.size(), 1u);
   EXPECT_EQ(close[0][0], kLinkCommand);
-  EXPECT_TRUE(node.link.awaitingAnswer()) << "the repeats were dropped, not read as the close's answer";
+  EXPECT_TRUE(node.link.awaitingAnswer())
+      << "the repeats were dropped, not read as the close's answer";
 }
 
 // The pause after the start address is a deadline: the link sends nothing meanwhile, its resend

@@ -15,7 +15,8 @@ namespace kelvor::testing {
 
 class ProgrammerLoop {
  public:
-  ProgrammerLoop(boot::NodeProgrammer& programmer, platform::FakeClock& clock, const sim::SimulatedLine& line)
+  ProgrammerLoop(boot::NodeProgrammer& programmer, platform::FakeClock& clock,
+                 const sim::SimulatedLine& line)
       : programmer_(programmer), clock_(clock), line_(line) {}
 
   // Whatever comes first: a byte on the line, a wake-up, or the tick.

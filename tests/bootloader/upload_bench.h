@@ -57,8 +57,12 @@ inline sim::SimNodeConfig Node(const std::string& line) {
 class UploadBench {
  public:
   explicit UploadBench(std::vector<sim::SimNodeConfig> nodes)
-      : network(std::move(nodes)), board(-1, scenario, {false, {}, {}}), line(board, clock), port(line),
-        programmer(root.fs(), clock, &port), loop(programmer, clock, line) {
+      : network(std::move(nodes)),
+        board(-1, scenario, {false, {}, {}}),
+        line(board, clock),
+        port(line),
+        programmer(root.fs(), clock, &port),
+        loop(programmer, clock, line) {
     board.SetNodeCommandHandler(&network);
     programmer.events.closeUploadWindow = [this] { ++windowClosed; };
     programmer.events.highlightBoard = [this](int l) { highlighted.push_back(l); };

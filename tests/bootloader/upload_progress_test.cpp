@@ -14,7 +14,8 @@ TEST(UploadTime, FloorOfABoard) {
   // 6 + 6 (286.5 us each, each exchange rounded down to the microsecond); the pauses of 2 s and
   // 2.5 s.
   const double characters = 4 * 266 + 12 + 13 + 11 + 12;
-  EXPECT_NEAR(static_cast<double>(boot::BoardFloorMicros(1000)), 4'500'000 + characters * 11e6 / 38400, 8);
+  EXPECT_NEAR(static_cast<double>(boot::BoardFloorMicros(1000)),
+              4'500'000 + characters * 11e6 / 38400, 8);
   EXPECT_EQ(boot::BlockCount(0), 0u);
   EXPECT_EQ(boot::BlockCount(256), 1u);
   EXPECT_EQ(boot::BlockCount(257), 2u);
@@ -28,7 +29,8 @@ TEST(UploadTime, TimeLeftAtThePaceKeptSoFar) {
     uint64_t secondsLeft;
   } cases[] = {
       {"at the start the line's own time", 300'000'000, 300'000'000, 0, 0.0, 300},
-      {"within the first second the pace says nothing", 300'000'000, 299'500'000, 5'000'000, 0.5 / 300, 300},
+      {"within the first second the pace says nothing", 300'000'000, 299'500'000, 5'000'000,
+       0.5 / 300, 300},
       {"at the line's pace", 300'000'000, 150'000'000, 150'000'000, 0.5, 150},
       {"ten percent slower than the line", 300'000'000, 100'000'000, 220'000'000, 2.0 / 3, 110},
       {"never faster than the line", 300'000'000, 100'000'000, 100'000'000, 2.0 / 3, 100},
@@ -66,7 +68,8 @@ TEST(UploadTime, TheBarsMoveOnAndTheTimeLeftComesTrue) {
   std::vector<Sample> samples;
   const uint64_t start = bench.clock.MonotonicMillis();
   ASSERT_TRUE(bench.RunUntil([&] {
-    samples.push_back({bench.clock.MonotonicMillis(), bench.programmer.Progress(), bench.programmer.boardInTurn()});
+    samples.push_back({bench.clock.MonotonicMillis(), bench.programmer.Progress(),
+                       bench.programmer.boardInTurn()});
     return !bench.programmer.uploadRunning();
   }));
   const uint64_t end = bench.clock.MonotonicMillis();
@@ -89,7 +92,8 @@ TEST(UploadTime, TheBarsMoveOnAndTheTimeLeftComesTrue) {
     // Once a tenth is done, the time left is within a tenth of the whole, and a second.
     const double actual = static_cast<double>(end - s.at) / 1000.0;
     if (s.progress.network >= 0.1) {
-      EXPECT_NEAR(static_cast<double>(*s.progress.secondsLeft), actual, 0.1 * (end - start) / 1000.0 + 1.0);
+      EXPECT_NEAR(static_cast<double>(*s.progress.secondsLeft), actual,
+                  0.1 * (end - start) / 1000.0 + 1.0);
     }
   }
   EXPECT_EQ(boards, (std::vector<int>{1, 2, 3, 14}));

@@ -40,14 +40,22 @@ inline std::string FrameText(std::span<const uint8_t> frame) {
 
 inline const char* ResultName(boot::BoardResult r) {
   switch (r) {
-    case boot::BoardResult::kNotAttempted: return "not attempted";
-    case boot::BoardResult::kProgrammed: return "programmed";
-    case boot::BoardResult::kFileUnreadable: return "file unreadable";
-    case boot::BoardResult::kFileDamaged: return "file damaged";
-    case boot::BoardResult::kRefused: return "refused";
-    case boot::BoardResult::kNoAnswer: return "no answer";
-    case boot::BoardResult::kUnconfirmed: return "unconfirmed";
-    case boot::BoardResult::kStopped: return "stopped";
+    case boot::BoardResult::kNotAttempted:
+      return "not attempted";
+    case boot::BoardResult::kProgrammed:
+      return "programmed";
+    case boot::BoardResult::kFileUnreadable:
+      return "file unreadable";
+    case boot::BoardResult::kFileDamaged:
+      return "file damaged";
+    case boot::BoardResult::kRefused:
+      return "refused";
+    case boot::BoardResult::kNoAnswer:
+      return "no answer";
+    case boot::BoardResult::kUnconfirmed:
+      return "unconfirmed";
+    case boot::BoardResult::kStopped:
+      return "stopped";
   }
   return "?";
 }
@@ -79,10 +87,12 @@ inline void RecordLog(boot::ProgrammerLists& lists, std::vector<std::string>& re
   };
 }
 
-inline void RecordResults(const boot::NodeProgrammer& programmer, std::vector<std::string>& record) {
+inline void RecordResults(const boot::NodeProgrammer& programmer,
+                          std::vector<std::string>& record) {
   for (int node : boot::kUploadOrder) {
     if (programmer.result(node) == boot::BoardResult::kNotAttempted) continue;
-    record.push_back("RESULT " + std::string(NodeName(node)) + ": " + ResultName(programmer.result(node)));
+    record.push_back("RESULT " + std::string(NodeName(node)) + ": " +
+                     ResultName(programmer.result(node)));
   }
 }
 
@@ -90,7 +100,8 @@ inline void RecordResults(const boot::NodeProgrammer& programmer, std::vector<st
 // lines ("#"). With KELVOR_RECORD_FIXTURES=1 in the environment the record is written there
 // instead, under the header given: for making a new fixture on purpose, never to make a test
 // pass.
-inline std::vector<std::string> FixtureRecord(const std::string& name, const std::vector<std::string>& record,
+inline std::vector<std::string> FixtureRecord(const std::string& name,
+                                              const std::vector<std::string>& record,
                                               const std::string& header) {
   const std::string path = std::string(KELVOR_SOURCE_DIR) + "/tests/bootloader/fixtures/" + name;
   const char* write = std::getenv("KELVOR_RECORD_FIXTURES");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "bootloader/upload/node_programmer.h"
@@ -77,7 +76,8 @@ TEST(Upload, LogOfOneBoard) {
   EXPECT_EQ(header[5], "         MI.HEX........................." + std::string(6 - size.size(), '0') + size);
   EXPECT_EQ(header[6], std::string(86, '-'));
   // The tick that records the board's result starts the copy.
-  ASSERT_TRUE(bench.RunUntil([&] { return bench.programmer.result(14) == BoardResult::kProgrammed; }));
+  ASSERT_TRUE(
+      bench.RunUntil([&] { return bench.programmer.result(14) == BoardResult::kProgrammed; }));
   const std::vector<std::string> expected = {
       "***** UPLOADING PROGRAM TO MAIN I/O NODE *****",
       "  ",
@@ -267,7 +267,8 @@ namespace {
 // Notes the fake clock's time of every frame written.
 class TimedPort final : public platform::SerialPort {
  public:
-  TimedPort(platform::SerialPort& line, const platform::Clock& clock) : line_(line), clock_(clock) {}
+  TimedPort(platform::SerialPort& line, const platform::Clock& clock)
+      : line_(line), clock_(clock) {}
   ptrdiff_t Read(std::span<uint8_t> b) override { return line_.Read(b); }
   ptrdiff_t Write(std::span<const uint8_t> b) override {
     writes.push_back({clock_.MonotonicMillis(), std::vector<uint8_t>(b.begin(), b.end())});
@@ -289,11 +290,16 @@ class TimedPort final : public platform::SerialPort {
 
 size_t AnswerLength(uint8_t command) {
   switch (command) {
-    case boot::kLinkCommand: return boot::kLinkResponseLength;
-    case boot::kEraseCommand: return boot::kEraseResponseLength;
-    case boot::kStartAddressCommand: return boot::kStartAddressResponseLength;
-    case boot::kWriteCommand: return boot::kWriteResponseLength;
-    default: return boot::kScanResponseLength;
+    case boot::kLinkCommand:
+      return boot::kLinkResponseLength;
+    case boot::kEraseCommand:
+      return boot::kEraseResponseLength;
+    case boot::kStartAddressCommand:
+      return boot::kStartAddressResponseLength;
+    case boot::kWriteCommand:
+      return boot::kWriteResponseLength;
+    default:
+      return boot::kScanResponseLength;
   }
 }
 

@@ -5,7 +5,6 @@
 // uploaded the same (fixtures/windows_on_pty.txt, recorded before answers were handled on
 // arrival).
 #include <gtest/gtest.h>
-
 #include <poll.h>
 
 #include <QApplication>
@@ -57,9 +56,10 @@ TEST(BootLoaderWindowOnPty, EveryImageReachesItsFlashWithTheFramesOfBefore) {
   storage.Write("CAN_DRYER_P001/MI.HEX", ToIntelHex(mi));
   work.Write("network.txt", "node 1\nnode 2\nnode 3\nnode 14\n");
   work.MakeFolder("flash");
-  SimProcess sim(std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim",
-                 {"--no-pace", "--scenario", (work.path() / "network.txt").string(), "--trace",
-                  (work.path() / "trace.txt").string(), "--dump-flash", (work.path() / "flash").string()});
+  SimProcess sim(
+      std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim",
+      {"--no-pace", "--scenario", (work.path() / "network.txt").string(), "--trace",
+       (work.path() / "trace.txt").string(), "--dump-flash", (work.path() / "flash").string()});
   ASSERT_FALSE(sim.device().empty());
   std::string error;
   auto device = platform::PosixSerialPort::Open(sim.device(), &error);
@@ -121,7 +121,8 @@ TEST(BootLoaderWindowOnPty, EveryImageReachesItsFlashWithTheFramesOfBefore) {
   window->button(BootLoaderWindow::kUploadButton)->click();
   ASSERT_NE(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
   ASSERT_TRUE(driveUntil([&] { return CeDialog::OpenDialog(boot::kUploadDialog) == nullptr; }));
-  for (int node : {1, 2, 3, 14}) EXPECT_EQ(window->programmer().result(node), boot::BoardResult::kProgrammed);
+  for (int node : {1, 2, 3, 14})
+    EXPECT_EQ(window->programmer().result(node), boot::BoardResult::kProgrammed);
   window.reset();
   QApplication::processEvents();
   device.reset();
@@ -138,9 +139,11 @@ TEST(BootLoaderWindowOnPty, EveryImageReachesItsFlashWithTheFramesOfBefore) {
     EXPECT_EQ(flash.find_first_not_of('\xFF', image->size()), std::string::npos);
   }
   const auto frames = ReceivedFrames(work.path() / "trace.txt");
-  EXPECT_EQ(frames, FixtureRecord("windows_on_pty.txt", frames,
-                                  "What dryer-sim received from the tick path's BootLoader: a scan, then the upload\n"
-                                  "of Display I/O (70001 bytes), Fan/Heater #1 and #2 (1000) and Main I/O (3000)."));
+  EXPECT_EQ(frames,
+            FixtureRecord(
+                "windows_on_pty.txt", frames,
+                "What dryer-sim received from the tick path's BootLoader: a scan, then the upload\n"
+                "of Display I/O (70001 bytes), Fan/Heater #1 and #2 (1000) and Main I/O (3000)."));
 }
 
 }  // namespace

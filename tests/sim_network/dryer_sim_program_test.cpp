@@ -1,7 +1,6 @@
 // The dryer-sim program on its pseudo-terminal: node lines from a scenario, node commands on the
 // line, and the flash dump when it stops.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 
 #include "bootloader/protocol/command_frames.h"
@@ -29,8 +28,9 @@ TEST(DryerSimProgram, AnswersNodeCommandsAndDumpsTheFlash) {
   testing::TempRoot dir;
   dir.Write("scenario.txt", "# two boards\nnode 1\nnode 6 boot=199 refuse=1:start\n");
   dir.MakeFolder("dump");
-  testing::SimProcess sim(std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim", {"--no-pace", "--scenario", (dir.path() / "scenario.txt").string(), "--dump-flash",
-                  (dir.path() / "dump").string()});
+  testing::SimProcess sim(std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim",
+                          {"--no-pace", "--scenario", (dir.path() / "scenario.txt").string(),
+                           "--dump-flash", (dir.path() / "dump").string()});
   ASSERT_FALSE(sim.device().empty());
   std::string error;
   auto port = platform::PosixSerialPort::Open(sim.device(), &error);

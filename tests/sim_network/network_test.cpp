@@ -83,9 +83,9 @@ TEST(NetworkConfig, NodeLines) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(Node(c.line).answerFaults, c.faults);
   }
-  for (const char* bad : {"", "0", "16", "2 boot=300", "2 refuse=2:dance", "2 colour=red", "2 gen=0",
-                          "2 late=5", "2 late=0:100", "2 twice=0", "2 cut=x", "2 silent-after=4:0",
-                          "2 silent-after=:3"}) {
+  for (const char* bad :
+       {"", "0", "16", "2 boot=300", "2 refuse=2:dance", "2 colour=red", "2 gen=0", "2 late=5",
+        "2 late=0:100", "2 twice=0", "2 cut=x", "2 silent-after=4:0", "2 silent-after=:3"}) {
     std::string error;
     EXPECT_FALSE(ParseNodeLine(bad, &error)) << bad;
     EXPECT_FALSE(error.empty());

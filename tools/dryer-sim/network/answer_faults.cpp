@@ -16,7 +16,8 @@ NodeReply AnswerFaults::Apply(std::span<uint8_t> response, size_t length, size_t
   NodeReply reply{length, 0};
   if (Every(f.cutEvery, given_)) --reply.length;
   if (Every(f.twiceEvery, given_) && response.size() >= 2 * reply.length) {
-    std::copy_n(response.begin(), reply.length, response.begin() + static_cast<ptrdiff_t>(reply.length));
+    std::copy_n(response.begin(), reply.length,
+                response.begin() + static_cast<ptrdiff_t>(reply.length));
     reply.length *= 2;
   }
   if (Every(f.noiseEvery, given_)) {

@@ -30,7 +30,9 @@ class AnswerFaults {
   uint64_t answersLost() const { return lost_; }
 
  private:
-  static bool Every(int n, uint64_t count) { return n > 0 && count % static_cast<uint64_t>(n) == 0; }
+  static bool Every(int n, uint64_t count) {
+    return n > 0 && count % static_cast<uint64_t>(n) == 0;
+  }
 
   AnswerFaultConfig config_;
   std::mt19937 random_;

@@ -25,7 +25,8 @@ class DryerNetwork final : public NodeCommandHandler {
  public:
   explicit DryerNetwork(std::vector<SimNodeConfig> nodes);
 
-  NodeReply HandleNodeCommand(std::span<const uint8_t> command, std::span<uint8_t> response) override;
+  NodeReply HandleNodeCommand(std::span<const uint8_t> command,
+                              std::span<uint8_t> response) override;
 
   size_t boardCount() const { return boards_.size(); }
   const SimNodeConfig& config(size_t board) const { return boards_[board].config; }
@@ -43,7 +44,8 @@ class DryerNetwork final : public NodeCommandHandler {
 
  private:
   struct Board {
-    explicit Board(const SimNodeConfig& c, uint32_t seed) : config(c), faults(c.answerFaults, seed) {}
+    explicit Board(const SimNodeConfig& c, uint32_t seed)
+        : config(c), faults(c.answerFaults, seed) {}
     SimNodeConfig config;
     AnswerFaults faults;
     std::vector<uint8_t> flash;

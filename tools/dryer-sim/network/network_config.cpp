@@ -97,8 +97,9 @@ std::optional<SimNodeConfig> ParseNodeLine(std::string_view line, std::string* e
       const size_t colon = value.find(':');
       auto n = Number(std::string_view(value).substr(0, colon));
       auto ms = colon == std::string::npos ? std::nullopt
-                                            : Number(std::string_view(value).substr(colon + 1));
-      if (!n || *n < 1 || !ms || *ms > 600'000) return fail("late needs <every>:<milliseconds>: " + value);
+                                           : Number(std::string_view(value).substr(colon + 1));
+      if (!n || *n < 1 || !ms || *ms > 600'000)
+        return fail("late needs <every>:<milliseconds>: " + value);
       c.answerFaults.lateEvery = static_cast<int>(*n);
       c.answerFaults.lateMillis = *ms;
     } else if (key == "twice" || key == "cut" || key == "noise") {
@@ -112,7 +113,7 @@ std::optional<SimNodeConfig> ParseNodeLine(std::string_view line, std::string* e
       const size_t colon = value.find(':');
       auto blocks = Number(std::string_view(value).substr(0, colon));
       auto answers = colon == std::string::npos ? std::optional<uint32_t>(0)
-                                                 : Number(std::string_view(value).substr(colon + 1));
+                                                : Number(std::string_view(value).substr(colon + 1));
       if (!blocks || *blocks > (1u << 20) || !answers || *answers > 1'000'000 ||
           (colon != std::string::npos && *answers == 0)) {
         return fail("silent-after needs <blocks>[:<answers>]: " + value);

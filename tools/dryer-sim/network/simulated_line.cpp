@@ -6,7 +6,9 @@
 
 namespace kelvor::sim {
 
-uint64_t SimulatedLine::NowMicros() const { return clock_ ? clock_->MonotonicMillis() * 1000 : lineMicros_; }
+uint64_t SimulatedLine::NowMicros() const {
+  return clock_ ? clock_->MonotonicMillis() * 1000 : lineMicros_;
+}
 
 ptrdiff_t SimulatedLine::Read(std::span<uint8_t> buffer) {
   size_t n = 0;
@@ -36,7 +38,8 @@ ptrdiff_t SimulatedLine::Write(std::span<const uint8_t> bytes) {
     ++requests_;
     const size_t length = board_.Respond(assembler_.frame(), lineMicros_ / 1000, answer_);
     // A board that answers late is busy meanwhile: its later answers follow the late one.
-    uint64_t at = std::max(lineMicros_ + uint64_t{board_.answerDelayMillis()} * 1000, answersFreeMicros_);
+    uint64_t at =
+        std::max(lineMicros_ + uint64_t{board_.answerDelayMillis()} * 1000, answersFreeMicros_);
     for (size_t i = 0; i < length; ++i) input_.push_back({at += character, answer_[i]});
     answersFreeMicros_ = std::max(answersFreeMicros_, at);
   }

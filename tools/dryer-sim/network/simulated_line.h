@@ -52,7 +52,7 @@ class SimulatedLine final : public platform::SerialPort {
   FrameAssembler assembler_;
   std::deque<Arriving> input_;
   std::array<uint8_t, 1024> answer_{};
-  uint64_t lineMicros_ = 0;        // the line's time (without a clock: it runs only while writing)
+  uint64_t lineMicros_ = 0;         // the line's time (without a clock: it runs only while writing)
   uint64_t answersFreeMicros_ = 0;  // the board's last answer has left the line by then
   uint64_t requests_ = 0;
 };
