@@ -1,9 +1,13 @@
 #include "bootloader/app/bootloader_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSocketNotifier>
+#include <cstdio>
 
 #include "bootloader/app/dialog_templates.h"
 #include "bootloader/upload/fault_words.h"
@@ -18,11 +22,48 @@ QListWidget* List(platform::CeDialog* dialog, int id) {
   return dialog ? qobject_cast<QListWidget*>(dialog->control(id)) : nullptr;
 }
 
+constexpr int kProgressSteps = 1000;
+
+void ShowShare(platform::CeDialog* dialog, int id, double share) {
+  if (auto* bar = dialog ? qobject_cast<QProgressBar*>(dialog->control(id)) : nullptr) {
+    bar->setRange(0, kProgressSteps);
+    bar->setValue(static_cast<int>(share * kProgressSteps));
+  }
+}
+
+// "Time left: 5:31", "Time left: 1:02:07".
+QString TimeLeftText(std::optional<uint64_t> seconds) {
+  if (!seconds) return "Time left:";
+  char text[48];
+  const uint64_t s = *seconds;
+  if (s >= 3600) {
+    std::snprintf(text, sizeof text, "Time left: %llu:%02llu:%02llu",
+                  static_cast<unsigned long long>(s / 3600),
+                  static_cast<unsigned long long>(s / 60 % 60),
+                  static_cast<unsigned long long>(s % 60));
+  } else {
+    std::snprintf(text, sizeof text, "Time left: %llu:%02llu",
+                  static_cast<unsigned long long>(s / 60), static_cast<unsigned long long>(s % 60));
+  }
+  return text;
+}
+
+// Brings the list to the lines, touching only the items that changed: the log changes by a line
+// or the last line's percentage for each block.
 void ShowLines(QListWidget* list, const std::vector<std::string>& lines) {
   if (!list) return;
-  list->clear();
-  for (const std::string& l : lines) list->addItem(QString::fromStdString(l));
-  list->scrollToBottom();
+  const int count = static_cast<int>(lines.size());
+  const bool grew = list->count() != count;
+  while (list->count() > count) delete list->takeItem(list->count() - 1);
+  for (int i = 0; i < count; ++i) {
+    const QString text = QString::fromStdString(lines[static_cast<size_t>(i)]);
+    if (i < list->count()) {
+      if (list->item(i)->text() != text) list->item(i)->setText(text);
+    } else {
+      list->addItem(text);
+    }
+  }
+  if (grew) list->scrollToBottom();
 }
 
 struct Band {
@@ -96,6 +137,10 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
   };
   timer_.setInterval(kTickMillis);
   connect(&timer_, &QTimer::timeout, this, &BootLoaderWindow::Tick);
+  // The line settles in milliseconds: a coarse timer would wait for most of a block's time.
+  wakeTimer_.setSingleShot(true);
+  wakeTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&wakeTimer_, &QTimer::timeout, this, &BootLoaderWindow::Wake);
 }
 
 BootLoaderWindow::~BootLoaderWindow() {
@@ -112,6 +157,10 @@ void BootLoaderWindow::Start() {
                              platform::BoxIcon::kError);
   }
   programmer_.link().ResetLinkState();
+  if (setup_.port && setup_.portFd >= 0) {
+    portNotifier_ = new QSocketNotifier(setup_.portFd, QSocketNotifier::Read, this);
+    connect(portNotifier_, &QSocketNotifier::activated, this, &BootLoaderWindow::PortReadable);
+  }
   if (setup_.runTimer) timer_.start();
   if (faultLine_) ScanNetwork();
 }
@@ -121,6 +170,32 @@ void BootLoaderWindow::Tick() {
   if (splash_ && ticks_ >= kSplashTicks) splash_->close();
   programmer_.Tick();
   RefreshLists();
+  RefreshProgress();
+  // A port that failed is read by the ticks alone, so that its notifier cannot spin.
+  if (portNotifier_ && !portNotifier_->isEnabled() && !programmer_.link().readFailed()) {
+    portNotifier_->setEnabled(true);
+  }
+  ScheduleWake();
+}
+
+void BootLoaderWindow::Wake() {
+  programmer_.Service();
+  RefreshLists();
+  ScheduleWake();
+}
+
+void BootLoaderWindow::PortReadable() {
+  programmer_.Service();
+  if (programmer_.link().readFailed()) portNotifier_->setEnabled(false);
+  ScheduleWake();
+}
+
+void BootLoaderWindow::ScheduleWake() {
+  if (!setup_.runTimer) return;
+  const auto wake = programmer_.wakeAtMillis();
+  if (!wake) return wakeTimer_.stop();
+  const uint64_t now = setup_.clock->MonotonicMillis();
+  wakeTimer_.start(static_cast<int>(*wake > now ? *wake - now : 0));
 }
 
 void BootLoaderWindow::RefreshLists() {
@@ -129,6 +204,18 @@ void BootLoaderWindow::RefreshLists() {
   shownRevision_ = lists.revision;
   ShowLines(List(scan_, kScanList), lists.scan);
   ShowLines(List(upload_, kUploadLog), lists.log);
+}
+
+void BootLoaderWindow::RefreshProgress() {
+  if (!upload_) return;
+  const UploadProgress progress = programmer_.Progress();
+  ShowShare(upload_, kUploadBoardProgress, progress.board);
+  ShowShare(upload_, kUploadNetworkProgress, progress.network);
+  const int node = programmer_.boardInTurn();
+  const std::string_view name = node ? NodeName(node) : std::string_view("Board");
+  upload_->setControlText(kUploadBoardLabel,
+                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  upload_->setControlText(kUploadTimeLeft, TimeLeftText(progress.secondsLeft));
 }
 
 void BootLoaderWindow::UpdateButtons() {
@@ -265,6 +352,7 @@ void BootLoaderWindow::OpenUploadWindow() {
   programmer_.StartUpload();
   shownRevision_ = 0;
   RefreshLists();
+  RefreshProgress();
 }
 
 bool BootLoaderWindow::LanguageFolderExists() const {
@@ -278,6 +366,9 @@ void BootLoaderWindow::StartAndQuit(const char* program) {
 
 void BootLoaderWindow::ExitToDryer() {
   timer_.stop();
+  wakeTimer_.stop();
+  delete portNotifier_;  // before the port it watches closes
+  portNotifier_ = nullptr;
   programmer_.link().SetPort(nullptr);
   if (setup_.closePort) setup_.closePort();
   setup_.clock->Pause(kPortClosePauseMillis);

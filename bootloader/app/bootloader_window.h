@@ -17,6 +17,7 @@
 
 class QPushButton;
 class QListWidget;
+class QSocketNotifier;
 
 namespace kelvor::boot {
 
@@ -25,11 +26,15 @@ struct BootLoaderSetup {
   const platform::CeFileSystem* fs = nullptr;
   platform::Clock* clock = nullptr;
   platform::SerialPort* port = nullptr;  // nullptr when COM1 could not be opened
+  // The port's descriptor, watched so that an answer is handled the moment it has arrived; -1:
+  // the port is read on every tick only.
+  int portFd = -1;
   // Starts a program by its file; platform::StartProgram unless a test watches.
   std::function<bool(const std::filesystem::path&)> startProgram;
   std::function<void()> closePort;  // leaving to the dryer program closes COM1
   std::function<void()> quit;       // BootLoader ends
-  // The 50 ms timer drives the ticks; tests drive them themselves.
+  // The 50 ms timer drives the ticks, a single-shot timer the wake-ups the programmer asks for;
+  // tests drive both themselves (Tick, Wake).
   bool runTimer = true;
 };
 
@@ -46,6 +51,8 @@ class BootLoaderWindow : public QWidget {
   void Start();
   // One 50 ms tick (the timer calls it; tests may too).
   void Tick();
+  // A wake-up the programmer asked for (its timer calls it; tests may too).
+  void Wake();
 
   NodeProgrammer& programmer() { return programmer_; }
   QPushButton* button(int which) const { return buttons_[which]; }
@@ -61,6 +68,9 @@ class BootLoaderWindow : public QWidget {
  private:
   void UpdateButtons();
   void RefreshLists();
+  void RefreshProgress();
+  void PortReadable();
+  void ScheduleWake();
   void OpenUploadWindow();
   void StartAndQuit(const char* program);
   void ShowSelection(platform::CeDialog* dialog, int row);
@@ -70,6 +80,8 @@ class BootLoaderWindow : public QWidget {
   std::optional<std::string_view> faultLine_;
   NodeProgrammer programmer_;
   QTimer timer_;
+  QTimer wakeTimer_;
+  QSocketNotifier* portNotifier_ = nullptr;
   QPushButton* buttons_[4] = {};
   int ticks_ = 0;
   bool painted_ = false;

@@ -22,9 +22,16 @@ constexpr ControlTemplate kSelectControls[] = {
     {kMoveDownButton, ControlKind::kPushButton, "MOVE DOWN", 200, 55, 80, 24},
     {kAcceptButton, ControlKind::kPushButton, "ACCEPT / EXIT", 200, 130, 80, 24},
 };
+// Beside the log: the boards in programming order, the board in progress and the whole
+// network as bars, and the time left.
 constexpr ControlTemplate kUploadControls[] = {
     {kUploadLog, ControlKind::kListBox, "", 5, 5, 250, 225},
-    {kUploadBoards, ControlKind::kListBox, "", 262, 5, 93, 190},
+    {kUploadBoards, ControlKind::kListBox, "", 262, 5, 93, 110},
+    {kUploadBoardLabel, ControlKind::kStaticText, "Board", 262, 120, 93, 10},
+    {kUploadBoardProgress, ControlKind::kProgressBar, "", 262, 131, 93, 11},
+    {kUploadNetworkLabel, ControlKind::kStaticText, "All boards", 262, 147, 93, 10},
+    {kUploadNetworkProgress, ControlKind::kProgressBar, "", 262, 158, 93, 11},
+    {kUploadTimeLeft, ControlKind::kStaticText, "Time left:", 262, 176, 93, 10},
     {kUploadExitButton, ControlKind::kPushButton, "EXIT", 270, 205, 80, 24},
 };
 constexpr ControlTemplate kWarningsControls[] = {

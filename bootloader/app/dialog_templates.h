@@ -24,6 +24,11 @@ inline constexpr int kUploadDialog = 107;
 inline constexpr int kUploadLog = 1071;
 inline constexpr int kUploadBoards = 1072;
 inline constexpr int kUploadExitButton = 1073;
+inline constexpr int kUploadBoardLabel = 1074;
+inline constexpr int kUploadBoardProgress = 1075;
+inline constexpr int kUploadNetworkLabel = 1076;
+inline constexpr int kUploadNetworkProgress = 1077;
+inline constexpr int kUploadTimeLeft = 1078;
 
 inline constexpr int kWarningsDialog = 108;
 inline constexpr int kWarningsList = 1081;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   }
   kelvor::platform::CeFileSystem fs(*root);
 
-  std::unique_ptr<kelvor::platform::SerialPort> port =
+  std::unique_ptr<kelvor::platform::PosixSerialPort> port =
       kelvor::platform::PosixSerialPort::Open(kelvor::platform::Com1DeviceName(), &error);
   if (!port) std::fprintf(stderr, "BootLoader: %s\n", error.c_str());
 
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   setup.fs = &fs;
   setup.clock = &kelvor::platform::PanelClock();
   setup.port = port.get();
+  setup.portFd = port ? port->fd() : -1;
   setup.closePort = [&port] { port.reset(); };
   kelvor::boot::BootLoaderWindow window(std::move(setup));
   window.Start();

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "bootloader/protocol/node_texts.h"
-#include "common/line_settings.h"
 
 namespace kelvor::boot {
 
@@ -16,6 +15,8 @@ void NodeLink::ResetLinkState() {
   receiving_ = false;
   rxTimeout_ = 0;
   frameComplete_ = false;
+  holdUntil_.reset();
+  pauseUntil_.reset();
   sendPending_ = false;
   sent_ = {};
   waiting_ = false;
@@ -32,6 +33,8 @@ void NodeLink::ResetLinkState() {
 
 void NodeLink::PrepareReceiving() {
   rxCount_ = 0;
+  // A byte the answer does not bring reads as 0, never as a byte of the answer before.
+  rx_.fill(0);
   if (port_) port_->PurgeOutput();
   receiving_ = true;
   rxTimeout_ = kReceiveTimeoutTicks;
@@ -59,25 +62,87 @@ void NodeLink::StartNode(int node, std::span<const uint8_t> image) {
   outcome_ = NodeOutcome::kInProgress;
 }
 
-void NodeLink::ReadRestOfResponse(size_t wanted) {
-  // The first byte came in this tick; the rest is on its way. Wait no longer than the line
-  // needs to carry it, so that a whole answer is judged and never a torn one.
-  const uint64_t deadline =
-      clock_.MonotonicMillis() + line::WireTimeMicros(wanted) / 1000 + 2 * kTickMillis / 5;
-  size_t got = 0;
-  while (got < wanted) {
-    const ptrdiff_t n = port_->Read({rx_.data() + rxCount_ + got, wanted - got});
-    if (n > 0) {
-      got += static_cast<size_t>(n);
-      continue;
-    }
-    if (n < 0 || clock_.MonotonicMillis() >= deadline) break;
-    clock_.Pause(1);
-  }
-  rxCount_ += got;
+void NodeLink::StopNode() {
+  ResetLinkState();
+  if (outcome_ == NodeOutcome::kInProgress) outcome_ = NodeOutcome::kIdle;
 }
 
-void NodeLink::Receive() {
+// An answer is whole with as many bytes as its own length byte says (byte 1 + 4), and never
+// longer than the command's answer; until its length byte is in, it needs the answer's length.
+size_t NodeLink::WholeLength() const {
+  const size_t expected = std::max<size_t>(sent_.expectedResponse, 1);
+  if (rxCount_ < 2) return expected;
+  return std::min(expected, size_t{rx_[1]} + 4);
+}
+
+void NodeLink::ReadAnswer() {
+  if (!port_) return;
+  while (receiving_) {
+    const size_t expected = std::max<size_t>(sent_.expectedResponse, 1);
+    const size_t room = std::min(expected, kReceiveBufferSize) - std::min(rxCount_, expected);
+    if (room == 0) break;
+    const ptrdiff_t n = port_->Read({rx_.data() + rxCount_, room});
+    if (n < 0) readFailed_ = true;
+    if (n <= 0) return;
+    readFailed_ = false;
+    rxCount_ += static_cast<size_t>(n);
+    if (rxCount_ >= WholeLength()) {
+      receiving_ = false;
+      frameComplete_ = true;
+    }
+  }
+}
+
+void NodeLink::DiscardStaleInput() {
+  if (!port_ || receiving_) return;
+  std::array<uint8_t, 64> stale;
+  for (;;) {
+    const ptrdiff_t n = port_->Read(stale);
+    if (n < 0) readFailed_ = true;
+    if (n <= 0) return;
+    readFailed_ = false;
+    // More is still coming: the line has not settled yet.
+    if (holding()) HoldUntil(clock_.MonotonicMillis() + kLineSettleMillis);
+  }
+}
+
+void NodeLink::HoldUntil(uint64_t millis) {
+  if (!holdUntil_ || *holdUntil_ < millis) holdUntil_ = millis;
+}
+
+void NodeLink::Pause(uint32_t millis) {
+  pausedMillis_ += millis;
+  pauseUntil_ = clock_.MonotonicMillis() + millis;
+  HoldUntil(*pauseUntil_);
+}
+
+uint64_t NodeLink::pauseLeftMillis() const {
+  const uint64_t now = clock_.MonotonicMillis();
+  return pauseUntil_ && *pauseUntil_ > now ? *pauseUntil_ - now : 0;
+}
+
+void NodeLink::Service() {
+  ReadAnswer();
+  if (frameComplete_) {
+    frameComplete_ = false;
+    HandleResponse();
+    HoldUntil(clock_.MonotonicMillis() + kLineSettleMillis);
+  }
+  DiscardStaleInput();
+  if (holdUntil_ && clock_.MonotonicMillis() >= *holdUntil_) {
+    holdUntil_.reset();
+    pauseUntil_.reset();
+    Proceed();
+  }
+}
+
+void NodeLink::Proceed() {
+  if (holding()) return;
+  if (outcome_ == NodeOutcome::kInProgress) Advance();
+  SendPending();
+}
+
+void NodeLink::ReceiveTimeout() {
   if (!receiving_) return;
   if (rxTimeout_ == 0) {
     receiving_ = false;
@@ -85,16 +150,6 @@ void NodeLink::Receive() {
     return;
   }
   --rxTimeout_;
-  if (rxCount_ > 0) {
-    receiving_ = false;
-    frameComplete_ = true;
-    return;
-  }
-  if (!port_ || rxCount_ >= kReceiveBufferSize) return;
-  if (port_->Read({rx_.data(), 1}) != 1) return;
-  rxCount_ = 1;
-  const size_t expected = std::max<size_t>(sent_.expectedResponse, 1);
-  ReadRestOfResponse(std::min(expected - 1, kReceiveBufferSize - rxCount_));
 }
 
 bool NodeLink::LastSentWasLink(bool open) const {
@@ -103,8 +158,6 @@ bool NodeLink::LastSentWasLink(bool open) const {
 }
 
 void NodeLink::HandleResponse() {
-  if (!frameComplete_) return;
-  frameComplete_ = false;
   waiting_ = false;
   const uint8_t code = rx_[0];
   switch (code) {
@@ -147,18 +200,18 @@ void NodeLink::HandleResponse() {
       if (rx_[kStartAddressStateByte] == 1) {
         lists_.AddLog(" >> Flash Start Address Accepted. [01]");
         lists_.AddLog("  ");
-        clock_.Pause(kStepFailurePauseMillis);
+        Pause(kStepFailurePauseMillis);
         startAccepted_ = true;
       } else {
         lists_.AddLog(" >> Flash Start Address NOT Accepted. [02]");
-        clock_.Pause(kStepFailurePauseMillis);
+        Pause(kStepFailurePauseMillis);
         negative_ = true;
       }
       break;
     case kWriteCommand | kResponseFlag:
       if (rx_[kWriteResponseStateByte] == 0) {
         lists_.AddLog(" >> Flash Write Failed! [03]");
-        clock_.Pause(kStepFailurePauseMillis);
+        Pause(kStepFailurePauseMillis);
         negative_ = true;
       } else if (sent_.length > 0 && sent_.bytes[0] == kWriteCommand) {
         writeConfirmed_ = true;
@@ -187,8 +240,8 @@ void NodeLink::Abandon(NodeOutcome why) {
   receiving_ = false;
 }
 
-void NodeLink::StepMachine() {
-  if (outcome_ != NodeOutcome::kInProgress) return;
+// What an answer (or none yet) calls for: the last frame again after a refusal, or the next step.
+void NodeLink::Advance() {
   if (negative_) {
     negative_ = false;
     if (negativeCount_ > kNegativeAnswersTolerated) return Abandon(NodeOutcome::kAbandoned);
@@ -196,7 +249,13 @@ void NodeLink::StepMachine() {
     SendCommand(sent_);
     return;
   }
-  if (!waiting_) return SendNextStep();
+  // Marking the last block sent is a step of its own that sends nothing; the close follows.
+  while (!waiting_ && outcome_ == NodeOutcome::kInProgress) SendNextStep();
+}
+
+void NodeLink::StepMachine() {
+  if (outcome_ != NodeOutcome::kInProgress || holding()) return;
+  if (negative_ || !waiting_) return Advance();
   // Silent through every resend and the last answer's time-out: nothing more will come.
   if (resendCount_ >= kMaxResends && !receiving_) return Abandon(NodeOutcome::kNoAnswer);
   if (resendTimer_ > 0) --resendTimer_;
@@ -269,7 +328,7 @@ void NodeLink::ScanStep() {
   lists_.AddScan("  ");
 }
 
-void NodeLink::FinishTick() {
+void NodeLink::SendPending() {
   if (noResponse_) {
     noResponse_ = false;
     lists_.AddBoth("No Response... Trying Again.");

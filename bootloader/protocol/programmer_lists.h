@@ -4,6 +4,7 @@
 // window redraws only when something changed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,16 @@ struct ProgrammerLists {
   std::vector<std::string> scan;
   std::vector<std::string> log;
   uint64_t revision = 0;
+  // Sees every line as the log receives it (replaced: it replaces the last line). The log holds
+  // one board's lines at a time; a record of a whole upload listens here.
+  std::function<void(const std::string& line, bool replaced)> logWatcher;
 
   void AddScan(std::string line) {
     scan.push_back(std::move(line));
     ++revision;
   }
   void AddLog(std::string line) {
+    if (logWatcher) logWatcher(line, false);
     log.push_back(std::move(line));
     ++revision;
   }
@@ -27,6 +32,7 @@ struct ProgrammerLists {
     AddLog(line);
   }
   void ReplaceLastLog(std::string line) {
+    if (logWatcher) logWatcher(line, true);
     if (log.empty()) log.emplace_back();
     log.back() = std::move(line);
     ++revision;

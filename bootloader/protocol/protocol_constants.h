@@ -93,10 +93,16 @@ inline constexpr int kSplashTicks = 50;           // splash closes 2.5 s after s
 // A node is given up on the seventh negative answer: the count was already above this.
 inline constexpr int kNegativeAnswersTolerated = 5;
 
-// Blocking pauses.
+// Pauses the boards are given. During the upload they run as timers: the windows go on drawing,
+// the link waits. Only the pause on leaving the program still blocks it.
 inline constexpr uint32_t kStepFailurePauseMillis = 2500;   // after a start-address or write verdict
 inline constexpr uint32_t kReadFilePauseMillis = 2000;      // after reading a board's file
 inline constexpr uint32_t kFinishPauseMillis = 2000;        // before the upload's last line
 inline constexpr uint32_t kPortClosePauseMillis = 2500;     // after closing the port on exit
+
+// After an answer the line must stay quiet this long before the next command goes out (about
+// 17 character times): bytes that follow an answer at once, a board repeating its answer or
+// noise, are discarded then, so that they are never read as the answer to the next command.
+inline constexpr uint32_t kLineSettleMillis = 5;
 
 }  // namespace kelvor::boot

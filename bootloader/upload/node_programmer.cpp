@@ -1,5 +1,6 @@
 #include "bootloader/upload/node_programmer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -33,13 +34,34 @@ NodeProgrammer::NodeProgrammer(const platform::CeFileSystem& fs, platform::Clock
                                platform::SerialPort* port)
     : fs_(fs), clock_(clock), link_(port, clock, lists_) {}
 
+void NodeProgrammer::Service() {
+  link_.Service();
+  const uint64_t now = clock_.MonotonicMillis();
+  if (boardStartAt_ && now >= *boardStartAt_) BeginBoard();
+  if (finishResumeAt_ && now >= *finishResumeAt_) EndFinishPause();
+  // A board that has just finished hands over to the next at once.
+  if (uploadRunning_ && boardInProgress_ && !link_.nodeInProgress()) SequencerStep();
+}
+
+std::optional<uint64_t> NodeProgrammer::wakeAtMillis() const {
+  std::optional<uint64_t> wake = link_.wakeAtMillis();
+  for (const auto& at : {boardStartAt_, finishResumeAt_}) {
+    if (at && (!wake || *at < *wake)) wake = at;
+  }
+  return wake;
+}
+
 void NodeProgrammer::Tick() {
-  link_.Receive();
-  if (uploadRunning_ && !link_.nodeInProgress()) SequencerStep();
+  // Decided before Service(), so that what a pause's end does there (a board starting, the
+  // upload's last line) has a tick of its own before the sequencer moves on.
+  const bool sequencerDue =
+      uploadRunning_ && !link_.nodeInProgress() && !boardStartAt_ && !finishResumeAt_;
+  Service();
+  link_.ReceiveTimeout();
+  if (sequencerDue && uploadRunning_ && !link_.nodeInProgress() && !boardStartAt_) SequencerStep();
   if (uploadRunning_) link_.StepMachine();
   link_.ScanStep();
-  link_.HandleResponse();
-  link_.FinishTick();
+  link_.SendPending();
 }
 
 void NodeProgrammer::StartScan(std::optional<std::string_view> faultLine) {
@@ -135,8 +157,11 @@ void NodeProgrammer::StartUpload() {
     lists_.AddLog(line + size);
   }
   lists_.AddLog(std::string(86, '-'));
+  PlanUpload();
   results_.fill(BoardResult::kNotAttempted);
   for (auto& d : details_) d.clear();
+  boardStartAt_.reset();
+  finishResumeAt_.reset();
   boardInProgress_ = false;
   boardsStarted_ = 0;
   finishStep_ = 0;
@@ -148,8 +173,10 @@ void NodeProgrammer::StopUpload() {
     results_[static_cast<size_t>(link_.node())] = BoardResult::kStopped;
   }
   boardInProgress_ = false;
+  boardStartAt_.reset();
+  finishResumeAt_.reset();
   uploadRunning_ = false;
-  link_.ResetLinkState();
+  link_.StopNode();
 }
 
 void NodeProgrammer::RecordNodeOutcome() {
@@ -161,6 +188,18 @@ void NodeProgrammer::RecordNodeOutcome() {
     default: break;
   }
   results_[static_cast<size_t>(currentNode_)] = r;
+}
+
+bool NodeProgrammer::ReadFirmwareText(const FirmwareFile& file, std::string* text) const {
+  const auto host = fs_.Resolve(PackagePath(fs_, chosenPackage()) + "\\" + file.name);
+  if (!host) return false;
+  std::ifstream in(*host, std::ios::binary);
+  if (!in) return false;
+  // One byte past the limit is enough to tell an oversized file.
+  text->resize(kImageSize + 1);
+  in.read(text->data(), static_cast<std::streamsize>(text->size()));
+  text->resize(static_cast<size_t>(in.gcount()));
+  return !in.bad();
 }
 
 void NodeProgrammer::SequencerStep() {
@@ -188,22 +227,13 @@ bool NodeProgrammer::StartNextBoard() {
   const FirmwareFile* file = FindFirmwareFile(files_, fileName);
   const int line = boardsStarted_++;
   currentNode_ = node;
+  boardLine_ = line;
   lists_.AddLog("***** UPLOADING PROGRAM TO " + std::string(BannerName(node)) + " NODE *****");
   lists_.AddLog("  ");
   lists_.AddLog(" - Reading " + file->name + " File...");
 
   std::string text;
-  bool readable = false;
-  if (auto host = fs_.Resolve(PackagePath(fs_, chosenPackage()) + "\\" + file->name)) {
-    std::ifstream in(*host, std::ios::binary);
-    if (in) {
-      // One byte past the limit is enough to tell an oversized file.
-      text.resize(kImageSize + 1);
-      in.read(text.data(), static_cast<std::streamsize>(text.size()));
-      text.resize(static_cast<size_t>(in.gcount()));
-      readable = !in.bad();
-    }
-  }
+  const bool readable = ReadFirmwareText(*file, &text);
   const std::string name(NodeName(node));
   auto refuse = [&](BoardResult why, const std::string& detail) {
     results_[static_cast<size_t>(node)] = why;
@@ -219,12 +249,18 @@ bool NodeProgrammer::StartNextBoard() {
   const HexResult converted = ConvertIntelHex(text, &image_);
   if (!converted.ok) return refuse(BoardResult::kFileDamaged, DescribeHexFault(file->name, converted));
 
-  clock_.Pause(kReadFilePauseMillis);
-  if (events.highlightBoard) events.highlightBoard(line);
-  link_.StartNode(node, std::span<const uint8_t>(image_.bytes.data(), image_.length));
-  results_[static_cast<size_t>(node)] = BoardResult::kUnconfirmed;
-  boardInProgress_ = true;
+  pausedMillis_ += kReadFilePauseMillis;
+  boardStartAt_ = clock_.MonotonicMillis() + kReadFilePauseMillis;
   return true;
+}
+
+void NodeProgrammer::BeginBoard() {
+  boardStartAt_.reset();
+  if (events.highlightBoard) events.highlightBoard(boardLine_);
+  link_.StartNode(currentNode_, std::span<const uint8_t>(image_.bytes.data(), image_.length));
+  results_[static_cast<size_t>(currentNode_)] = BoardResult::kUnconfirmed;
+  boardInProgress_ = true;
+  link_.Proceed();  // the open request goes out at once
 }
 
 void NodeProgrammer::FinishStep() {
@@ -233,28 +269,32 @@ void NodeProgrammer::FinishStep() {
       lists_.AddLog("Copying Dryer.exe, KelvorDryer.exe, Sequor.exe to Hard Disk...  Please Wait.");
       break;
     case 1: CopyPrograms(); break;
-    case 2: {
-      clock_.Pause(kFinishPauseMillis);
-      lists_.AddLog(" ");
-      bool allProgrammed = true;
-      for (int node : kUploadOrder) {
-        const BoardResult r = results_[static_cast<size_t>(node)];
-        if (r != BoardResult::kNotAttempted && r != BoardResult::kProgrammed) allProgrammed = false;
-      }
-      if (allProgrammed) {
-        lists_.AddLog("PROGRAM UPLOAD TO DRYER COMPLETE.");
-      } else {
-        LogSummary();
-        // The window stays open so that the technician reads which boards were not written.
-        uploadRunning_ = false;
-      }
+    case 2:
+      pausedMillis_ += kFinishPauseMillis;
+      finishResumeAt_ = clock_.MonotonicMillis() + kFinishPauseMillis;
       break;
-    }
     default:
       uploadRunning_ = false;
       link_.ResetLinkState();
       if (events.closeUploadWindow) events.closeUploadWindow();
       break;
+  }
+}
+
+void NodeProgrammer::EndFinishPause() {
+  finishResumeAt_.reset();
+  lists_.AddLog(" ");
+  bool allProgrammed = true;
+  for (int node : kUploadOrder) {
+    const BoardResult r = results_[static_cast<size_t>(node)];
+    if (r != BoardResult::kNotAttempted && r != BoardResult::kProgrammed) allProgrammed = false;
+  }
+  if (allProgrammed) {
+    lists_.AddLog("PROGRAM UPLOAD TO DRYER COMPLETE.");
+  } else {
+    LogSummary();
+    // The window stays open so that the technician reads which boards were not written.
+    uploadRunning_ = false;
   }
 }
 

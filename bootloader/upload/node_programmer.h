@@ -1,9 +1,10 @@
 #pragma once
 // What BootLoader does, without its windows: the scan, the program packages and the chosen one,
-// the upload of each board's firmware in turn, copying the package's programs, and the tick
-// that drives it all. The windows call in here and show `lists()`; anything that needs a
-// message box or a window change comes out through `events`, which the windows post to
-// themselves so that the tick never runs a modal loop.
+// the upload of each board's firmware in turn, copying the package's programs, and what drives
+// it all: Service() whenever bytes arrive on the port or wakeAtMillis() has come, and the 50 ms
+// Tick(). The windows call in here and show `lists()`; anything that needs a message box or a
+// window change comes out through `events`, which the windows post to themselves so that
+// nothing here runs a modal loop.
 
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "bootloader/protocol/hex_image.h"
 #include "bootloader/protocol/node_link.h"
 #include "bootloader/upload/package_files.h"
+#include "bootloader/upload/upload_time.h"
 #include "common/node_ids.h"
 #include "platform/ce_path.h"
 #include "platform/clock.h"
@@ -51,8 +53,13 @@ class NodeProgrammer {
   NodeLink& link() { return link_; }
   ProgrammerEvents events;
 
-  // One 50 ms tick: receiving, the upload sequencer, the step machine, the scan step, response
-  // handling and sending.
+  // Bytes arrived, or a wake-up came: answers are judged and the next command sent at once; a
+  // board whose pause has run out starts, a board that has finished hands over to the next.
+  void Service();
+  // When Service() has work although no byte arrives (a pause ends, the line has settled).
+  std::optional<uint64_t> wakeAtMillis() const;
+  // One 50 ms tick: Service, the receive time-out, the upload sequencer, the step machine with
+  // its resend timer, the scan step and sending.
   void Tick();
 
   // Scan: empties the scan list, shows the fault's lines first when given, starts a scan.
@@ -80,11 +87,28 @@ class NodeProgrammer {
   void StopUpload();
   bool uploadRunning() const { return uploadRunning_; }
   BoardResult result(int node) const { return results_[static_cast<size_t>(node)]; }
+  // How far the upload has come and the time it still takes, for the progress bars.
+  UploadProgress Progress() const;
+  // The board whose turn it is (its file read, or in progress); 0 between boards.
+  int boardInTurn() const { return boardStartAt_ || boardInProgress_ ? currentNode_ : 0; }
+  // Milliseconds of pauses the boards were given so far (read-file, start address, write
+  // failed, the finish).
+  uint64_t pausedMillis() const { return pausedMillis_ + link_.pausedMillis(); }
   const std::string& resultDetail(int node) const { return details_[static_cast<size_t>(node)]; }
 
  private:
+  struct PlannedBoard {
+    int node;
+    size_t imageLength;
+  };
+
+  bool ReadFirmwareText(const FirmwareFile& file, std::string* text) const;
+  void PlanUpload();
+  uint64_t RemainingMicros() const;
   void SequencerStep();
   bool StartNextBoard();
+  void BeginBoard();
+  void EndFinishPause();
   void FinishStep();
   void CopyPrograms();
   void LogSummary();
@@ -106,6 +130,13 @@ class NodeProgrammer {
   int boardsStarted_ = 0;
   int currentNode_ = 0;
   int finishStep_ = 0;
+  int boardLine_ = 0;                       // the board list's line of the board in progress
+  std::optional<uint64_t> boardStartAt_;    // the board's file is read; it starts then
+  std::optional<uint64_t> finishResumeAt_;  // the pause before the upload's last line ends then
+  uint64_t pausedMillis_ = 0;
+  std::vector<PlannedBoard> plan_;  // the boards with a readable file, in programming order
+  uint64_t planFloorMicros_ = 0;
+  uint64_t uploadStartedAt_ = 0;
   std::array<BoardResult, kNodeCount + 1> results_{};
   std::array<std::string, kNodeCount + 1> details_{};
   HexImage image_;

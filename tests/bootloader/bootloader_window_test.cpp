@@ -1,10 +1,14 @@
+#include "bootloader/app/bootloader_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
-#include "bootloader/app/bootloader_window.h"
 #include "bootloader/app/dialog_templates.h"
 #include "platform/widgets/message_box.h"
 #include "upload_bench.h"
@@ -26,6 +30,21 @@ QStringList Lines(int dialog, int list) {
   for (int i = 0; l && i < l->count(); ++i) lines << l->item(i)->text();
   return lines;
 }
+
+// Calls back when a widget is hidden (a dialog closing), while its controls are still there.
+class OnHide : public QObject {
+ public:
+  OnHide(QWidget* widget, std::function<void()> hidden) : hidden_(std::move(hidden)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && hidden_) std::exchange(hidden_, nullptr)();
+    return false;
+  }
+
+ private:
+  std::function<void()> hidden_;
+};
 
 // BootLoader's windows on a simulated network, with every program start and the end recorded.
 class Session {
@@ -52,8 +71,20 @@ class Session {
     window.reset();
     QApplication::processEvents();
   }
+  // n ticks of the window's timer, 50 ms of the fake clock each; the wake-ups the programmer asks
+  // for in between (a pause's end, the line settled) come when they fall due.
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) window->Tick();
+    for (int i = 0; i < n; ++i) {
+      const uint64_t tickAt = bench.clock.MonotonicMillis() + boot::kTickMillis;
+      for (auto wake = window->programmer().wakeAtMillis(); wake && *wake < tickAt;
+           wake = window->programmer().wakeAtMillis()) {
+        bench.clock.Advance(
+            *wake > bench.clock.MonotonicMillis() ? *wake - bench.clock.MonotonicMillis() : 0);
+        window->Wake();
+      }
+      bench.clock.Advance(tickAt - bench.clock.MonotonicMillis());
+      window->Tick();
+    }
     QApplication::processEvents();
   }
   void Command(int dialog, int id) {
@@ -212,11 +243,15 @@ TEST(BootLoaderWindow, UploadThroughTheWindows) {
   s.Command(boot::kWarningsDialog, boot::kWarningsOkButton);
   EXPECT_EQ(Lines(boot::kUploadDialog, boot::kUploadBoards),
             (QStringList{"Display I/O (Gen 1)", "Fan/Heater #1 (Gen 1)", "Fan/Heater #2 (Gen 1)"}));
+  // What the log showed when the window closed.
   QStringList lastLog;
-  for (int i = 0; i < 5000 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) {
-    lastLog = Lines(boot::kUploadDialog, boot::kUploadLog);
-    s.Ticks(1);
-  }
+  auto* log = qobject_cast<QListWidget*>(
+      CeDialog::OpenDialog(boot::kUploadDialog)->control(boot::kUploadLog));
+  ASSERT_NE(log, nullptr);
+  OnHide watch(CeDialog::OpenDialog(boot::kUploadDialog), [&] {
+    for (int i = 0; i < log->count(); ++i) lastLog << log->item(i)->text();
+  });
+  for (int i = 0; i < 5000 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) s.Ticks(1);
   EXPECT_EQ(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
   ASSERT_FALSE(lastLog.isEmpty());
   EXPECT_EQ(lastLog.back(), "PROGRAM UPLOAD TO DRYER COMPLETE.");
@@ -227,6 +262,80 @@ TEST(BootLoaderWindow, UploadThroughTheWindows) {
   // The copy failures (the package has no programs) come as boxes after the tick.
   ASSERT_EQ(s.boxes.shown().size(), 4u);
   EXPECT_EQ(s.boxes.shown()[1].text, "Failure to copy Dryer.exe to Hard Disk!");
+}
+
+QString Text(int dialog, int id) {
+  CeDialog* d = CeDialog::OpenDialog(dialog);
+  auto* label = d ? qobject_cast<QLabel*>(d->control(id)) : nullptr;
+  return label ? label->text() : QString();
+}
+
+int Bar(int dialog, int id) {
+  CeDialog* d = CeDialog::OpenDialog(dialog);
+  auto* bar = d ? qobject_cast<QProgressBar*>(d->control(id)) : nullptr;
+  return bar && bar->maximum() > 0 ? bar->value() * 100 / bar->maximum() : -1;
+}
+
+// Beside the log the upload window shows the board in progress and the whole network as bars
+// with the time left; through the 2.5 s pause after the start address it goes on drawing (the
+// time left counts down) while nothing is sent.
+TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
+  Session s("", {Node("1"), Node("2")});
+  s.bench.AddFirmware("DI.HEX", FirmwareImage(6000, 111));
+  s.bench.AddFirmware("FH.HEX", FirmwareImage(2000, 112));
+  s.bench.AddPrograms();
+  s.window->Start();
+  s.window->button(BootLoaderWindow::kScanButton)->click();
+  s.Ticks(5);
+  s.Command(boot::kScanDialog, boot::kScanExitButton);
+  s.window->button(BootLoaderWindow::kSelectButton)->click();
+  s.Command(boot::kSelectDialog, boot::kAcceptButton);
+  s.window->button(BootLoaderWindow::kUploadButton)->click();
+  ASSERT_NE(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), 0);
+  EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadNetworkLabel), "All boards");
+  const QString atStart = Text(boot::kUploadDialog, boot::kUploadTimeLeft);
+  EXPECT_TRUE(QRegularExpression("^Time left: [0-9]+:[0-5][0-9]$").match(atStart).hasMatch())
+      << atStart.toStdString();
+
+  auto logHas = [&](const char* line) {
+    return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line);
+  };
+  for (int i = 0; i < 200 && !logHas(" >> Flash Start Address Accepted. [01]"); ++i) s.Ticks(1);
+  ASSERT_TRUE(logHas(" >> Flash Start Address Accepted. [01]"));
+  EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadBoardLabel), "Display I/O");
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0);
+  const size_t frames = s.bench.port.writes.size();
+  QStringList timesLeft;
+  for (int i = 0; i < 45; ++i) {  // 2.25 s of the pause
+    s.Ticks(1);
+    const QString t = Text(boot::kUploadDialog, boot::kUploadTimeLeft);
+    if (timesLeft.isEmpty() || timesLeft.back() != t) timesLeft << t;
+  }
+  EXPECT_EQ(s.bench.port.writes.size(), frames) << "nothing is sent during the pause";
+  EXPECT_GE(timesLeft.size(), 2) << "the time left counts down";
+
+  int boardBar = 0, networkBar = 0;
+  for (int i = 0; i < 200 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) == "Display I/O";
+       ++i) {
+    s.Ticks(1);
+    if (Text(boot::kUploadDialog, boot::kUploadBoardLabel) != "Display I/O") break;
+    EXPECT_GE(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), boardBar);
+    EXPECT_GE(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), networkBar);
+    boardBar = Bar(boot::kUploadDialog, boot::kUploadBoardProgress);
+    networkBar = Bar(boot::kUploadDialog, boot::kUploadNetworkProgress);
+  }
+  EXPECT_EQ(boardBar, 100);
+  EXPECT_GT(networkBar, 30);
+  EXPECT_LT(networkBar, 80);
+  for (int i = 0; i < 400 && Text(boot::kUploadDialog, boot::kUploadBoardLabel) != "Fan/Heater #1";
+       ++i)
+    s.Ticks(1);
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0)
+      << "the next board's bar starts empty";
+  for (int i = 0; i < 400 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) s.Ticks(1);
+  EXPECT_EQ(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
+  EXPECT_EQ(s.window->programmer().result(2), boot::BoardResult::kProgrammed);
 }
 
 TEST(BootLoaderWindow, BandsAndTheirTexts) {

@@ -1,6 +1,7 @@
 #pragma once
-// A panel's storage and a simulated dryer network on one line, with a fake clock: the node
-// programmer under test runs its ticks against the simulator's boards.
+// A panel's storage and a simulated dryer network on one line that keeps the real line's times
+// on a fake clock: the node programmer under test runs as in the window (answers handled when
+// they arrive, a tick every 50 ms) against the simulator's boards.
 
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "bootloader/upload/node_programmer.h"
 #include "hex_writer.h"
 #include "platform/clock.h"
+#include "programmer_loop.h"
 #include "support/temp_root.h"
 #include "tools/dryer-sim/network/dryer_network.h"
 #include "tools/dryer-sim/network/simulated_line.h"
@@ -55,8 +57,12 @@ inline sim::SimNodeConfig Node(const std::string& line) {
 class UploadBench {
  public:
   explicit UploadBench(std::vector<sim::SimNodeConfig> nodes)
-      : network(std::move(nodes)), board(-1, scenario, {false, {}, {}}), line(board), port(line),
-        programmer(root.fs(), clock, &port) {
+      : network(std::move(nodes)),
+        board(-1, scenario, {false, {}, {}}),
+        line(board, clock),
+        port(line),
+        programmer(root.fs(), clock, &port),
+        loop(programmer, clock, line) {
     board.SetNodeCommandHandler(&network);
     programmer.events.closeUploadWindow = [this] { ++windowClosed; };
     programmer.events.highlightBoard = [this](int l) { highlighted.push_back(l); };
@@ -65,18 +71,12 @@ class UploadBench {
     };
   }
 
-  // Ticks until done() or the limit; true when done() came true.
-  bool TickUntil(const std::function<bool()>& done, int limit = 400000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      programmer.Tick();
-    }
-    return done();
-  }
+  // Runs until done() or an hour of the panel's time; true when done() came true.
+  bool RunUntil(const std::function<bool()>& done) { return loop.RunUntil(done); }
 
   void Scan() {
     programmer.StartScan();
-    if (!TickUntil([&] { return programmer.link().scanComplete(); }, 1000)) {
+    if (!loop.RunUntil([&] { return programmer.link().scanComplete(); }, 10'000)) {
       throw std::runtime_error("scan did not complete");
     }
     programmer.ListPackages();
@@ -97,7 +97,7 @@ class UploadBench {
     programmer.ListPackages();
     programmer.ChoosePackage(0);
     programmer.StartUpload();
-    return TickUntil([&] { return !programmer.uploadRunning(); });
+    return RunUntil([&] { return !programmer.uploadRunning(); });
   }
 
   // The flash of a board holds the image and erased bytes after it.
@@ -120,6 +120,7 @@ class UploadBench {
   sim::SimulatedLine line;
   TappedPort port;
   boot::NodeProgrammer programmer;
+  ProgrammerLoop loop;
   int windowClosed = 0;
   std::vector<int> highlighted;
   std::vector<std::string> messages;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "bootloader/upload/node_programmer.h"
+#include "common/line_settings.h"
 #include "upload_bench.h"
 
 namespace kelvor::testing {
@@ -76,7 +76,8 @@ TEST(Upload, LogOfOneBoard) {
   EXPECT_EQ(header[5], "         MI.HEX........................." + std::string(6 - size.size(), '0') + size);
   EXPECT_EQ(header[6], std::string(86, '-'));
   // The tick that records the board's result starts the copy.
-  ASSERT_TRUE(bench.TickUntil([&] { return bench.programmer.result(14) == BoardResult::kProgrammed; }));
+  ASSERT_TRUE(
+      bench.RunUntil([&] { return bench.programmer.result(14) == BoardResult::kProgrammed; }));
   const std::vector<std::string> expected = {
       "***** UPLOADING PROGRAM TO MAIN I/O NODE *****",
       "  ",
@@ -255,6 +256,102 @@ TEST(Upload, CopyFailuresAreReportedAndDoNotStopTheOthers) {
             (std::vector<std::string>{"Dryer.exe | CAN_DRYER_P001\\Dryer.exe",
                                       " FILE COPY FAILURE | Failure to copy Dryer.exe to Hard Disk!",
                                       " FILE COPY FAILURE | Failure to copy KelvorDryer.exe to Hard Disk!"}));
+}
+
+}  // namespace
+}  // namespace kelvor::testing
+
+namespace kelvor::testing {
+namespace {
+
+// Notes the fake clock's time of every frame written.
+class TimedPort final : public platform::SerialPort {
+ public:
+  TimedPort(platform::SerialPort& line, const platform::Clock& clock)
+      : line_(line), clock_(clock) {}
+  ptrdiff_t Read(std::span<uint8_t> b) override { return line_.Read(b); }
+  ptrdiff_t Write(std::span<const uint8_t> b) override {
+    writes.push_back({clock_.MonotonicMillis(), std::vector<uint8_t>(b.begin(), b.end())});
+    return line_.Write(b);
+  }
+  void Purge() override { line_.Purge(); }
+  void PurgeOutput() override { line_.PurgeOutput(); }
+
+  struct Sent {
+    uint64_t atMillis;
+    std::vector<uint8_t> frame;
+  };
+  std::vector<Sent> writes;
+
+ private:
+  platform::SerialPort& line_;
+  const platform::Clock& clock_;
+};
+
+size_t AnswerLength(uint8_t command) {
+  switch (command) {
+    case boot::kLinkCommand:
+      return boot::kLinkResponseLength;
+    case boot::kEraseCommand:
+      return boot::kEraseResponseLength;
+    case boot::kStartAddressCommand:
+      return boot::kStartAddressResponseLength;
+    case boot::kWriteCommand:
+      return boot::kWriteResponseLength;
+    default:
+      return boot::kScanResponseLength;
+  }
+}
+
+// On a line with the real line's times, each command goes out as soon as the line has settled
+// after the last byte of the answer before it: never earlier (that would be on a partial
+// answer), and not a tick later. The pauses hold the next command back exactly their length.
+TEST(Upload, TheNextCommandGoesOutWhenTheAnswerIsWhole) {
+  platform::FakeClock clock;
+  const sim::Scenario scenario = sim::DefaultScenario();
+  sim::DryerNetwork network({Node("1"), Node("2")});
+  sim::SimBoard board(-1, scenario, {false, {}, {}});
+  board.SetNodeCommandHandler(&network);
+  sim::SimulatedLine line(board, clock);
+  TimedPort port(line, clock);
+  TempRoot root;
+  root.Write("CAN_DRYER_P001/DI.HEX", ToIntelHex(FirmwareImage(2500, 91)));
+  root.Write("CAN_DRYER_P001/FH.HEX", ToIntelHex(FirmwareImage(1800, 92)));
+  boot::NodeProgrammer programmer(root.fs(), clock, &port);
+  ProgrammerLoop loop(programmer, clock, line);
+  programmer.StartScan();
+  ASSERT_TRUE(loop.RunUntil([&] { return programmer.link().scanComplete(); }, 10'000));
+  programmer.ListPackages();
+  programmer.ChoosePackage(0);
+  programmer.StartUpload();
+  ASSERT_TRUE(loop.RunUntil([&] { return !programmer.uploadRunning(); }));
+  ASSERT_EQ(programmer.result(1), boot::BoardResult::kProgrammed);
+  ASSERT_EQ(programmer.result(2), boot::BoardResult::kProgrammed);
+
+  const auto& w = port.writes;
+  ASSERT_EQ(w.size(), 1 + 2 * 4 + 10 + 8u);  // scan; per board link, erase, start, close; blocks
+  int blocksChecked = 0;
+  for (size_t i = 1; i + 1 < w.size(); ++i) {
+    SCOPED_TRACE(i);
+    const uint8_t code = w[i].frame[0];
+    const bool boardEnds = code == boot::kLinkCommand && w[i].frame[3] == boot::kLinkClose;
+    if (boardEnds) continue;  // the next board's file is read and its pause runs
+    const uint64_t wire = line::WireTimeMicros(w[i].frame.size() + AnswerLength(code));
+    const uint64_t whole = w[i].atMillis + (wire + 999) / 1000;  // the answer's last byte is in
+    const uint64_t pause = code == boot::kStartAddressCommand ? boot::kStepFailurePauseMillis : 0;
+    EXPECT_GE(w[i + 1].atMillis, whole + pause);
+    EXPECT_LE(w[i + 1].atMillis, whole + std::max<uint64_t>(pause, boot::kLineSettleMillis) + 1);
+    blocksChecked += code == boot::kWriteCommand;
+  }
+  EXPECT_EQ(blocksChecked, 18);
+  // Each board's open request comes 2000 ms after its file was read (at once after the board
+  // before it closed).
+  for (size_t i = 1; i < w.size(); ++i) {
+    if (w[i].frame[0] != boot::kLinkCommand || w[i].frame[3] != boot::kLinkOpen || i == 1) continue;
+    const uint64_t closed = w[i - 1].atMillis + (line::WireTimeMicros(12) + 999) / 1000;
+    EXPECT_GE(w[i].atMillis, closed + boot::kReadFilePauseMillis);
+    EXPECT_LE(w[i].atMillis, closed + boot::kReadFilePauseMillis + boot::kLineSettleMillis + 1);
+  }
 }
 
 }  // namespace

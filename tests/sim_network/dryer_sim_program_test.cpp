@@ -1,63 +1,15 @@
 // The dryer-sim program on its pseudo-terminal: node lines from a scenario, node commands on the
 // line, and the flash dump when it stops.
 #include <gtest/gtest.h>
-
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 
 #include "bootloader/protocol/command_frames.h"
 #include "platform/serial_port.h"
+#include "support/sim_process.h"
 #include "support/temp_root.h"
-
-extern char** environ;
 
 namespace kelvor::sim {
 namespace {
-
-class SimProcess {
- public:
-  explicit SimProcess(const std::vector<std::string>& args) {
-    int out[2];
-    if (::pipe(out) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string program = std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim";
-    std::vector<std::string> all = {program};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    // The first line is the device path.
-    char c;
-    pollfd p{out[0], POLLIN, 0};
-    while (::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') device_ += c;
-    ::close(out[0]);
-  }
-  ~SimProcess() { Stop(); }
-  int Stop() {
-    if (pid_ <= 0) return -1;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  const std::string& device() const { return device_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string device_;
-};
 
 std::vector<uint8_t> Exchange(platform::SerialPort& port, int fd, const boot::CommandFrame& f) {
   port.Write(f.wire());
@@ -76,8 +28,9 @@ TEST(DryerSimProgram, AnswersNodeCommandsAndDumpsTheFlash) {
   testing::TempRoot dir;
   dir.Write("scenario.txt", "# two boards\nnode 1\nnode 6 boot=199 refuse=1:start\n");
   dir.MakeFolder("dump");
-  SimProcess sim({"--no-pace", "--scenario", (dir.path() / "scenario.txt").string(), "--dump-flash",
-                  (dir.path() / "dump").string()});
+  testing::SimProcess sim(std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim",
+                          {"--no-pace", "--scenario", (dir.path() / "scenario.txt").string(),
+                           "--dump-flash", (dir.path() / "dump").string()});
   ASSERT_FALSE(sim.device().empty());
   std::string error;
   auto port = platform::PosixSerialPort::Open(sim.device(), &error);

@@ -8,6 +8,7 @@
 #include "support/temp_root.h"
 #include "tools/dryer-sim/network/dryer_network.h"
 #include "tools/dryer-sim/network/network_config.h"
+#include "tools/dryer-sim/network/simulated_line.h"
 
 namespace kelvor::sim {
 namespace {
@@ -25,14 +26,16 @@ class Network {
   // The answer to a command, empty for none.
   std::vector<uint8_t> Send(const boot::CommandFrame& f) {
     std::array<uint8_t, 512> out{};
-    const size_t n = network.HandleNodeCommand(f.wire(), out);
-    return {out.begin(), out.begin() + static_cast<ptrdiff_t>(n)};
+    const NodeReply reply = network.HandleNodeCommand(f.wire(), out);
+    lastDelayMillis = reply.delayMillis;
+    return {out.begin(), out.begin() + static_cast<ptrdiff_t>(reply.length)};
   }
   std::vector<uint8_t> Write(uint8_t block, uint8_t fill) {
     std::vector<uint8_t> bytes(256, fill);
     return Send(boot::WriteCommand(block, bytes));
   }
   DryerNetwork network;
+  uint32_t lastDelayMillis = 0;
 };
 
 TEST(NetworkConfig, NodeLines) {
@@ -66,7 +69,23 @@ TEST(NetworkConfig, NodeLines) {
     EXPECT_EQ(n.refuseCommand, c.refuseCommand);
     EXPECT_EQ(n.vanishAfterBlocks, c.vanish);
   }
-  for (const char* bad : {"", "0", "16", "2 boot=300", "2 refuse=2:dance", "2 colour=red", "2 gen=0"}) {
+  struct FaultCase {
+    const char* line;
+    AnswerFaultConfig faults;
+  } faultCases[] = {
+      {"2", {}},
+      {"2 late=5:3000", {.lateEvery = 5, .lateMillis = 3000}},
+      {"2 twice=4 cut=6 noise=3", {.twiceEvery = 4, .cutEvery = 6, .noiseEvery = 3}},
+      {"2 silent-after=40", {.silentAfterBlocks = 40}},
+      {"2 silent-after=0:3", {.silentAfterBlocks = 0, .silentAnswers = 3}},
+  };
+  for (const FaultCase& c : faultCases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Node(c.line).answerFaults, c.faults);
+  }
+  for (const char* bad :
+       {"", "0", "16", "2 boot=300", "2 refuse=2:dance", "2 colour=red", "2 gen=0", "2 late=5",
+        "2 late=0:100", "2 twice=0", "2 cut=x", "2 silent-after=4:0", "2 silent-after=:3"}) {
     std::string error;
     EXPECT_FALSE(ParseNodeLine(bad, &error)) << bad;
     EXPECT_FALSE(error.empty());
@@ -149,6 +168,105 @@ TEST(DryerNetwork, FaultsOnRequest) {
   EXPECT_TRUE(net.network.vanished(2));
   const auto scan = net.Send(boot::ScanCommand());
   EXPECT_EQ(scan[2 + 5 * 2 + 4], 0);  // gone from the scan
+}
+
+// The answer faults spoil only the answer: the board still does what it was told.
+TEST(DryerNetwork, AnswerFaultsSpoilTheAnswerNotTheFlash) {
+  const std::vector<uint8_t> written = {0x84, 1, 1};
+  auto whole = [](std::vector<uint8_t> head) {
+    head.resize(head.size() + 2);
+    AppendFrameCrc(head.data(), head.size() - 2);
+    return head;
+  };
+  const auto linkOpen = whole({0x81, 2, 2, 1});
+  const auto writeOk = whole(written);
+
+  Network late({Node("2 late=2:3000")});
+  EXPECT_EQ(late.Send(boot::LinkCommand(2, true)), linkOpen);
+  EXPECT_EQ(late.lastDelayMillis, 0u);
+  EXPECT_EQ(late.Send(boot::EraseCommand())[4], 1);  // the second answer
+  EXPECT_EQ(late.lastDelayMillis, 3000u);
+
+  Network twice({Node("2 twice=1")});
+  auto doubled = linkOpen;
+  doubled.insert(doubled.end(), linkOpen.begin(), linkOpen.end());
+  EXPECT_EQ(twice.Send(boot::LinkCommand(2, true)), doubled);
+
+  Network cut({Node("2 cut=2")});
+  cut.Send(boot::LinkCommand(2, true));
+  cut.Send(boot::StartAddressCommand());
+  EXPECT_EQ(cut.Send(boot::StartAddressCommand()).size(), 6u);
+  const auto shortWrite = cut.Write(0, 0x5A);  // the fourth answer
+  EXPECT_EQ(shortWrite, std::vector<uint8_t>(writeOk.begin(), writeOk.end() - 1));
+  EXPECT_EQ(cut.network.Flash(0)[0], 0x5A);
+
+  Network noise({Node("2 noise=1")});
+  const auto noisy = noise.Send(boot::LinkCommand(2, true));
+  ASSERT_GT(noisy.size(), linkOpen.size());
+  EXPECT_LE(noisy.size(), linkOpen.size() + AnswerFaults::kMaxNoiseBytes);
+  EXPECT_EQ(std::vector<uint8_t>(noisy.begin(), noisy.begin() + 6), linkOpen);
+
+  // Silent for two answers once two blocks are written; the blocks are written all the same.
+  Network mute({Node("2 silent-after=2:2")});
+  mute.Send(boot::LinkCommand(2, true));
+  mute.Send(boot::StartAddressCommand());
+  EXPECT_EQ(mute.Write(0, 0x10), writeOk);
+  EXPECT_TRUE(mute.Write(1, 0x11).empty());
+  EXPECT_TRUE(mute.Write(1, 0x11).empty());
+  EXPECT_EQ(mute.Write(1, 0x11), writeOk);
+  EXPECT_EQ(mute.Write(2, 0x12), writeOk);
+  EXPECT_EQ(mute.network.Flash(0)[256], 0x11);
+  EXPECT_EQ(mute.network.Flash(0)[512], 0x12);
+  EXPECT_EQ(mute.network.answersLost(0), 2u);
+  EXPECT_EQ(mute.network.answersGiven(0), 5u);
+
+  // For good without a count; the scan (the Display I/O's answer) is not affected.
+  Network gone({Node("2 silent-after=1")});
+  gone.Send(boot::LinkCommand(2, true));
+  EXPECT_TRUE(gone.Write(0, 1).empty());
+  EXPECT_TRUE(gone.Send(boot::LinkCommand(2, false)).empty());
+  EXPECT_EQ(gone.Send(boot::ScanCommand()).size(), 164u);
+}
+
+// With a clock the in-process line takes the real line's time: 286 us a character, the board
+// answering once the request's last byte is in, a late answer holding back the ones after it.
+TEST(SimulatedLine, WithAClockBytesTakeTheirWireTime) {
+  platform::FakeClock clock;
+  DryerNetwork network({Node("14 late=2:1000")});
+  const Scenario scenario = DefaultScenario();
+  SimBoard board(-1, scenario, {false, {}, {}});
+  board.SetNodeCommandHandler(&network);
+  SimulatedLine line(board, clock);
+  auto readAll = [&] {
+    std::array<uint8_t, 64> buf{};
+    const ptrdiff_t n = line.Read(buf);
+    return std::vector<uint8_t>(buf.begin(), buf.begin() + n);
+  };
+
+  // 6 bytes out, 6 back: the answer's characters end at 7 x 286 us to 12 x 286 us.
+  line.Write(boot::LinkCommand(14, true).wire());
+  EXPECT_EQ(line.nextArrivalMillis(), 3u);
+  clock.Advance(2);
+  EXPECT_TRUE(readAll().empty());
+  clock.Advance(1);
+  EXPECT_EQ(readAll().size(), 4u);  // half an answer
+  clock.Advance(1);
+  EXPECT_EQ(readAll().size(), 2u);
+  EXPECT_FALSE(line.nextArrivalMillis());
+
+  // The erase answer is held back a second; the start address answer, asked for meanwhile,
+  // follows it. A purge takes only what has arrived.
+  line.Write(boot::EraseCommand().wire());
+  line.Write(boot::StartAddressCommand().wire());
+  clock.Advance(500);
+  line.Purge();
+  EXPECT_TRUE(readAll().empty());
+  EXPECT_EQ(line.nextArrivalMillis(), 1007u);
+  clock.Advance(510);
+  const auto both = readAll();
+  ASSERT_EQ(both.size(), 13u);
+  EXPECT_EQ(both[0], 0x82);
+  EXPECT_EQ(both[7], 0x83);
 }
 
 TEST(DryerNetwork, DumpFlashWritesOneFilePerBoard) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,12 +44,17 @@ Options:
   --shorten-every N   send every Nth status answer one byte short
   --noise-every N     send a burst of random bytes after every Nth status answer
   --dump-flash DIR    when stopping, write each simulated board's flash to DIR/NID_nn.bin
+  --stop-with-parent  stop (as on SIGTERM) when the program that started this one ends
 
 The boards behind the Display I/O board (for BootLoader's scan and upload) come from the
 scenario's "node" lines; without any: Display I/O, Fan/Heater #1 and #2, Main I/O and a
 Moisture Control of generation 2. A node line reads
   node <id> [type=N] [address=N] [boot=N] [firmware=N] [gen=N] [status=N] [invalid]
             [conflicting] [silent] [refuse=N[:link|erase|start|write]] [vanish-after=K]
+            [late=N:MS] [twice=N] [cut=N] [noise=N] [silent-after=K[:M]]
+  (late, twice, cut and noise act on every Nth answer of the board: held back MS ms, sent
+  twice, sent one byte short, followed by random bytes; silent-after loses its next M answers,
+  or all, once K blocks are written)
   --help              show this text
 )";
 
@@ -101,6 +107,11 @@ int main(int argc, char** argv) {
       dumpDir = value;
     } else if (arg == "--no-pace") {
       options.pace = false;
+    } else if (arg == "--stop-with-parent") {
+      // A test that dies must not leave its simulator serving an empty line for ever.
+      const pid_t parent = getppid();
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) return 0;
     } else if (arg == "--silent-after") {
       need(value && ParseSeconds(value, &options.faults.silentAfterSeconds));
     } else if (arg == "--silent-for") {

@@ -43,13 +43,17 @@ bool SimBoard::Silent(uint64_t elapsedMillis) const {
 size_t SimBoard::Respond(std::span<const uint8_t> request, uint64_t elapsedMillis,
                          std::span<uint8_t> out) {
   ++requests_;
+  answerDelayMillis_ = 0;
   model_.AdvanceTo(elapsedMillis);
   ApplyTimeline(elapsedMillis);
   if (request.empty() || Silent(elapsedMillis)) return 0;
   const bool crcGood = request.size() >= 3 && CheckFrameCrc(request.data(), request.size() - 2);
   if (KindOf(request[0]) == RequestKind::kNodeCommand) {
     // The network judges its own frames (the node programmer's CRC is not checked by it).
-    return network_ ? network_->HandleNodeCommand(request, out) : 0;
+    if (!network_) return 0;
+    const NodeReply reply = network_->HandleNodeCommand(request, out);
+    answerDelayMillis_ = reply.delayMillis;
+    return reply.length;
   }
   if (!crcGood) return 0;  // the board ignores a damaged request
   if (KindOf(request[0]) == RequestKind::kChangeRequest) model_.ApplyChangeRequest(request);
@@ -103,6 +107,11 @@ void SimBoard::Run(const std::atomic<bool>& stop) {
       const uint64_t elapsed = NowMicros() - start;
       Trace(elapsed, "RX", request);
       const size_t length = Respond(request, elapsed / 1000, out);
+      // A board that answers late is busy meanwhile: what arrives waits on the line for it.
+      const uint64_t answerAt = NowMicros() + uint64_t{answerDelayMillis_} * 1000;
+      while (NowMicros() < answerAt && !stop.load(std::memory_order_relaxed)) {
+        SleepUntilMicros(std::min(answerAt, NowMicros() + 20'000));
+      }
       if (length > 0) WriteAtLineRate(fd_, {out.data(), length}, options_.pace);
       if (pendingNoise_) {
         std::vector<uint8_t> noise(1 + random_() % 40);

@@ -33,13 +33,19 @@ struct SimOptions {
   FaultOptions faults;
 };
 
-// The node programmer's side of the board (the dryer network). Returns the length of the
-// response written into `response`, 0 for no answer.
+// What the dryer network sends back for one node programmer command: the bytes written into
+// the response (0: no answer), and how long the board holds them back first.
+struct NodeReply {
+  size_t length = 0;
+  uint32_t delayMillis = 0;
+};
+
+// The node programmer's side of the board (the dryer network).
 class NodeCommandHandler {
  public:
   virtual ~NodeCommandHandler() = default;
-  virtual size_t HandleNodeCommand(std::span<const uint8_t> command,
-                                   std::span<uint8_t> response) = 0;
+  virtual NodeReply HandleNodeCommand(std::span<const uint8_t> command,
+                                      std::span<uint8_t> response) = 0;
 };
 
 class SimBoard {
@@ -55,6 +61,8 @@ class SimBoard {
   // One complete request, received elapsedMillis after the start: writes the answer into out
   // and returns its length (0: no answer). Applies the timeline and the faults.
   size_t Respond(std::span<const uint8_t> request, uint64_t elapsedMillis, std::span<uint8_t> out);
+  // How long the answer of the last Respond is to be held back (a board that answers late).
+  uint32_t answerDelayMillis() const { return answerDelayMillis_; }
 
   StatusModel& model() { return model_; }
   // Counts readable from another thread: requests taken, and requests fully dealt with (the
@@ -78,6 +86,7 @@ class SimBoard {
   std::atomic<uint64_t> served_{0};
   uint64_t answers_ = 0;
   bool pendingNoise_ = false;
+  uint32_t answerDelayMillis_ = 0;
   std::mt19937 random_{12345};
   FILE* trace_ = nullptr;
 };

@@ -17,12 +17,12 @@ constexpr size_t kScanResponseLength = 164;
 }  // namespace
 
 DryerNetwork::DryerNetwork(std::vector<SimNodeConfig> nodes) {
+  boards_.reserve(nodes.size());
   for (SimNodeConfig& c : nodes) {
-    Board b;
-    b.config = c;
+    // Each board its own noise, the same in every run.
+    Board& b = boards_.emplace_back(c, 0x5eed0000u + static_cast<uint32_t>(boards_.size()));
     b.flash.assign(kFlashSize, 0xFF);
     b.refusalsLeft = c.refuseCount;
-    boards_.push_back(std::move(b));
   }
 }
 
@@ -63,10 +63,18 @@ size_t DryerNetwork::ScanResponse(std::span<uint8_t> response) const {
   return kScanResponseLength;
 }
 
-size_t DryerNetwork::HandleNodeCommand(std::span<const uint8_t> command,
-                                       std::span<uint8_t> response) {
+NodeReply DryerNetwork::HandleNodeCommand(std::span<const uint8_t> command,
+                                          std::span<uint8_t> response) {
   std::lock_guard lock(mutex_);
-  if (command.empty() || response.size() < kScanResponseLength) return 0;
+  if (command.empty() || response.size() < kScanResponseLength) return {};
+  Board* answering = nullptr;
+  const size_t length = Command(command, response, &answering);
+  if (!answering) return {length, 0};
+  return answering->faults.Apply(response, length, answering->blocksWritten);
+}
+
+size_t DryerNetwork::Command(std::span<const uint8_t> command, std::span<uint8_t> response,
+                             Board** answering) {
   const uint8_t code = command[0];
   const uint8_t reply = code | kResponseFlag;
   switch (code) {
@@ -74,6 +82,7 @@ size_t DryerNetwork::HandleNodeCommand(std::span<const uint8_t> command,
       const int node = command[2];
       Board* b = BoardAnswering(node);
       if (!b || b->config.silent) return 0;
+      *answering = b;
       if (command[3] == 1) {
         if (Refuses(*b, 1)) return Answer(response, {reply, 2, static_cast<uint8_t>(node), 2});
         linked_ = b;
@@ -85,6 +94,7 @@ size_t DryerNetwork::HandleNodeCommand(std::span<const uint8_t> command,
     case 2: {  // erase
       if (!linked_) return Answer(response, {reply, 3, 0, 0, 0});
       if (linked_->vanished || linked_->config.silent) return 0;
+      *answering = linked_;
       if (Refuses(*linked_, 2)) return Answer(response, {reply, 3, 0, 0, 0});
       std::fill(linked_->flash.begin(), linked_->flash.end(), 0xFF);
       linked_->positioned = false;
@@ -93,6 +103,7 @@ size_t DryerNetwork::HandleNodeCommand(std::span<const uint8_t> command,
     case 3: {  // start address
       if (!linked_) return Answer(response, {reply, 2, 0, 0});
       if (linked_->vanished || linked_->config.silent) return 0;
+      *answering = linked_;
       if (Refuses(*linked_, 3)) return Answer(response, {reply, 2, 0, 0});
       linked_->positioned = false;
       return Answer(response, {reply, 2, 0, 1});
@@ -101,6 +112,7 @@ size_t DryerNetwork::HandleNodeCommand(std::span<const uint8_t> command,
       if (!linked_) return Answer(response, {reply, 1, 0});
       Board& b = *linked_;
       if (b.vanished || b.config.silent) return 0;
+      *answering = &b;
       if (Refuses(b, 4)) return Answer(response, {reply, 1, 0});
       const size_t offset = command[2] * kBlock;
       size_t position = offset;
@@ -139,6 +151,16 @@ size_t DryerNetwork::blocksWritten(size_t board) const {
 bool DryerNetwork::vanished(size_t board) const {
   std::lock_guard lock(mutex_);
   return boards_.at(board).vanished;
+}
+
+uint64_t DryerNetwork::answersGiven(size_t board) const {
+  std::lock_guard lock(mutex_);
+  return boards_.at(board).faults.answersGiven();
+}
+
+uint64_t DryerNetwork::answersLost(size_t board) const {
+  std::lock_guard lock(mutex_);
+  return boards_.at(board).faults.answersLost();
 }
 
 bool DryerNetwork::DumpFlash(const std::filesystem::path& dir, std::string* error) const {

@@ -3,7 +3,8 @@
 // relays link, erase, start address, write and scan commands; each board keeps a flash memory
 // of 524288 bytes that the commands act on as the board's boot loader would. Only the board
 // whose link is open is erased and written; block n of a write goes to n * 256 past the last
-// 64 KB boundary reached, since block numbers wrap after 255.
+// 64 KB boundary reached, since block numbers wrap after 255. A board's answers go through its
+// answer faults (late, twice, cut short, noise, lost) on the way back.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/dryer-sim/network/answer_faults.h"
 #include "tools/dryer-sim/network/network_config.h"
 #include "tools/dryer-sim/sim_board.h"
 
@@ -23,7 +25,8 @@ class DryerNetwork final : public NodeCommandHandler {
  public:
   explicit DryerNetwork(std::vector<SimNodeConfig> nodes);
 
-  size_t HandleNodeCommand(std::span<const uint8_t> command, std::span<uint8_t> response) override;
+  NodeReply HandleNodeCommand(std::span<const uint8_t> command,
+                              std::span<uint8_t> response) override;
 
   size_t boardCount() const { return boards_.size(); }
   const SimNodeConfig& config(size_t board) const { return boards_[board].config; }
@@ -31,6 +34,9 @@ class DryerNetwork final : public NodeCommandHandler {
   std::vector<uint8_t> Flash(size_t board) const;
   size_t blocksWritten(size_t board) const;
   bool vanished(size_t board) const;
+  // Answers of a board that went out, and that its answer faults lost.
+  uint64_t answersGiven(size_t board) const;
+  uint64_t answersLost(size_t board) const;
 
   // Writes NID_nn.bin (nn the node id; NID_nn_2.bin for a second board of the same id) for
   // every board into dir. False and a message on failure.
@@ -38,7 +44,10 @@ class DryerNetwork final : public NodeCommandHandler {
 
  private:
   struct Board {
+    explicit Board(const SimNodeConfig& c, uint32_t seed)
+        : config(c), faults(c.answerFaults, seed) {}
     SimNodeConfig config;
+    AnswerFaults faults;
     std::vector<uint8_t> flash;
     int refusalsLeft = 0;
     bool vanished = false;
@@ -50,6 +59,9 @@ class DryerNetwork final : public NodeCommandHandler {
   Board* BoardAnswering(int node);
   bool Refuses(Board& b, uint8_t command);
   size_t Answer(std::span<uint8_t> response, std::initializer_list<uint8_t> bytes) const;
+  // Carries out one command; *answering is set to the board whose answer it is (left null for
+  // the Display I/O's own answers). Returns the answer's length.
+  size_t Command(std::span<const uint8_t> command, std::span<uint8_t> response, Board** answering);
   size_t ScanResponse(std::span<uint8_t> response) const;
 
   mutable std::mutex mutex_;

@@ -93,6 +93,33 @@ std::optional<SimNodeConfig> ParseNodeLine(std::string_view line, std::string* e
         if (!code) return fail("refuse names no command (link, erase, start, write): " + value);
         c.refuseCommand = *code;
       }
+    } else if (key == "late") {
+      const size_t colon = value.find(':');
+      auto n = Number(std::string_view(value).substr(0, colon));
+      auto ms = colon == std::string::npos ? std::nullopt
+                                           : Number(std::string_view(value).substr(colon + 1));
+      if (!n || *n < 1 || !ms || *ms > 600'000)
+        return fail("late needs <every>:<milliseconds>: " + value);
+      c.answerFaults.lateEvery = static_cast<int>(*n);
+      c.answerFaults.lateMillis = *ms;
+    } else if (key == "twice" || key == "cut" || key == "noise") {
+      auto n = byteValue(1'000'000);
+      if (!n || *n < 1) return fail("bad count for " + key + ": " + value);
+      int& every = key == "twice" ? c.answerFaults.twiceEvery
+                   : key == "cut" ? c.answerFaults.cutEvery
+                                  : c.answerFaults.noiseEvery;
+      every = static_cast<int>(*n);
+    } else if (key == "silent-after") {
+      const size_t colon = value.find(':');
+      auto blocks = Number(std::string_view(value).substr(0, colon));
+      auto answers = colon == std::string::npos ? std::optional<uint32_t>(0)
+                                                : Number(std::string_view(value).substr(colon + 1));
+      if (!blocks || *blocks > (1u << 20) || !answers || *answers > 1'000'000 ||
+          (colon != std::string::npos && *answers == 0)) {
+        return fail("silent-after needs <blocks>[:<answers>]: " + value);
+      }
+      c.answerFaults.silentAfterBlocks = static_cast<int>(*blocks);
+      c.answerFaults.silentAnswers = static_cast<int>(*answers);
     } else if (key == "vanish-after") {
       auto v = byteValue(1u << 20);
       if (!v) return fail("bad block count for vanish-after: " + value);

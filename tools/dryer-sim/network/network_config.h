@@ -3,13 +3,19 @@
 //
 //   node <id> [type=<n>] [address=<byte>] [boot=<n>] [firmware=<n>] [gen=<n>] [status=<byte>]
 //             [invalid] [conflicting] [silent] [refuse=<n>[:link|erase|start|write|close]]
-//             [vanish-after=<blocks>]
+//             [vanish-after=<blocks>] [late=<n>:<ms>] [twice=<n>] [cut=<n>] [noise=<n>]
+//             [silent-after=<blocks>[:<answers>]]
 //
 // id is the node id 1..15; the board answers a link command for the low four bits of its
 // address byte (default: the id). Numbers are decimal or 0x-hexadecimal. "silent" never
 // answers a command meant for it; "refuse=3:erase" answers the first three erase commands
 // negatively (erase when no command is named); "vanish-after=K" stops answering, and leaves
-// the scan, once K blocks have been written into it.
+// the scan, once K blocks have been written into it. The answer faults count the answers the
+// board gives (link, erase, start address, write, close): "late=5:3000" holds every fifth back
+// for three seconds, "twice=4" sends every fourth twice, "cut=6" sends every sixth one byte
+// short, "noise=3" sends a burst of random bytes after every third; "silent-after=K:M" loses
+// the board's next M answers (all of them without M) once K blocks have been written, while
+// the board goes on writing what it receives.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +24,19 @@
 #include <vector>
 
 namespace kelvor::sim {
+
+// How a board spoils its answers; every count is "every Nth answer", 0 for never.
+struct AnswerFaultConfig {
+  int lateEvery = 0;
+  uint32_t lateMillis = 0;
+  int twiceEvery = 0;
+  int cutEvery = 0;
+  int noiseEvery = 0;
+  int silentAfterBlocks = -1;  // negative: never
+  int silentAnswers = 0;       // answers lost from then on; 0: all of them
+
+  bool operator==(const AnswerFaultConfig&) const = default;
+};
 
 struct SimNodeConfig {
   int node = 1;
@@ -31,6 +50,7 @@ struct SimNodeConfig {
   int refuseCount = 0;
   uint8_t refuseCommand = 2;  // command code whose answers are negative
   int vanishAfterBlocks = -1;
+  AnswerFaultConfig answerFaults;
 
   // Byte 4 of the scan entry.
   uint8_t StatusByte() const {
