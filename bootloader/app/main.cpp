@@ -14,6 +14,7 @@
 #include "platform/serial_port.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_platform.h"
+#include "platform/widgets/termination_signals.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   const std::string commandLine = CommandLine(argc, argv);
   kelvor::platform::ChooseQtPlatform("BootLoader");
   QApplication app(argc, argv);
+  // The kiosk service stops the panel with SIGTERM: the node programmer ends as closing it does.
+  kelvor::platform::QuitOnTerminationSignals(app);
   kelvor::platform::LoadPanelFonts();
 
   std::string error;
