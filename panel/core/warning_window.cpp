@@ -30,7 +30,6 @@ constexpr unsigned kTextConnectionLost = 338;
 constexpr unsigned kTextGrainHeadline = 339;
 constexpr unsigned kTextCountdown = 462;
 constexpr int kHelpFaceBitmap = 72;
-constexpr int kWarningHelpDialog = 169;
 constexpr size_t kOneLineLimit = 61;  // a text of fewer characters stays on one line
 constexpr size_t kSplitLimit = 99;
 const QRect kCableArea(105, 65, 156, 11);
@@ -83,11 +82,15 @@ WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec, Panel
   connect(help_, &platform::BitmapButton::command, this, [this] { OpenHelp(); });
 }
 
-void WarningWindow::OpenHelp() {
-  PanelState& state = context_.state;
-  state.helpNodeId = context_.shared.image.Get(status::kWarningNodeId);
-  state.helpWarningId = context_.shared.image.Get(status::kWarningId);
+void RequestHelpForLiveWarning(PanelContext& context) {
+  PanelState& state = context.state;
+  state.helpNodeId = context.shared.image.Get(status::kWarningNodeId);
+  state.helpWarningId = context.shared.image.Get(status::kWarningId);
   state.helpOpenedByHistory = 0;
+}
+
+void WarningWindow::OpenHelp() {
+  RequestHelpForLiveWarning(context_);
   if (const DialogEntry* entry = FindDialog(kWarningHelpDialog)) RunDialog(*entry, this, context_);
 }
 

@@ -17,6 +17,7 @@ namespace kelvor::core {
 struct PanelContext;
 
 inline constexpr int kWarningHelpCommand = 34884;
+inline constexpr int kWarningHelpDialog = 169;
 
 // The two lines of a warning's text as the window draws them: one line below 61 characters,
 // else two halves; a node and warning without a text show their numbers.
@@ -25,6 +26,9 @@ struct WarningLines {
   bool split = false;
 };
 WarningLines WarningTextLines(std::u16string text, int node, int warning);
+
+// The help button's part: the warning the dryer reports becomes the help request.
+void RequestHelpForLiveWarning(PanelContext& context);
 
 class WarningWindow : public platform::CeWindow {
   Q_OBJECT
