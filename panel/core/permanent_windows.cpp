@@ -9,6 +9,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/dryer_picture_window.h"
+#include "panel/screens/plenum_window.h"
 #include "panel/screens/right_status_bar_window.h"
 
 namespace kelvor::core {
@@ -53,6 +54,12 @@ platform::CeWindow* DryerPicture(MainWindow& main, const PanelWindowSpec& spec, 
                                          c.shared.derived.siUnits, c.texts);
 }
 
+platform::CeWindow* Plenum(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  language::LanguageTexts& texts = c.texts;
+  return new screens::PlenumWindow(&main, Place(spec), c.shared.image, c.shared.derived.siUnits,
+                                   [&texts](unsigned n) { return texts.Text(n); });
+}
+
 using V = InitialVisibility;
 using W = PanelWindow;
 
@@ -61,7 +68,7 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false, Warning},
     {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, Plain},
     {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, Plain},
-    {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plain},
+    {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plenum},
     {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, Plain},
     {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false, RightStatusBar},
     {W::kButtonBar, "BUTTON_BAR_WINDOW", " DRYER BAR STATUS", {0, 420, 640, 55}, false, kLightGrey, V::kShown, false, Plain},
