@@ -124,16 +124,17 @@ void WarningHelpDialog::LoadDetailText() {
   const auto bytes = path && texts_.fs().IsFile(cePath)
                          ? platform::ReadFileStart(*path, language::kDetailTextReadLimit)
                          : std::nullopt;
-  if (!bytes) {
+  const auto size = bytes ? platform::FileSize(*path) : std::nullopt;
+  const bool whole = size && *size <= language::kDetailTextReadLimit;
+  const auto lines =
+      bytes ? language::DetailTextLines(*bytes, whole) : std::vector<std::u16string>{};
+  if (lines.empty()) {
+    // Missing, empty or damaged: the operator learns which file it is.
     list->addItem("NO TEXT FILE AVAILABLE.");
     list->addItem(QString::fromStdString(cePath));
     return;
   }
-  const auto size = platform::FileSize(*path);
-  const bool whole = size && *size <= language::kDetailTextReadLimit;
-  for (const std::u16string& line : language::DetailTextLines(*bytes, whole)) {
-    list->addItem(QString::fromStdU16String(line));
-  }
+  for (const std::u16string& line : lines) list->addItem(QString::fromStdU16String(line));
 }
 
 void WarningHelpDialog::onCommand(int id) {

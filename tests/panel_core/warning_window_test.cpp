@@ -183,6 +183,16 @@ TEST_F(WarningWindowTest, FanHeatersShareTheFilesOfNode2AndThePictureIsDrawn1To1
   EXPECT_NE(shot.pixelColor(area.right() + 2, area.top() + 5), QColor(Qt::red)) << "clipped";
 }
 
+TEST_F(WarningWindowTest, DamagedDetailTextNamesItsFile) {
+  root.Write(EnglishFile("WarningBitmaps/NID_14_WARNING_ID_02.txt"), std::string("\xFF"));
+  platform::MessageBoxScript boxes;
+  SetWarning(14, 2);
+  auto help = OpenHelp(14, 2);
+  EXPECT_EQ(Rows(*help), (QStringList{"NO TEXT FILE AVAILABLE.",
+                                      QString::fromStdString(
+                                          panel->texts.WarningTextFilePath(14, 2))}));
+}
+
 TEST_F(WarningWindowTest, RearDischargeSequenceFollowsTheHelpRequestNotTheLiveWarning) {
   const char* pictures[] = {"GRAPHIC_074_REAR_DISCHARGE_IMAGE_1.BMP",
                             "GRAPHIC_075_REAR_DISCHARGE_IMAGE_2.BMP",
