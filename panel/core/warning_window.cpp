@@ -97,9 +97,15 @@ void WarningWindow::OpenHelp() {
 void WarningWindow::StepCableMarker() {
   // Going back, at 0 it turns forward; going forward, at 13 it turns back.
   if (!markerForward_) {
-    if (markerPosition_ == 0) markerForward_ = true; else --markerPosition_;
+    if (markerPosition_ == 0)
+      markerForward_ = true;
+    else
+      --markerPosition_;
   } else {
-    if (markerPosition_ < 13) ++markerPosition_; else markerForward_ = false;
+    if (markerPosition_ < 13)
+      ++markerPosition_;
+    else
+      markerForward_ = false;
   }
   update(kCableArea.translated(clientRect().topLeft()));
 }
@@ -176,11 +182,11 @@ void WarningWindow::PaintWarning(QPainter& p) {
     if (grainShutdown) {
       centred(Box(50, 0, 575, 25), text(kTextGrainHeadline));
     } else if (countingDown) {
-      centred(Box(50, 5, 575, 45), QString("%1: %2:%3")
-                                       .arg(text(kTextCountdown))
-                                       .arg(image.Get(status::kCountdownTime))
-                                       .arg(image.Get(status::kCountdownTime + 1), 2, 10,
-                                            QChar('0')));
+      centred(Box(50, 5, 575, 45),
+              QString("%1: %2:%3")
+                  .arg(text(kTextCountdown))
+                  .arg(image.Get(status::kCountdownTime))
+                  .arg(image.Get(status::kCountdownTime + 1), 2, 10, QChar('0')));
     } else {
       centred(Box(50, 0, 575, 50), text(kTextWarningHeadline));
     }
@@ -195,7 +201,8 @@ void WarningWindow::PaintWarning(QPainter& p) {
     p.setFont(Font(20, 500));
     p.setPen(QColor(0, 0, 100));
     // The dryer reports this temperature in °F whatever the panel's units.
-    centred(Box(50, 28, 575, 50), QString("GRAIN TEMPERATURE: %1 %2 F").arg(grain).arg(QChar(0xB0)));
+    centred(Box(50, 28, 575, 50),
+            QString("GRAIN TEMPERATURE: %1 %2 F").arg(grain).arg(QChar(0xB0)));
   }
 
   p.setFont(Font(16, 900));

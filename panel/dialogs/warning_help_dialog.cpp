@@ -40,8 +40,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kWarningHelpList, ControlKind::kListBox, "", 6, 150, 286, 103},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kWarningHelpDialog, 360, 258, "WARNING HELP", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{kWarningHelpDialog, 360, 258,      "WARNING HELP",
+                                             "System",           8,   kControls};
 
 QString Text(language::LanguageTexts& texts, unsigned number) {
   return QString::fromStdU16String(texts.Text(number));
@@ -49,9 +49,13 @@ QString Text(language::LanguageTexts& texts, unsigned number) {
 
 }  // namespace
 
-int HelpFileNode(int node) { return node >= 2 && node <= 7 ? 2 : node; }
+int HelpFileNode(int node) {
+  return node >= 2 && node <= 7 ? 2 : node;
+}
 
-bool IsRearDischargeHelp(int node, int warning) { return node == 14 && warning == 5; }
+bool IsRearDischargeHelp(int node, int warning) {
+  return node == 14 && warning == 5;
+}
 
 std::string HelpPicturePath(language::LanguageTexts& texts, int node, int warning, int frame) {
   if (IsRearDischargeHelp(node, warning)) {
@@ -62,7 +66,9 @@ std::string HelpPicturePath(language::LanguageTexts& texts, int node, int warnin
   return texts.WarningBitmapPath(HelpFileNode(node), warning);
 }
 
-QRect WarningHelpDialog::PictureArea() { return QRect(10, kCaptionHeight, 500, 400); }
+QRect WarningHelpDialog::PictureArea() {
+  return QRect(10, kCaptionHeight, 500, 400);
+}
 QRect WarningHelpDialog::SequenceArea() {
   return QRect(QPoint(150, 20), QPoint(400, 150)).translated(0, kCaptionHeight);
 }

@@ -16,14 +16,20 @@ std::vector<std::u16string> DetailTextLines(std::span<const uint8_t> bytes, bool
   for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
     const auto c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
     switch (c) {
-      case u'\r': lineEnded = true; break;
-      case u'\t': append(u"    "); break;
+      case u'\r':
+        lineEnded = true;
+        break;
+      case u'\t':
+        append(u"    ");
+        break;
       case u'\n':
         lines.push_back(std::move(line));
         line.clear();
         lineEnded = false;
         break;
-      default: append(std::u16string_view(&c, 1)); break;
+      default:
+        append(std::u16string_view(&c, 1));
+        break;
     }
   }
   if (wholeFile && !line.empty()) lines.push_back(std::move(line));

@@ -19,7 +19,8 @@ TextStyle Style(int height, int weight, QColor colour, Align align = Align::kCen
 // A label on an opaque background when it names the current choice.
 void Label(QPainter& p, const QRect& box, const char* text, bool current, QColor colour) {
   if (current) p.fillRect(box, colour);
-  DrawTextInBox(p, box, QString(text).toStdU16String(), Style(14, 200, current ? Qt::black : colour));
+  DrawTextInBox(p, box, QString(text).toStdU16String(),
+                Style(14, 200, current ? Qt::black : colour));
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ MoistureControlLine MoistureControlLineOf(uint8_t moistureControl, uint8_t contr
   if (!engaged) return {name, QColor(0, 255, 0)};
   if (!automatic) return {name + " : MANUAL", QColor(0, 0, 255)};
   if (type == 1) {
-    return {name + ((moistureControl & 0x40) ? " : AUTO : 1SP" : " : AUTO : 2SP"), QColor(0, 0, 255)};
+    return {name + ((moistureControl & 0x40) ? " : AUTO : 1SP" : " : AUTO : 2SP"),
+            QColor(0, 0, 255)};
   }
   return {name + " : AUTO", QColor(0, 0, 255)};
 }
@@ -71,8 +73,10 @@ GrainMoistureWindow::GrainMoistureWindow(QWidget* parent, const WindowPlace& pla
 
 int GrainMoistureWindow::GrainReading() const {
   switch (grainView_) {
-    case 1: return Signed16(image_.U16HighFirst(status::kIncomingGrainTemperature)) / 10;
-    case 2: return Signed16(image_.U16HighFirst(status::kDischargedGrainTemperature)) / 10;
+    case 1:
+      return Signed16(image_.U16HighFirst(status::kIncomingGrainTemperature)) / 10;
+    case 2:
+      return Signed16(image_.U16HighFirst(status::kDischargedGrainTemperature)) / 10;
     default: {
       static constexpr size_t kSensors[] = {status::kDryerGrainTemperature1,
                                             status::kDryerGrainTemperature2,
@@ -84,7 +88,8 @@ int GrainMoistureWindow::GrainReading() const {
 }
 
 QString GrainMoistureWindow::MoistureReading() const {
-  const size_t offset = moistureView_ == 0 ? status::kIncomingMoisture : status::kDischargedMoisture;
+  const size_t offset =
+      moistureView_ == 0 ? status::kIncomingMoisture : status::kDischargedMoisture;
   return QString::fromStdU16String(TenthsText(Signed16(image_.U16HighFirst(offset))));
 }
 

@@ -22,7 +22,9 @@ constexpr unsigned kTextBurnerOff = 319;
 constexpr unsigned kTextBurning = 320;
 constexpr unsigned kTextBurningHigh = 321;
 // Titles "#6" .. "#1": text 322 names fan/heater #6, 327 #1.
-constexpr unsigned TitleText(int n) { return 328u - static_cast<unsigned>(n); }
+constexpr unsigned TitleText(int n) {
+  return 328u - static_cast<unsigned>(n);
+}
 
 const QColor kGreen(0, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kOrange(200, 100, 0),
     kOlive(200, 200, 0), kYellow(255, 255, 0), kGrey(150, 150, 150);
@@ -106,9 +108,9 @@ const Item kFour[] = {
     {S::kTemperature, 2, Box(0, 10, 195, 70), 40, 600, kRed, R},
     {S::kTemperature, 1, Box(0, 83, 195, 143), 40, 600, kRed, R},
 };
-const GreyLine kFourLines[] = {{0, 70, 400, 70, 2},    {200, 0, 200, 170, 2},
-                               {270, 25, 270, 60, 1},  {270, 100, 270, 135, 1},
-                               {70, 25, 70, 60, 1},    {70, 100, 70, 135, 1}};
+const GreyLine kFourLines[] = {{0, 70, 400, 70, 2},   {200, 0, 200, 170, 2},
+                               {270, 25, 270, 60, 1}, {270, 100, 270, 135, 1},
+                               {70, 25, 70, 60, 1},   {70, 100, 70, 135, 1}};
 
 const Item kSix[] = {
     {S::kTitle, 6, Box(270, 0, 320, 20), 12, 100, kBlue, C},
@@ -143,8 +145,8 @@ const Item kSix[] = {
     {S::kState, 1, Box(30, 90, 120, 105), 12, 400, {}, C},
 };
 const GreyLine kSixLines[] = {
-    {0, 70, 400, 70, 2},   {133, 0, 133, 170, 2}, {266, 0, 266, 170, 2},
-    {30, 25, 30, 60, 1},   {30, 100, 30, 135, 1}, {163, 25, 163, 60, 1},
+    {0, 70, 400, 70, 2},     {133, 0, 133, 170, 2}, {266, 0, 266, 170, 2},
+    {30, 25, 30, 60, 1},     {30, 100, 30, 135, 1}, {163, 25, 163, 60, 1},
     {163, 100, 163, 135, 1}, {300, 25, 300, 60, 1}, {300, 100, 300, 135, 1}};
 
 const Layout* LayoutOf(int panels) {
@@ -155,11 +157,16 @@ const Layout* LayoutOf(int panels) {
       {PlenumStateRule::kByTemperature, kSix, kSixLines},
   };
   switch (panels) {
-    case 2: return &kLayouts[0];
-    case 3: return &kLayouts[1];
-    case 4: return &kLayouts[2];
-    case 6: return &kLayouts[3];
-    default: return nullptr;
+    case 2:
+      return &kLayouts[0];
+    case 3:
+      return &kLayouts[1];
+    case 4:
+      return &kLayouts[2];
+    case 6:
+      return &kLayouts[3];
+    default:
+      return nullptr;
   }
 }
 
@@ -218,7 +225,10 @@ QString PlenumWindow::Temperature(int fahrenheit, bool withUnit) const {
 void PlenumWindow::paintClient(QPainter& p, const QSize& size) {
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   const int panels = PlenumPanelCount(image_);
-  if (panels == 1) PaintOnePanel(p); else PaintPanels(p, panels);
+  if (panels == 1)
+    PaintOnePanel(p);
+  else
+    PaintPanels(p, panels);
 }
 
 void PlenumWindow::PaintPanels(QPainter& p, int panels) {
@@ -229,9 +239,15 @@ void PlenumWindow::PaintPanels(QPainter& p, int panels) {
     TextStyle style{platform::FontFace::kTahoma, item.height, item.weight, item.colour, item.align};
     QString shown;
     switch (item.shows) {
-      case S::kTitle: shown = QString::fromStdU16String(text(TitleText(item.n))); break;
-      case S::kLabel: shown = QString::fromStdU16String(text(kTextPlenum)); break;
-      case S::kSp: shown = "SP"; break;
+      case S::kTitle:
+        shown = QString::fromStdU16String(text(TitleText(item.n)));
+        break;
+      case S::kLabel:
+        shown = QString::fromStdU16String(text(kTextPlenum));
+        break;
+      case S::kSp:
+        shown = "SP";
+        break;
       case S::kState: {
         const PlenumState s = PlenumStateOf(image_, item.n, layout->rule);
         style.colour = s.colour;
@@ -296,7 +312,8 @@ void PlenumWindow::PaintOnePanel(QPainter& p) {
     const bool lowApplies = flags & 0x10;
     draw(setpointBox, Temperature(lowApplies ? low : setpoint, true).toStdU16String(), 40, 700,
          lowApplies ? kBlue : kRed, C);
-    draw(Box(0, 50, 150, 70), (" " + Temperature(setpoint, true)).toStdU16String(), 16, 400, kRed, L);
+    draw(Box(0, 50, 150, 70), (" " + Temperature(setpoint, true)).toStdU16String(), 16, 400, kRed,
+         L);
     draw(Box(0, 50, 150, 70), (" " + Temperature(low, true)).toStdU16String(), 16, 400, kBlue, R);
   }
   draw(Box(150, 0, 400, 120),

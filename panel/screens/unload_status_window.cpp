@@ -19,7 +19,8 @@ TextStyle Style(int height, int weight, QColor colour, Align align = Align::kLef
 }
 
 void DrawStatus(QPainter& p, const link::SharedBytes& image) {
-  const uint32_t total = image.Get(status::kTotalBushels) | image.Get(status::kTotalBushels + 1) << 8 |
+  const uint32_t total = image.Get(status::kTotalBushels) |
+                         image.Get(status::kTotalBushels + 1) << 8 |
                          image.Get(status::kTotalBushels + 2) << 16 |
                          static_cast<uint32_t>(image.Get(status::kTotalBushels + 3)) << 24;
   // Always bushels, in SI units too.
@@ -50,11 +51,13 @@ void DrawSpeeds(QPainter& p, const link::SharedBytes& image) {
     if (inUse) {
       // Black on the highlight, the background as wide as the text (an opaque text cell).
       const QFontMetrics metrics(platform::PanelFont(platform::FontFace::kTahoma, 16, 900));
-      p.fillRect(QRect(l.box.topLeft(), QSize(std::min(l.box.width(), metrics.horizontalAdvance(text)),
-                                              std::min(l.box.height(), metrics.height()))),
-                 kHighlight);
+      p.fillRect(
+          QRect(l.box.topLeft(), QSize(std::min(l.box.width(), metrics.horizontalAdvance(text)),
+                                       std::min(l.box.height(), metrics.height()))),
+          kHighlight);
     }
-    DrawTextInBox(p, l.box, text.toStdU16String(), Style(16, 900, inUse ? QColor(Qt::black) : kText));
+    DrawTextInBox(p, l.box, text.toStdU16String(),
+                  Style(16, 900, inUse ? QColor(Qt::black) : kText));
   }
 }
 
@@ -76,18 +79,18 @@ UnloadStatusWindow::UnloadStatusWindow(QWidget* parent, const WindowPlace& place
   speed_ = new ReadingButton(this, kUnloadSpeedButton, "UNLOAD_MR_SPEED_SELECT_BUTTON",
                              QRect(132, 0, 108, 70).translated(client),
                              [this](QPainter& p, const QSize&) { DrawSpeeds(p, image_); });
-  connect(speed_, &ReadingButton::command, this,
-          [this, open = std::move(openSpeedDialog)] {
-            if (open) open(this);
-          });
+  connect(speed_, &ReadingButton::command, this, [this, open = std::move(openSpeedDialog)] {
+    if (open) open(this);
+  });
 }
 
 void UnloadStatusWindow::paintClient(QPainter& p, const QSize& size) {
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-  DrawTextInBox(p, Box(0, 0, 120, 65),
-                UnloadRateText(image_.U16HighFirst(status::kUnloadRate), image_.Get(status::kDryerFamily))
-                    .toStdU16String(),
-                Style(70, 900, kText, Align::kRight));
+  DrawTextInBox(
+      p, Box(0, 0, 120, 65),
+      UnloadRateText(image_.U16HighFirst(status::kUnloadRate), image_.Get(status::kDryerFamily))
+          .toStdU16String(),
+      Style(70, 900, kText, Align::kRight));
   p.setPen(QPen(kGrey, 1));
   DrawLine(p, 235, 0, 235, 190);
   DrawLine(p, 130, 5, 130, 65);

@@ -1,4 +1,6 @@
 // The warning window's visibility, its text lines and the warning help dialog with its files.
+#include "panel/core/warning_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -9,7 +11,6 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
 #include "panel/core/panel_ticks.h"
-#include "panel/core/warning_window.h"
 #include "panel/dialogs/warning_help_dialog.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -86,7 +87,10 @@ TEST_F(WarningWindowTest, ShownWhileAWarningIsReportedOrTheLinkIsLost) {
                                       << " shown before " << c.shownBefore);
     SetWarning(c.warning ? 3 : 0, c.warning ? 5 : 0);
     panel->shared.link.linkAlive.store(c.lost ? 0 : 10);
-    if (c.shownBefore) main().ShowWindow(W::kWarning); else window(W::kWarning)->hide();
+    if (c.shownBefore)
+      main().ShowWindow(W::kWarning);
+    else
+      window(W::kWarning)->hide();
     ticks().Tick100();
     EXPECT_EQ(visible(W::kWarning), c.visible);
     EXPECT_EQ(warningWindow->helpButton()->isVisibleTo(warningWindow), c.helpButton);
@@ -149,9 +153,9 @@ TEST_F(WarningWindowTest, MissingPictureAsksOnceAfterPaintsAndTicksThenRetriesOr
   }
   EXPECT_TRUE(help->pictureFailed());
   EXPECT_TRUE(boxes.shown().empty()) << "the question waits until the opening has returned";
-  EXPECT_EQ(Rows(*help), (QStringList{"NO TEXT FILE AVAILABLE.",
-                                      QString::fromStdString(
-                                          panel->texts.WarningTextFilePath(9, 3))}));
+  EXPECT_EQ(Rows(*help),
+            (QStringList{"NO TEXT FILE AVAILABLE.",
+                         QString::fromStdString(panel->texts.WarningTextFilePath(9, 3))}));
 
   QCoreApplication::processEvents();
   ASSERT_EQ(boxes.shown().size(), 1u);
@@ -188,17 +192,17 @@ TEST_F(WarningWindowTest, DamagedDetailTextNamesItsFile) {
   platform::MessageBoxScript boxes;
   SetWarning(14, 2);
   auto help = OpenHelp(14, 2);
-  EXPECT_EQ(Rows(*help), (QStringList{"NO TEXT FILE AVAILABLE.",
-                                      QString::fromStdString(
-                                          panel->texts.WarningTextFilePath(14, 2))}));
+  EXPECT_EQ(Rows(*help),
+            (QStringList{"NO TEXT FILE AVAILABLE.",
+                         QString::fromStdString(panel->texts.WarningTextFilePath(14, 2))}));
 }
 
 TEST_F(WarningWindowTest, RearDischargeSequenceFollowsTheHelpRequestNotTheLiveWarning) {
-  const char* pictures[] = {"GRAPHIC_074_REAR_DISCHARGE_IMAGE_1.BMP",
-                            "GRAPHIC_075_REAR_DISCHARGE_IMAGE_2.BMP",
-                            "GRAPHIC_076_REAR_DISCHARGE_IMAGE_3.BMP",
-                            "GRAPHIC_077_REAR_DISCHARGE_IMAGE_4.BMP"};
-  for (const char* p : pictures) root.Write(EnglishFile(std::string("Bitmaps/") + p), Bmp(Qt::blue));
+  const char* pictures[] = {
+      "GRAPHIC_074_REAR_DISCHARGE_IMAGE_1.BMP", "GRAPHIC_075_REAR_DISCHARGE_IMAGE_2.BMP",
+      "GRAPHIC_076_REAR_DISCHARGE_IMAGE_3.BMP", "GRAPHIC_077_REAR_DISCHARGE_IMAGE_4.BMP"};
+  for (const char* p : pictures)
+    root.Write(EnglishFile(std::string("Bitmaps/") + p), Bmp(Qt::blue));
   root.Write(EnglishFile("WarningBitmaps/NID_01_WARNING_ID_01.bmp"), Bmp(Qt::green));
   platform::MessageBoxScript boxes;
 

@@ -1,10 +1,11 @@
 // The plenum window: the state text rules, and the layout for each fan/heater count as
 // panel-shot draws it.
+#include "panel/screens/plenum_window.h"
+
 #include <gtest/gtest.h>
 
 #include "panel/core/main_window.h"
 #include "panel/link/status_offsets.h"
-#include "panel/screens/plenum_window.h"
 #include "support/panel_fixture.h"
 #include "support/temp_root.h"
 #include "tools/panel-shot/shot_panel.h"
@@ -90,18 +91,28 @@ TEST(PlenumWindowPixels, EachFanHeaterCountHasItsPanels) {
   const LayoutCase cases[] = {
       {0, "0", {QRect(150, 0, 250, 120)}, {{150, 100}, {75, 70}}, {{300, 70}, {200, 100}}},
       {4, "0x20", {QRect(150, 0, 250, 120)}, {{150, 100}, {75, 70}}, {{300, 70}, {266, 100}}},
-      {1, "0", {QRect(150, 70, 250, 75), QRect(150, 0, 250, 70)}, {{300, 70}, {150, 30}},
+      {1,
+       "0",
+       {QRect(150, 70, 250, 75), QRect(150, 0, 250, 70)},
+       {{300, 70}, {150, 30}},
        {{100, 62}}},
-      {2, "0", {QRect(0, 70, 133, 70), QRect(133, 70, 133, 70), QRect(266, 70, 134, 70)},
-       {{133, 100}, {266, 100}}, {{200, 148}, {300, 70}}},
-      {3, "0",
+      {2,
+       "0",
+       {QRect(0, 70, 133, 70), QRect(133, 70, 133, 70), QRect(266, 70, 134, 70)},
+       {{133, 100}, {266, 100}},
+       {{200, 148}, {300, 70}}},
+      {3,
+       "0",
        {QRect(0, 83, 195, 60), QRect(0, 10, 195, 60), QRect(200, 83, 185, 60),
         QRect(200, 10, 185, 60)},
-       {{200, 100}, {300, 70}, {70, 40}}, {{133, 148}, {266, 148}}},
-      {4, "0",
+       {{200, 100}, {300, 70}, {70, 40}},
+       {{133, 148}, {266, 148}}},
+      {4,
+       "0",
        {QRect(40, 110, 85, 35), QRect(40, 35, 85, 35), QRect(175, 110, 85, 35),
         QRect(175, 35, 85, 35), QRect(280, 110, 105, 35), QRect(280, 35, 105, 35)},
-       {{133, 100}, {266, 148}, {350, 70}, {30, 40}, {163, 120}, {300, 50}}, {{200, 148}}},
+       {{133, 100}, {266, 148}, {350, 70}, {30, 40}, {163, 120}, {300, 50}},
+       {{200, 148}}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "count index " << c.countIndex << " family " << c.family);
@@ -117,7 +128,8 @@ TEST(PlenumWindowPixels, EachFanHeaterCountHasItsPanels) {
     shot::Scene scene(*scenario, shot::SceneOptions{root.path(), "EN", -1});
     shot::ShotPanel panel(scene, {});
     const QImage shot = *panel.Window("CUSTOM_VIEW_WINDOW");
-    const QPoint client = panel.main().window(core::PanelWindow::kCustomView)->clientRect().topLeft();
+    const QPoint client =
+        panel.main().window(core::PanelWindow::kCustomView)->clientRect().topLeft();
     const QColor red(255, 0, 0), grey(150, 150, 150), black(0, 0, 0);
     int inPanels = 0;
     for (const QRect& box : c.temperatures) {
@@ -128,7 +140,8 @@ TEST(PlenumWindowPixels, EachFanHeaterCountHasItsPanels) {
     EXPECT_EQ(CountColour(shot, all.translated(client), red), inPanels)
         << "red only where the temperatures stand";
     for (QPoint p : c.grey) EXPECT_EQ(shot.pixel(p + client), grey.rgb()) << p.x() << "," << p.y();
-    for (QPoint p : c.black) EXPECT_EQ(shot.pixel(p + client), black.rgb()) << p.x() << "," << p.y();
+    for (QPoint p : c.black)
+      EXPECT_EQ(shot.pixel(p + client), black.rgb()) << p.x() << "," << p.y();
   }
 }
 
