@@ -82,18 +82,27 @@ TEST_F(WarningWindowTest, ShownWhileAWarningIsReportedOrTheLinkIsLost) {
       {true, true, false, true, false},    {true, true, true, true, false},
   };
   auto* warningWindow = static_cast<WarningWindow*>(window(W::kWarning));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "warning " << c.warning << " lost " << c.lost
-                                      << " shown before " << c.shownBefore);
-    SetWarning(c.warning ? 3 : 0, c.warning ? 5 : 0);
-    panel->shared.link.linkAlive.store(c.lost ? 0 : 10);
-    if (c.shownBefore)
-      main().ShowWindow(W::kWarning);
+  // The main screen, or a full-screen setpoint window over it, is the current screen.
+  for (bool fullScreenCurrent : {false, true}) {
+    if (fullScreenCurrent)
+      main().ShowWindow(W::kTimerSelect);
     else
-      window(W::kWarning)->hide();
-    ticks().Tick100();
-    EXPECT_EQ(visible(W::kWarning), c.visible);
-    EXPECT_EQ(warningWindow->helpButton()->isVisibleTo(warningWindow), c.helpButton);
+      window(W::kTimerSelect)->hide();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << "warning " << c.warning << " lost " << c.lost << " shown before "
+                   << c.shownBefore << " full screen " << fullScreenCurrent);
+      SetWarning(c.warning ? 3 : 0, c.warning ? 5 : 0);
+      panel->shared.link.linkAlive.store(c.lost ? 0 : 10);
+      if (c.shownBefore)
+        main().ShowWindow(W::kWarning);
+      else
+        window(W::kWarning)->hide();
+      ticks().Tick100();
+      EXPECT_EQ(visible(W::kWarning), c.visible);
+      EXPECT_EQ(warningWindow->helpButton()->isVisibleTo(warningWindow), c.helpButton);
+      EXPECT_EQ(visible(W::kTimerSelect), fullScreenCurrent) << "the current screen stays";
+    }
   }
 }
 
