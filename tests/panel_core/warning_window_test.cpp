@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QTimer>
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
@@ -104,6 +105,28 @@ TEST_F(WarningWindowTest, ShownWhileAWarningIsReportedOrTheLinkIsLost) {
       EXPECT_EQ(visible(W::kTimerSelect), fullScreenCurrent) << "the current screen stays";
     }
   }
+}
+
+TEST_F(WarningWindowTest, HelpButtonOpensTheHelpOfTheLiveWarning) {
+  platform::MessageBoxScript boxes;
+  SetWarning(6, 5);
+  ticks().Tick100();
+  auto* warningWindow = static_cast<WarningWindow*>(window(W::kWarning));
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* help = platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog);
+    ASSERT_NE(help, nullptr);
+    opened = true;
+    EXPECT_EQ(help->parentWidget(), warningWindow);
+    EXPECT_TRUE(static_cast<dialogs::WarningHelpDialog*>(help)->picturePath().ends_with(
+        "NID_02_WARNING_ID_05.bmp"));
+    help->sendCommand(dialogs::kWarningHelpClose);
+  });
+  warningWindow->helpButton()->click();  // runs the dialog until CLOSE
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(state().helpNodeId, 6);
+  EXPECT_EQ(state().helpWarningId, 5);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), nullptr);
 }
 
 TEST_F(WarningWindowTest, WarningTextOnOneLineBelow61CharactersAndNumbersWithoutText) {
