@@ -4,6 +4,7 @@
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
+  DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)                      \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)
 
 namespace kelvor::dialogs {

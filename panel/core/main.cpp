@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "common/version.h"
 #include "panel/core/main_window.h"
+#include "panel/core/permanent_windows.h"
 #include "panel/core/single_instance.h"
 #include "panel/core/startup.h"
 #include "platform/ce_path.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: KelvorDryer [--help | --version]
+constexpr const char* kUsage = R"(Usage: KelvorDryer [--help | --version | --show-window CLASS]
 
 The operator panel of the grain dryer: shows the running dryer and talks to its Display I/O
 board over COM1.
@@ -26,6 +28,10 @@ board over COM1.
 Options:
   --help           this text
   --version        the program's version
+  --show-window CLASS
+                   also show a window the main screen keeps hidden, for service staff:
+                   LINE_GRAPH_WINDOW (grain temperature and moisture readings) or
+                   UNLOAD_STATUS_WINDOW (unload rate, speed settings, bushels)
 
 Environment:
   KELVOR_ROOT      the directory that stands for the panel's file-system root "\"
@@ -42,7 +48,18 @@ SIGTERM and SIGINT end the panel as closing it does.
 
 int main(int argc, char** argv) {
   using namespace kelvor;
+  std::vector<core::PanelWindow> extraWindows;
   for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--show-window")) {
+      const core::PanelWindowSpec* spec = i + 1 < argc ? core::SpecOfClass(argv[i + 1]) : nullptr;
+      if (!spec) {
+        std::fprintf(stderr, "KelvorDryer: --show-window needs a window class name\n%s", kUsage);
+        return 2;
+      }
+      extraWindows.push_back(spec->window);
+      ++i;
+      continue;
+    }
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       std::fputs(kUsage, stdout);
       return 0;
@@ -72,6 +89,7 @@ int main(int argc, char** argv) {
   auto panel = core::StartPanel(fs, platform::PanelClock(),
                                 {platform::Com1DeviceName(), true, platform::PanelRegistryFile()});
   if (!panel) return 0;
+  for (core::PanelWindow w : extraWindows) panel->main->ShowWindow(w);
   QObject::connect(&instance, &core::SingleInstance::raiseRequested, panel->main.get(), [&] {
     panel->main->raise();
     panel->main->activateWindow();

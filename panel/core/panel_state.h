@@ -21,6 +21,14 @@ struct PanelState {
   uint32_t tick100Count = 0;
   // The end-of-auto-start message has been shown in this run.
   uint8_t autoStartFinishedShown = 0;
+  // The warning whose help the warning help dialog shows: copied from the status image by the
+  // warning window's help button, or set from a row by the shutdown history.
+  uint8_t helpNodeId = 0;
+  uint8_t helpWarningId = 0;
+  // The shutdown history opened the warning help: the warning clearing does not close it.
+  uint8_t helpOpenedByHistory = 0;
+  // The frame 0..6 of the rear-discharge picture sequence in the warning help.
+  uint8_t helpPictureFrame = 0;
 };
 
 inline constexpr uint32_t kDelayedRedrawTicks = 25;

@@ -2,6 +2,7 @@
 
 #include "panel/core/main_window.h"
 #include "panel/core/warning_window.h"
+#include "panel/dialogs/warning_help_dialog.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -137,10 +138,23 @@ void PanelTicks::Tick100() {
   const bool lost = shared.link.Lost();
   auto* w = main_.windowAs<WarningWindow>(PanelWindow::kWarning);
   w->ShowLinkState(lost);
+  auto* help = static_cast<dialogs::WarningHelpDialog*>(
+      platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog));
   if (!warning && !lost) {
     w->hide();
+    // The warning has cleared: its help goes too, unless the shutdown history opened it.
+    if (help && !context_.state.helpOpenedByHistory) {
+      help->sendCommand(dialogs::kWarningHelpClose);
+      help = nullptr;
+    }
   } else if (!w->isVisible()) {
     main_.ShowWindow(PanelWindow::kWarning);
+  }
+  // The rear-discharge help steps through its pictures.
+  if (help && dialogs::IsRearDischargeHelp(context_.state.helpNodeId, context_.state.helpWarningId)) {
+    context_.state.helpPictureFrame =
+        static_cast<uint8_t>((context_.state.helpPictureFrame + 1) % dialogs::kHelpPictureFrames);
+    help->ShowPictureFrame();
   }
   // While the link is lost the link thread is asked for reconnect requests, whether or not the
   // warning window can be seen (a full-screen window may cover it); it sends one at most every

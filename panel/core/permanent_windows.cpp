@@ -9,6 +9,10 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/dryer_picture_window.h"
+#include "panel/core/dialog_registry.h"
+#include "panel/screens/grain_moisture_window.h"
+#include "panel/screens/plenum_window.h"
+#include "panel/screens/unload_status_window.h"
 #include "panel/screens/right_status_bar_window.h"
 
 namespace kelvor::core {
@@ -53,16 +57,33 @@ platform::CeWindow* DryerPicture(MainWindow& main, const PanelWindowSpec& spec, 
                                          c.shared.derived.siUnits, c.texts);
 }
 
+platform::CeWindow* Plenum(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  language::LanguageTexts& texts = c.texts;
+  return new screens::PlenumWindow(&main, Place(spec), c.shared.image, c.shared.derived.siUnits,
+                                   [&texts](unsigned n) { return texts.Text(n); });
+}
+
+platform::CeWindow* GrainMoisture(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new screens::GrainMoistureWindow(&main, Place(spec), c.shared.image);
+}
+
+platform::CeWindow* UnloadStatus(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  constexpr int kSpeedSetpointsDialog = 166;
+  return new screens::UnloadStatusWindow(&main, Place(spec), c.shared.image, [&c](QWidget* owner) {
+    if (const DialogEntry* entry = FindDialog(kSpeedSetpointsDialog)) RunDialog(*entry, owner, c);
+  });
+}
+
 using V = InitialVisibility;
 using W = PanelWindow;
 
 const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kWhite, V::kHidden, false, Plain},
     {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false, Warning},
-    {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, Plain},
+    {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, GrainMoisture},
     {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, Plain},
-    {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plain},
-    {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, Plain},
+    {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plenum},
+    {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, UnloadStatus},
     {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false, RightStatusBar},
     {W::kButtonBar, "BUTTON_BAR_WINDOW", " DRYER BAR STATUS", {0, 420, 640, 55}, false, kLightGrey, V::kShown, false, Plain},
     {W::kTimerSelect, "TIMER_SELECT_WINDOW", " SELECT TIMER TO MODIFY - 01", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},

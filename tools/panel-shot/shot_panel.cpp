@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "panel/core/dialog_registry.h"
+#include "panel/core/warning_window.h"
 #include "panel/core/main_window.h"
 #include "panel/core/panel_ticks.h"
 #include "panel/screens/status_window.h"
@@ -53,6 +54,8 @@ std::optional<QImage> ShotPanel::Dialog(int resource) {
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
                                 : static_cast<QWidget*>(main_.get());
   core::PanelContext context{scene_.shared, link_, scene_.texts, clock_, logger_, state_};
+  // The warning help drawn alone shows the help of the warning the dryer reports.
+  if (resource == core::kWarningHelpDialog) core::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
   if (!dialog) return std::nullopt;
   dialog->show();

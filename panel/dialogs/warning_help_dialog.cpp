@@ -1,0 +1,172 @@
+#include "panel/dialogs/warning_help_dialog.h"
+
+#include <QListWidget>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "panel/core/dialog_registry.h"
+#include "panel/core/panel_context.h"
+#include "panel/core/panel_state.h"
+#include "panel/language/language_bitmap.h"
+#include "panel/language/language_texts.h"
+#include "panel/language/warning_detail_text.h"
+#include "platform/files.h"
+#include "platform/widgets/message_box.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+using platform::ControlKind;
+
+constexpr unsigned kTextHelpCaption = 459;
+constexpr unsigned kTextClose = 145;
+constexpr unsigned kTextPictureMissing = 467;
+constexpr unsigned kTextPictureMissingCaption = 468;
+
+// The rear-discharge pictures are the same in every language: they stand in the English folder.
+constexpr const char* kRearDischargePictures[] = {
+    "GRAPHIC_074_REAR_DISCHARGE_IMAGE_1.BMP",
+    "GRAPHIC_075_REAR_DISCHARGE_IMAGE_2.BMP",
+    "GRAPHIC_076_REAR_DISCHARGE_IMAGE_3.BMP",
+    "GRAPHIC_077_REAR_DISCHARGE_IMAGE_4.BMP",
+};
+
+// The picture stands 1:1 at the top left, clipped to 500 x 400; the list of the detail text
+// and the CLOSE button beside and below it.
+constexpr platform::ControlTemplate kControls[] = {
+    {kWarningHelpClose, ControlKind::kPushButton, "CLOSE", 297, 6, 57, 23},
+    {kWarningHelpList, ControlKind::kListBox, "", 6, 150, 286, 103},
+};
+
+constexpr platform::DialogTemplate kTemplate{kWarningHelpDialog, 360, 258,      "WARNING HELP",
+                                             "System",           8,   kControls};
+
+QString Text(language::LanguageTexts& texts, unsigned number) {
+  return QString::fromStdU16String(texts.Text(number));
+}
+
+}  // namespace
+
+int HelpFileNode(int node) {
+  return node >= 2 && node <= 7 ? 2 : node;
+}
+
+bool IsRearDischargeHelp(int node, int warning) {
+  return node == 14 && warning == 5;
+}
+
+std::string HelpPicturePath(language::LanguageTexts& texts, int node, int warning, int frame) {
+  if (IsRearDischargeHelp(node, warning)) {
+    const size_t picture = static_cast<size_t>(std::clamp(frame, 0, 3));
+    return texts.fs().RootedPath(std::string("Languages\\EN\\Bitmaps\\") +
+                                 kRearDischargePictures[picture]);
+  }
+  return texts.WarningBitmapPath(HelpFileNode(node), warning);
+}
+
+QRect WarningHelpDialog::PictureArea() {
+  return QRect(10, kCaptionHeight, 500, 400);
+}
+QRect WarningHelpDialog::SequenceArea() {
+  return QRect(QPoint(150, 20), QPoint(400, 150)).translated(0, kCaptionHeight);
+}
+
+WarningHelpDialog::WarningHelpDialog(QWidget* owner, language::LanguageTexts& texts,
+                                     core::PanelState& state)
+    : platform::CeDialog(kTemplate, owner), texts_(texts), state_(state) {
+  setCaption(Text(texts_, kTextHelpCaption));
+  setControlText(kWarningHelpClose, Text(texts_, kTextClose));
+  state_.helpPictureFrame = 0;
+  LoadPicture();
+  LoadDetailText();
+  centreOverOwner();
+}
+
+void WarningHelpDialog::ShowPictureFrame() {
+  if (pictureFailed_) return;
+  const std::string path =
+      HelpPicturePath(texts_, state_.helpNodeId, state_.helpWarningId, state_.helpPictureFrame);
+  if (path != picturePath_) LoadPicture();
+  update(SequenceArea());
+}
+
+void WarningHelpDialog::LoadPicture() {
+  picturePath_ =
+      HelpPicturePath(texts_, state_.helpNodeId, state_.helpWarningId, state_.helpPictureFrame);
+  picture_ = language::LoadBitmapFile(texts_, picturePath_);
+  if (picture_.isNull()) {
+    pictureFailed_ = true;
+    AskAboutMissingPicture();
+  }
+  update(PictureArea());
+}
+
+void WarningHelpDialog::AskAboutMissingPicture() {
+  // The box runs its own loop: it is asked once the caller has returned, and only once for
+  // each failed load.
+  if (askPosted_) return;
+  askPosted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    const platform::BoxAnswer answer = platform::ShowMessageBox(
+        this, Text(texts_, kTextPictureMissing), Text(texts_, kTextPictureMissingCaption),
+        platform::BoxButtons::kRetryCancel, platform::BoxIcon::kInformation);
+    askPosted_ = false;
+    if (answer == platform::BoxAnswer::kRetry) {
+      pictureFailed_ = false;
+      LoadPicture();
+    } else {
+      reject();
+    }
+  });
+}
+
+void WarningHelpDialog::LoadDetailText() {
+  auto* list = qobject_cast<QListWidget*>(control(kWarningHelpList));
+  const std::string cePath =
+      texts_.WarningTextFilePath(HelpFileNode(state_.helpNodeId), state_.helpWarningId);
+  const auto path = texts_.fs().Resolve(cePath);
+  const auto bytes = path && texts_.fs().IsFile(cePath)
+                         ? platform::ReadFileStart(*path, language::kDetailTextReadLimit)
+                         : std::nullopt;
+  const auto size = bytes ? platform::FileSize(*path) : std::nullopt;
+  const bool whole = size && *size <= language::kDetailTextReadLimit;
+  const auto lines =
+      bytes ? language::DetailTextLines(*bytes, whole) : std::vector<std::u16string>{};
+  if (lines.empty()) {
+    // Missing, empty or damaged: the operator learns which file it is.
+    list->addItem("NO TEXT FILE AVAILABLE.");
+    list->addItem(QString::fromStdString(cePath));
+    return;
+  }
+  for (const std::u16string& line : lines) list->addItem(QString::fromStdU16String(line));
+}
+
+void WarningHelpDialog::onCommand(int id) {
+  if (id == kWarningHelpClose) reject();
+  platform::CeDialog::onCommand(id);
+}
+
+void WarningHelpDialog::paintEvent(QPaintEvent* event) {
+  platform::CeDialog::paintEvent(event);
+  QPainter p(this);
+  const QRect area = PictureArea();
+  p.setClipRect(area);
+  if (!picture_.isNull()) {
+    p.drawImage(area.topLeft(), picture_);
+  } else {
+    // The operator learns which picture is missing.
+    p.setPen(Qt::black);
+    p.drawText(area.adjusted(5, 5, -5, -200), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               Text(texts_, kTextPictureMissing) + "\n" + QString::fromStdString(picturePath_));
+  }
+}
+
+core::DialogMaker MakeWarningHelpDialog;
+std::unique_ptr<platform::CeDialog> MakeWarningHelpDialog(QWidget* owner,
+                                                          core::PanelContext& context) {
+  return std::make_unique<WarningHelpDialog>(owner, context.texts, context.state);
+}
+
+}  // namespace kelvor::dialogs

@@ -1,0 +1,63 @@
+#pragma once
+// Warning help (dialog 169): a picture and a detail text for the warning of the help request.
+// The rear-discharge warning of the Main I/O (node 14, warning 5) shows a short picture
+// sequence that the 100 ms tick steps.
+
+#include <QImage>
+#include <string>
+
+#include "platform/widgets/ce_dialog.h"
+
+namespace kelvor::language {
+class LanguageTexts;
+}
+namespace kelvor::core {
+struct PanelState;
+}
+
+namespace kelvor::dialogs {
+
+inline constexpr int kWarningHelpDialog = 169;
+inline constexpr int kWarningHelpClose = 1224;
+inline constexpr int kWarningHelpList = 1225;
+inline constexpr int kHelpPictureFrames = 7;  // frames 0..6
+
+// All fan/heaters share one set of help files: nodes 2 to 7 read those of node 2.
+int HelpFileNode(int node);
+// True for the warning whose help is the rear-discharge picture sequence.
+bool IsRearDischargeHelp(int node, int warning);
+// CE path of the help picture of a warning; `frame` picks the rear-discharge picture.
+std::string HelpPicturePath(language::LanguageTexts& texts, int node, int warning, int frame);
+
+class WarningHelpDialog : public platform::CeDialog {
+  Q_OBJECT
+ public:
+  WarningHelpDialog(QWidget* owner, language::LanguageTexts& texts, core::PanelState& state);
+
+  // The 100 ms tick moved the picture sequence on: load that frame's picture.
+  void ShowPictureFrame();
+
+  bool pictureFailed() const { return pictureFailed_; }
+  const std::string& picturePath() const { return picturePath_; }
+  // Where the picture stands in the dialog; the tick repaints the part that moves.
+  static QRect PictureArea();
+  static QRect SequenceArea();
+
+ protected:
+  void onCommand(int id) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void LoadPicture();
+  void LoadDetailText();
+  void AskAboutMissingPicture();
+
+  language::LanguageTexts& texts_;
+  core::PanelState& state_;
+  std::string picturePath_;
+  QImage picture_;
+  bool pictureFailed_ = false;
+  bool askPosted_ = false;
+};
+
+}  // namespace kelvor::dialogs
