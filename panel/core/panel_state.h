@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "panel/core/warning_help_request.h"
+
 namespace kelvor::core {
 
 struct PanelState {
@@ -21,6 +23,8 @@ struct PanelState {
   uint32_t tick100Count = 0;
   // The end-of-auto-start message has been shown in this run.
   uint8_t autoStartFinishedShown = 0;
+  // The warning the help dialog shows when the shutdown history opens it.
+  WarningHelpRequest warningHelp;
 };
 
 inline constexpr uint32_t kDelayedRedrawTicks = 25;
