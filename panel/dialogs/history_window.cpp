@@ -11,6 +11,7 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/language/language_texts.h"
 #include "platform/usb_drive.h"
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
@@ -33,17 +34,17 @@ constexpr unsigned kTextNoRowSelectedCaption = 472;
 // The English captions are replaced from the language when the window opens.
 constexpr platform::ControlTemplate kControls[] = {
     {kHistoryList, ControlKind::kListView, "", 4, 4, 352, 150},
-    {kHistorySortByWarning, ControlKind::kPushButton, "SORT BY WARNING", 4, 160, 76, 24},
-    {kHistorySortByDateTime, ControlKind::kPushButton, "SORT BY DATE/TIME", 84, 160, 76, 24},
-    {kHistorySortByNode, ControlKind::kPushButton, "SORT BY    NODE ID", 164, 160, 76, 24},
-    {kHistorySortedByWarning, ControlKind::kRadioButton, "Sorted by warning.", 4, 188, 76, 10},
-    {kHistorySortedByDateTime, ControlKind::kRadioButton, "Sorted by date/time.", 84, 188, 76, 10},
-    {kHistorySortedByNode, ControlKind::kRadioButton, "Sorted by node id.", 164, 188, 76, 10},
-    {kHistoryClear, ControlKind::kPushButton, "CLEAR HISTORY", 248, 160, 108, 24},
+    {kHistorySortByWarning, ControlKind::kPushButton, "SORT BY WARNING", 4, 160, 80, 24},
+    {kHistorySortByDateTime, ControlKind::kPushButton, "SORT BY DATE/TIME", 88, 160, 80, 24},
+    {kHistorySortByNode, ControlKind::kPushButton, "SORT BY    NODE ID", 172, 160, 80, 24},
+    {kHistorySortedByWarning, ControlKind::kRadioButton, "Sorted by warning.", 4, 188, 84, 10},
+    {kHistorySortedByDateTime, ControlKind::kRadioButton, "Sorted by date/time.", 88, 188, 84, 10},
+    {kHistorySortedByNode, ControlKind::kRadioButton, "Sorted by node id.", 172, 188, 84, 10},
+    {kHistoryClear, ControlKind::kPushButton, "CLEAR HISTORY", 260, 160, 96, 24},
     {kHistoryExport, ControlKind::kPushButton,
-     "COPY TO USB FLASH CARD AS \"DryerShutdownHistory.txt\"", 4, 204, 236, 22},
-    {kHistoryShowHelp, ControlKind::kPushButton, "Show Help File", 248, 204, 52, 22},
-    {kHistoryExit, ControlKind::kPushButton, "EXIT", 304, 204, 52, 22},
+     "COPY TO USB FLASH CARD AS \"DryerShutdownHistory.txt\"", 4, 204, 248, 22},
+    {kHistoryShowHelp, ControlKind::kPushButton, "Show Help File", 260, 204, 46, 22},
+    {kHistoryExit, ControlKind::kPushButton, "EXIT", 310, 204, 46, 22},
 };
 
 constexpr platform::DialogTemplate kTemplate{kHistoryWindowDialog, 360, 230,
@@ -93,6 +94,11 @@ HistoryWindow::HistoryWindow(QWidget* owner, core::PanelContext& context)
   setControlText(kHistoryShowHelp, text(kTextShowHelpFile));
   setControlText(kHistoryExit, text(kTextExit));
   control(kHistoryClear)->hide();
+
+  // The panel's list and button font is smaller than the caption's: the columns hold a date or
+  // a node name in their 90 pixels, the sort buttons their two words.
+  const QFont small = platform::PanelFont(platform::FontFace::kTahoma, 13, 400);
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(small);
 
   // The four columns are made once; a clear only refills the rows.
   QTreeWidget* rows = list();
