@@ -16,7 +16,7 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
       clock_({2026, 12, 18, 10, 0, 0}),
       logger_(scene.fs),
       history_(scene.fs, clock_),
-      historyWriter_(scene.shared.shutdowns.queue, history_, scene.texts, clock_) {
+      historyWriter_(noShutdowns_, history_, scene.texts, clock_) {
   const core::PanelContext context = Context();
   main_ = std::make_unique<core::MainWindow>(context);
   main_->CreatePermanentWindows();

@@ -62,8 +62,10 @@ class ShotPanel {
   platform::FakeClock clock_;
   logging::DataLogger logger_;  // never ticked: a picture logs nothing
   core::PanelState state_;
-  // The scene's own history; its writer never runs: a picture records nothing.
+  // The scene's own history, for the history window to list; its writer never runs and takes
+  // from a queue nothing fills: a picture records nothing.
   history::ShutdownHistory history_;
+  link::ShutdownQueue noShutdowns_;
   history::HistoryWriter historyWriter_;
   std::unique_ptr<core::MainWindow> main_;
   core::PanelTicks* ticks_ = nullptr;
