@@ -14,7 +14,7 @@ namespace kelvor::dialogs {
 
 struct HistoryQuestionForm {
   const platform::DialogTemplate& dialogTemplate;
-  int yes, no, cancel, line;     // control ids
+  int yes, no, cancel, line;       // control ids
   unsigned captionText, lineText;  // text numbers
 };
 
@@ -32,12 +32,12 @@ class HistoryQuestionDialog : public platform::CeDialog {
 };
 
 // Controls of a question of this size: the line across the top, the three buttons below it.
-#define KELVOR_HISTORY_QUESTION_CONTROLS(cx, yes, no, cancel, line)                          \
-  {                                                                                          \
-    {line, platform::ControlKind::kCentredText, "", 7, 12, (cx) - 14, 24},                   \
-        {yes, platform::ControlKind::kPushButton, "Yes", (cx) / 2 - 105, 48, 60, 22},        \
-        {no, platform::ControlKind::kPushButton, "No", (cx) / 2 - 30, 48, 60, 22},           \
-        {cancel, platform::ControlKind::kPushButton, "CANCEL", (cx) / 2 + 45, 48, 60, 22},   \
+#define KELVOR_HISTORY_QUESTION_CONTROLS(cx, yes, no, cancel, line)                        \
+  {                                                                                        \
+    {line, platform::ControlKind::kCentredText, "", 7, 12, (cx)-14, 24},                   \
+        {yes, platform::ControlKind::kPushButton, "Yes", (cx) / 2 - 105, 48, 60, 22},      \
+        {no, platform::ControlKind::kPushButton, "No", (cx) / 2 - 30, 48, 60, 22},         \
+        {cancel, platform::ControlKind::kPushButton, "CANCEL", (cx) / 2 + 45, 48, 60, 22}, \
   }
 
 }  // namespace kelvor::dialogs

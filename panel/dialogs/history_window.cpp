@@ -47,8 +47,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kHistoryExit, ControlKind::kPushButton, "EXIT", 310, 204, 46, 22},
 };
 
-constexpr platform::DialogTemplate kTemplate{kHistoryWindowDialog, 360, 230,
-                                             "Shutdown History", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    kHistoryWindowDialog, 360, 230, "Shutdown History", "System", 8, kControls};
 
 constexpr int kColumnWidths[] = {325, 90, 90, 90};
 
@@ -60,9 +60,12 @@ int HexDigit(char16_t c) {
 
 int IndicatorOf(ShutdownSortOrder order) {
   switch (order) {
-    case ShutdownSortOrder::kByWarning: return kHistorySortedByWarning;
-    case ShutdownSortOrder::kByNode: return kHistorySortedByNode;
-    case ShutdownSortOrder::kByTime: break;
+    case ShutdownSortOrder::kByWarning:
+      return kHistorySortedByWarning;
+    case ShutdownSortOrder::kByNode:
+      return kHistorySortedByNode;
+    case ShutdownSortOrder::kByTime:
+      break;
   }
   return kHistorySortedByDateTime;
 }
@@ -77,7 +80,9 @@ std::pair<uint8_t, uint8_t> ShutdownIdsOfText(std::u16string_view text) {
 
 HistoryWindow::HistoryWindow(QWidget* owner, core::PanelContext& context)
     : platform::CeDialog(kTemplate, owner), context_(context) {
-  auto text = [&](unsigned number) { return QString::fromStdU16String(context.texts.Text(number)); };
+  auto text = [&](unsigned number) {
+    return QString::fromStdU16String(context.texts.Text(number));
+  };
   // The window's texts cannot change while it is up (it is modal): set once, not in a paint.
   setCaption(text(kTextHistoryTitle));
   for (auto [button, indicator, number] :
@@ -113,7 +118,9 @@ HistoryWindow::HistoryWindow(QWidget* owner, core::PanelContext& context)
   centreOverOwner();
 }
 
-QTreeWidget* HistoryWindow::list() const { return qobject_cast<QTreeWidget*>(control(kHistoryList)); }
+QTreeWidget* HistoryWindow::list() const {
+  return qobject_cast<QTreeWidget*>(control(kHistoryList));
+}
 
 void HistoryWindow::Refill(ShutdownSortOrder order) {
   order_ = order;
@@ -163,8 +170,12 @@ void HistoryWindow::onCommand(int id) {
       MarkSort(order);
       break;
     }
-    case kHistoryShowHelp: ShowHelpOfSelectedRow(); break;
-    case kHistoryExport: AskForExport(); break;
+    case kHistoryShowHelp:
+      ShowHelpOfSelectedRow();
+      break;
+    case kHistoryExport:
+      AskForExport();
+      break;
     case kHistoryExit:
       if (exitGesture_ == 0) {
         OfferClear();
@@ -172,16 +183,18 @@ void HistoryWindow::onCommand(int id) {
         accept();
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void HistoryWindow::ShowHelpOfSelectedRow() {
   const QList<QTreeWidgetItem*> selected = list()->selectedItems();
   if (selected.isEmpty()) {
-    platform::ShowMessageBox(this, QString::fromStdU16String(context_.texts.Text(kTextNoRowSelected)),
-                             QString::fromStdU16String(context_.texts.Text(kTextNoRowSelectedCaption)),
-                             platform::BoxButtons::kOkCancel);
+    platform::ShowMessageBox(
+        this, QString::fromStdU16String(context_.texts.Text(kTextNoRowSelected)),
+        QString::fromStdU16String(context_.texts.Text(kTextNoRowSelectedCaption)),
+        platform::BoxButtons::kOkCancel);
     return;
   }
   const auto [node, warning] = ShutdownIdsOfText(selected.front()->text(0).toStdU16String());

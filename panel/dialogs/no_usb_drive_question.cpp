@@ -7,7 +7,8 @@
 namespace kelvor::dialogs {
 namespace {
 
-constexpr platform::ControlTemplate kControls[] = KELVOR_HISTORY_QUESTION_CONTROLS(310, 1477, 1478, 1479, 1476);
+constexpr platform::ControlTemplate kControls[] =
+    KELVOR_HISTORY_QUESTION_CONTROLS(310, 1477, 1478, 1479, 1476);
 constexpr platform::DialogTemplate kTemplate{611, 310, 82, "Dialog", "System", 8, kControls};
 constexpr HistoryQuestionForm kForm{kTemplate, 1477, 1478, 1479, 1476, 441, 440};
 static_assert(kTemplate.resource == kNoUsbDriveQuestion);
@@ -15,7 +16,8 @@ static_assert(kTemplate.resource == kNoUsbDriveQuestion);
 }  // namespace
 
 core::DialogMaker MakeNoUsbDriveQuestion;
-std::unique_ptr<platform::CeDialog> MakeNoUsbDriveQuestion(QWidget* owner, core::PanelContext& context) {
+std::unique_ptr<platform::CeDialog> MakeNoUsbDriveQuestion(QWidget* owner,
+                                                           core::PanelContext& context) {
   return std::make_unique<HistoryQuestionDialog>(kForm, owner, context.texts);
 }
 

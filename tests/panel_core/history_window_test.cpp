@@ -1,5 +1,7 @@
 // The shutdown history window (197): its list, sorts, help, export and the hidden clear, driven
 // as the operator drives it, with the 1 s tick run by the test.
+#include "panel/dialogs/history_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,7 +12,6 @@
 #include <filesystem>
 
 #include "panel/core/dialog_registry.h"
-#include "panel/dialogs/history_window.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 #include "support/usb_mount.h"
@@ -36,8 +37,8 @@ class QuestionAnswers {
 
  private:
   void Look() {
-    for (int resource : {kClearHistoryQuestion, kExportHistoryQuestion, kNoUsbDriveQuestion,
-                         kWarningHelpDialog}) {
+    for (int resource :
+         {kClearHistoryQuestion, kExportHistoryQuestion, kNoUsbDriveQuestion, kWarningHelpDialog}) {
       platform::CeDialog* d = platform::CeDialog::OpenDialog(resource);
       if (!d || !d->isVisible()) continue;
       seen_.push_back(resource);
@@ -70,12 +71,12 @@ constexpr int kNoDriveYes = 1477, kNoDriveNo = 1478;
 class HistoryWindowTest : public kelvor::testing::PanelFixture {
  protected:
   core::PanelContext Context() {
-    return {panel->shared, panel->link,  panel->texts,   clock,
-            panel->logger, panel->state, root.fs(),      panel->history,
-            panel->historyWriter};
+    return {panel->shared, panel->link,    panel->texts,        clock, panel->logger, panel->state,
+            root.fs(),     panel->history, panel->historyWriter};
   }
   void Record(std::u16string text, std::u16string node, platform::LocalTime t) {
-    ASSERT_TRUE(panel->history.RecordShutdown(ShutdownRecord{std::move(text), std::move(node), t}).ok());
+    ASSERT_TRUE(
+        panel->history.RecordShutdown(ShutdownRecord{std::move(text), std::move(node), t}).ok());
   }
   void RecordThree() {
     Record(u"0E0B LOW GAS PRESSURE", u"MAIN I/O", {2026, 10, 3, 7, 5, 0});
@@ -96,7 +97,8 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
   }
   std::vector<QString> Column(HistoryWindow& w, int column) {
     std::vector<QString> out;
-    for (int i = 0; i < w.list()->topLevelItemCount(); ++i) out.push_back(w.list()->topLevelItem(i)->text(column));
+    for (int i = 0; i < w.list()->topLevelItemCount(); ++i)
+      out.push_back(w.list()->topLevelItem(i)->text(column));
     return out;
   }
   static QAbstractButton* Button(HistoryWindow& w, int id) {
@@ -122,7 +124,8 @@ TEST_F(HistoryWindowTest, OpensWithFourColumnsNewestFirstSortedByDateTime) {
     EXPECT_EQ(w.list()->headerItem()->text(c), headers[c]);
     EXPECT_EQ(w.list()->columnWidth(c), widths[c]);
   }
-  EXPECT_EQ(Column(w, 0), (std::vector<QString>{"0201 FLAME FAILURE", "0305 HIGH LIMIT", "0E0B LOW GAS PRESSURE"}));
+  EXPECT_EQ(Column(w, 0), (std::vector<QString>{"0201 FLAME FAILURE", "0305 HIGH LIMIT",
+                                                "0E0B LOW GAS PRESSURE"}));
   EXPECT_EQ(Column(w, 2), (std::vector<QString>{"Oct 05, 2026", "Oct 04, 2026", "Oct 03, 2026"}));
   EXPECT_EQ(Column(w, 3), (std::vector<QString>{"12:15 AM", "1:30 PM", "7:05 AM"}));
   EXPECT_TRUE(Button(w, kHistorySortedByDateTime)->isChecked());
@@ -138,18 +141,22 @@ TEST_F(HistoryWindowTest, EachSortButtonListsItsOrderReversedAndMarksOnlyItsIndi
     std::vector<QString> texts;
   };
   const Case cases[] = {
-      {kHistorySortByWarning, kHistorySortedByWarning,
+      {kHistorySortByWarning,
+       kHistorySortedByWarning,
        {"0E0B LOW GAS PRESSURE", "0305 HIGH LIMIT", "0201 FLAME FAILURE"}},
-      {kHistorySortByNode, kHistorySortedByNode,  // MAIN I/O > FAN/HEATER #2 > FAN/HEATER #1
+      {kHistorySortByNode,
+       kHistorySortedByNode,  // MAIN I/O > FAN/HEATER #2 > FAN/HEATER #1
        {"0E0B LOW GAS PRESSURE", "0305 HIGH LIMIT", "0201 FLAME FAILURE"}},
-      {kHistorySortByDateTime, kHistorySortedByDateTime,
+      {kHistorySortByDateTime,
+       kHistorySortedByDateTime,
        {"0201 FLAME FAILURE", "0305 HIGH LIMIT", "0E0B LOW GAS PRESSURE"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     Button(w, c.button)->click();
     EXPECT_EQ(Column(w, 0), c.texts);
-    for (int indicator : {kHistorySortedByWarning, kHistorySortedByDateTime, kHistorySortedByNode}) {
+    for (int indicator :
+         {kHistorySortedByWarning, kHistorySortedByDateTime, kHistorySortedByNode}) {
       EXPECT_EQ(Button(w, indicator)->isChecked(), indicator == c.indicator) << indicator;
     }
   }
@@ -171,9 +178,14 @@ TEST(ShutdownIdsOfText, ReadsTwoHexNumbersAndCountsAnythingElseAsZero) {
     std::u16string_view text;
     int node, warning;
   } const cases[] = {
-      {u"0E0B LOW GAS", 14, 11}, {u"0305", 3, 5},    {u"0F1A", 15, 26},
-      {u"0e0b", 0, 0},           {u"0G05", 0, 5},   {u"0E", 14, 0},
-      {u"", 0, 0},               {u"User Accepted Auto-Start MC Setup", 0, 0},
+      {u"0E0B LOW GAS", 14, 11},
+      {u"0305", 3, 5},
+      {u"0F1A", 15, 26},
+      {u"0e0b", 0, 0},
+      {u"0G05", 0, 5},
+      {u"0E", 14, 0},
+      {u"", 0, 0},
+      {u"User Accepted Auto-Start MC Setup", 0, 0},
   };
   for (const Case& c : cases) {
     const auto [node, warning] = ShutdownIdsOfText(c.text);
@@ -189,7 +201,8 @@ TEST_F(HistoryWindowTest, ShowHelpFileOpensTheWarningHelpOfTheSelectedRow) {
   QuestionAnswers answers;
   bool markedWhileOpen = false;
   answers.onOpen = [&](int resource) {
-    if (resource == kWarningHelpDialog) markedWhileOpen = panel->state.warningHelp.openedFromHistory;
+    if (resource == kWarningHelpDialog)
+      markedWhileOpen = panel->state.warningHelp.openedFromHistory;
   };
 
   // Nothing selected: the message instead.
@@ -238,7 +251,8 @@ TEST_F(HistoryWindowTest, ExitGestureOverTicks) {
     w.sendCommand(kHistoryExit);  // the release's click
     QCoreApplication::processEvents();
     EXPECT_EQ(w.isVisible(), c.offersClear);
-    EXPECT_EQ(answers.seen(), c.offersClear ? std::vector<int>{kClearHistoryQuestion} : std::vector<int>{});
+    EXPECT_EQ(answers.seen(),
+              c.offersClear ? std::vector<int>{kClearHistoryQuestion} : std::vector<int>{});
     EXPECT_EQ(RecordCount(), 1u) << "No clears nothing";
     if (c.offersClear) {
       // Right after the offer a plain click closes again.
