@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -51,6 +52,8 @@ constexpr platform::DialogTemplate kTemplate{
     kHistoryWindowDialog, 360, 230, "Shutdown History", "System", 8, kControls};
 
 constexpr int kColumnWidths[] = {325, 90, 90, 90};
+// How often the window thread looks whether the export has finished.
+constexpr int kExportLookMillis = 20;
 
 int HexDigit(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
@@ -234,16 +237,24 @@ void HistoryWindow::AskForExport() {
 
 void HistoryWindow::Export() {
   // The export reads every record and writes the drive: on its own thread, so that this window
-  // and the screen behind it go on drawing. Commands wait until it is done.
+  // and the screen behind it go on drawing. Commands wait until it is done. The worker only
+  // sets a flag (no Qt call off the window thread); the window thread looks at it.
   exporting_ = true;
   history::HistoryResult result;
-  QEventLoop wait;
+  std::atomic<bool> done{false};
   history::ShutdownHistory& store = context_.history;
   const int language = context_.texts.GetLanguageIndex();
-  std::thread worker([&store, &result, language, &wait] {
+  std::thread worker([&store, &result, &done, language] {
     result = store.ExportShutdownHistory(language);
-    QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+    done.store(true, std::memory_order_release);
   });
+  QEventLoop wait;
+  QTimer look;
+  look.setInterval(kExportLookMillis);
+  connect(&look, &QTimer::timeout, &wait, [&] {
+    if (done.load(std::memory_order_acquire)) wait.quit();
+  });
+  look.start();
   wait.exec();
   worker.join();
   exporting_ = false;
