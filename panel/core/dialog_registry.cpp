@@ -5,7 +5,11 @@
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
   DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)                      \
-  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)
+  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)              \
+  DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)                    \
+  DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                            \
+  DIALOG(610, MakeExportHistoryQuestion, std::nullopt)                           \
+  DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

@@ -24,6 +24,9 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(PanelContext context);
 
+  // What the windows and dialogs of this panel are made from.
+  PanelContext& context() { return context_; }
+
   // Start-up step 4: the permanent windows in table order, then the screen mode.
   void CreatePermanentWindows();
 

@@ -15,9 +15,14 @@ class LanguageTexts;
 namespace kelvor::logging {
 class DataLogger;
 }
+namespace kelvor::history {
+class ShutdownHistory;
+class HistoryWriter;
+}  // namespace kelvor::history
 namespace kelvor::platform {
+class CeFileSystem;
 class Clock;
-}
+}  // namespace kelvor::platform
 
 namespace kelvor::core {
 
@@ -28,6 +33,11 @@ struct PanelContext {
   platform::Clock& clock;
   logging::DataLogger& logger;
   PanelState& state;
+  // The storage root (the USB drive is looked for there), the shutdown history the history
+  // window lists, and its writer, which stores what the window thread records.
+  const platform::CeFileSystem& fs;
+  history::ShutdownHistory& history;
+  history::HistoryWriter& historyWriter;
 };
 
 }  // namespace kelvor::core

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+
 namespace kelvor::core {
 
 struct PanelState {

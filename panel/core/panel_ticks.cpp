@@ -3,6 +3,8 @@
 #include "panel/core/main_window.h"
 #include "panel/core/warning_window.h"
 #include "panel/dialogs/warning_help_dialog.h"
+#include "panel/dialogs/history_window.h"
+#include "panel/history/history_writer.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -104,7 +106,13 @@ void PanelTicks::Tick1s() {
   // 7. The system information dialog shows live figures.
   if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();
 
-  // 8. The history window's exit gesture, 9. the batch timer restart offers: with their screens.
+  // 8. Holding the history window's EXIT button counts towards the hidden clear.
+  if (auto* history = dynamic_cast<dialogs::HistoryWindow*>(
+          platform::CeDialog::OpenDialog(dialogs::kHistoryWindowDialog))) {
+    history->CountExitHeld();
+  }
+
+  // 9. The batch timer restart offers: with their screen.
 
   // 10. The end of auto-start.
   AnnounceAutoStartFinished();
@@ -125,8 +133,8 @@ void PanelTicks::AnnounceAutoStartFinished() {
   QTimer::singleShot(0, this, [this, message] {
     if (platform::ShowMessageBox(&main_, message, "Auto-Start Finished...",
                                  platform::BoxButtons::kOk) == platform::BoxAnswer::kOk) {
-      // The accepted auto-start goes into the shutdown history once it exists.
-      emit autoStartAccepted();
+      // Queued for the history's writer: the window thread never waits on the storage.
+      context_.historyWriter.RecordAutoStartAccepted();
     }
   });
 }

@@ -28,10 +28,6 @@ class PanelTicks : public QObject {
 
   HoldToRepeat& holdToRepeat() { return holdToRepeat_; }
 
- signals:
-  // The operator answered the end-of-auto-start message with OK.
-  void autoStartAccepted();
-
  private:
   void AnnounceAutoStartFinished();
 

@@ -26,8 +26,9 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
     logging::LoadPanelSettings(platform::RegistryKey(options.settingsFile), panel->settings);
   }
   panel->logger.SetSamplePeriodMinutes(panel->settings.samplePeriodMinutes);
-  const PanelContext context{panel->shared, panel->link, panel->texts,
-                             clock,         panel->logger, panel->state};
+  const PanelContext context{panel->shared, panel->link,    panel->texts,
+                             clock,         panel->logger,  panel->state,
+                             fs,            panel->history, panel->historyWriter};
   panel->main = std::make_unique<MainWindow>(context);
   panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,6 +67,17 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
         break;
       }
       case ControlKind::kListBox: w = new QListWidget(this); break;
+      case ControlKind::kListView: {
+        auto* list = new QTreeWidget(this);
+        list->setRootIsDecorated(false);
+        list->setItemsExpandable(false);
+        list->setUniformRowHeights(true);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setFocusPolicy(Qt::NoFocus);
+        w = list;
+        break;
+      }
       case ControlKind::kGroupBox: w = new QGroupBox(text, this); break;
       case ControlKind::kRadioButton: w = new QRadioButton(text, this); break;
       case ControlKind::kCheckBox: w = new QCheckBox(text, this); break;

@@ -18,6 +18,7 @@ enum class ControlKind {
   kStaticImage,
   kReadOnlyEdit,
   kListBox,
+  kListView,  // a list of rows in columns with a header (report view)
   kGroupBox,
   kRadioButton,
   kCheckBox,

@@ -9,6 +9,7 @@
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
+#include "support/wait.h"
 
 namespace kelvor::core {
 namespace {
@@ -19,8 +20,15 @@ TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) 
   root.Write("Languages/EN/AutoStartFinishedMessageF.txt", kelvor::testing::Utf16File({u"Done, in F."}));
   root.Write("Languages/EN/AutoStartFinishedMessageC.txt", kelvor::testing::Utf16File({u"Done, in C."}));
   platform::MessageBoxScript boxes;
-  int accepted = 0;
-  QObject::connect(&ticks(), &PanelTicks::autoStartAccepted, [&] { ++accepted; });
+  auto accepted = [&] {
+    int n = 0;
+    panel->history.ReadShutdowns(history::ShutdownSortOrder::kByTime,
+                                 [&](const history::ShutdownRecord& r) {
+                                   n += r.shutdownText == u"User Accepted Auto-Start MC Setup" &&
+                                        r.nodeName == u"Global";
+                                 });
+    return n;
+  };
 
   ticks().Tick1s();
   QCoreApplication::processEvents();
@@ -34,7 +42,9 @@ TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) 
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].caption, "Auto-Start Finished...");
   EXPECT_TRUE(boxes.shown()[0].text.contains("Done, in C."));
-  EXPECT_EQ(accepted, 1);
+  // The OK went to the history's writer, which stores it on its own thread.
+  EXPECT_TRUE(kelvor::testing::WaitUntil([&] { return panel->historyWriter.stored() >= 1; }));
+  EXPECT_EQ(accepted(), 1);
 
   panel->shared.image.Set(280, 0x00);
   ticks().Tick1s();
@@ -42,6 +52,7 @@ TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) 
   ticks().Tick1s();
   QCoreApplication::processEvents();
   EXPECT_EQ(boxes.shown().size(), 1u) << "reported twice in one run, shown once";
+  EXPECT_EQ(accepted(), 1);
 }
 
 constexpr platform::ControlTemplate kSpeedControls[] = {

@@ -61,8 +61,7 @@ class WarningWindowTest : public kelvor::testing::PanelFixture {
   std::unique_ptr<dialogs::WarningHelpDialog> OpenHelp(int node, int warning) {
     state().helpNodeId = static_cast<uint8_t>(node);
     state().helpWarningId = static_cast<uint8_t>(warning);
-    PanelContext context{panel->shared, panel->link, panel->texts, clock, panel->logger, state()};
-    auto dialog = FindDialog(kWarningHelpDialog)->make(window(W::kWarning), context);
+    auto dialog = FindDialog(kWarningHelpDialog)->make(window(W::kWarning), main().context());
     std::unique_ptr<dialogs::WarningHelpDialog> help(
         static_cast<dialogs::WarningHelpDialog*>(dialog.release()));
     help->show();

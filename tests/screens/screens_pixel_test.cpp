@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 
 #include "panel/core/main_window.h"
+#include "panel/history/shutdown_history.h"
 #include "panel/core/window_request_pump.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "platform/widgets/message_box.h"
@@ -363,6 +364,34 @@ TEST_F(ScreenWindowTest, BatchMessageOpensAfterTheTickOnceEachTimeItsConditionCo
   ticks().Tick100();
   Settle();
   EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+// The shutdown history window and its questions are drawn through the registry at the sizes of
+// their templates (dialog units of 7/4 by 14/8 pixels under an 18-pixel caption), over an empty
+// history and over one with a record.
+TEST_F(ShotTest, HistoryWindowAndItsQuestionsAreDrawnAtTheirSizes) {
+  struct Case {
+    int resource;
+    QSize size;
+  } const cases[] = {
+      {197, {630, 420}}, {609, {521, 165}}, {610, {518, 159}}, {611, {542, 161}},
+  };
+  root_.MakeFolder("Hard Disk");
+  for (bool withRecord : {false, true}) {
+    if (withRecord) {
+      platform::FakeClock clock({2026, 10, 3, 7, 5, 0});
+      history::ShutdownHistory history(root_.fs(), clock);
+      ASSERT_TRUE(history.RecordAutoStartAccepted().ok());
+    }
+    Panel("");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.resource);
+      const std::optional<QImage> image = panel_->Dialog(c.resource);
+      ASSERT_TRUE(image);
+      EXPECT_EQ(image->size(), c.size);
+    }
+    EXPECT_TRUE(panel_->boxes().empty());
+  }
 }
 
 }  // namespace

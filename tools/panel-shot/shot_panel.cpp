@@ -12,8 +12,13 @@
 namespace kelvor::shot {
 
 ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
-    : scene_(scene), link_(scene.shared), clock_({2026, 12, 18, 10, 0, 0}), logger_(scene.fs) {
-  const core::PanelContext context{scene.shared, link_, scene.texts, clock_, logger_, state_};
+    : scene_(scene),
+      link_(scene.shared),
+      clock_({2026, 12, 18, 10, 0, 0}),
+      logger_(scene.fs),
+      history_(scene.fs, clock_),
+      historyWriter_(noShutdowns_, history_, scene.texts, clock_) {
+  const core::PanelContext context = Context();
   main_ = std::make_unique<core::MainWindow>(context);
   main_->CreatePermanentWindows();
   ticks_ = new core::PanelTicks(*main_, context);
@@ -27,6 +32,11 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
 }
 
 ShotPanel::~ShotPanel() = default;
+
+core::PanelContext ShotPanel::Context() {
+  return {scene_.shared, link_, scene_.texts, clock_, logger_, state_, scene_.fs, history_,
+          historyWriter_};
+}
 
 void ShotPanel::SetBlink(bool shown) {
   // The blink counter stands where the 175 ms tick sets or clears the phase.
@@ -53,7 +63,7 @@ std::optional<QImage> ShotPanel::Dialog(int resource) {
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
                                 : static_cast<QWidget*>(main_.get());
-  core::PanelContext context{scene_.shared, link_, scene_.texts, clock_, logger_, state_};
+  core::PanelContext context = Context();
   // The warning help drawn alone shows the help of the warning the dryer reports.
   if (resource == core::kWarningHelpDialog) core::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);

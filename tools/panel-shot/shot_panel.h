@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "panel/core/panel_context.h"
 #include "panel/core/panel_state.h"
+#include "panel/history/history_writer.h"
+#include "panel/history/shutdown_history.h"
 #include "panel/link/controller_link.h"
 #include "panel/logging/data_logger.h"
 #include "platform/clock.h"
@@ -51,6 +54,7 @@ class ShotPanel {
 
  private:
   void SetBlink(bool shown);
+  core::PanelContext Context();
 
   Scene& scene_;
   platform::MessageBoxScript boxes_;
@@ -58,6 +62,11 @@ class ShotPanel {
   platform::FakeClock clock_;
   logging::DataLogger logger_;  // never ticked: a picture logs nothing
   core::PanelState state_;
+  // The scene's own history, for the history window to list; its writer never runs and takes
+  // from a queue nothing fills: a picture records nothing.
+  history::ShutdownHistory history_;
+  link::ShutdownQueue noShutdowns_;
+  history::HistoryWriter historyWriter_;
   std::unique_ptr<core::MainWindow> main_;
   core::PanelTicks* ticks_ = nullptr;
 };
