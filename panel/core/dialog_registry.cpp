@@ -4,7 +4,9 @@
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
-  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)
+  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
+  DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)      \
+  DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;
