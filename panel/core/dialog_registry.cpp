@@ -6,7 +6,9 @@
 #define KELVOR_DIALOGS(DIALOG) \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
   DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)      \
-  DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect)
+  DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect) \
+  DIALOG(224, MakeMoistureKeypadDialog, PanelWindow::kLineGraph)     \
+  DIALOG(225, MakeMoistureSetpointDialog, PanelWindow::kLineGraph)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

@@ -161,3 +161,23 @@ std::optional<int16_t> AcceptedFahrenheit(const TemperatureEntry& entry,
 }
 
 }  // namespace kelvor::dialogs
+
+namespace kelvor::dialogs {
+
+void MoistureEntry::Digit(int digit) {
+  const int next = (typed ? tenths : 0) * 10 + digit;
+  typed = true;
+  if (next > 999) return;  // a fourth digit is ignored
+  tenths = next;
+}
+
+void MoistureEntry::Delete() {
+  tenths = (typed ? tenths : 0) / 10;
+  typed = true;
+}
+
+bool MoistureInRange(int tenths) {
+  return tenths >= kMinimumMoistureTenths && tenths <= kMaximumMoistureTenths;
+}
+
+}  // namespace kelvor::dialogs

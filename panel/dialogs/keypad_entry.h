@@ -72,3 +72,22 @@ std::optional<int16_t> AcceptedFahrenheit(const TemperatureEntry& entry,
                                           const TemperatureLimits& limits);
 
 }  // namespace kelvor::dialogs
+
+namespace kelvor::dialogs {
+
+// A moisture value in tenths of a percent, typed on the moisture keypad: at most three digits
+// (99.9 %); the first key starts the entry afresh.
+struct MoistureEntry {
+  int tenths = 0;
+  bool typed = false;  // a digit or DELETE since the keypad opened
+
+  void Digit(int digit);
+  void Delete();
+};
+
+// What a moisture setting may be set to, in tenths of a percent.
+inline constexpr int kMinimumMoistureTenths = 50;   // 5.0 %
+inline constexpr int kMaximumMoistureTenths = 400;  // 40.0 %
+bool MoistureInRange(int tenths);
+
+}  // namespace kelvor::dialogs

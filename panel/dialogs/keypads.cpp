@@ -23,13 +23,13 @@ std::array<uint8_t, 2> StartingBytes(const link::LinkShared& shared, link::Chang
   return bytes;
 }
 
-void RefuseOutOfRange(QWidget* parent) {
+}  // namespace
+
+void ShowOutOfRange(QWidget* parent) {
   platform::ShowMessageBox(parent, QStringLiteral("The value entered is out of range."),
                            QStringLiteral("WARNING!"), platform::BoxButtons::kOk,
                            platform::BoxIcon::kExclamation);
 }
-
-}  // namespace
 
 TimerKeypadRequest TimerRequestFor(const link::LinkShared& shared, link::ChangeRequest setting,
                                    const TimerLimits& limits) {
@@ -48,7 +48,7 @@ TemperatureKeypadRequest TemperatureRequestFor(const link::LinkShared& shared,
 bool AcceptTimer(QWidget* parent, link::LinkShared& shared, TimerKeypadRequest& request,
                  const TimerEntry& entry) {
   if (!TimerEntryInRange(entry, request.limits)) {
-    RefuseOutOfRange(parent);
+    ShowOutOfRange(parent);
     return false;
   }
   request.firstPart = entry.firstPart;
@@ -66,7 +66,7 @@ bool AcceptTemperature(QWidget* parent, link::LinkShared& shared, TemperatureKey
                        const TemperatureEntry& entry) {
   const std::optional<int16_t> value = AcceptedFahrenheit(entry, request.limits);
   if (!value) {
-    RefuseOutOfRange(parent);
+    ShowOutOfRange(parent);
     return false;
   }
   request.fahrenheit = *value;

@@ -55,6 +55,10 @@ TemperatureKeypadRequest TemperatureRequestFor(const link::LinkShared& shared,
                                                link::ChangeRequest setting,
                                                const TemperatureLimits& limits);
 
+// "The value entered is out of range." / "WARNING!", the answer of every keypad to a value
+// outside its limits.
+void ShowOutOfRange(QWidget* parent);
+
 // Open the keypad modally over `parent` (centred on it) and return when it closes.
 void OpenTimerKeypad(QWidget* parent, core::PanelContext& context, TimerKeypadRequest& request);
 void OpenTemperatureKeypad(QWidget* parent, core::PanelContext& context,

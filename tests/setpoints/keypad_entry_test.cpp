@@ -30,17 +30,22 @@ TEST(TimerEntry, DigitsDeletesAndBounds) {
     std::string keys;
     int wantFirst, wantSecond;
   } cases[] = {
-      {12, 34, "", 12, 34},      {12, 34, "300", 30, 34},  // 30 is not below 25: the third digit is
-                                                           // swallowed
-      {12, 34, "249", 249, 34},                            // the largest first part
-      {12, 34, "2499", 249, 34},                           // a fourth digit is swallowed
-      {12, 34, "hf", 12, 7},   // 7 is not below 6: the second digit is swallowed
-      {12, 34, "fj", 12, 59},  // the largest second part
-      {12, 34, "D", 0, 34},    // the first DELETE clears its part, the other keeps its value
-      {12, 34, "X", 12, 0},      {12, 34, "005", 5, 34},    // a leading 0 is no digit
-      {12, 34, "aab", 12, 1},    {12, 34, "12D3", 13, 34},  // DELETE removes the last digit once
-                                                            // typing has begun
-      {12, 34, "1D", 0, 34},     {12, 34, "bcXX", 12, 0},  {12, 34, "bcX", 12, 1},
+      {12, 34, "", 12, 34},
+      {12, 34, "300", 30, 34},    // 30 is not below 25: the third digit is
+                                  // swallowed
+      {12, 34, "249", 249, 34},   // the largest first part
+      {12, 34, "2499", 249, 34},  // a fourth digit is swallowed
+      {12, 34, "hf", 12, 7},      // 7 is not below 6: the second digit is swallowed
+      {12, 34, "fj", 12, 59},     // the largest second part
+      {12, 34, "D", 0, 34},       // the first DELETE clears its part, the other keeps its value
+      {12, 34, "X", 12, 0},
+      {12, 34, "005", 5, 34},  // a leading 0 is no digit
+      {12, 34, "aab", 12, 1},
+      {12, 34, "12D3", 13, 34},  // DELETE removes the last digit once
+                                 // typing has begun
+      {12, 34, "1D", 0, 34},
+      {12, 34, "bcXX", 12, 0},
+      {12, 34, "bcX", 12, 1},
   };
   for (const Case& c : cases) {
     const TimerEntry e = TypeTimer(c.first, c.second, c.keys);
