@@ -11,6 +11,7 @@
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"
 #include "panel/setpoints/temp_select_window.h"
+#include "panel/setpoints/timer_select_window.h"
 
 namespace kelvor::core {
 namespace {
@@ -39,17 +40,22 @@ platform::CeWindow* FullScreen(MainWindow& main, const PanelWindowSpec& spec, Pa
   return new FullScreenWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
 }
 
+platform::CeWindow* TimerSelect(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new setpoints::TimerSelectWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
+}
+
 platform::CeWindow* TempSelect(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
   return new setpoints::TempSelectWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
 }
 
 // The captionless status windows are drawn edge to edge: their drawings are laid out in the
 // whole window (240 x 420, 400 x 40).
-platform::CeWindow* RightStatusBar(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+platform::CeWindow* RightStatusBar(MainWindow& main, const PanelWindowSpec& spec,
+                                   PanelContext& c) {
   language::LanguageTexts& texts = c.texts;
-  return new screens::RightStatusBarWindow(&main, Place(spec, false), c.shared.image,
-                                           c.shared.derived.siUnits, c.state.blinkPhase,
-                                           [&texts](unsigned n) { return texts.Text(n); });
+  return new screens::RightStatusBarWindow(
+      &main, Place(spec, false), c.shared.image, c.shared.derived.siUnits, c.state.blinkPhase,
+      [&texts](unsigned n) { return texts.Text(n); });
 }
 
 platform::CeWindow* DryerPicture(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
@@ -61,161 +67,29 @@ using V = InitialVisibility;
 using W = PanelWindow;
 
 const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
-    {W::kViewSelection,
-     "VIEW_SELECTION_WINDOW",
-     "  VIEW SELECTION WINDOW - 04",
-     {100, 50, 450, 275},
-     true,
-     kWhite,
-     V::kHidden,
-     false,
-     Plain},
-    {W::kWarning,
-     "WARNING_WINDOW",
-     " WARNING - DRYER SHUTTING DOWN! - 05",
-     {10, 20, 600, 325},
-     true,
-     kWhite,
-     V::kHidden,
-     false,
-     Warning},
-    {W::kLineGraph,
-     "LINE_GRAPH_WINDOW",
-     " GRAIN TEMPERATURE / MOISTURE",
-     {0, 40, 240, 205},
-     true,
-     kBlack,
-     V::kHidden,
-     false,
-     Plain},
-    {W::kAverageValues,
-     "AVERAGE_VALUES_WINDOW",
-     " DRYER STATUS CHART",
-     {240, 40, 400, 205},
-     true,
-     kBlack,
-     V::kContinuousFlowWithoutGraph,
-     false,
-     Plain},
-    {W::kCustomView,
-     "CUSTOM_VIEW_WINDOW",
-     " PLENUM(S)",
-     {240, 245, 400, 175},
-     true,
-     kBlack,
-     V::kWithoutGraph,
-     false,
-     Plain},
-    {W::kUnloadStatus,
-     "UNLOAD_STATUS_WINDOW",
-     " UNLOAD STATUS",
-     {0, 245, 240, 175},
-     true,
-     kBlack,
-     V::kHidden,
-     false,
-     Plain},
-    {W::kRightStatusBar,
-     "DRYER_RIGHT_STATUS_BAR_WINDOW",
-     " DRYER BAR STATUS",
-     {240, 0, 400, 40},
-     false,
-     kBlack,
-     V::kShown,
-     false,
-     RightStatusBar},
-    {W::kButtonBar,
-     "BUTTON_BAR_WINDOW",
-     " DRYER BAR STATUS",
-     {0, 420, 640, 55},
-     false,
-     kLightGrey,
-     V::kShown,
-     false,
-     Plain},
-    {W::kTimerSelect,
-     "TIMER_SELECT_WINDOW",
-     " SELECT TIMER TO MODIFY - 01",
-     {0, 0, 640, 475},
-     true,
-     kBlack,
-     V::kHidden,
-     true,
-     FullScreen},
-    {W::kTempSelect,
-     "TEMP_SELECT_WINDOW",
-     " SELECT TEMPERATURE SETPOINT TO MODIFY - 02",
-     {0, 0, 640, 475},
-     true,
-     kBlack,
-     V::kHidden,
-     true,
-     TempSelect},
-    {W::kSetupSelection,
-     "SETUP_SELECTION_WINDOW",
-     " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03",
-     {0, 0, 640, 475},
-     true,
-     kBlack,
-     V::kHidden,
-     true,
-     FullScreen},
-    {W::kExtendedSetupSelection,
-     "EXTENDED_SETUP_SELECTION_WINDOW_NEW",
-     " SELECT SETUP PARAMETER TO MODIFY - 06",
-     {0, 0, 640, 475},
-     true,
-     kBlack,
-     V::kHidden,
-     true,
-     FullScreen},
-    {W::kGraph,
-     "GRAPH_WINDOW",
-     " GRAPH OF SELECTED DRYER VARIABLES",
-     {240, 40, 400, 380},
-     false,
-     kLightGrey,
-     V::kContinuousFlowWithGraph,
-     false,
-     Plain},
-    {W::kDryerPicture,
-     "DRYER_PIC_WINDOW",
-     " SYSTEM STATUS",
-     {0, 0, 240, 420},
-     false,
-     kLightGrey,
-     V::kShown,
-     false,
-     DryerPicture},
-    {W::kBatchDrying,
-     "BATCH_DRYING_WINDOW",
-     " BATCH DRYING TIMERS",
-     {240, 40, 400, 205},
-     true,
-     kBlack,
-     V::kHidden,
-     false,
-     Plain},
-    {W::kAutoStartConfig,
-     "AUTO_START_CONFIG_WINDOW",
-     " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03",
-     {0, 0, 640, 475},
-     true,
-     kBlack,
-     V::kHidden,
-     true,
-     FullScreen},
+    {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kWhite, V::kHidden, false, Plain},
+    {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false, Warning},
+    {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, Plain},
+    {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, Plain},
+    {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plain},
+    {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, Plain},
+    {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false, RightStatusBar},
+    {W::kButtonBar, "BUTTON_BAR_WINDOW", " DRYER BAR STATUS", {0, 420, 640, 55}, false, kLightGrey, V::kShown, false, Plain},
+    {W::kTimerSelect, "TIMER_SELECT_WINDOW", " SELECT TIMER TO MODIFY - 01", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, TimerSelect},
+    {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, TempSelect},
+    {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Plain},
+    {W::kDryerPicture, "DRYER_PIC_WINDOW", " SYSTEM STATUS", {0, 0, 240, 420}, false, kLightGrey, V::kShown, false, DryerPicture},
+    {W::kBatchDrying, "BATCH_DRYING_WINDOW", " BATCH DRYING TIMERS", {240, 40, 400, 205}, true, kBlack, V::kHidden, false, Plain},
+    {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
 }};
 
 }  // namespace
 
-std::span<const PanelWindowSpec> PanelWindowTable() {
-  return kWindows;
-}
+std::span<const PanelWindowSpec> PanelWindowTable() { return kWindows; }
 
-const PanelWindowSpec& SpecOf(PanelWindow window) {
-  return kWindows[static_cast<size_t>(window)];
-}
+const PanelWindowSpec& SpecOf(PanelWindow window) { return kWindows[static_cast<size_t>(window)]; }
 
 const PanelWindowSpec* SpecOfClass(const char* className) {
   for (const PanelWindowSpec& spec : kWindows) {

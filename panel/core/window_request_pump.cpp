@@ -10,13 +10,12 @@ namespace kelvor::core {
 
 WindowRequestPump::WindowRequestPump(MainWindow& main, link::WindowRequests& requests)
     : QObject(&main), main_(main), requests_(requests), waker_(new platform::ThreadWaker(this)) {
-  requests_.SetWaker([](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); }, waker_);
+  requests_.SetWaker([](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); },
+                     waker_);
   connect(waker_, &platform::ThreadWaker::woken, this, &WindowRequestPump::Apply);
 }
 
-WindowRequestPump::~WindowRequestPump() {
-  requests_.SetWaker(nullptr, nullptr);
-}
+WindowRequestPump::~WindowRequestPump() { requests_.SetWaker(nullptr, nullptr); }
 
 void WindowRequestPump::Apply() {
   const uint32_t layout = requests_.TakeLayout();

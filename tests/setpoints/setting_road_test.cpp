@@ -17,6 +17,7 @@
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/setpoints/temp_select_window.h"
+#include "panel/setpoints/timer_select_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -127,6 +128,21 @@ TEST_F(SettingRoad, PlenumSetpointTypedOnTheKeypadReachesTheDryer) {
   EXPECT_TRUE(boxes.shown().empty());
   ExpectRoad(ChangeRequest::kPlenumSetpoint1, " 00 45 02 C8 00 ", [&] {
     return panel->shared.image.U16LowFirst(link::status::kPlenumSetpoints + 10) == 200;
+  });
+}
+
+TEST_F(SettingRoad, TimerGoesOutAsMinutesThenSeconds) {
+  Connect();
+  main().Command(core::kCommandTimers);
+  ASSERT_TRUE(visible(core::PanelWindow::kTimerSelect));
+  auto& timers = *qobject_cast<TimerSelectWindow*>(window(core::PanelWindow::kTimerSelect));
+  constexpr int kLeft3 = 1072, kRight1 = 1079, kRight5 = 1085, kTimerAccept = 1090;
+  TypeWhenOpen(165, {kLeft3, kRight1, kRight5, kTimerAccept});
+  Click(timers.button(kLoadStartupDelay));
+  EXPECT_TRUE(boxes.shown().empty());
+  const size_t o = link::status::kLoadStartupDelaySetpoint;
+  ExpectRoad(ChangeRequest::kLoadStartupDelaySetpoint, " 00 1F 02 03 0F ", [&] {
+    return panel->shared.image.Get(o) == 3 && panel->shared.image.Get(o + 1) == 15;
   });
 }
 
