@@ -147,7 +147,7 @@ TempSelectWindow::TempSelectWindow(QWidget* parent, const core::PanelWindowSpec&
   plenum_->setPainter([this](QPainter& p) { PaintPlenum(p); });
   grain_->setPainter([this](QPainter& p) { PaintGrain(p); });
 
-  exit_ = new platform::BitmapButton(this, kExitBitmap, QString(),
+  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
                                      QRect(client + QPoint(240, 395), QSize(159, 41)));
   exit_->setPicture(language::LoadLanguageBitmap(context.texts, kExitBitmap));
   connect(exit_, &platform::BitmapButton::command, this, [this] {

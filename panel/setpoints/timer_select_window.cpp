@@ -114,7 +114,7 @@ TimerSelectWindow::TimerSelectWindow(QWidget* parent, const core::PanelWindowSpe
         panels_[item.panel]->AddButton(context, item.bitmap, QRect(item.button, QSize(200, 50)),
                                        [this, i] { Press(static_cast<TimerItem>(i)); });
   }
-  exit_ = new platform::BitmapButton(this, kExitBitmap, QString(),
+  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
                                      QRect(client + QPoint(240, 390), QSize(159, 41)));
   exit_->setPicture(language::LoadLanguageBitmap(context.texts, kExitBitmap));
   connect(exit_, &platform::BitmapButton::command, this, [this] {
