@@ -1,11 +1,19 @@
 #include "panel/dialogs/keypad_drawing.h"
 
 #include <QPainter>
+#include <QWidget>
+#include <algorithm>
 
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/fonts.h"
 
 namespace kelvor::dialogs {
+
+void KeepOnPanelScreen(QWidget& dialog) {
+  constexpr int kScreenWidth = 640, kScreenHeight = 480;
+  dialog.move(std::clamp(dialog.x(), 0, std::max(0, kScreenWidth - dialog.width())),
+              std::clamp(dialog.y(), 0, std::max(0, kScreenHeight - dialog.height())));
+}
 
 int ClientY(int y) {
   return platform::CeDialog::kCaptionHeight + y;

@@ -4,6 +4,7 @@
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/keypad_drawing.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/language/language_texts.h"
 
@@ -70,6 +71,7 @@ MoistureKeypadDialog::MoistureKeypadDialog(QWidget* owner, core::PanelContext& c
     line->setText(TypedMoistureText(startTenths));
   }
   centreOverOwner();
+  KeepOnPanelScreen(*this);
 }
 
 void MoistureKeypadDialog::ShowEntry() {

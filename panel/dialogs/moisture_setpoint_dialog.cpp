@@ -1,10 +1,10 @@
 #include "panel/dialogs/moisture_setpoint_dialog.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/keypad_drawing.h"
 #include "panel/dialogs/moisture_keypad_dialog.h"
 #include "panel/language/language_texts.h"
 
@@ -32,7 +32,6 @@ constexpr platform::DialogTemplate kTemplate{
 
 // The dialog stands 200 pixels right of the centre of its owner, inside the panel's screen.
 constexpr int kShiftRight = 200;
-constexpr int kScreenWidth = 640;
 
 QString TextOf(core::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));
@@ -56,7 +55,7 @@ MoistureSetpointDialog::MoistureSetpointDialog(QWidget* owner, core::PanelContex
   }
   ShowCurrentValue();
   centreOverOwner(kShiftRight, 0);
-  move(std::clamp(x(), 0, std::max(0, kScreenWidth - width())), y());
+  KeepOnPanelScreen(*this);
 }
 
 void MoistureSetpointDialog::ShowCurrentValue() {

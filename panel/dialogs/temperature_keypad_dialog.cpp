@@ -72,6 +72,7 @@ TemperatureKeypadDialog::TemperatureKeypadDialog(QWidget* owner, core::PanelCont
   setControlText(kAccept, TextOf(context, kTextAccept));
   setControlText(kCancel, TextOf(context, kTextCancel));
   centreOverOwner();
+  KeepOnPanelScreen(*this);
 }
 
 void TemperatureKeypadDialog::onCommand(int id) {

@@ -88,6 +88,7 @@ TimerKeypadDialog::TimerKeypadDialog(QWidget* owner, core::PanelContext& context
   setControlText(kAccept, TextOf(context, kTextAccept));
   setControlText(kCancel, TextOf(context, kTextCancel));
   centreOverOwner();
+  KeepOnPanelScreen(*this);
 }
 
 void TimerKeypadDialog::onCommand(int id) {

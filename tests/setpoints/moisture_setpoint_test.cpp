@@ -118,3 +118,19 @@ TEST_F(MoistureDialog, NothingSentWithoutATypedValueInRange) {
 
 }  // namespace
 }  // namespace kelvor::dialogs
+
+namespace kelvor::dialogs {
+namespace {
+
+TEST_F(MoistureDialog, ShiftedRightButStaysOnTheScreen) {
+  auto ctx = context();
+  QWidget* owner = window(core::PanelWindow::kLineGraph);
+  MoistureSetpointDialog d(owner, ctx, MoistureEntryMode::kMoistureSetpoint);
+  const QPoint ownerCentre = owner->mapToGlobal(owner->rect().center());
+  EXPECT_GT(d.x() + d.width() / 2, ownerCentre.x()) << "moved to the right of its owner";
+  EXPECT_LE(d.x() + d.width(), 640);
+  EXPECT_GE(d.x(), 0);
+}
+
+}  // namespace
+}  // namespace kelvor::dialogs
