@@ -9,6 +9,10 @@
 
 namespace kelvor::dialogs {
 
+void UseDigitFont(QWidget* key) {
+  if (key) key->setFont(platform::PanelFont(platform::FontFace::kDeviceDefault, 22, 700));
+}
+
 void KeepOnPanelScreen(QWidget& dialog) {
   constexpr int kScreenWidth = 640, kScreenHeight = 480;
   dialog.move(std::clamp(dialog.x(), 0, std::max(0, kScreenWidth - dialog.width())),

@@ -11,6 +11,9 @@ namespace kelvor::dialogs {
 // Right-aligned in client (150, 40)-(398, 110), heavy 60-pixel digits in blue-violet on black.
 void DrawKeypadEntry(QPainter& painter, const QString& text);
 
+// Digits large enough to read at arm's length on the touch screen.
+void UseDigitFont(QWidget* key);
+
 // Moves a dialog that its centring put partly off the 640 x 480 panel back onto it.
 void KeepOnPanelScreen(QWidget& dialog);
 

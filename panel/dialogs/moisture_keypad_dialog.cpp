@@ -70,6 +70,7 @@ MoistureKeypadDialog::MoistureKeypadDialog(QWidget* owner, core::PanelContext& c
     line->setFont(f);
     line->setText(TypedMoistureText(startTenths));
   }
+  for (int id : kDigitIds) UseDigitFont(control(id));
   centreOverOwner();
   KeepOnPanelScreen(*this);
 }

@@ -71,6 +71,7 @@ TemperatureKeypadDialog::TemperatureKeypadDialog(QWidget* owner, core::PanelCont
   setControlText(kDefault, TextOf(context, kTextDefault));
   setControlText(kAccept, TextOf(context, kTextAccept));
   setControlText(kCancel, TextOf(context, kTextCancel));
+  for (int id : kDigitIds) UseDigitFont(control(id));
   centreOverOwner();
   KeepOnPanelScreen(*this);
 }

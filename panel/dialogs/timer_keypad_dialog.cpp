@@ -87,6 +87,8 @@ TimerKeypadDialog::TimerKeypadDialog(QWidget* owner, core::PanelContext& context
   setControlText(kDefault, TextOf(context, kTextDefault));
   setControlText(kAccept, TextOf(context, kTextAccept));
   setControlText(kCancel, TextOf(context, kTextCancel));
+  for (int id : kFirstDigitIds) UseDigitFont(control(id));
+  for (int id : kSecondDigitIds) UseDigitFont(control(id));
   centreOverOwner();
   KeepOnPanelScreen(*this);
 }
@@ -153,7 +155,7 @@ std::unique_ptr<platform::CeDialog> MakeTimerKeypadDialog(QWidget* owner,
                                                           core::PanelContext& context) {
   static TimerKeypadRequest request;
   request = TimerRequestFor(context.shared, link::ChangeRequest::kOutOfGrainTimerSetpoint,
-                            {0, 0, 60, 0, 8, 0});
+                            {0, 0, 30, 0, 8, 0});
   return std::make_unique<TimerKeypadDialog>(owner, context, request);
 }
 
