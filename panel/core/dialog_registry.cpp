@@ -4,11 +4,15 @@
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
-  DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)                      \
-  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)              \
-  DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)                    \
-  DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                            \
-  DIALOG(610, MakeExportHistoryQuestion, std::nullopt)                           \
+  DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect) \
+  DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)      \
+  DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)          \
+  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)  \
+  DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)        \
+  DIALOG(224, MakeMoistureKeypadDialog, PanelWindow::kLineGraph)     \
+  DIALOG(225, MakeMoistureSetpointDialog, PanelWindow::kLineGraph)   \
+  DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                \
+  DIALOG(610, MakeExportHistoryQuestion, std::nullopt)               \
   DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)
 
 namespace kelvor::dialogs {

@@ -202,16 +202,13 @@ void MainWindow::Command(int id) {
       ShowWindow(PanelWindow::kViewSelection);
       break;
     case kCommandMisc:
-      if (ChooseMoistureButtonPress(context_.shared) == MoistureButtonAction::kTemps) {
-        Command(kCommandTemps);
-      }
-      // The keypads and the moisture setpoint dialog come with their screens.
+      PressMoistureButton(*this, context_);
       break;
     case kCommandDipswitch:
       OpenDialog(kDipswitchReminderDialog);
       break;
     case kCommandSpeedDialog:
-      OpenDialog(kMeterRollSpeedDialog);
+      OpenSpeedDialogFromKnob(*this, context_);
       break;
     case kCommandQuickStatus:
       OpenDialog(kAutoStartStatusDialog);

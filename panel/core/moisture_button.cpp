@@ -1,7 +1,14 @@
 #include "panel/core/moisture_button.h"
 
+#include "panel/core/command_ids.h"
+#include "panel/core/main_window.h"
+#include "panel/core/panel_context.h"
+#include "panel/dialogs/keypads.h"
+#include "panel/dialogs/moisture_setpoint.h"
+#include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "platform/widgets/message_box.h"
 
 namespace kelvor::core {
 namespace {
@@ -9,6 +16,28 @@ namespace {
 namespace status = link::status;
 
 bool Bit(uint8_t value, int bit) { return (value >> bit) & 1; }
+
+constexpr unsigned kTextPanelKeysQuestion = 299;
+constexpr unsigned kTextPanelKeysCaption = 300;
+constexpr int kMeterRollSpeedDialog = 166;
+
+// The temperature keypad on a grain temperature setting, over the temperature window.
+void GrainKeypad(MainWindow& main, PanelContext& context, link::ChangeRequest setting) {
+  auto request = dialogs::TemperatureRequestFor(context.shared, setting, {50, 160, 105});
+  dialogs::OpenTemperatureKeypad(main.window(PanelWindow::kTempSelect), context, request);
+}
+
+void MoistureSetpointDialog(MainWindow& main, PanelContext& context) {
+  dialogs::OpenMoistureSetpointDialog(main.window(PanelWindow::kLineGraph), context,
+                                      dialogs::MoistureEntryMode::kMoistureSetpoint);
+}
+
+bool AskLearningPeriod(QWidget* parent) {
+  return platform::ShowMessageBox(parent, QString::fromUtf8(kLearningPeriodText),
+                                  QString::fromUtf8(kLearningPeriodCaption),
+                                  platform::BoxButtons::kYesNoCancel,
+                                  platform::BoxIcon::kExclamation) == platform::BoxAnswer::kYes;
+}
 
 }  // namespace
 
@@ -46,6 +75,46 @@ MoistureButtonAction ChooseMoistureButtonPress(const link::LinkShared& shared) {
     return MoistureButtonAction::kNothing;
   }
   return ChooseMoistureButtonAction(shared.image);
+}
+
+void PressMoistureButton(MainWindow& main, PanelContext& context) {
+  if (context.shared.meterRoll.panelKeys.load(std::memory_order_relaxed)) {
+    const QString question = QString::fromStdU16String(context.texts.Text(kTextPanelKeysQuestion));
+    const QString caption = QString::fromStdU16String(context.texts.Text(kTextPanelKeysCaption));
+    if (platform::ShowMessageBox(&main, question, caption, platform::BoxButtons::kYesNo,
+                                 platform::BoxIcon::kQuestion) == platform::BoxAnswer::kYes) {
+      main.OpenDialog(kMeterRollSpeedDialog);  // nothing when the panel has no such dialog
+    }
+  }
+  using link::ChangeRequest;
+  switch (ChooseMoistureButtonPress(context.shared)) {
+    case MoistureButtonAction::kNothing:
+      break;
+    case MoistureButtonAction::kMoistureSetpointDialog:
+      MoistureSetpointDialog(main, context);
+      break;
+    case MoistureButtonAction::kTemps:
+      main.Command(kCommandTemps);
+      break;
+    case MoistureButtonAction::kGrainSetpointKeypad:
+      GrainKeypad(main, context, ChangeRequest::kGrainTemperatureSetpoint);
+      break;
+    case MoistureButtonAction::kGrainLowThenHighKeypads:
+      GrainKeypad(main, context, ChangeRequest::kGrainLowSetpoint);
+      GrainKeypad(main, context, ChangeRequest::kGrainHighSetpoint);
+      break;
+    case MoistureButtonAction::kAskLearningPeriodFirst:
+      if (AskLearningPeriod(&main)) MoistureSetpointDialog(main, context);
+      break;
+  }
+}
+
+void OpenSpeedDialogFromKnob(MainWindow& main, PanelContext& context) {
+  const link::SharedBytes& image = context.shared.image;
+  const bool learning =
+      (image.Get(status::kMoistureControl) & 0x07) == 3 && LearningPeriodActive(image);
+  if (learning && !AskLearningPeriod(&main)) return;
+  main.OpenDialog(kMeterRollSpeedDialog);
 }
 
 }  // namespace kelvor::core

@@ -29,4 +29,15 @@ inline constexpr char kLearningPeriodText[] =
     "setpoint?";
 inline constexpr char kLearningPeriodCaption[] = "MOISTURE CONTROL LEARNING PERIOD STILL ACTIVE";
 
+class MainWindow;
+struct PanelContext;
+
+// The whole press of the button: the panel-keys question (the meter roll speed setpoints dialog
+// on Yes), then the action above with its keypads, dialog or learning period question.
+void PressMoistureButton(MainWindow& main, PanelContext& context);
+
+// The knob on the dryer was used: the meter roll speed setpoints dialog, after the learning
+// period question while moisture control (scheme 3) is still learning.
+void OpenSpeedDialogFromKnob(MainWindow& main, PanelContext& context);
+
 }  // namespace kelvor::core

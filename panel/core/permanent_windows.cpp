@@ -14,6 +14,8 @@
 #include "panel/screens/plenum_window.h"
 #include "panel/screens/unload_status_window.h"
 #include "panel/screens/right_status_bar_window.h"
+#include "panel/setpoints/temp_select_window.h"
+#include "panel/setpoints/timer_select_window.h"
 
 namespace kelvor::core {
 namespace {
@@ -40,6 +42,14 @@ platform::CeWindow* Warning(MainWindow& main, const PanelWindowSpec& spec, Panel
 
 platform::CeWindow* FullScreen(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
   return new FullScreenWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
+}
+
+platform::CeWindow* TimerSelect(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new setpoints::TimerSelectWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
+}
+
+platform::CeWindow* TempSelect(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new setpoints::TempSelectWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
 }
 
 // The captionless status windows are drawn edge to edge: their drawings are laid out in the
@@ -86,8 +96,8 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, UnloadStatus},
     {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false, RightStatusBar},
     {W::kButtonBar, "BUTTON_BAR_WINDOW", " DRYER BAR STATUS", {0, 420, 640, 55}, false, kLightGrey, V::kShown, false, Plain},
-    {W::kTimerSelect, "TIMER_SELECT_WINDOW", " SELECT TIMER TO MODIFY - 01", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
-    {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kTimerSelect, "TIMER_SELECT_WINDOW", " SELECT TIMER TO MODIFY - 01", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, TimerSelect},
+    {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, TempSelect},
     {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
     {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
     {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Plain},

@@ -3,6 +3,7 @@
 #include "panel/core/main_window.h"
 #include "panel/link/window_requests.h"
 #include "panel/screens/status_window.h"
+#include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/thread_waker.h"
 
 namespace kelvor::core {
@@ -45,6 +46,23 @@ void WindowRequestPump::Apply() {
       status->Refresh();
     } else if (main_.window(t.window)->isVisible()) {
       main_.window(t.window)->update();
+    }
+  }
+  static constexpr struct {
+    uint32_t bit;
+    int resource;
+  } kDialogTargets[] = {
+      {link::kRepaintDialog166, 166}, {link::kRepaintDialog168, 168},
+      {link::kRepaintDialog202, 202}, {link::kRepaintDialog203, 203},
+      {link::kRepaintDialog223, 223}, {link::kRepaintDialog225, 225},
+      {link::kRepaintDialog226, 226}, {link::kRepaintDialog435, 435},
+      {link::kRepaintDialog515, 515}, {link::kRepaintDialog516, 516},
+      {link::kRepaintDialog612, 612},
+  };
+  for (const auto& t : kDialogTargets) {
+    if (!(repaints & t.bit)) continue;
+    if (platform::CeDialog* dialog = platform::CeDialog::OpenDialog(t.resource)) {
+      dialog->statusChanged();
     }
   }
 }

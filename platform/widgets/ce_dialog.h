@@ -71,6 +71,9 @@ class CeDialog : public QDialog {
   // Sends a control's command, as a click on it would.
   void sendCommand(int id) { onCommand(id); }
 
+  // The status decoding asked this open dialog to show the dryer's values again.
+  virtual void statusChanged() { update(); }
+
   // The dialog that is open at the moment with this resource number, if any.
   static CeDialog* OpenDialog(int resource);
 

@@ -1,0 +1,42 @@
+#include "panel/dialogs/keypad_drawing.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/fonts.h"
+
+namespace kelvor::dialogs {
+
+void UseDigitFont(QWidget* key) {
+  if (key) key->setFont(platform::PanelFont(platform::FontFace::kDeviceDefault, 22, 700));
+}
+
+void KeepOnPanelScreen(QWidget& dialog) {
+  constexpr int kScreenWidth = 640, kScreenHeight = 480;
+  dialog.move(std::clamp(dialog.x(), 0, std::max(0, kScreenWidth - dialog.width())),
+              std::clamp(dialog.y(), 0, std::max(0, kScreenHeight - dialog.height())));
+}
+
+int ClientY(int y) {
+  return platform::CeDialog::kCaptionHeight + y;
+}
+
+void DrawKeypadEntry(QPainter& painter, const QString& text) {
+  const QRect box(150, ClientY(40), 398 - 150, 110 - 40);
+  painter.fillRect(box, Qt::black);
+  // 60-pixel heavy digits; the panel's face is wider than the one the box was measured with,
+  // so a longer entry ("000 : 00") takes a smaller height rather than losing its first digits.
+  int height = 60;
+  QFont font = platform::PanelFont(platform::FontFace::kDeviceDefault, height, 900);
+  while (height > 20 && QFontMetrics(font).horizontalAdvance(text) > box.width()) {
+    height -= 2;
+    font = platform::PanelFont(platform::FontFace::kDeviceDefault, height, 900);
+  }
+  painter.setFont(font);
+  painter.setPen(QColor(50, 0, 250));
+  painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+}  // namespace kelvor::dialogs

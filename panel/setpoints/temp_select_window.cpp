@@ -1,0 +1,257 @@
+#include "panel/setpoints/temp_select_window.h"
+
+#include <QPainter>
+
+#include "panel/core/panel_context.h"
+#include "panel/core/permanent_windows.h"
+#include "panel/dialogs/keypads.h"
+#include "panel/language/language_bitmap.h"
+#include "panel/language/language_texts.h"
+#include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
+#include "panel/screens/screen_text.h"
+#include "panel/setpoints/setpoint_panel.h"
+#include "panel/setpoints/wrap_text.h"
+#include "platform/widgets/bitmap_button.h"
+#include "platform/widgets/fonts.h"
+
+namespace kelvor::setpoints {
+namespace {
+
+using link::ChangeRequest;
+namespace status = link::status;
+
+constexpr unsigned kTextWindowCaption = 193;
+constexpr unsigned kTextPlenumCaption = 194;
+constexpr unsigned kTextGrainCaption = 195;
+constexpr unsigned kTextGrainHeading = 196;
+constexpr unsigned kTextSiExplanation1 = 197;
+constexpr unsigned kTextSiExplanation2 = 198;
+constexpr unsigned kTextSiExplanation3 = 199;
+constexpr unsigned kTextExplanation1 = 200;
+constexpr unsigned kTextExplanation2 = 201;
+constexpr int kExitBitmap = 41;
+
+struct ItemSpec {
+  int bitmap;
+  QRect button;  // panel client coordinates
+  QPoint value;
+  ChangeRequest setting;
+  dialogs::TemperatureLimits limits;
+};
+
+constexpr dialogs::TemperatureLimits kPlenumLimits{50, 250, 180};
+
+const ItemSpec kItems[kTempItemCount] = {
+    {17, {3, 135, 180, 50}, {180, 140}, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
+    {16, {3, 70, 180, 50}, {180, 75}, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
+    {15, {3, 5, 180, 50}, {180, 10}, ChangeRequest::kPlenumSetpoint3, kPlenumLimits},
+    {14, {323, 135, 180, 50}, {500, 140}, ChangeRequest::kPlenumSetpoint4, kPlenumLimits},
+    {13, {323, 70, 180, 50}, {500, 75}, ChangeRequest::kPlenumSetpoint5, kPlenumLimits},
+    {12, {323, 5, 180, 50}, {500, 10}, ChangeRequest::kPlenumSetpoint6, kPlenumLimits},
+    {19, {3, 70, 180, 50}, {180, 75}, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
+    {20, {3, 135, 180, 50}, {180, 140}, ChangeRequest::kPlenumLowSetpoint, kPlenumLimits},
+    {71, {323, 70, 180, 50}, {500, 75}, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
+    {70, {323, 135, 180, 50}, {500, 140}, ChangeRequest::kPlenum2LowSetpoint, kPlenumLimits},
+    {18, {3, 35, 200, 50}, {200, 42}, ChangeRequest::kGrainTemperatureSetpoint, {50, 160, 105}},
+    {21, {3, 25, 127, 25}, {200, 25}, ChangeRequest::kGrainHighSetpoint, {50, 180, 120}},
+    {22, {3, 75, 127, 25}, {200, 75}, ChangeRequest::kGrainLowSetpoint, {50, 180, 105}},
+};
+
+// In drying mode 3 the grain setpoint button edits the grain high setpoint.
+ItemSpec EffectiveItem(TempItem item, int dryingMode) {
+  ItemSpec spec = kItems[item];
+  if (item == kGrainSetpoint && dryingMode == 3) {
+    spec.setting = ChangeRequest::kGrainHighSetpoint;
+    spec.limits = {50, 180, 120};
+  }
+  return spec;
+}
+
+bool IsGrainItem(int item) {
+  return item >= kGrainSetpoint;
+}
+
+QString TextOf(core::PanelContext& context, unsigned number) {
+  return QString::fromStdU16String(context.texts.Text(number));
+}
+
+}  // namespace
+
+std::array<bool, kTempItemCount> TempButtonsShown(
+    const TempLayoutInputs& in, const std::array<bool, kTempItemCount>& previous) {
+  std::array<bool, kTempItemCount> shown = previous;
+  const int n = in.fanHeaterIndex;
+  const bool dual = in.dryingMode == 1 && in.dualPlenum;
+  if (in.dryingMode == 0 || in.dryingMode == 1) {
+    // Staged batch ignores the family bit for the single plenum buttons.
+    const bool b5 = in.dryingMode == 0 && in.familyBit5;
+    const bool single = !dual;
+    shown[kPlenum1] = single;
+    shown[kPlenum2] = single && n >= 1 && !b5;
+    shown[kPlenum3] = single && n >= 2 && !b5;
+    shown[kPlenum4] = single && n >= 3;
+    shown[kPlenum5] = single && n >= 4;
+    shown[kPlenum6] = single && n >= 4;
+    shown[kPlenumHigh] = dual;
+    shown[kPlenumLow] = dual;
+    shown[kPlenum2High] = dual && n >= 1;
+    shown[kPlenum2Low] = dual && n >= 1;
+  }
+  shown[kGrainSetpoint] = !dual;
+  shown[kGrainHigh] = dual;
+  shown[kGrainLow] = dual;
+  return shown;
+}
+
+bool TempItemAvailable(TempItem item, int n) {
+  switch (item) {
+    case kPlenum5:
+    case kPlenum6:
+      return n >= 4;
+    case kPlenum4:
+      return n >= 3;
+    case kPlenum3:
+      return n >= 2;
+    case kPlenum2:
+    case kPlenum2High:
+    case kPlenum2Low:
+      return n >= 1;
+    default:
+      return true;
+  }
+}
+
+TempSelectWindow::TempSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec,
+                                   core::PanelContext& context,
+                                   std::function<void()> showMainScreen)
+    : screens::StatusWindow(
+          parent,
+          {spec.className, spec.caption, spec.place, {spec.captionBar, spec.background, true}}),
+      context_(context),
+      showMainScreen_(std::move(showMainScreen)) {
+  const QPoint client = clientRect().topLeft();
+  plenum_ = new SetpointPanel(this, "PLENUM_SETPOINT_CHILD_WINDOW",
+                              " Plenum Temperature Setpoint Adjustment (Range = 50 to 250 F -> 10 "
+                              "to 120 C)",
+                              QRect(client + QPoint(0, 0), QSize(630, 240)));
+  grain_ = new SetpointPanel(this, "GRAIN_TEMP_SETPOINT_CHILD_WINDOW",
+                             " Grain Temperature Setpoint Adjustment (Range = 50 to 150 F -> 10 "
+                             "to 71 C)",
+                             QRect(client + QPoint(0, 240), QSize(630, 150)));
+  for (int i = 0; i < kTempItemCount; ++i) {
+    SetpointPanel* panel = IsGrainItem(i) ? grain_ : plenum_;
+    buttons_[i] = panel->AddButton(context, kItems[i].bitmap, kItems[i].button,
+                                   [this, i] { Press(static_cast<TempItem>(i)); });
+  }
+  plenum_->setPainter([this](QPainter& p) { PaintPlenum(p); });
+  grain_->setPainter([this](QPainter& p) { PaintGrain(p); });
+
+  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
+                                     QRect(client + QPoint(240, 395), QSize(159, 41)));
+  exit_->setPicture(language::LoadLanguageBitmap(context.texts, kExitBitmap));
+  connect(exit_, &platform::BitmapButton::command, this, [this] {
+    hide();
+    context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
+    showMainScreen_();
+  });
+  Refresh();
+}
+
+TempLayoutInputs TempSelectWindow::Inputs() const {
+  const link::SharedBytes& image = context_.shared.image;
+  return {image.Get(status::kDryingMode), image.Get(status::kFanHeaterCountIndex),
+          (image.Get(status::kDryerFamily) & 0x20) != 0,
+          (image.Get(status::kDualMode) & 0x02) != 0};
+}
+
+void TempSelectWindow::Refresh() {
+  shown_ = TempButtonsShown(Inputs(), shown_);
+  for (int i = 0; i < kTempItemCount; ++i) buttons_[i]->setVisible(shown_[i]);
+  setCaption(TextOf(context_, kTextWindowCaption));
+  plenum_->setCaption(TextOf(context_, kTextPlenumCaption));
+  grain_->setCaption(TextOf(context_, kTextGrainCaption));
+  plenum_->update();
+  grain_->update();
+}
+
+void TempSelectWindow::showEvent(QShowEvent* event) {
+  Refresh();
+  screens::StatusWindow::showEvent(event);
+}
+
+void TempSelectWindow::Press(TempItem item) {
+  const TempLayoutInputs in = Inputs();
+  if (!shown_[item] || !TempItemAvailable(item, in.fanHeaterIndex)) return;
+  const ItemSpec spec = EffectiveItem(item, in.dryingMode);
+  auto request = dialogs::TemperatureRequestFor(context_.shared, spec.setting, spec.limits);
+  dialogs::OpenTemperatureKeypad(this, context_, request);
+  Refresh();
+}
+
+void TempSelectWindow::paintClient(QPainter&, const QSize&) {}
+
+namespace {
+
+void DrawValue(QPainter& p, const link::LinkShared& shared, ChangeRequest setting, QPoint at) {
+  const size_t offset = link::EntryOf(setting).sourceOffset;
+  const int16_t f = screens::Signed16(shared.image.U16LowFirst(offset));
+  const bool si = shared.derived.siUnits.load(std::memory_order_relaxed) != 0;
+  const int shown = si ? screens::DisplayCelsius(f) : f;
+  const QString text = QString::asprintf(" %3d ", shown) + QChar(0x00B0) +
+                       QLatin1Char(si ? 'C' : 'F') + QLatin1Char(' ');
+  const QFont font = platform::PanelFont(platform::FontFace::kDeviceDefault, 30, 900);
+  p.setFont(font);
+  const QFontMetrics m(font);
+  const QRect box(at, QSize(m.horizontalAdvance(text), m.height()));
+  p.fillRect(box, kPanelGrey);
+  p.setPen(QColor(0, 0, 255));
+  p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+}  // namespace
+
+void TempSelectWindow::PaintPlenum(QPainter& p) {
+  const int dryingMode = Inputs().dryingMode;
+  // Only the values whose buttons show: the dual layout draws its four and none of the others.
+  for (int i = kPlenum1; i <= kPlenum2Low; ++i) {
+    if (shown_[i]) {
+      const ItemSpec spec = EffectiveItem(static_cast<TempItem>(i), dryingMode);
+      DrawValue(p, context_.shared, spec.setting, spec.value);
+    }
+  }
+}
+
+void TempSelectWindow::PaintGrain(QPainter& p) {
+  const int dryingMode = Inputs().dryingMode;
+  for (int i = kGrainSetpoint; i <= kGrainLow; ++i) {
+    if (shown_[i]) {
+      const ItemSpec spec = EffectiveItem(static_cast<TempItem>(i), dryingMode);
+      DrawValue(p, context_.shared, spec.setting, spec.value);
+    }
+  }
+  const QFont normal = platform::PanelFont(platform::FontFace::kDeviceDefault, 13, 400);
+  p.setFont(normal);
+  p.setPen(Qt::black);
+  p.drawText(QPoint(5, 5 + QFontMetrics(normal).ascent()), TextOf(context_, kTextGrainHeading));
+  const bool si = context_.shared.derived.siUnits.load(std::memory_order_relaxed) != 0;
+  std::u16string joined;
+  int maxLines;
+  if (si) {
+    joined = context_.texts.Text(kTextSiExplanation1) + u" " +
+             context_.texts.Text(kTextSiExplanation2) + u" " +
+             context_.texts.Text(kTextSiExplanation3);
+    maxLines = 4;
+  } else {
+    joined = context_.texts.Text(kTextExplanation1) + u" " + context_.texts.Text(kTextExplanation2);
+    maxLines = 3;
+  }
+  p.setPen(QColor(255, 0, 0));
+  int y = 30;
+  for (const std::u16string& line : WrapText(joined, 40, maxLines)) {
+    p.drawText(QPoint(310, y + QFontMetrics(normal).ascent()), QString::fromStdU16String(line));
+    y += 15;
+  }
+}
+
+}  // namespace kelvor::setpoints

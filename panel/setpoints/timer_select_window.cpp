@@ -1,0 +1,226 @@
+#include "panel/setpoints/timer_select_window.h"
+
+#include <QPainter>
+
+#include "panel/core/panel_context.h"
+#include "panel/core/permanent_windows.h"
+#include "panel/dialogs/keypads.h"
+#include "panel/language/language_bitmap.h"
+#include "panel/language/language_texts.h"
+#include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
+#include "panel/setpoints/setpoint_panel.h"
+#include "panel/setpoints/wrap_text.h"
+#include "platform/widgets/bitmap_button.h"
+#include "platform/widgets/fonts.h"
+
+namespace kelvor::setpoints {
+namespace {
+
+using link::ChangeRequest;
+namespace status = link::status;
+
+constexpr unsigned kTextWindowCaption = 44;
+constexpr unsigned kTextPressToChange = 49;
+constexpr unsigned kTextMinutes = 50;
+constexpr unsigned kTextSeconds = 51;
+constexpr unsigned kTextDefault = 55;
+constexpr unsigned kTextPreviousLoad = 57;
+constexpr int kExitBitmap = 41;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kPurple(176, 0, 255);
+const QColor kDarkBlue(16, 0, 192);
+const QColor kGreen(17, 125, 10);
+
+enum Panel { kLoadPanel, kOutOfGrainPanel, kFanPanel, kUnloadPanel };
+
+struct PanelSpec {
+  const char* className;
+  const char* initialCaption;
+  unsigned caption;
+  QPoint place;
+};
+
+const PanelSpec kPanels[4] = {
+    {"LOAD_DELAY_CHILD_WINDOW", " Load Startup Delay", 45, {0, 0}},
+    {"OUT_OF_GRAIN_CHILD_WINDOW", " Out of Grain Timer", 46, {316, 0}},
+    {"FAN_DELAY_CHILD_WINDOW", " Fan Setup", 47, {0, 191}},
+    {"UNLOAD_DELAY_CHILD_WINDOW", " Unload Cleanout Delay", 48, {316, 191}},
+};
+
+struct ItemSpec {
+  Panel panel;
+  int bitmap;
+  QPoint button;
+  ChangeRequest setting;
+  dialogs::TimerLimits limits;  // minimum, maximum, default: minutes, seconds
+  int labelY, minutesY;         // "press" label and minutes line; seconds 15 below
+};
+
+const ItemSpec kItems[kTimerItemCount] = {
+    {kLoadPanel, 7, {3, 10}, ChangeRequest::kLoadStartupDelaySetpoint, {0, 1, 10, 0, 1, 0}, 10, 25},
+    {kOutOfGrainPanel,
+     10,
+     {3, 10},
+     ChangeRequest::kOutOfGrainTimerSetpoint,
+     {0, 0, 30, 0, 8, 0},
+     10,
+     25},
+    {kFanPanel, 8, {3, 1}, ChangeRequest::kFanDelaySetpoint, {0, 1, 0, 25, 0, 3}, 3, 18},
+    {kFanPanel, 9, {3, 80}, ChangeRequest::kCoolDownTimerSetpoint, {0, 0, 60, 0, 0, 0}, 80, 95},
+    {kUnloadPanel,
+     11,
+     {3, 10},
+     ChangeRequest::kUnloadCleanoutDelaySetpoint,
+     {0, 0, 10, 0, 1, 0},
+     10,
+     25},
+};
+
+QString TextOf(core::PanelContext& context, unsigned number) {
+  return QString::fromStdU16String(context.texts.Text(number));
+}
+
+QFont NormalFont() {
+  return platform::PanelFont(platform::FontFace::kDeviceDefault, 13, 400);
+}
+
+void DrawLine(QPainter& p, int x, int y, const QString& text, const QColor& colour) {
+  p.setPen(colour);
+  p.drawText(QPoint(x, y + QFontMetrics(p.font()).ascent()), text);
+}
+
+}  // namespace
+
+TimerSelectWindow::TimerSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec,
+                                     core::PanelContext& context,
+                                     std::function<void()> showMainScreen)
+    : screens::StatusWindow(
+          parent,
+          {spec.className, spec.caption, spec.place, {spec.captionBar, spec.background, true}}),
+      context_(context),
+      showMainScreen_(std::move(showMainScreen)) {
+  const QPoint client = clientRect().topLeft();
+  for (int i = 0; i < 4; ++i) {
+    panels_[i] = new SetpointPanel(this, kPanels[i].className, kPanels[i].initialCaption,
+                                   QRect(client + kPanels[i].place, QSize(314, 190)));
+    panels_[i]->setPainter([this, i](QPainter& p) { PaintPanel(i, p); });
+  }
+  for (int i = 0; i < kTimerItemCount; ++i) {
+    const ItemSpec& item = kItems[i];
+    buttons_[i] =
+        panels_[item.panel]->AddButton(context, item.bitmap, QRect(item.button, QSize(200, 50)),
+                                       [this, i] { Press(static_cast<TimerItem>(i)); });
+  }
+  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
+                                     QRect(client + QPoint(240, 390), QSize(159, 41)));
+  exit_->setPicture(language::LoadLanguageBitmap(context.texts, kExitBitmap));
+  connect(exit_, &platform::BitmapButton::command, this, [this] {
+    hide();
+    context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
+    showMainScreen_();
+  });
+  Refresh();
+}
+
+void TimerSelectWindow::Refresh() {
+  setCaption(TextOf(context_, kTextWindowCaption));
+  for (int i = 0; i < 4; ++i) {
+    panels_[i]->setCaption(TextOf(context_, kPanels[i].caption));
+    panels_[i]->update();
+  }
+}
+
+void TimerSelectWindow::showEvent(QShowEvent* event) {
+  Refresh();
+  screens::StatusWindow::showEvent(event);
+}
+
+void TimerSelectWindow::Press(TimerItem item) {
+  const ItemSpec& spec = kItems[item];
+  auto request = dialogs::TimerRequestFor(context_.shared, spec.setting, spec.limits);
+  dialogs::OpenTimerKeypad(panels_[spec.panel], context_, request);
+  Refresh();
+}
+
+void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
+  p.setFont(NormalFont());
+  const link::SharedBytes& image = context_.shared.image;
+  for (const ItemSpec& item : kItems) {
+    if (item.panel != panel) continue;
+    const size_t offset = link::EntryOf(item.setting).sourceOffset;
+    DrawLine(p, 215, item.labelY, TextOf(context_, kTextPressToChange), kBlue);
+    p.setPen(kRed);
+    p.drawText(QRect(215, item.minutesY, 85, 15), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::asprintf("%03d ", image.Get(offset)) + TextOf(context_, kTextMinutes));
+    p.drawText(QRect(215, item.minutesY + 15, 85, 15), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::asprintf("%02d ", image.Get(offset + 1)) + TextOf(context_, kTextSeconds));
+  }
+  const auto defaultLine = [&](int minutes) {
+    return TextOf(context_, kTextDefault) + QString::asprintf(" = %d ", minutes) +
+           TextOf(context_, kTextMinutes);
+  };
+  const auto wrapped = [&](const std::u16string& text, int lines, std::initializer_list<int> ys) {
+    p.setPen(Qt::black);
+    auto y = ys.begin();
+    for (const std::u16string& line : WrapText(text, 40, lines)) {
+      if (y == ys.end()) break;
+      DrawLine(p, 5, *y++, QString::fromStdU16String(line), Qt::black);
+    }
+  };
+  switch (panel) {
+    case kLoadPanel:
+      DrawLine(p, 5, 70, TextOf(context_, 52), Qt::black);
+      DrawLine(p, 5, 90, TextOf(context_, 53), Qt::black);
+      DrawLine(p, 5, 110, TextOf(context_, 54), Qt::black);
+      DrawLine(p, 5, 125, defaultLine(1), kPurple);
+      DrawLine(p, 5, 140, TextOf(context_, 56), kDarkBlue);
+      break;
+    case kOutOfGrainPanel: {
+      // The previous load's timer needs the load switch in AUTO.
+      if (image.Get(status::kControlState) & 0x08) {
+        DrawLine(p, 5, 60, QStringLiteral("Previous Load Timer is only"), kGreen);
+        DrawLine(p, 5, 75, QStringLiteral("functional when load is in Auto"), kGreen);
+      } else {
+        const uint32_t seconds =
+            context_.shared.derived.previousLoadTimer.load(std::memory_order_relaxed);
+        DrawLine(p, 5, 60, TextOf(context_, kTextPreviousLoad), kGreen);
+        DrawLine(p, 5, 75,
+                 TextOf(context_, kTextMinutes) + QString::asprintf(": %03u     ", seconds / 60) +
+                     TextOf(context_, kTextSeconds) + QString::asprintf(": %02u", seconds % 60),
+                 kGreen);
+      }
+      DrawLine(p, 5, 90, TextOf(context_, 60), kGreen);
+      DrawLine(p, 5, 110, TextOf(context_, 61), kGreen);
+      DrawLine(p, 5, 125, defaultLine(8), kPurple);
+      DrawLine(p, 5, 140, TextOf(context_, 62), kDarkBlue);
+      break;
+    }
+    case kFanPanel: {
+      const std::u16string first = context_.texts.Text(65);
+      const std::u16string second = context_.texts.Text(66);
+      int y = 51;
+      for (const std::u16string& line : WrapText(first, 40, 2)) {
+        DrawLine(p, 5, y, QString::fromStdU16String(line), Qt::black);
+        y += 14;
+      }
+      y = 128;
+      for (const std::u16string& line : WrapText(second, 40, 2)) {
+        DrawLine(p, 5, y, QString::fromStdU16String(line), Qt::black);
+        y += 14;
+      }
+      break;
+    }
+    case kUnloadPanel:
+      wrapped(context_.texts.Text(67) + u" " + context_.texts.Text(68), 3, {65, 80, 95});
+      DrawLine(p, 5, 125, defaultLine(1), kPurple);
+      DrawLine(p, 5, 140, TextOf(context_, 69), kDarkBlue);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kelvor::setpoints

@@ -1,0 +1,55 @@
+#pragma once
+// TIMER_SELECT_WINDOW: four panels of timers (load startup delay, out-of-grain timer with the
+// previous load's timer, fan delay and cool-down, unload cleanout delay), each a button that
+// opens the timer keypad, the value in minutes and seconds and an explanation.
+
+#include <array>
+#include <functional>
+
+#include "panel/screens/status_window.h"
+
+namespace kelvor::platform {
+class BitmapButton;
+}
+namespace kelvor::core {
+struct PanelContext;
+struct PanelWindowSpec;
+}  // namespace kelvor::core
+
+namespace kelvor::setpoints {
+
+class SetpointPanel;
+
+enum TimerItem : int {
+  kLoadStartupDelay,
+  kOutOfGrainTimer,
+  kFanDelay,
+  kCoolDownTimer,
+  kUnloadCleanoutDelay,
+  kTimerItemCount
+};
+
+class TimerSelectWindow : public screens::StatusWindow {
+  Q_OBJECT
+ public:
+  TimerSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec, core::PanelContext& context,
+                    std::function<void()> showMainScreen);
+
+  void Refresh() override;
+  platform::BitmapButton* button(TimerItem item) const { return buttons_[item]; }
+  void Press(TimerItem item);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void PaintPanel(int panel, QPainter& painter);
+
+  core::PanelContext& context_;
+  std::function<void()> showMainScreen_;
+  std::array<SetpointPanel*, 4> panels_{};
+  std::array<platform::BitmapButton*, kTimerItemCount> buttons_{};
+  platform::BitmapButton* exit_ = nullptr;
+};
+
+}  // namespace kelvor::setpoints

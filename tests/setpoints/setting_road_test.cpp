@@ -1,0 +1,223 @@
+// One setting change end to end: the real windows, the link thread and the simulated dryer.
+// The operator's keys go in as presses and releases on the buttons; what is checked is what the
+// dryer receives on the line, frame by frame, until it echoes the value and after.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "panel/core/command_ids.h"
+#include "panel/dialogs/moisture_setpoint.h"
+#include "panel/link/change_requests.h"
+#include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
+#include "panel/setpoints/temp_select_window.h"
+#include "panel/setpoints/timer_select_window.h"
+#include "platform/widgets/bitmap_button.h"
+#include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/message_box.h"
+#include "support/board_on_pty.h"
+#include "support/panel_fixture.h"
+#include "support/wait.h"
+
+namespace kelvor::setpoints {
+namespace {
+
+using link::ChangeRequest;
+
+void Touch(QWidget* w, QEvent::Type type, QPoint at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+void Click(QWidget* w) {
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isVisible());
+  Touch(w, QEvent::MouseButtonPress, QPoint(4, 4));
+  Touch(w, QEvent::MouseButtonRelease, QPoint(4, 4));
+}
+
+class SettingRoad : public kelvor::testing::PanelFixture {
+ protected:
+  void SetUp() override { kelvor::testing::TestApp(); }
+
+  void Connect(sim::SimOptions options = {},
+               const sim::Scenario& scenario = sim::DefaultScenario()) {
+    options.pace = false;
+    options.traceFile = (root.path() / "line.trace").string();
+    tracePath_ = options.traceFile;
+    board_ = std::make_unique<kelvor::testing::BoardOnPty>(options, scenario);
+    Start(board_->slavePath());
+    ASSERT_TRUE(WaitForImage([&] {
+      return panel->shared.image.U16LowFirst(link::status::kPlenumSetpoints + 10) == 180;
+    }));
+    ASSERT_TRUE(WaitForImage([&] { return !panel->shared.link.Lost(); }));
+  }
+  // Link cycles until `done`; the 175 ms timer signals a poll on every second tick.
+  bool WaitForImage(const std::function<bool()>& done) {
+    return kelvor::testing::WaitUntil([&] {
+      ticks().Tick175();
+      ticks().Tick175();
+      QApplication::processEvents();
+      return done();
+    });
+  }
+  // The requests the dryer received so far, as hex text, one per line.
+  std::vector<std::string> Received() {
+    std::vector<std::string> lines;
+    std::ifstream in(tracePath_);
+    for (std::string line; std::getline(in, line);) {
+      const size_t rx = line.find(" RX");
+      if (rx != std::string::npos) lines.push_back(line.substr(rx + 3) + " ");
+    }
+    return lines;
+  }
+  // Presses the keypad's keys once it is open (it runs modally under `open`).
+  void TypeWhenOpen(int resource, std::vector<int> keys) {
+    QTimer::singleShot(0, [resource, keys] {
+      platform::CeDialog* keypad = platform::CeDialog::OpenDialog(resource);
+      ASSERT_NE(keypad, nullptr) << resource;
+      for (int k : keys) Click(keypad->control(k));
+      if (platform::CeDialog::OpenDialog(resource)) keypad->reject();
+    });
+  }
+  // Checks the road of one raised request: `item` in frames until the image holds `echoed`,
+  // then no more once the request is confirmed.
+  void ExpectRoad(ChangeRequest id, const std::string& item, const std::function<bool()>& echoed) {
+    ASSERT_TRUE(link::IsChangeRequestPending(panel->shared, id));
+    ASSERT_TRUE(WaitForImage(echoed));
+    ASSERT_TRUE(WaitForImage([&] { return !link::IsChangeRequestPending(panel->shared, id); }));
+    const std::vector<std::string> untilConfirmed = Received();
+    size_t carrying = 0;
+    for (const std::string& r : untilConfirmed) carrying += r.find(item) != std::string::npos;
+    std::string frames;
+    for (const std::string& r : untilConfirmed) {
+      if (r.size() > 3 * 8) frames += r + "\n";
+    }
+    EXPECT_GE(carrying, 1u) << item << " not in the change request frames:\n" << frames;
+    const uint64_t seen = board_->board().requestsSeen();
+    ASSERT_TRUE(WaitForImage([&] { return board_->board().requestsSeen() >= seen + 6; }));
+    const std::vector<std::string> all = Received();
+    for (size_t i = untilConfirmed.size(); i < all.size(); ++i) {
+      EXPECT_EQ(all[i].find(item), std::string::npos) << "sent after the echo: " << all[i];
+    }
+  }
+  TempSelectWindow& temps() {
+    return *qobject_cast<TempSelectWindow*>(window(core::PanelWindow::kTempSelect));
+  }
+
+  std::unique_ptr<kelvor::testing::BoardOnPty> board_;
+  std::string tracePath_;
+  platform::MessageBoxScript boxes;
+};
+
+constexpr int kKey0 = 1002, kKey1 = 1003, kKey2 = 1007, kKey5 = 1009, kKey9 = 1012;
+constexpr int kAccept = 1013;
+
+TEST_F(SettingRoad, PlenumSetpointTypedOnTheKeypadReachesTheDryer) {
+  Connect();
+  main().Command(core::kCommandTemps);
+  ASSERT_TRUE(visible(core::PanelWindow::kTempSelect));
+  TypeWhenOpen(101, {kKey2, kKey0, kKey0, kAccept});
+  Click(temps().button(kPlenum1));
+  EXPECT_TRUE(boxes.shown().empty());
+  ExpectRoad(ChangeRequest::kPlenumSetpoint1, " 00 45 02 C8 00 ", [&] {
+    return panel->shared.image.U16LowFirst(link::status::kPlenumSetpoints + 10) == 200;
+  });
+}
+
+TEST_F(SettingRoad, TimerGoesOutAsMinutesThenSeconds) {
+  Connect();
+  main().Command(core::kCommandTimers);
+  ASSERT_TRUE(visible(core::PanelWindow::kTimerSelect));
+  auto& timers = *qobject_cast<TimerSelectWindow*>(window(core::PanelWindow::kTimerSelect));
+  constexpr int kLeft3 = 1072, kRight1 = 1079, kRight5 = 1085, kTimerAccept = 1090;
+  TypeWhenOpen(165, {kLeft3, kRight1, kRight5, kTimerAccept});
+  Click(timers.button(kLoadStartupDelay));
+  EXPECT_TRUE(boxes.shown().empty());
+  const size_t o = link::status::kLoadStartupDelaySetpoint;
+  ExpectRoad(ChangeRequest::kLoadStartupDelaySetpoint, " 00 1F 02 03 0F ", [&] {
+    return panel->shared.image.Get(o) == 3 && panel->shared.image.Get(o + 1) == 15;
+  });
+}
+
+TEST_F(SettingRoad, OutOfRangeSendsNothing) {
+  Connect();
+  main().Command(core::kCommandTemps);
+  TypeWhenOpen(101, {kKey2, kKey5, kKey5, kAccept});
+  Click(temps().button(kPlenum1));
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "The value entered is out of range.");
+  EXPECT_FALSE(link::IsChangeRequestPending(panel->shared, ChangeRequest::kPlenumSetpoint1));
+  const uint64_t seen = board_->board().requestsSeen();
+  ASSERT_TRUE(WaitForImage([&] { return board_->board().requestsSeen() >= seen + 4; }));
+  for (const std::string& r : Received()) EXPECT_EQ(r.find(" 00 45 02 "), std::string::npos) << r;
+}
+
+TEST_F(SettingRoad, CelsiusEntryGoesOutInFahrenheit) {
+  std::string error;
+  const auto scenario =
+      sim::ParseScenario("set plenum_setpoint_1 180\nset panel_options 0x80\n", &error);
+  ASSERT_TRUE(scenario) << error;
+  Connect({}, *scenario);
+  main().Command(core::kCommandTemps);
+  ASSERT_TRUE(panel->shared.derived.siUnits.load());
+  // 91 deg C: 9 x 91 / 5 + 32 = 195, and 2 for the remainder, so that 197 shows as 91 again.
+  TypeWhenOpen(101, {kKey9, kKey1, kAccept});
+  Click(temps().button(kPlenum1));
+  ExpectRoad(ChangeRequest::kPlenumSetpoint1, " 00 45 02 C5 00 ", [&] {
+    return panel->shared.image.U16LowFirst(link::status::kPlenumSetpoints + 10) == 197;
+  });
+}
+
+TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
+  Connect();
+  constexpr int k1 = 1163, k5 = 1161, k6 = 1162, k7 = 1157, kKeypadAccept = 1168, kModify = 1157;
+  const struct {
+    dialogs::MoistureEntryMode mode;
+    std::vector<int> keys;
+    ChangeRequest id;
+    std::string item;
+    size_t offset;
+    bool highFirst;
+    int value;
+  } cases[] = {
+      {dialogs::MoistureEntryMode::kMoistureSetpoint,
+       {k1, k6, k5, kKeypadAccept},
+       ChangeRequest::kMoistureSetpoint,
+       " 00 C7 02 00 A5 ",
+       link::status::kMoistureSetpoint,
+       true,
+       165},
+      {dialogs::MoistureEntryMode::kAutoStartMoisture,
+       {k1, k7, k5, kKeypadAccept},
+       ChangeRequest::kAutoStartMoisture,
+       " 01 19 02 AF 00 ",
+       link::status::kAutoStartMoisture,
+       false,
+       175},
+  };
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&] {
+      platform::CeDialog* dialog = platform::CeDialog::OpenDialog(225);
+      ASSERT_NE(dialog, nullptr);
+      TypeWhenOpen(224, c.keys);
+      Click(dialog->control(kModify));
+      dialog->accept();
+    });
+    core::PanelContext& ctx = main().context();
+    dialogs::OpenMoistureSetpointDialog(&main(), ctx, c.mode);
+    ExpectRoad(c.id, c.item, [&] {
+      const link::SharedBytes& image = panel->shared.image;
+      return (c.highFirst ? image.U16HighFirst(c.offset) : image.U16LowFirst(c.offset)) == c.value;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace kelvor::setpoints
