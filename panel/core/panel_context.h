@@ -14,10 +14,12 @@ class LanguageTexts;
 }
 namespace kelvor::logging {
 class DataLogger;
-}
+struct PanelSettings;
+}  // namespace kelvor::logging
 namespace kelvor::platform {
 class Clock;
-}
+class RegistryKey;
+}  // namespace kelvor::platform
 
 namespace kelvor::core {
 
@@ -28,6 +30,9 @@ struct PanelContext {
   platform::Clock& clock;
   logging::DataLogger& logger;
   PanelState& state;
+  // The four stored view settings and the registry key they are stored in.
+  logging::PanelSettings& settings;
+  const platform::RegistryKey& settingsKey;
 };
 
 }  // namespace kelvor::core

@@ -10,6 +10,8 @@
 #include "panel/link/link_shared.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"
+#include "panel/views/graph_window.h"
+#include "panel/logging/data_logger.h"
 
 namespace kelvor::core {
 namespace {
@@ -53,6 +55,12 @@ platform::CeWindow* DryerPicture(MainWindow& main, const PanelWindowSpec& spec, 
                                          c.shared.derived.siUnits, c.texts);
 }
 
+platform::CeWindow* Graph(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new views::GraphWindow(&main, Place(spec), c.logger.graphLog(), c.settings,
+                                c.settingsKey, c.texts,
+                                [&main] { main.OpenDialog(views::kGraphSetupDialog); });
+}
+
 using V = InitialVisibility;
 using W = PanelWindow;
 
@@ -69,7 +77,7 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
     {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
     {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
-    {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Plain},
+    {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Graph},
     {W::kDryerPicture, "DRYER_PIC_WINDOW", " SYSTEM STATUS", {0, 0, 240, 420}, false, kLightGrey, V::kShown, false, DryerPicture},
     {W::kBatchDrying, "BATCH_DRYING_WINDOW", " BATCH DRYING TIMERS", {240, 40, 400, 205}, true, kBlack, V::kHidden, false, Plain},
     {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},

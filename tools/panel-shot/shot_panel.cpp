@@ -1,6 +1,7 @@
 #include "tools/panel-shot/shot_panel.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/main_window.h"
@@ -12,7 +13,12 @@ namespace kelvor::shot {
 
 ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
     : scene_(scene), link_(scene.shared), clock_({2026, 12, 18, 10, 0, 0}), logger_(scene.fs) {
-  const core::PanelContext context{scene.shared, link_, scene.texts, clock_, logger_, state_};
+  if (const char* file = std::getenv("KELVOR_SETTINGS"); file && *file) {
+    settingsKey_ = platform::RegistryKey(file);
+    logging::LoadPanelSettings(settingsKey_, settings_);
+  }
+  const core::PanelContext context{scene.shared, link_,  scene.texts, clock_,
+                                   logger_,      state_, settings_,   settingsKey_};
   main_ = std::make_unique<core::MainWindow>(context);
   main_->CreatePermanentWindows();
   ticks_ = new core::PanelTicks(*main_, context);
@@ -52,7 +58,8 @@ std::optional<QImage> ShotPanel::Dialog(int resource) {
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
                                 : static_cast<QWidget*>(main_.get());
-  core::PanelContext context{scene_.shared, link_, scene_.texts, clock_, logger_, state_};
+  core::PanelContext context{scene_.shared, link_,  scene_.texts, clock_,
+                             logger_,       state_, settings_,    settingsKey_};
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
   if (!dialog) return std::nullopt;
   dialog->show();
