@@ -5,7 +5,9 @@
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
-  DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph)
+  DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph) \
+  DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues) \
+  DIALOG(604, MakeClearTableDialog, PanelWindow::kAverageValues)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

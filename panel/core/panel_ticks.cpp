@@ -13,6 +13,8 @@
 #include "panel/logging/size_warning.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/status_window.h"
+#include "panel/views/graph_window.h"
+#include "panel/views/status_chart_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::core {
@@ -90,8 +92,14 @@ void PanelTicks::Tick1s() {
   if (logs.askSizeWarning) {
     QTimer::singleShot(0, this, [this] { logging::AskDataLogSizeWarning(&main_); });
   }
-  if (logs.repaintStatusChart) main_.window(PanelWindow::kAverageValues)->update();
-  if (logs.repaintGraphPlot) main_.window(PanelWindow::kGraph)->update();
+  if (logs.repaintStatusChart) {
+    if (auto* chart = main_.windowAs<views::StatusChartWindow>(PanelWindow::kAverageValues)) {
+      chart->Refresh();
+    }
+  }
+  if (logs.repaintGraphPlot) {
+    if (auto* graph = main_.windowAs<views::GraphWindow>(PanelWindow::kGraph)) graph->Refresh();
+  }
   if (logs.repaintDataLoggerDialog) {
     if (auto* dialog = platform::CeDialog::OpenDialog(logging::kDataLoggerDialog)) dialog->update();
   }

@@ -11,6 +11,7 @@
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"
 #include "panel/views/graph_window.h"
+#include "panel/views/status_chart_window.h"
 #include "panel/logging/data_logger.h"
 
 namespace kelvor::core {
@@ -61,6 +62,14 @@ platform::CeWindow* Graph(MainWindow& main, const PanelWindowSpec& spec, PanelCo
                                 [&main] { main.OpenDialog(views::kGraphSetupDialog); });
 }
 
+platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  language::LanguageTexts& texts = c.texts;
+  return new views::StatusChartWindow(
+      &main, Place(spec), c.logger, c.shared.derived.siUnits,
+      [&texts](unsigned n) { return texts.Text(n); },
+      [&main] { main.OpenDialog(views::kSamplePeriodDialog); });
+}
+
 using V = InitialVisibility;
 using W = PanelWindow;
 
@@ -68,7 +77,7 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kWhite, V::kHidden, false, Plain},
     {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false, Warning},
     {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, Plain},
-    {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, Plain},
+    {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, StatusChart},
     {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plain},
     {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, Plain},
     {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false, RightStatusBar},

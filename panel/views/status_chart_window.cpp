@@ -46,7 +46,7 @@ ChartRowTexts ChartRow(std::span<const uint8_t, 18> record, bool siUnits) {
   const logging::SampleValues v = logging::ReadSampleRecord(record);
   ChartRowTexts row;
   const int hour12 = v.hour % 12 == 0 ? 12 : v.hour % 12;
-  row.time = U16(QString::asprintf("%2d:%0.2d%s %d/%d", hour12, v.minute,
+  row.time = U16(QString::asprintf("%2d:%.2d%s %d/%d", hour12, v.minute,
                                    v.hour < 12 ? "AM" : "PM", v.month, v.day));
   row.dryerGrainTemp =
       screens::TemperatureText(screens::Signed16(v.dryerGrainTemp), true, true, siUnits);

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 
 #include "panel/screens/screen_text.h"
 #include "panel/screens/status_window.h"
