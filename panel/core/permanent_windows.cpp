@@ -12,6 +12,7 @@
 #include "panel/screens/right_status_bar_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
+#include "panel/views/view_selection_window.h"
 #include "panel/logging/data_logger.h"
 
 namespace kelvor::core {
@@ -70,11 +71,28 @@ platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec, P
       [&main] { main.OpenDialog(views::kSamplePeriodDialog); });
 }
 
+platform::CeWindow* ViewSelection(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  views::ViewSelectionActions actions;
+  actions.showView = [&main](bool graph) {
+    if (graph) {
+      main.HideWindow(PanelWindow::kCustomView);
+      main.HideWindow(PanelWindow::kAverageValues);
+      main.ShowWindow(PanelWindow::kGraph);
+    } else {
+      main.ShowWindow(PanelWindow::kCustomView);
+      main.ShowWindow(PanelWindow::kAverageValues);
+      main.HideWindow(PanelWindow::kGraph);
+    }
+  };
+  actions.openDialog = [&main](int resource) { return main.OpenDialog(resource); };
+  return new views::ViewSelectionWindow(&main, Place(spec), c, std::move(actions));
+}
+
 using V = InitialVisibility;
 using W = PanelWindow;
 
 const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
-    {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kWhite, V::kHidden, false, Plain},
+    {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kBlack, V::kHidden, false, ViewSelection},
     {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false, Warning},
     {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, Plain},
     {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, StatusChart},

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "logging/log_test_support.h"
+#include "panel/core/command_ids.h"
 #include "panel/core/panel_context.h"
 #include "panel/link/status_offsets.h"
 #include "platform/registry.h"
