@@ -7,6 +7,7 @@
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
   DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph) \
   DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues) \
+  DIALOG(258, MakeDataLoggerDialog, std::nullopt) \
   DIALOG(604, MakeClearTableDialog, PanelWindow::kAverageValues)
 
 namespace kelvor::dialogs {
