@@ -27,6 +27,8 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
     logging::LoadPanelSettings(panel->settingsKey, panel->settings);
   }
   panel->logger.SetSamplePeriodMinutes(panel->settings.samplePeriodMinutes);
+  // The windows are created in the stored view; the dryer's bit 6 decides from its first report.
+  panel->state.graphView = panel->settings.screenViewSelection;
   const PanelContext context{panel->shared, panel->link,     panel->texts,      clock,
                              panel->logger, panel->state,    panel->settings,   panel->settingsKey};
   panel->main = std::make_unique<MainWindow>(context);

@@ -53,8 +53,7 @@ void ClearTableDialog::onCommand(int id) {
 core::DialogMaker MakeClearTableDialog;
 std::unique_ptr<platform::CeDialog> MakeClearTableDialog(QWidget* owner,
                                                          core::PanelContext& context) {
-  return std::make_unique<ClearTableDialog>(owner, context.texts,
-                                            context.logger.shortTermLog());
+  return std::make_unique<ClearTableDialog>(owner, context.texts, context.logger.shortTermLog());
 }
 
 }  // namespace kelvor::dialogs

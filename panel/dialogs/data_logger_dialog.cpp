@@ -46,13 +46,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kDataLoggerExit, ControlKind::kPushButton, "EXIT", 70, 140, 60, 18},
 };
 
-constexpr platform::DialogTemplate kTemplate{kDataLoggerDialogResource,
-                                             200,
-                                             164,
-                                             "DAY DATA LOGGER SETUP - 19",
-                                             "System",
-                                             8,
-                                             kControls};
+constexpr platform::DialogTemplate kTemplate{
+    kDataLoggerDialogResource, 200, 164, "DAY DATA LOGGER SETUP - 19", "System", 8, kControls};
 
 }  // namespace
 
@@ -106,18 +101,25 @@ void DataLoggerDialog::onCommand(int id) {
     case kDataLoggerOn:
       Mark(true);
       // The other bits of the byte go out as the dryer holds them.
-      link::RaiseSettingBits(context_.shared, link::ChangeRequest::kDataLoggerSwitch,
-                             kLoggerOnBit, 0);
+      link::RaiseSettingBits(context_.shared, link::ChangeRequest::kDataLoggerSwitch, kLoggerOnBit,
+                             0);
       break;
     case kDataLoggerOff:
       Mark(false);
       link::RaiseSettingBits(context_.shared, link::ChangeRequest::kDataLoggerSwitch, 0,
                              kLoggerOnBit);
       break;
-    case kDataLoggerDelete: DeleteLog(); break;
-    case kDataLoggerSend: SendToUsb(); break;
-    case kDataLoggerExit: accept(); break;
-    default: break;
+    case kDataLoggerDelete:
+      DeleteLog();
+      break;
+    case kDataLoggerSend:
+      SendToUsb();
+      break;
+    case kDataLoggerExit:
+      accept();
+      break;
+    default:
+      break;
   }
   platform::CeDialog::onCommand(id);
 }
@@ -199,8 +201,8 @@ logging::UsbCopy DataLoggerDialog::RunCopy() {
 }
 
 void DataLoggerDialog::SetButtonsEnabled(bool enabled) {
-  for (int id : {kDataLoggerOn, kDataLoggerOff, kDataLoggerDelete, kDataLoggerSend,
-                 kDataLoggerExit}) {
+  for (int id :
+       {kDataLoggerOn, kDataLoggerOff, kDataLoggerDelete, kDataLoggerSend, kDataLoggerExit}) {
     control(id)->setEnabled(enabled);
   }
 }

@@ -30,8 +30,8 @@ inline constexpr unsigned kTextAcceptExit = 4;
 class GraphSetupDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  GraphSetupDialog(QWidget* owner, language::LanguageTexts& texts,
-                   logging::PanelSettings& settings, const platform::RegistryKey& settingsKey);
+  GraphSetupDialog(QWidget* owner, language::LanguageTexts& texts, logging::PanelSettings& settings,
+                   const platform::RegistryKey& settingsKey);
 
   // The scale whose indicator is marked (-1: none).
   int markedScale() const;

@@ -17,8 +17,8 @@ struct TraceButtonSpec {
 };
 // In the order of the trace bits.
 constexpr TraceButtonSpec kTraceButtons[logging::kGraphTraceCount] = {
-    {"GRAPH_MOIST_IN_BUTTON", 8, 260, 64},         {"GRAPH_TEMP_IN_BUTTON", 8, 300, 65},
-    {"GRAPH_MOIST_OUT_BUTTON", 138, 260, 66},      {"GRAPH_TEMP_OUT_BUTTON", 138, 300, 67},
+    {"GRAPH_MOIST_IN_BUTTON", 8, 260, 64},           {"GRAPH_TEMP_IN_BUTTON", 8, 300, 65},
+    {"GRAPH_MOIST_OUT_BUTTON", 138, 260, 66},        {"GRAPH_TEMP_OUT_BUTTON", 138, 300, 67},
     {"GRAPH_DRYER_GRAIN_TEMP_BUTTON", 270, 260, 68}, {"GRAPH_MR_SPEED_BUTTON", 270, 300, 69},
 };
 constexpr QSize kTraceButtonSize{110, 33};

@@ -34,7 +34,9 @@ const Column kColumns[] = {
 const QRect kSampleButtonPlace{1, 1, 98, 31};
 const QRect kScrollPlace{361, 37, 30, 135};
 
-std::u16string U16(const QString& s) { return s.toStdU16String(); }
+std::u16string U16(const QString& s) {
+  return s.toStdU16String();
+}
 
 QRect Band(int left, int top, int right, int bottom) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
@@ -46,8 +48,8 @@ ChartRowTexts ChartRow(std::span<const uint8_t, 18> record, bool siUnits) {
   const logging::SampleValues v = logging::ReadSampleRecord(record);
   ChartRowTexts row;
   const int hour12 = v.hour % 12 == 0 ? 12 : v.hour % 12;
-  row.time = U16(QString::asprintf("%2d:%.2d%s %d/%d", hour12, v.minute,
-                                   v.hour < 12 ? "AM" : "PM", v.month, v.day));
+  row.time = U16(QString::asprintf("%2d:%.2d%s %d/%d", hour12, v.minute, v.hour < 12 ? "AM" : "PM",
+                                   v.month, v.day));
   row.dryerGrainTemp =
       screens::TemperatureText(screens::Signed16(v.dryerGrainTemp), true, true, siUnits);
   row.moistureIn = U16(QString::asprintf("%d.%d%%", v.moistureIn / 10, v.moistureIn % 10));
@@ -128,11 +130,20 @@ void StatusChartWindow::ScrollTo(int64_t position) {
 void StatusChartWindow::OnScrollAction(int action) {
   const int64_t p = position_;
   switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: ScrollTo(p - 1); break;
-    case QAbstractSlider::SliderSingleStepAdd: ScrollTo(p + 1); break;
-    case QAbstractSlider::SliderPageStepSub: ScrollTo(p - kChartRows); break;
-    case QAbstractSlider::SliderPageStepAdd: ScrollTo(p + kChartRows); break;
-    default: return;  // a dragged thumb counts when it is released
+    case QAbstractSlider::SliderSingleStepSub:
+      ScrollTo(p - 1);
+      break;
+    case QAbstractSlider::SliderSingleStepAdd:
+      ScrollTo(p + 1);
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      ScrollTo(p - kChartRows);
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      ScrollTo(p + kChartRows);
+      break;
+    default:
+      return;  // a dragged thumb counts when it is released
   }
   scroll_->setSliderPosition(static_cast<int>(position_));
 }
@@ -142,8 +153,10 @@ void StatusChartWindow::paintClient(QPainter& p, const QSize&) {
   TextStyle header{platform::FontFace::kDeviceDefault, 14, 400, Qt::white, Align::kCentre};
   for (const Column& c : kColumns) {
     header.colour = c.colour;
-    if (c.header1) screens::DrawTextInBox(p, Band(c.left, 0, c.right, 15), text_(c.header1), header);
-    if (c.header2) screens::DrawTextInBox(p, Band(c.left, 15, c.right, 30), text_(c.header2), header);
+    if (c.header1)
+      screens::DrawTextInBox(p, Band(c.left, 0, c.right, 15), text_(c.header1), header);
+    if (c.header2)
+      screens::DrawTextInBox(p, Band(c.left, 15, c.right, 30), text_(c.header2), header);
   }
 
   TextStyle logger{platform::FontFace::kTahoma, 12, 300, kBlue, Align::kCentre};
@@ -173,8 +186,8 @@ void StatusChartWindow::paintClient(QPainter& p, const QSize&) {
     const int top = 40 + 16 * static_cast<int>(r);
     for (size_t c = 0; c < std::size(kColumns); ++c) {
       cell.colour = kColumns[c].colour;
-      screens::DrawTextInBox(p, Band(kColumns[c].left, top, kColumns[c].right, top + 16),
-                             *texts[c], cell);
+      screens::DrawTextInBox(p, Band(kColumns[c].left, top, kColumns[c].right, top + 16), *texts[c],
+                             cell);
     }
   }
 

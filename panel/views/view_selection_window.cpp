@@ -79,8 +79,12 @@ void ViewSelectionWindow::ChooseView(bool graph) {
 
 void ViewSelectionWindow::Press(ViewButton button) {
   switch (button) {
-    case ViewButton::kChart: ChooseView(false); break;
-    case ViewButton::kGraph: ChooseView(true); break;
+    case ViewButton::kChart:
+      ChooseView(false);
+      break;
+    case ViewButton::kGraph:
+      ChooseView(true);
+      break;
     case ViewButton::kManuals: {
       hide();
       std::string error;
@@ -100,7 +104,9 @@ void ViewSelectionWindow::Press(ViewButton button) {
       hide();
       if (actions_.openDialog) actions_.openDialog(kSoftwareInformationDialog);
       break;
-    case ViewButton::kExit: hide(); break;
+    case ViewButton::kExit:
+      hide();
+      break;
   }
 }
 

@@ -26,7 +26,7 @@ enum class ViewButton { kChart, kGraph, kManuals, kHistory, kSoftwareInformation
 
 // What the view selection asks of the main window.
 struct ViewSelectionActions {
-  std::function<void(bool graph)> showView;     // the windows of the chosen view
+  std::function<void(bool graph)> showView;      // the windows of the chosen view
   std::function<bool(int resource)> openDialog;  // false: no such dialog (yet)
 };
 

@@ -1,5 +1,3 @@
-#include "panel/views/status_chart_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -7,6 +5,7 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/dialogs/clear_table_dialog.h"
 #include "panel/dialogs/sample_period_dialog.h"
+#include "panel/views/status_chart_window.h"
 #include "platform/widgets/message_box.h"
 #include "views/views_fixture.h"
 

@@ -1,11 +1,10 @@
-#include "panel/views/view_selection_window.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/views/view_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
 #include "views/views_fixture.h"

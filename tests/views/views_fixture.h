@@ -18,12 +18,14 @@ class ViewsFixture : public PanelFixture {
   void SetUp() override { TestApp(); }
   void StartWithSettings() {
     // The build's languages, English chosen: the screens show their real texts.
-    const std::filesystem::path built = std::filesystem::path(KELVOR_BINARY_DIR) / "panel-root" / "Hard Disk";
+    const std::filesystem::path built =
+        std::filesystem::path(KELVOR_BINARY_DIR) / "panel-root" / "Hard Disk";
     std::filesystem::create_directories(root.path() / "Hard Disk");
     // (Copied: the storage root keeps its paths from leaving it, links included.)
     if (!std::filesystem::exists(root.path() / "Hard Disk" / "Languages" / "EN")) {
       std::filesystem::create_directories(root.path() / "Hard Disk" / "Languages");
-      std::filesystem::copy(built / "Languages" / "EN", root.path() / "Hard Disk" / "Languages" / "EN",
+      std::filesystem::copy(built / "Languages" / "EN",
+                            root.path() / "Hard Disk" / "Languages" / "EN",
                             std::filesystem::copy_options::recursive);
       root.Write("Hard Disk/KelvorLangConfig.txt", std::string_view("English"));
     }
@@ -56,12 +58,12 @@ class ViewsFixture : public PanelFixture {
 inline std::vector<uint8_t> SteadyGraphRecords(uint32_t count, uint16_t moistureIn) {
   std::vector<uint8_t> out;
   for (uint32_t i = 0; i < count; ++i) {
-    AppendBigEndian(out, 150);         // dryer grain temperature
-    AppendBigEndian(out, 600);         // grain temperature in, tenths
-    AppendBigEndian(out, moistureIn);  // moisture in, tenths
-    AppendBigEndian(out, 900);         // grain temperature out
-    AppendBigEndian(out, 150);         // moisture out
-    AppendBigEndian(out, 50);          // meter roll speed
+    AppendBigEndian(out, 150);                    // dryer grain temperature
+    AppendBigEndian(out, 600);                    // grain temperature in, tenths
+    AppendBigEndian(out, moistureIn);             // moisture in, tenths
+    AppendBigEndian(out, 900);                    // grain temperature out
+    AppendBigEndian(out, 150);                    // moisture out
+    AppendBigEndian(out, 50);                     // meter roll speed
     out.insert(out.end(), {0, 10, 0, 0, 4, 11});  // reserved, 10:00:00 on 4/11
   }
   return out;
