@@ -8,9 +8,13 @@
   DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)      \
   DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)          \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)  \
+  DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph)             \
   DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)        \
   DIALOG(224, MakeMoistureKeypadDialog, PanelWindow::kLineGraph)     \
   DIALOG(225, MakeMoistureSetpointDialog, PanelWindow::kLineGraph)   \
+  DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues)   \
+  DIALOG(258, MakeDataLoggerDialog, std::nullopt)                    \
+  DIALOG(604, MakeClearTableDialog, PanelWindow::kAverageValues)     \
   DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                \
   DIALOG(610, MakeExportHistoryQuestion, std::nullopt)               \
   DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)

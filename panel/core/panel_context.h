@@ -14,7 +14,8 @@ class LanguageTexts;
 }
 namespace kelvor::logging {
 class DataLogger;
-}
+struct PanelSettings;
+}  // namespace kelvor::logging
 namespace kelvor::history {
 class ShutdownHistory;
 class HistoryWriter;
@@ -22,6 +23,7 @@ class HistoryWriter;
 namespace kelvor::platform {
 class CeFileSystem;
 class Clock;
+class RegistryKey;
 }  // namespace kelvor::platform
 
 namespace kelvor::core {
@@ -38,6 +40,9 @@ struct PanelContext {
   const platform::CeFileSystem& fs;
   history::ShutdownHistory& history;
   history::HistoryWriter& historyWriter;
+  // The four stored view settings and the registry key they are stored in.
+  logging::PanelSettings& settings;
+  const platform::RegistryKey& settingsKey;
 };
 
 }  // namespace kelvor::core

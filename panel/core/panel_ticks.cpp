@@ -1,6 +1,7 @@
 #include "panel/core/panel_ticks.h"
 
 #include "panel/core/main_window.h"
+#include "panel/dialogs/data_logger_dialog.h"
 #include "panel/core/warning_window.h"
 #include "panel/dialogs/warning_help_dialog.h"
 #include "panel/dialogs/history_window.h"
@@ -16,6 +17,8 @@
 #include "panel/logging/size_warning.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/status_window.h"
+#include "panel/views/graph_window.h"
+#include "panel/views/status_chart_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::core {
@@ -91,12 +94,23 @@ void PanelTicks::Tick1s() {
   // 4. The data logs; their size warning is asked once this tick has returned.
   const logging::LoggerTickResult logs = context_.logger.Tick(shared.image, context_.clock);
   if (logs.askSizeWarning) {
-    QTimer::singleShot(0, this, [this] { logging::AskDataLogSizeWarning(&main_); });
+    QTimer::singleShot(0, this, [this] {
+      if (logging::AskDataLogSizeWarning(&main_)) main_.OpenDialog(logging::kDataLoggerDialog);
+    });
   }
-  if (logs.repaintStatusChart) main_.window(PanelWindow::kAverageValues)->update();
-  if (logs.repaintGraphPlot) main_.window(PanelWindow::kGraph)->update();
+  if (logs.repaintStatusChart) {
+    if (auto* chart = main_.windowAs<views::StatusChartWindow>(PanelWindow::kAverageValues)) {
+      chart->Refresh();
+    }
+  }
+  if (logs.repaintGraphPlot) {
+    if (auto* graph = main_.windowAs<views::GraphWindow>(PanelWindow::kGraph)) graph->Refresh();
+  }
   if (logs.repaintDataLoggerDialog) {
-    if (auto* dialog = platform::CeDialog::OpenDialog(logging::kDataLoggerDialog)) dialog->update();
+    if (auto* dialog = qobject_cast<dialogs::DataLoggerDialog*>(
+            platform::CeDialog::OpenDialog(logging::kDataLoggerDialog))) {
+      dialog->Refresh();
+    }
   }
   // 5. The status chart's countdown.
   context_.logger.LowerStatusChartCountdown();

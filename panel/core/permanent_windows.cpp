@@ -16,6 +16,10 @@
 #include "panel/screens/right_status_bar_window.h"
 #include "panel/setpoints/temp_select_window.h"
 #include "panel/setpoints/timer_select_window.h"
+#include "panel/views/graph_window.h"
+#include "panel/views/status_chart_window.h"
+#include "panel/views/view_selection_window.h"
+#include "panel/logging/data_logger.h"
 
 namespace kelvor::core {
 namespace {
@@ -84,14 +88,45 @@ platform::CeWindow* UnloadStatus(MainWindow& main, const PanelWindowSpec& spec, 
   });
 }
 
+platform::CeWindow* Graph(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new views::GraphWindow(&main, Place(spec), c.logger.graphLog(), c.settings,
+                                c.settingsKey, c.texts,
+                                [&main] { main.OpenDialog(views::kGraphSetupDialog); });
+}
+
+platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  language::LanguageTexts& texts = c.texts;
+  return new views::StatusChartWindow(
+      &main, Place(spec), c.logger, c.shared.derived.siUnits,
+      [&texts](unsigned n) { return texts.Text(n); },
+      [&main] { main.OpenDialog(views::kSamplePeriodDialog); });
+}
+
+platform::CeWindow* ViewSelection(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  views::ViewSelectionActions actions;
+  actions.showView = [&main](bool graph) {
+    if (graph) {
+      main.HideWindow(PanelWindow::kCustomView);
+      main.HideWindow(PanelWindow::kAverageValues);
+      main.ShowWindow(PanelWindow::kGraph);
+    } else {
+      main.ShowWindow(PanelWindow::kCustomView);
+      main.ShowWindow(PanelWindow::kAverageValues);
+      main.HideWindow(PanelWindow::kGraph);
+    }
+  };
+  actions.openDialog = [&main](int resource) { return main.OpenDialog(resource); };
+  return new views::ViewSelectionWindow(&main, Place(spec), c, std::move(actions));
+}
+
 using V = InitialVisibility;
 using W = PanelWindow;
 
 const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
-    {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kWhite, V::kHidden, false, Plain},
+    {W::kViewSelection, "VIEW_SELECTION_WINDOW", "  VIEW SELECTION WINDOW - 04", {100, 50, 450, 275}, true, kBlack, V::kHidden, false, ViewSelection},
     {W::kWarning, "WARNING_WINDOW", " WARNING - DRYER SHUTTING DOWN! - 05", {10, 20, 600, 325}, true, kWhite, V::kHidden, false, Warning},
     {W::kLineGraph, "LINE_GRAPH_WINDOW", " GRAIN TEMPERATURE / MOISTURE", {0, 40, 240, 205}, true, kBlack, V::kHidden, false, GrainMoisture},
-    {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, Plain},
+    {W::kAverageValues, "AVERAGE_VALUES_WINDOW", " DRYER STATUS CHART", {240, 40, 400, 205}, true, kBlack, V::kContinuousFlowWithoutGraph, false, StatusChart},
     {W::kCustomView, "CUSTOM_VIEW_WINDOW", " PLENUM(S)", {240, 245, 400, 175}, true, kBlack, V::kWithoutGraph, false, Plenum},
     {W::kUnloadStatus, "UNLOAD_STATUS_WINDOW", " UNLOAD STATUS", {0, 245, 240, 175}, true, kBlack, V::kHidden, false, UnloadStatus},
     {W::kRightStatusBar, "DRYER_RIGHT_STATUS_BAR_WINDOW", " DRYER BAR STATUS", {240, 0, 400, 40}, false, kBlack, V::kShown, false, RightStatusBar},
@@ -100,7 +135,7 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, TempSelect},
     {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
     {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
-    {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Plain},
+    {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Graph},
     {W::kDryerPicture, "DRYER_PIC_WINDOW", " SYSTEM STATUS", {0, 0, 240, 420}, false, kLightGrey, V::kShown, false, DryerPicture},
     {W::kBatchDrying, "BATCH_DRYING_WINDOW", " BATCH DRYING TIMERS", {240, 40, 400, 205}, true, kBlack, V::kHidden, false, Plain},
     {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},

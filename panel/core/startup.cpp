@@ -23,12 +23,16 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   auto panel = std::make_unique<Panel>(fs, clock);
   // The stored view settings come before the windows that they shape.
   if (!options.settingsFile.empty()) {
-    logging::LoadPanelSettings(platform::RegistryKey(options.settingsFile), panel->settings);
+    panel->settingsKey = platform::RegistryKey(options.settingsFile);
+    logging::LoadPanelSettings(panel->settingsKey, panel->settings);
   }
   panel->logger.SetSamplePeriodMinutes(panel->settings.samplePeriodMinutes);
-  const PanelContext context{panel->shared, panel->link,    panel->texts,
-                             clock,         panel->logger,  panel->state,
-                             fs,            panel->history, panel->historyWriter};
+  // The windows are created in the stored view; the dryer's bit 6 decides from its first report.
+  panel->state.graphView = panel->settings.screenViewSelection;
+  const PanelContext context{panel->shared,   panel->link,          panel->texts,
+                             clock,           panel->logger,        panel->state,
+                             fs,              panel->history,       panel->historyWriter,
+                             panel->settings, panel->settingsKey};
   panel->main = std::make_unique<MainWindow>(context);
   panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();

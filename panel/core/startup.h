@@ -13,6 +13,7 @@
 #include "panel/link/link_shared.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/panel_settings.h"
+#include "platform/registry.h"
 
 namespace kelvor::platform {
 class CeFileSystem;
@@ -36,6 +37,7 @@ struct Panel {
   language::LanguageTexts texts;
   logging::DataLogger logger;
   logging::PanelSettings settings;  // the four view settings, read before the windows
+  platform::RegistryKey settingsKey{std::filesystem::path()};  // where they are stored
   history::ShutdownHistory history;
   history::HistoryWriter historyWriter;
   PanelState state;

@@ -68,9 +68,11 @@ int PanelOptionsItem(const uint8_t* frame) {
 class LinkCycles {
  public:
   explicit LinkCycles(LinkShared& shared) : shared_(shared), thread_([this] { Run(); }) {}
-  ~LinkCycles() {
+  ~LinkCycles() { Stop(); }
+  // Ends the cycles; the frame under way is counted before this returns.
+  void Stop() {
     stop_ = true;
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
   }
   int tornFrames() const { return torn_.load(); }
   int commandsSent() const { return commandsSent_.load(); }
@@ -139,6 +141,8 @@ TEST(TwoThreads, EveryPressOfAOneShotCommandGoesOut) {
       RaiseSettingBits(shared, ChangeRequest::kPanelOptions, 0x01, 0);
     }
     while (IsChangeRequestPending(shared, ChangeRequest::kPanelOptions)) std::this_thread::yield();
+    // The flag clears as the item goes into the frame; the frame is counted just after.
+    link.Stop();
     EXPECT_EQ(link.commandsSent(), kPresses);
   }
 }

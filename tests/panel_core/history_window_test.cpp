@@ -70,10 +70,7 @@ constexpr int kNoDriveYes = 1477, kNoDriveNo = 1478;
 
 class HistoryWindowTest : public kelvor::testing::PanelFixture {
  protected:
-  core::PanelContext Context() {
-    return {panel->shared, panel->link,    panel->texts,        clock, panel->logger, panel->state,
-            root.fs(),     panel->history, panel->historyWriter};
-  }
+  core::PanelContext& Context() { return main().context(); }
   void Record(std::u16string text, std::u16string node, platform::LocalTime t) {
     ASSERT_TRUE(
         panel->history.RecordShutdown(ShutdownRecord{std::move(text), std::move(node), t}).ok());

@@ -1,6 +1,7 @@
 #include "tools/panel-shot/shot_panel.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/warning_window.h"
@@ -18,6 +19,10 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
       logger_(scene.fs),
       history_(scene.fs, clock_),
       historyWriter_(noShutdowns_, history_, scene.texts, clock_) {
+  if (const char* file = std::getenv("KELVOR_SETTINGS"); file && *file) {
+    settingsKey_ = platform::RegistryKey(file);
+    logging::LoadPanelSettings(settingsKey_, settings_);
+  }
   const core::PanelContext context = Context();
   main_ = std::make_unique<core::MainWindow>(context);
   main_->CreatePermanentWindows();
@@ -34,8 +39,8 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
 ShotPanel::~ShotPanel() = default;
 
 core::PanelContext ShotPanel::Context() {
-  return {scene_.shared, link_, scene_.texts, clock_, logger_, state_, scene_.fs, history_,
-          historyWriter_};
+  return {scene_.shared, link_,          scene_.texts,   clock_,    logger_,      state_,
+          scene_.fs,     history_,       historyWriter_, settings_, settingsKey_};
 }
 
 void ShotPanel::SetBlink(bool shown) {

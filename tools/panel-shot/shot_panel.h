@@ -14,6 +14,8 @@
 #include "panel/history/shutdown_history.h"
 #include "panel/link/controller_link.h"
 #include "panel/logging/data_logger.h"
+#include "panel/logging/panel_settings.h"
+#include "platform/registry.h"
 #include "platform/clock.h"
 #include "platform/widgets/message_box.h"
 #include "tools/panel-shot/shot_scene.h"
@@ -67,6 +69,9 @@ class ShotPanel {
   history::ShutdownHistory history_;
   link::ShutdownQueue noShutdowns_;
   history::HistoryWriter historyWriter_;
+  // The view settings: KELVOR_SETTINGS when set (traces and scale of the graph), else defaults.
+  logging::PanelSettings settings_;
+  platform::RegistryKey settingsKey_{std::filesystem::path()};
   std::unique_ptr<core::MainWindow> main_;
   core::PanelTicks* ticks_ = nullptr;
 };

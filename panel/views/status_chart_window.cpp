@@ -1,0 +1,201 @@
+#include "panel/views/status_chart_window.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "panel/logging/data_logger.h"
+#include "panel/logging/log_records.h"
+#include "panel/screens/screen_drawing.h"
+
+namespace kelvor::views {
+namespace {
+
+using screens::Align;
+using screens::TextStyle;
+
+const QColor kGreen(0, 255, 0), kYellow(255, 255, 0), kMagenta(255, 0, 255), kCyan(0, 255, 255),
+    kRed(255, 0, 0), kGrid(150, 150, 150), kBlue(0, 0, 255), kDarkRed(150, 0, 0);
+
+struct Column {
+  int left, right;
+  QColor colour;
+  unsigned header1, header2;  // 0: none
+};
+constexpr unsigned kTextDryer = 341, kTextTemp = 265, kTextMoist = 267, kTextIn = 345,
+                   kTextOut = 344, kTextSpeed = 346;
+const Column kColumns[] = {
+    {0, 100, kGreen, 0, 0},
+    {100, 150, kYellow, kTextDryer, kTextTemp},
+    {150, 200, kMagenta, kTextMoist, kTextIn},
+    {200, 250, kGreen, kTextMoist, kTextOut},
+    {250, 300, kCyan, kTextTemp, kTextOut},
+    {300, 350, kRed, kTextSpeed, 0},
+};
+const QRect kSampleButtonPlace{1, 1, 98, 31};
+const QRect kScrollPlace{361, 37, 30, 135};
+
+std::u16string U16(const QString& s) {
+  return s.toStdU16String();
+}
+
+QRect Band(int left, int top, int right, int bottom) {
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+}  // namespace
+
+ChartRowTexts ChartRow(std::span<const uint8_t, 18> record, bool siUnits) {
+  const logging::SampleValues v = logging::ReadSampleRecord(record);
+  ChartRowTexts row;
+  const int hour12 = v.hour % 12 == 0 ? 12 : v.hour % 12;
+  row.time = U16(QString::asprintf("%2d:%.2d%s %d/%d", hour12, v.minute, v.hour < 12 ? "AM" : "PM",
+                                   v.month, v.day));
+  row.dryerGrainTemp =
+      screens::TemperatureText(screens::Signed16(v.dryerGrainTemp), true, true, siUnits);
+  row.moistureIn = U16(QString::asprintf("%d.%d%%", v.moistureIn / 10, v.moistureIn % 10));
+  row.moistureOut = U16(QString::asprintf("%d.%d%%", v.moistureOut / 10, v.moistureOut % 10));
+  row.grainTempOut = screens::TemperatureText(
+      static_cast<int16_t>(screens::Signed16(v.grainTempOut) / 10), true, true, siUnits);
+  row.meterRollSpeed = U16(QString::asprintf("%d %%", v.meterRollSpeed));
+  return row;
+}
+
+StatusChartWindow::StatusChartWindow(QWidget* parent, const screens::WindowPlace& place,
+                                     logging::DataLogger& logger,
+                                     const std::atomic<uint8_t>& siUnits, screens::TextOf text,
+                                     std::function<void()> openSamplePeriod)
+    : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
+      logger_(logger),
+      siUnits_(siUnits),
+      text_(std::move(text)) {
+  const QPoint client = clientRect().topLeft();
+  sampleButton_ = new QPushButton(this);
+  sampleButton_->setGeometry(kSampleButtonPlace.translated(client));
+  sampleButton_->setFocusPolicy(Qt::NoFocus);
+  connect(sampleButton_, &QPushButton::clicked, this, [openSamplePeriod] {
+    if (openSamplePeriod) openSamplePeriod();
+  });
+  scroll_ = new QScrollBar(Qt::Vertical, this);
+  scroll_->setGeometry(kScrollPlace.translated(client));
+  scroll_->setTracking(false);
+  connect(scroll_, &QScrollBar::actionTriggered, this, &StatusChartWindow::OnScrollAction);
+  connect(scroll_, &QScrollBar::sliderReleased, this,
+          [this] { ScrollTo(scroll_->sliderPosition()); });
+  Refresh();
+}
+
+void StatusChartWindow::showEvent(QShowEvent* event) {
+  Refresh();
+  platform::CeWindow::showEvent(event);
+}
+
+void StatusChartWindow::Refresh() {
+  setCaption(QString::fromStdU16String(text_(kTextStatusChartCaption)));
+  sampleButton_->setText(QString::fromStdU16String(text_(kTextSample)) +
+                         QString(" %1 ").arg(logger_.samplePeriodMinutes()) +
+                         QString::fromStdU16String(text_(kTextMinutes)));
+  const uint32_t count = logger_.shortTermLog().CountShortTermRecords();
+  if (followNewest_) {
+    position_ = logging::ClampChartPage(count, count).position;
+  } else {
+    position_ = logging::ClampChartPage(count, position_).position;
+  }
+  SetScrollBar(count);
+  update();
+}
+
+void StatusChartWindow::SetScrollBar(uint32_t count) {
+  const QSignalBlocker quiet(scroll_);
+  if (count < kChartRows + 1) {
+    scroll_->hide();
+    return;
+  }
+  // Qt's range leaves out the page: positions 0 to count - 7 show every page.
+  scroll_->setRange(0, static_cast<int>(count - (kChartRows - 1)));
+  scroll_->setPageStep(static_cast<int>(kChartRows));
+  scroll_->setSingleStep(1);
+  scroll_->setValue(static_cast<int>(position_));
+  scroll_->setSliderPosition(static_cast<int>(position_));
+  scroll_->show();
+}
+
+void StatusChartWindow::ScrollTo(int64_t position) {
+  const uint32_t count = logger_.shortTermLog().CountShortTermRecords();
+  position_ = logging::ClampChartPage(count, position).position;
+  followNewest_ = count < kChartRows || position_ + (kChartRows - 1) >= count;
+  SetScrollBar(count);
+  update();
+}
+
+void StatusChartWindow::OnScrollAction(int action) {
+  const int64_t p = position_;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+      ScrollTo(p - 1);
+      break;
+    case QAbstractSlider::SliderSingleStepAdd:
+      ScrollTo(p + 1);
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      ScrollTo(p - kChartRows);
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      ScrollTo(p + kChartRows);
+      break;
+    default:
+      return;  // a dragged thumb counts when it is released
+  }
+  scroll_->setSliderPosition(static_cast<int>(position_));
+}
+
+void StatusChartWindow::paintClient(QPainter& p, const QSize&) {
+  const bool si = siUnits_.load(std::memory_order_relaxed) != 0;
+  TextStyle header{platform::FontFace::kDeviceDefault, 14, 400, Qt::white, Align::kCentre};
+  for (const Column& c : kColumns) {
+    header.colour = c.colour;
+    if (c.header1)
+      screens::DrawTextInBox(p, Band(c.left, 0, c.right, 15), text_(c.header1), header);
+    if (c.header2)
+      screens::DrawTextInBox(p, Band(c.left, 15, c.right, 30), text_(c.header2), header);
+  }
+
+  TextStyle logger{platform::FontFace::kTahoma, 12, 300, kBlue, Align::kCentre};
+  if (logger_.loggingActive()) {
+    screens::DrawTextInBox(p, Band(363, 0, 391, 15), text_(kTextLoggerOn), logger);
+    const uint8_t fill = logger_.fillLevel();
+    screens::DrawTextInBox(p, Band(363, 15, 391, 30),
+                           fill > 99 ? text_(kTextLogFull) : U16(QString::asprintf("%d%%", fill)),
+                           logger);
+  } else {
+    logger.colour = kDarkRed;
+    screens::DrawTextInBox(p, Band(363, 0, 391, 15), text_(kTextLoggerOff), logger);
+  }
+
+  // The rows of the page that the scroll state names, oldest at the top.
+  logging::ShortTermLog& log = logger_.shortTermLog();
+  const uint32_t count = log.CountShortTermRecords();
+  const logging::ChartPage page =
+      logging::ClampChartPage(count, followNewest_ ? int64_t{count} : int64_t{position_});
+  logging::ShortTermPage records{};
+  const std::optional<size_t> rows = log.ReadShortTermPage(records, page.skip);
+  TextStyle cell{platform::FontFace::kDeviceDefault, 14, 400, Qt::white, Align::kCentre};
+  for (size_t r = 0; rows && r < *rows && r < kChartRows; ++r) {
+    const ChartRowTexts t = ChartRow(records[r], si);
+    const std::u16string* texts[] = {&t.time,        &t.dryerGrainTemp, &t.moistureIn,
+                                     &t.moistureOut, &t.grainTempOut,   &t.meterRollSpeed};
+    const int top = 40 + 16 * static_cast<int>(r);
+    for (size_t c = 0; c < std::size(kColumns); ++c) {
+      cell.colour = kColumns[c].colour;
+      screens::DrawTextInBox(p, Band(kColumns[c].left, top, kColumns[c].right, top + 16), *texts[c],
+                             cell);
+    }
+  }
+
+  p.setPen(kGrid);
+  for (int x : {100, 150, 200, 250, 300}) screens::DrawLine(p, x, 0, x, 205);
+  screens::DrawLine(p, 0, 33, 400, 33);
+  screens::DrawLine(p, 0, 35, 400, 35);
+  screens::DrawLine(p, 361, 0, 361, 33);
+}
+
+}  // namespace kelvor::views
