@@ -3,8 +3,14 @@
 #include "platform/widgets/ce_dialog.h"
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
-#define KELVOR_DIALOGS(DIALOG) \
-  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)
+#define KELVOR_DIALOGS(DIALOG)                                                  \
+  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)             \
+  DIALOG(479, MakeUserSettingsDialog, std::nullopt)                             \
+  DIALOG(597, MakeUnitsSwitchDialog, std::nullopt)                              \
+  DIALOG(598, MakeMeterRollReverseDialog, std::nullopt)                         \
+  DIALOG(599, MakeClearBatchCounterDialog, std::nullopt)                        \
+  DIALOG(614, MakeAutoStartRequirementsDialog, PanelWindow::kSetupSelection)    \
+  DIALOG(615, MakeLanguageSelectionDialog, std::nullopt)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

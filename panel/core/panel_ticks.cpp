@@ -1,6 +1,8 @@
 #include "panel/core/panel_ticks.h"
 
+#include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/main_window.h"
+#include "panel/core/setup_selection_window.h"
 #include "panel/core/warning_window.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/ce_dialog.h"
@@ -98,7 +100,14 @@ void PanelTicks::Tick1s() {
   // 5. The status chart's countdown.
   context_.logger.LowerStatusChartCountdown();
 
-  // 6. The setup menus' buttons by the dryer's options: they join here with their screens.
+  // 6. The setup menus' buttons by the dryer's options.
+  if (auto* extended = main_.windowAs<ExtendedSetupSelectionWindow>(
+          PanelWindow::kExtendedSetupSelection)) {
+    extended->AdaptToDryerOptions();
+  }
+  if (auto* setup = main_.windowAs<SetupSelectionWindow>(PanelWindow::kSetupSelection)) {
+    setup->AdaptToDryerOptions();
+  }
 
   // 7. The system information dialog shows live figures.
   if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();

@@ -45,6 +45,13 @@ void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t
   locked::Raise(shared, id);
 }
 
+void ResetOutgoingToImage(LinkShared& shared, ChangeRequest id) {
+  const size_t o = EntryOf(id).sourceOffset;
+  std::lock_guard lock(shared.requestLock);
+  if (Flag(shared, id).load(std::memory_order_relaxed) != 0) return;
+  shared.outgoing.Set(o, shared.image.Get(o));
+}
+
 void WithdrawChangeRequest(LinkShared& shared, ChangeRequest id) {
   std::lock_guard lock(shared.requestLock);
   Flag(shared, id).store(0, std::memory_order_relaxed);

@@ -156,6 +156,10 @@ void RaiseChangeRequest(LinkShared& shared, ChangeRequest id);
 // options byte's one-shot command bits are never taken from the image.
 void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t clear);
 
+// Drops an edit that was never raised: the outgoing bytes of a one-byte setting become the status
+// image's value again. A pending request is left alone, so an accepted change still goes out.
+void ResetOutgoingToImage(LinkShared& shared, ChangeRequest id);
+
 // Withdraws a request that has not been confirmed yet.
 void WithdrawChangeRequest(LinkShared& shared, ChangeRequest id);
 
