@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "panel/core/command_ids.h"
 #include "panel/core/extended_setup_selection_window.h"
@@ -13,7 +16,10 @@
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
+#include "support/board_on_pty.h"
 #include "support/panel_fixture.h"
+#include "support/wait.h"
+#include "tools/dryer-sim/scenario.h"
 
 namespace kelvor::core {
 namespace {
@@ -240,6 +246,72 @@ TEST_F(SetupMenusTest, AutoStartSetupRoad) {
     EXPECT_EQ(shared().marks.mainScreenShown.load(), 0);
     EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartGrain), 0x05);
   }
+}
+
+// The requests the simulated board received, as hex lines of its trace.
+std::vector<std::string> ReceivedRequests(const std::string& trace) {
+  std::ifstream in(trace);
+  std::vector<std::string> requests;
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t rx = line.find(" RX ");
+    if (rx != std::string::npos) requests.push_back(line.substr(rx + 4));
+  }
+  return requests;
+}
+
+class SetupOnTheLineTest : public SetupMenusTest {
+ protected:
+  void SetUp() override { kelvor::testing::TestApp(); }
+};
+
+// The operator's Yes goes to the dryer over the line with bit 7 changed and every other bit as
+// the dryer holds it (graph view, safety bits), and stops once the dryer shows it.
+TEST_F(SetupOnTheLineTest, UnitsSwitchSendsTheOptionsByteWithOnlyBit7Changed) {
+  std::string error;
+  const auto scenario = sim::ParseScenario("set panel_options 0x64\n", &error);
+  ASSERT_TRUE(scenario) << error;
+  const std::string trace = (root.path() / "trace.txt").string();
+  sim::SimOptions options;
+  options.pace = false;
+  options.traceFile = trace;
+  auto board = std::make_unique<kelvor::testing::BoardOnPty>(options, *scenario);
+  Start(board->slavePath());
+  uint64_t cycles = 0;
+  auto cycle = [&] {
+    ticks().Tick175();
+    ticks().Tick175();
+    ++cycles;
+    return kelvor::testing::WaitUntil([&] { return board->board().requestsServed() >= cycles; });
+  };
+  ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
+    cycle();
+    return shared().image.Get(status::kPanelOptions) == 0x64;
+  }));
+
+  OpenExtendedMenu();
+  AnswerDialog(597, 1379);
+  extended().button(Extended::kTemperatureScaleButton)->click();
+  EXPECT_EQ(shared().derived.siUnits.load(), 1);
+  ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
+    cycle();
+    return !link::IsChangeRequestPending(shared(), ChangeRequest::kPanelOptions) &&
+           shared().image.Get(status::kPanelOptions) == 0xE4;
+  })) << "the dryer holds SI units";
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(cycle());
+  panel.reset();
+  board.reset();  // the trace is complete once the board has stopped
+
+  // Items are code (high, low), byte count, bytes: the panel options are 266 = 01 0A.
+  int sent = 0;
+  for (const std::string& request : ReceivedRequests(trace)) {
+    const size_t item = request.find(" 01 0A 01 ");
+    if (item == std::string::npos || request.rfind("07 ", 0) == 0) continue;
+    EXPECT_EQ(request.substr(item + 10, 2), "E4") << request;
+    ++sent;
+  }
+  EXPECT_GE(sent, 1);
+  EXPECT_LE(sent, 3) << "sent until the dryer showed it, then no more";
 }
 
 }  // namespace
