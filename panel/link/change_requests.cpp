@@ -24,9 +24,10 @@ void RaiseChangeRequest(LinkShared& shared, ChangeRequest id) {
 void RaiseChangeRequest(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value) {
   const ChangeRequestEntry& entry = EntryOf(id);
   std::lock_guard lock(shared.requestLock);
-  if (entry.source == DataSource::kOutgoing) {
+  if (entry.source != DataSource::kImage) {
+    SharedBytes& bytes = entry.source == DataSource::kHeld ? shared.held : shared.outgoing;
     const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
-    for (size_t i = 0; i < n; ++i) shared.outgoing.Set(entry.sourceOffset + i, value[i]);
+    for (size_t i = 0; i < n; ++i) bytes.Set(entry.sourceOffset + i, value[i]);
   }
   locked::Raise(shared, id);
 }
@@ -65,7 +66,13 @@ void ReadOutgoing(const LinkShared& shared, ChangeRequest id, std::span<uint8_t>
   const ChangeRequestEntry& entry = EntryOf(id);
   std::lock_guard lock(shared.requestLock);
   const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
-  for (size_t i = 0; i < n; ++i) value[i] = shared.outgoing.Get(entry.code + i);
+  for (size_t i = 0; i < n; ++i) {
+    switch (entry.source) {
+      case DataSource::kHeld: value[i] = shared.held.Get(entry.sourceOffset + i); break;
+      case DataSource::kOutgoing: value[i] = shared.outgoing.Get(entry.sourceOffset + i); break;
+      case DataSource::kImage: value[i] = shared.outgoing.Get(entry.code + i); break;
+    }
+  }
 }
 
 void RaisePanelClockRequest(LinkShared& shared, const platform::LocalTime& now) {
