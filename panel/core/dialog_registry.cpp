@@ -4,6 +4,7 @@
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG)                                                  \
+  DIALOG(166, MakeMeterRollSpeedDialog, std::nullopt)                           \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)             \
   DIALOG(479, MakeUserSettingsDialog, std::nullopt)                             \
   DIALOG(597, MakeUnitsSwitchDialog, std::nullopt)                              \

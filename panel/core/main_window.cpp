@@ -10,6 +10,7 @@
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
+#include "platform/widgets/message_box.h"
 
 namespace kelvor::core {
 namespace {
@@ -217,6 +218,14 @@ void MainWindow::Command(int id) {
       OpenDialog(kDipswitchReminderDialog);
       break;
     case kCommandSpeedDialog:
+      // In scheme 3 the speeds are best left alone while the learning period runs.
+      if ((context_.shared.image.Get(status::kMoistureControl) & 0x07) == 3 &&
+          LearningPeriodActive(context_.shared.image) &&
+          platform::ShowMessageBox(this, kLearningPeriodText, kLearningPeriodCaption,
+                                   platform::BoxButtons::kYesNoCancel,
+                                   platform::BoxIcon::kExclamation) != platform::BoxAnswer::kYes) {
+        break;
+      }
       OpenDialog(kMeterRollSpeedDialog);
       break;
     case kCommandQuickStatus:

@@ -23,6 +23,7 @@ namespace {
 namespace status = link::status;
 
 constexpr int kSystemInformationDialog = 440;
+constexpr int kMeterRollSpeedDialog = 166;
 constexpr size_t kHelpTextLimit = 1999;
 
 }  // namespace
@@ -165,6 +166,10 @@ void PanelTicks::Tick100() {
 
   // 4. Held step buttons of the calibration and speed dialogs repeat.
   holdToRepeat_.Tick();
+  // The dryer's meter roll setup changed: the speed dialog looks at it again.
+  if (shared.derived.meterRollSetupChanged.load(std::memory_order_relaxed)) {
+    if (auto* speeds = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog)) speeds->onLinkUpdate();
+  }
 }
 
 }  // namespace kelvor::core

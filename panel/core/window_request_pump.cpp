@@ -3,6 +3,7 @@
 #include "panel/core/main_window.h"
 #include "panel/link/window_requests.h"
 #include "panel/screens/status_window.h"
+#include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/thread_waker.h"
 
 namespace kelvor::core {
@@ -38,6 +39,17 @@ void WindowRequestPump::Apply() {
       {link::kRepaintTimerWindow, PanelWindow::kTimerSelect},
       {link::kRepaintTempWindow, PanelWindow::kTempSelect},
   };
+  struct DialogTarget {
+    uint32_t bit;
+    int resource;
+  };
+  static constexpr DialogTarget kDialogTargets[] = {
+      {link::kRepaintDialog166, 166},
+  };
+  for (const DialogTarget& t : kDialogTargets) {
+    if (!(repaints & t.bit)) continue;
+    if (auto* dialog = platform::CeDialog::OpenDialog(t.resource)) dialog->onLinkUpdate();
+  }
   for (const Target& t : kTargets) {
     if (!(repaints & t.bit)) continue;
     // A status window sees for itself what changed; any other shown window repaints.

@@ -46,6 +46,14 @@ void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t
   locked::Raise(shared, id);
 }
 
+void SetWorkingValue(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value) {
+  const ChangeRequestEntry& entry = EntryOf(id);
+  if (entry.source != DataSource::kOutgoing) return;
+  std::lock_guard lock(shared.requestLock);
+  const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
+  for (size_t i = 0; i < n; ++i) shared.outgoing.Set(entry.sourceOffset + i, value[i]);
+}
+
 void ResetOutgoingToImage(LinkShared& shared, ChangeRequest id) {
   const size_t o = EntryOf(id).sourceOffset;
   std::lock_guard lock(shared.requestLock);

@@ -163,6 +163,10 @@ void RaiseChangeRequest(LinkShared& shared, ChangeRequest id);
 // options byte's one-shot command bits are never taken from the image.
 void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t clear);
 
+// Writes a working value into the request's outgoing bytes without raising it: a dialog's edit
+// that a later raise sends (the meter roll speed dialog's speeds, which the knob also changes).
+void SetWorkingValue(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value);
+
 // Drops an edit that was never raised: the outgoing bytes of a one-byte setting become the status
 // image's value again. A pending request is left alone, so an accepted change still goes out.
 void ResetOutgoingToImage(LinkShared& shared, ChangeRequest id);

@@ -70,6 +70,10 @@ class CeDialog : public QDialog {
   // Sends a control's command, as a click on it would.
   void sendCommand(int id) { onCommand(id); }
 
+  // New values from the dryer that the dialog shows: it takes them and repaints. Called on the
+  // window thread when the link thread has asked for this dialog's repaint.
+  virtual void onLinkUpdate() { update(); }
+
   // The dialog that is open at the moment with this resource number, if any.
   static CeDialog* OpenDialog(int resource);
 
