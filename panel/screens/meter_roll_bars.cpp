@@ -78,8 +78,9 @@ void Scale(QPainter& p, const Slot& s, QColor background) {
   static constexpr Label kLabels[] = {
       {u"-100%", 42}, {u"-75%", 115}, {u"-50%", 190}, {u"-25%", 265}, {u"-0%", 340}};
   for (const Label& l : kLabels) {
+    // On the background colour behind the glyphs only: the outer box's side stays.
     const QRect box = Box(s.scaleLeft, l.y, s.scaleRight, l.y + 16);
-    p.fillRect(box, background);
+    p.fillRect(box.adjusted(0, 0, -2, 0), background);
     DrawTextInBox(p, box, l.text, {platform::FontFace::kDeviceDefault, 14, 500, Qt::black, Align::kLeft});
   }
 }
