@@ -30,7 +30,7 @@ constexpr int kUserSettingsDialog = 479;
 constexpr int kClearBatchCounterDialog = 599;
 constexpr int kLanguageSelectionDialog = 615;
 
-constexpr uint8_t kDataLoggerFitted = 0x04;       // meter roll byte, bit 2
+constexpr uint8_t kDataLoggerFitted = 0x04;        // meter roll byte, bit 2
 constexpr uint8_t kMeteringRollReversible = 0x02;  // meter roll byte, bit 1
 constexpr uint8_t kNoBurnerModeFamily = 0x20;      // dryer family byte, bit 5
 
@@ -61,8 +61,9 @@ ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(MainWindow& main,
     connect(MakeMenuButton(this, context.texts, b), &platform::BitmapButton::command, this,
             &ExtendedSetupSelectionWindow::onCommand);
   }
-  auto* language = new platform::BitmapButton(
-      this, kLanguageButton, "LANGUAGE", QRect(555, 300, 60, 60).translated(clientRect().topLeft()));
+  auto* language =
+      new platform::BitmapButton(this, kLanguageButton, "LANGUAGE",
+                                 QRect(555, 300, 60, 60).translated(clientRect().topLeft()));
   language->setPicture(resources::LoadResourceBitmap(resources::kBitmapLanguageButton));
   connect(language, &platform::BitmapButton::command, this,
           &ExtendedSetupSelectionWindow::onCommand);
@@ -92,7 +93,8 @@ void ExtendedSetupSelectionWindow::AdaptToDryerOptions() {
   const uint8_t family = context_.shared.image.Get(status::kDryerFamily);
   button(kDataLoggerButton)->setVisible((meterRoll & kDataLoggerFitted) != 0);
   button(kMeteringRollReverseButton)
-      ->setVisible((meterRoll & kMeteringRollReversible) != 0 && (family & kNoBurnerModeFamily) == 0);
+      ->setVisible((meterRoll & kMeteringRollReversible) != 0 &&
+                   (family & kNoBurnerModeFamily) == 0);
   Refresh();
 }
 
@@ -101,21 +103,42 @@ void ExtendedSetupSelectionWindow::onCommand(int command) {
     case kDiagnosticsButton:
       main_.OpenDialog(kDiagnosticsDialog, main_.window(PanelWindow::kSetupSelection));
       break;
-    case kBurnerDifferentialButton: main_.OpenDialog(kBurnerDifferentialDialog, this); break;
-    case kMeteringRollReverseButton: main_.OpenDialog(kMeteringRollReverseDialog, this); break;
-    case kBushelsCalibrationButton: main_.OpenDialog(kBushelsSetupDialog, this); break;
-    case kDateTimeButton: main_.OpenDialog(kDateTimeDialog, this); break;
-    case kTemperatureScaleButton: main_.OpenDialog(kUnitsSwitchDialog, this); break;
-    case kDryerModelButton: main_.OpenDialog(kDryerHardwareDialog, this); break;
-    case kDataLoggerButton: main_.OpenDialog(kDataLoggerDialog, this); break;
-    case kUserDefaultsButton: main_.OpenDialog(kUserSettingsDialog, this); break;
-    case kClearBatchCountButton: main_.OpenDialog(kClearBatchCounterDialog, this); break;
-    case kLanguageButton: ChooseLanguage(); break;
+    case kBurnerDifferentialButton:
+      main_.OpenDialog(kBurnerDifferentialDialog, this);
+      break;
+    case kMeteringRollReverseButton:
+      main_.OpenDialog(kMeteringRollReverseDialog, this);
+      break;
+    case kBushelsCalibrationButton:
+      main_.OpenDialog(kBushelsSetupDialog, this);
+      break;
+    case kDateTimeButton:
+      main_.OpenDialog(kDateTimeDialog, this);
+      break;
+    case kTemperatureScaleButton:
+      main_.OpenDialog(kUnitsSwitchDialog, this);
+      break;
+    case kDryerModelButton:
+      main_.OpenDialog(kDryerHardwareDialog, this);
+      break;
+    case kDataLoggerButton:
+      main_.OpenDialog(kDataLoggerDialog, this);
+      break;
+    case kUserDefaultsButton:
+      main_.OpenDialog(kUserSettingsDialog, this);
+      break;
+    case kClearBatchCountButton:
+      main_.OpenDialog(kClearBatchCounterDialog, this);
+      break;
+    case kLanguageButton:
+      ChooseLanguage();
+      break;
     case kExitButton:
       hide();
       main_.ShowWindow(PanelWindow::kSetupSelection);
       break;
-    default: break;
+    default:
+      break;
   }
   AdaptToDryerOptions();
 }

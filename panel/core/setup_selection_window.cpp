@@ -87,27 +87,40 @@ void SetupSelectionWindow::AdaptToDryerOptions() {
 void SetupSelectionWindow::onCommand(int command) {
   const link::SharedBytes& image = context_.shared.image;
   switch (command) {
-    case kDryingModeButton: main_.OpenDialog(kDryingModeDialog, this); break;
+    case kDryingModeButton:
+      main_.OpenDialog(kDryingModeDialog, this);
+      break;
     case kMoistureControlButton:
       main_.OpenDialog(image.Get(status::kDryingMode) == 0 ? kContinuousFlowSetupDialog
                                                            : kStagedBatchSetupDialog,
                        this);
       break;
-    case kAutoStartButton: StartAutoStartSetup(); break;
-    case kUnloadButton: main_.OpenDialog(kUnloadParametersDialog, this); break;
-    case kTemperatureManagerButton: main_.OpenDialog(kTemperatureManagerDialog, this); break;
+    case kAutoStartButton:
+      StartAutoStartSetup();
+      break;
+    case kUnloadButton:
+      main_.OpenDialog(kUnloadParametersDialog, this);
+      break;
+    case kTemperatureManagerButton:
+      main_.OpenDialog(kTemperatureManagerDialog, this);
+      break;
     case kBurnerModeButton:
       if ((image.Get(status::kDryerFamily) & kNoBurnerModeFamily) == 0) {
         main_.OpenDialog(kBurnerModeDialog, this);
       }
       break;
-    case kCalibrateMoistureButton: main_.OpenDialog(kMoistureCalibrationDialog, this); break;
+    case kCalibrateMoistureButton:
+      main_.OpenDialog(kMoistureCalibrationDialog, this);
+      break;
     case kExtendedSetupButton:
       hide();
       main_.ShowWindow(PanelWindow::kExtendedSetupSelection);
       break;
-    case kExitButton: Exit(); break;
-    default: break;
+    case kExitButton:
+      Exit();
+      break;
+    default:
+      break;
   }
   Refresh();
 }

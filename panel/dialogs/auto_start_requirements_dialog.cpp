@@ -16,10 +16,12 @@ constexpr int kOk = 1491;
 
 constexpr int kLines[] = {1357, 1508, 1356, 1363, 1358, 1359, 1364, 1360, 1361, 1362, 1365};
 
-#define LINE(i) {kLines[i], ControlKind::kStaticText, "", 8, 6 + (i) * 12, 280, 11}
+#define LINE(i) \
+  { kLines[i], ControlKind::kStaticText, "", 8, 6 + (i)*12, 280, 11 }
 constexpr platform::ControlTemplate kControls[] = {
-    LINE(0), LINE(1), LINE(2), LINE(3), LINE(4), LINE(5), LINE(6), LINE(7), LINE(8), LINE(9),
-    LINE(10), {kOk, ControlKind::kPushButton, "OK", 118, 142, 60, 18},
+    LINE(0), LINE(1), LINE(2),  LINE(3),
+    LINE(4), LINE(5), LINE(6),  LINE(7),
+    LINE(8), LINE(9), LINE(10), {kOk, ControlKind::kPushButton, "OK", 118, 142, 60, 18},
 };
 #undef LINE
 constexpr platform::DialogTemplate kTemplate{

@@ -24,8 +24,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
     {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
 };
-constexpr platform::DialogTemplate kTemplate{599, 220, 80, "CLEAR BATCH COUNTER", "System", 8,
-                                             kControls};
+constexpr platform::DialogTemplate kTemplate{599,      220, 80,       "CLEAR BATCH COUNTER",
+                                             "System", 8,   kControls};
 
 class ClearBatchCounterDialog : public platform::CeDialog {
  public:

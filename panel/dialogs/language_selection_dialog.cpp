@@ -51,7 +51,8 @@ constexpr LanguageButton kLanguages[] = {
 };
 
 // Four columns of 70 x 28 dialog units, in the order of the table.
-#define LANGUAGE_BUTTON(i, id) {id, ControlKind::kPushButton, "", 6 + ((i) % 4) * 74, 6 + ((i) / 4) * 32, 70, 28}
+#define LANGUAGE_BUTTON(i, id) \
+  { id, ControlKind::kPushButton, "", 6 + ((i) % 4) * 74, 6 + ((i) / 4) * 32, 70, 28 }
 constexpr platform::ControlTemplate kControls[] = {
     LANGUAGE_BUTTON(0, 1492),  LANGUAGE_BUTTON(1, 1493),  LANGUAGE_BUTTON(2, 1494),
     LANGUAGE_BUTTON(3, 1495),  LANGUAGE_BUTTON(4, 1504),  LANGUAGE_BUTTON(5, 1496),

@@ -27,8 +27,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
     {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
 };
-constexpr platform::DialogTemplate kTemplate{598, 220, 80, "METERING ROLL REVERSE", "System", 8,
-                                             kControls};
+constexpr platform::DialogTemplate kTemplate{598,      220, 80,       "METERING ROLL REVERSE",
+                                             "System", 8,   kControls};
 
 class MeterRollReverseDialog : public platform::CeDialog {
  public:

@@ -45,8 +45,12 @@ constexpr platform::ControlTemplate kControls[] = {
     {kSpeedCancel, ControlKind::kPushButton, "CANCEL / EXIT", 232, 210, 80, 22},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kMeterRollSpeedDialog, 315, 235,
-    "MODIFYING METER ROLL SPEED SETPOINTS (Use knob on control panel) - 23", "System", 10,
+    kMeterRollSpeedDialog,
+    315,
+    235,
+    "MODIFYING METER ROLL SPEED SETPOINTS (Use knob on control panel) - 23",
+    "System",
+    10,
     kControls};
 
 // Outgoing 159-162 are the selected speed, then high, medium, low; the working speeds here are
@@ -114,7 +118,9 @@ MeterRollSpeedDialog::~MeterRollSpeedDialog() {
   context_.shared.meterRoll.speedDialogOpen.store(0, std::memory_order_relaxed);
 }
 
-uint8_t MeterRollSpeedDialog::Image(size_t offset) const { return context_.shared.image.Get(offset); }
+uint8_t MeterRollSpeedDialog::Image(size_t offset) const {
+  return context_.shared.image.Get(offset);
+}
 
 bool MeterRollSpeedDialog::PanelKeys() const {
   return context_.shared.meterRoll.panelKeys.load(std::memory_order_relaxed) != 0;
@@ -151,8 +157,8 @@ void MeterRollSpeedDialog::onLinkUpdate() {
 }
 
 void MeterRollSpeedDialog::Select() {
-  selected_ = NextSelectedSpeed(Image(status::kMoistureControl), Image(status::kControlState),
-                                selected_);
+  selected_ =
+      NextSelectedSpeed(Image(status::kMoistureControl), Image(status::kControlState), selected_);
   WriteWorkingValues();
   const uint8_t selected = static_cast<uint8_t>(selected_);
   link::RaiseChangeRequest(context_.shared, ChangeRequest::kSelectedSpeed, std::span(&selected, 1));
@@ -188,7 +194,8 @@ void MeterRollSpeedDialog::ModeButton() {
     link::RaiseChangeRequest(context_.shared, ChangeRequest::kSpeedBlock);
   }
   reselectAsked_ = true;
-  link::RaiseChangeRequest(context_.shared, ChangeRequest::kMoistureControl, std::span(&control, 1));
+  link::RaiseChangeRequest(context_.shared, ChangeRequest::kMoistureControl,
+                           std::span(&control, 1));
   if (scheme != 1) Refresh();
 }
 
@@ -215,9 +222,9 @@ void MeterRollSpeedDialog::Accept() {
     }
   }
   if (PanelKeys()) {
-    const uint8_t block[4] = {static_cast<uint8_t>(selected_), Image(status::kMeteringRollHighSpeed),
-                              Image(status::kMeteringRollMediumSpeed),
-                              Image(status::kMeteringRollLowSpeed)};
+    const uint8_t block[4] = {
+        static_cast<uint8_t>(selected_), Image(status::kMeteringRollHighSpeed),
+        Image(status::kMeteringRollMediumSpeed), Image(status::kMeteringRollLowSpeed)};
     link::RaiseChangeRequest(context_.shared, ChangeRequest::kStatusSpeedBlock, block);
   }
   accept();
@@ -236,12 +243,23 @@ void MeterRollSpeedDialog::onCommand(int id) {
       Select();
       Refresh();
       break;
-    case kSpeedIncrease: Step(+1); break;
-    case kSpeedDecrease: Step(-1); break;
-    case kSpeedMode: ModeButton(); break;
-    case kSpeedAccept: Accept(); break;
-    case kSpeedCancel: Cancel(); break;
-    default: break;
+    case kSpeedIncrease:
+      Step(+1);
+      break;
+    case kSpeedDecrease:
+      Step(-1);
+      break;
+    case kSpeedMode:
+      ModeButton();
+      break;
+    case kSpeedAccept:
+      Accept();
+      break;
+    case kSpeedCancel:
+      Cancel();
+      break;
+    default:
+      break;
   }
   platform::CeDialog::onCommand(id);
 }
@@ -260,7 +278,8 @@ void MeterRollSpeedDialog::Refresh() {
     }
   }
   if (plan_.firstChoicePressed) {
-    qobject_cast<QAbstractButton*>(control(kSpeedFirstChoice))->setChecked(*plan_.firstChoicePressed);
+    qobject_cast<QAbstractButton*>(control(kSpeedFirstChoice))
+        ->setChecked(*plan_.firstChoicePressed);
     qobject_cast<QAbstractButton*>(control(kSpeedSecondChoice))
         ->setChecked(!*plan_.firstChoicePressed);
   }

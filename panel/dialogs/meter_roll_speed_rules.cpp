@@ -52,7 +52,11 @@ SpeedPaintPlan PlanSpeedPaint(uint8_t moistureControl, uint8_t dryingMode,
   return plan;
 }
 
-int TrackingHigh(int medium) { return std::min(medium * 115 / 100, 100); }
-int TrackingLow(int medium) { return std::min(medium * 85 / 100, 100); }
+int TrackingHigh(int medium) {
+  return std::min(medium * 115 / 100, 100);
+}
+int TrackingLow(int medium) {
+  return std::min(medium * 85 / 100, 100);
+}
 
 }  // namespace kelvor::dialogs

@@ -32,8 +32,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kRestore, ControlKind::kPushButton, "RESTORE", 85, 44, 70, 24},
     {kCancel, ControlKind::kPushButton, "CANCEL", 160, 44, 70, 24},
 };
-constexpr platform::DialogTemplate kTemplate{479, 240, 78, "USER SETTINGS - 20", "System", 8,
-                                             kControls};
+constexpr platform::DialogTemplate kTemplate{479,      240, 78,       "USER SETTINGS - 20",
+                                             "System", 8,   kControls};
 
 class UserSettingsDialog : public platform::CeDialog {
  public:

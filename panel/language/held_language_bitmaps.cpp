@@ -23,8 +23,9 @@ std::vector<HeldBitmap>& Held() {
 
 void ForgetDeadHolders() {
   auto& held = Held();
-  held.erase(std::remove_if(held.begin(), held.end(), [](const HeldBitmap& h) { return !h.holder; }),
-             held.end());
+  held.erase(
+      std::remove_if(held.begin(), held.end(), [](const HeldBitmap& h) { return !h.holder; }),
+      held.end());
 }
 
 }  // namespace

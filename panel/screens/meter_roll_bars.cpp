@@ -46,7 +46,9 @@ void Outline(QPainter& p, const QRect& r) {
 }
 
 // A bar byte is 0 to 255; it is drawn as 0 to 100 %.
-int Percent(int v) { return std::clamp(v, 0, 100); }
+int Percent(int v) {
+  return std::clamp(v, 0, 100);
+}
 
 void Bar(QPainter& p, const Slot& s, int value, QColor bar, QColor number, QColor background) {
   Outline(p, s.outer);
@@ -67,7 +69,8 @@ void Bar(QPainter& p, const Slot& s, int value, QColor bar, QColor number, QColo
   const std::string figure = std::to_string(value * 10);
   std::u16string text(figure.size() < 3 ? 3 - figure.size() : 0, u' ');
   text.append(figure.begin(), figure.end());
-  DrawTextInBox(p, s.number, text, {platform::FontFace::kDeviceDefault, 40, 900, number, Align::kCentre});
+  DrawTextInBox(p, s.number, text,
+                {platform::FontFace::kDeviceDefault, 40, 900, number, Align::kCentre});
 }
 
 void Scale(QPainter& p, const Slot& s, QColor background) {
@@ -81,7 +84,8 @@ void Scale(QPainter& p, const Slot& s, QColor background) {
     // On the background colour behind the glyphs only: the outer box's side stays.
     const QRect box = Box(s.scaleLeft, l.y, s.scaleRight, l.y + 16);
     p.fillRect(box.adjusted(0, 0, -2, 0), background);
-    DrawTextInBox(p, box, l.text, {platform::FontFace::kDeviceDefault, 14, 500, Qt::black, Align::kLeft});
+    DrawTextInBox(p, box, l.text,
+                  {platform::FontFace::kDeviceDefault, 14, 500, Qt::black, Align::kLeft});
   }
 }
 
@@ -95,10 +99,10 @@ void AutomaticNote(QPainter& p) {
     const char16_t* text;
     int top;
   } kLines[] = {
-      {u"NOTE:  The dryer has", 100},      {u"entered automatic mode.", 115},
-      {u"No manual adjustments", 130},     {u"are allowed in this mode.", 145},
-      {u"To make adjustments,", 170},      {u"switch to manual mode", 185},
-      {u"using the UNLOAD", 200},          {u"selector switch.", 215},
+      {u"NOTE:  The dryer has", 100},  {u"entered automatic mode.", 115},
+      {u"No manual adjustments", 130}, {u"are allowed in this mode.", 145},
+      {u"To make adjustments,", 170},  {u"switch to manual mode", 185},
+      {u"using the UNLOAD", 200},      {u"selector switch.", 215},
   };
   for (const auto& l : kLines) {
     DrawTextInBox(p, Box(3, l.top, 145, l.top + 20), l.text,
@@ -117,7 +121,8 @@ void DrawMeterRollView(QPainter& p, MeterRollView view, const MeterRollBarsInput
   const Slot& medium = kSlots[kMediumSpeed];
   const Slot& high = kSlots[kHighSpeed];
   switch (view) {
-    case MeterRollView::kNone: break;
+    case MeterRollView::kNone:
+      break;
     case MeterRollView::kMediumBar:
       Bar(p, medium, in.medium, colourOf(kMediumSpeed), numberOf(kMediumSpeed), in.background);
       Scale(p, medium, in.background);

@@ -16,11 +16,11 @@ enum class MeterRollView { kNone, kMediumBar, kLowAndHigh, kHighBar, kAutomatic,
 enum MeterRollSpeed : int { kLowSpeed = 0, kMediumSpeed = 1, kHighSpeed = 2 };
 
 struct MeterRollBarsInput {
-  int selected = kMediumSpeed;  // 0 low, 1 medium, 2 high
+  int selected = kMediumSpeed;        // 0 low, 1 medium, 2 high
   int low = 0, medium = 0, high = 0;  // percent; anything outside 0 to 100 is drawn at the edge
-  bool flag = false;            // greys bars (automatic, three-bar views)
+  bool flag = false;                  // greys bars (automatic, three-bar views)
   uint8_t dryingMode = 0;
-  uint8_t scheme = 0;           // moisture control bits 0-2
+  uint8_t scheme = 0;  // moisture control bits 0-2
   uint8_t dischargeMode = 0;
   uint8_t meteringRollMediumSpeed = 0;
   QColor background;

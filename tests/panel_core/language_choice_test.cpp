@@ -87,8 +87,7 @@ TEST_F(LanguageChoiceTest, EveryHeldPictureAndTheMenuCaptionsChangeAtOnce) {
 
   extended().button(ExtendedSetupSelectionWindow::kExitButton)->click();
   EXPECT_EQ(setup().caption(), "DE 461");
-  EXPECT_EQ(root.Read("Hard Disk/KelvorLangConfig.txt").find("German") != std::string::npos,
-            true)
+  EXPECT_EQ(root.Read("Hard Disk/KelvorLangConfig.txt").find("German") != std::string::npos, true)
       << "the choice is kept for the next start";
 }
 

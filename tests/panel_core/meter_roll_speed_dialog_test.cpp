@@ -1,5 +1,7 @@
 // The meter roll speed setpoints dialog as the operator and the dryer's knob use it: its choices
 // by control scheme, held INCREASE, ACCEPT and CANCEL, and the knob's speeds while it is open.
+#include "panel/dialogs/meter_roll_speed_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,7 +10,6 @@
 #include <functional>
 
 #include "panel/core/command_ids.h"
-#include "panel/dialogs/meter_roll_speed_dialog.h"
 #include "panel/dialogs/meter_roll_speed_rules.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -32,16 +33,15 @@ TEST(MeterRollSpeedRules, SelectActsOnlyInSchemeOne) {
     int selected, next;
   };
   const Case cases[] = {
-      {0x81, 0x00, 0, 2},  // low -> high
-      {0x81, 0x00, 2, 0},  // high -> low
-      {0x81, 0x00, 1, 1},  // medium stays
-      {0xC1, 0x00, 0, 2},  // single speed: high
-      {0xC1, 0x00, 2, 2},
-      {0x81, 0x02, 0, 1},  // control state bit 1: medium
-      {0x41, 0x00, 2, 2},  // single speed, choices hidden: still scheme 1
-      {0x82, 0x00, 0, 0},  // scheme 2: nothing
-      {0x83, 0x02, 2, 2},  // scheme 3: nothing
-      {0x89, 0x00, 0, 0},  // bits 0-5 are 9: not scheme 1
+      {0x81, 0x00, 0, 2},                      // low -> high
+      {0x81, 0x00, 2, 0},                      // high -> low
+      {0x81, 0x00, 1, 1},                      // medium stays
+      {0xC1, 0x00, 0, 2},                      // single speed: high
+      {0xC1, 0x00, 2, 2}, {0x81, 0x02, 0, 1},  // control state bit 1: medium
+      {0x41, 0x00, 2, 2},                      // single speed, choices hidden: still scheme 1
+      {0x82, 0x00, 0, 0},                      // scheme 2: nothing
+      {0x83, 0x02, 2, 2},                      // scheme 3: nothing
+      {0x89, 0x00, 0, 0},                      // bits 0-5 are 9: not scheme 1
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NextSelectedSpeed(c.moistureControl, c.controlState, c.selected), c.next)

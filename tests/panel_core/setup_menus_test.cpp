@@ -90,9 +90,9 @@ TEST_F(SetupMenusTest, EntriesFollowTheDryersOptions) {
   };
   main().Command(kCommandSetup);
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "mode " << int(c.dryingMode) << " family " << int(c.family)
-                                    << " options " << int(c.autoStartOptions) << " meter roll "
-                                    << int(c.meterRoll));
+    SCOPED_TRACE(::testing::Message()
+                 << "mode " << int(c.dryingMode) << " family " << int(c.family) << " options "
+                 << int(c.autoStartOptions) << " meter roll " << int(c.meterRoll));
     SetImage(status::kDryingMode, c.dryingMode);
     SetImage(status::kDryerFamily, c.family);
     SetImage(status::kAutoStartOptions, c.autoStartOptions);
@@ -125,12 +125,12 @@ TEST_F(SetupMenusTest, SmallSetupDialogsChangeOnlyTheirBits) {
        ChangeRequest::kPanelOptions, 0xC4},  // one-shot bits 0, 1 never taken from the image
       {"reverse on", Extended::kMeteringRollReverseButton, 598, 1383, status::kMeteringRollOptions,
        0x25, ChangeRequest::kMeteringRollOptions, 0x35},
-      {"reverse off", Extended::kMeteringRollReverseButton, 598, 1383,
-       status::kMeteringRollOptions, 0x35, ChangeRequest::kMeteringRollOptions, 0x25},
+      {"reverse off", Extended::kMeteringRollReverseButton, 598, 1383, status::kMeteringRollOptions,
+       0x35, ChangeRequest::kMeteringRollOptions, 0x25},
       {"store user settings", Extended::kUserDefaultsButton, 479, 2, status::kPanelOptions, 0x41,
        ChangeRequest::kPanelOptions, 0x42},
-      {"restore user settings", Extended::kUserDefaultsButton, 479, 3, status::kPanelOptions,
-       0xC0, ChangeRequest::kPanelOptions, 0xC1},
+      {"restore user settings", Extended::kUserDefaultsButton, 479, 3, status::kPanelOptions, 0xC0,
+       ChangeRequest::kPanelOptions, 0xC1},
   };
   SetImage(status::kMeterRollByte, 0x02);
   OpenExtendedMenu();
@@ -226,7 +226,8 @@ TEST_F(SetupMenusTest, AutoStartSetupRoad) {
     platform::MessageBoxScript boxes;
     SetImage(status::kAutoStartState, 0x01);
     bool requirementsShown = false;
-    QTimer::singleShot(0, [&] { requirementsShown = platform::CeDialog::OpenDialog(614) != nullptr; });
+    QTimer::singleShot(0,
+                       [&] { requirementsShown = platform::CeDialog::OpenDialog(614) != nullptr; });
     setup().button(SetupMenu::kAutoStartButton)->click();
     QApplication::processEvents();
     EXPECT_FALSE(requirementsShown);

@@ -1,11 +1,12 @@
 // The meter roll speed bars as drawn: heights, colours, the grey of the flag, what each view
 // leaves out, and a bar byte beyond 100 % kept inside its frame.
+#include "panel/screens/meter_roll_bars.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "panel/screens/meter_roll_bars.h"
 #include "support/panel_fixture.h"
 
 namespace kelvor::screens {
