@@ -176,6 +176,22 @@ TEST_F(SpeedDialogTest, StepsStopAtTheEndsAndThePanelKeysOffDisableThem) {
   });
 }
 
+// The dryer's meter roll setup changed while the dialog is open (here: the panel keys came on):
+// the dialog enables its buttons again without being reopened.
+TEST_F(SpeedDialogTest, MeterRollSetupChangeReappliesTheEnableStep) {
+  SetImage(status::kMoistureControl, 0x81);
+  WithDialog([&](MeterRollSpeedDialog& d) {
+    ASSERT_FALSE(d.control(kSpeedIncrease)->isEnabled());
+    shared().meterRoll.panelKeys.store(1);
+    ticks().Tick100();
+    EXPECT_FALSE(d.control(kSpeedIncrease)->isEnabled()) << "nothing changed on the dryer";
+    shared().derived.meterRollSetupChanged.store(1);
+    ticks().Tick100();
+    EXPECT_TRUE(d.control(kSpeedIncrease)->isEnabled());
+    EXPECT_EQ(shared().derived.meterRollSetupChanged.load(), 0);
+  });
+}
+
 TEST_F(SpeedDialogTest, TrackingAndAcceptInSchemeTwoKeepTheDryingCriteriaBits) {
   SetImage(status::kMoistureControl, 0x22);
   SetImage(status::kDryingCriteria, 0x81);  // auto-centering on
@@ -314,6 +330,55 @@ TEST_F(SpeedDialogOnTheLineTest, KnobMovesTheBarsAndCancelRestoresTheOpeningSpee
   EXPECT_GE(sent, 1u);
   EXPECT_LE(sent, 3u);
   EXPECT_LT(last + 4, requests.size()) << "no longer sent after the dryer showed the speeds";
+}
+
+// Held INCREASE for two seconds, ACCEPT: the new high speed goes to the dryer as code 156.
+TEST_F(SpeedDialogOnTheLineTest, AcceptSendsTheHeldHighSpeed) {
+  std::string error;
+  const auto scenario =
+      sim::ParseScenario("set moisture_control 0x81\nset 156 60\nset 157 50\nset 158 20\n", &error);
+  ASSERT_TRUE(scenario) << error;
+  const std::string trace = (root.path() / "trace.txt").string();
+  sim::SimOptions options;
+  options.pace = false;
+  options.traceFile = trace;
+  auto board = std::make_unique<kelvor::testing::BoardOnPty>(options, *scenario);
+  Start(board->slavePath());
+  shared().meterRoll.panelKeys.store(1);
+  uint64_t cycles = 0;
+  auto cycle = [&] {
+    ticks().Tick175();
+    ticks().Tick175();
+    ++cycles;
+    const bool served =
+        kelvor::testing::WaitUntil([&] { return board->board().requestsServed() >= cycles; });
+    QApplication::processEvents();
+    return served;
+  };
+  ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
+    cycle();
+    return shared().image.Get(status::kMeteringRollHighSpeed) == 60;
+  }));
+  const uint8_t low[1] = {0};
+  link::SetWorkingValue(shared(), ChangeRequest::kSpeedBlock, low);
+  WithDialog([&](MeterRollSpeedDialog& d) {
+    ASSERT_EQ(d.selected(), screens::kHighSpeed);
+    Button(d, kSpeedIncrease)->setDown(true);
+    for (int tick = 0; tick < 20; ++tick) ticks().Tick100();
+    Button(d, kSpeedIncrease)->setDown(false);
+    d.sendCommand(kSpeedAccept);
+  });
+  ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
+    cycle();
+    return shared().image.Get(status::kMeteringRollHighSpeed) == 75;
+  })) << "the dryer holds the new high speed";
+  panel.reset();
+  board.reset();
+  bool sent = false;
+  for (const std::string& request : ReceivedRequests(trace)) {
+    sent |= request.find("00 9C 01 4B") != std::string::npos;  // 156: 75
+  }
+  EXPECT_TRUE(sent);
 }
 
 }  // namespace
