@@ -4,20 +4,27 @@
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
-  DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect) \
-  DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)      \
-  DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)          \
-  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)  \
-  DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph)             \
-  DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)        \
-  DIALOG(224, MakeMoistureKeypadDialog, PanelWindow::kLineGraph)     \
-  DIALOG(225, MakeMoistureSetpointDialog, PanelWindow::kLineGraph)   \
-  DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues)   \
-  DIALOG(258, MakeDataLoggerDialog, std::nullopt)                    \
-  DIALOG(604, MakeClearTableDialog, PanelWindow::kAverageValues)     \
-  DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                \
-  DIALOG(610, MakeExportHistoryQuestion, std::nullopt)               \
-  DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)
+  DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect)         \
+  DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)              \
+  DIALOG(166, MakeMeterRollSpeedDialog, std::nullopt)                        \
+  DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)                  \
+  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)          \
+  DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph)                     \
+  DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)                \
+  DIALOG(224, MakeMoistureKeypadDialog, PanelWindow::kLineGraph)             \
+  DIALOG(225, MakeMoistureSetpointDialog, PanelWindow::kLineGraph)           \
+  DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues)           \
+  DIALOG(258, MakeDataLoggerDialog, std::nullopt)                            \
+  DIALOG(479, MakeUserSettingsDialog, std::nullopt)                          \
+  DIALOG(597, MakeUnitsSwitchDialog, std::nullopt)                           \
+  DIALOG(598, MakeMeterRollReverseDialog, std::nullopt)                      \
+  DIALOG(599, MakeClearBatchCounterDialog, std::nullopt)                     \
+  DIALOG(604, MakeClearTableDialog, PanelWindow::kAverageValues)             \
+  DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                        \
+  DIALOG(610, MakeExportHistoryQuestion, std::nullopt)                       \
+  DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)                          \
+  DIALOG(614, MakeAutoStartRequirementsDialog, PanelWindow::kSetupSelection) \
+  DIALOG(615, MakeLanguageSelectionDialog, std::nullopt)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

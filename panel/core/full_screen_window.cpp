@@ -1,7 +1,7 @@
 #include "panel/core/full_screen_window.h"
 
 #include "panel/core/panel_context.h"
-#include "panel/language/language_bitmap.h"
+#include "panel/language/held_language_bitmaps.h"
 #include "panel/link/link_shared.h"
 #include "platform/widgets/bitmap_button.h"
 
@@ -22,7 +22,10 @@ FullScreenWindow::FullScreenWindow(QWidget* parent, const PanelWindowSpec& spec,
   const QRect client = clientRect();
   exit_ = new platform::BitmapButton(this, kExitCommand, "EXIT",
                                      QRect(client.right() - 185, client.bottom() - 60, 175, 50));
-  exit_->setPicture(language::LoadLanguageBitmap(context.texts, kScreenExitBitmap));
+  language::HoldLanguageBitmap(context.texts, exit_, kScreenExitBitmap, [b = exit_](const QImage& i) {
+    b->setPicture(i);
+    b->update();
+  });
   connect(exit_, &platform::BitmapButton::command, this, [this, &context] {
     hide();
     context.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);

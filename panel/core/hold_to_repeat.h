@@ -23,7 +23,8 @@ class HoldToRepeat {
   uint32_t delay(size_t dialog) const { return delays_[dialog]; }
 
  private:
-  std::array<uint32_t, 3> delays_{};
+  // The first hold of the run waits as long as every later one.
+  std::array<uint32_t, 3> delays_{kRepeatDelayTicks, kRepeatDelayTicks, kRepeatDelayTicks};
 };
 
 }  // namespace kelvor::core

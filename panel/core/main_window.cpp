@@ -3,13 +3,14 @@
 #include "panel/core/command_ids.h"
 #include "panel/core/dialog_registry.h"
 #include "panel/core/moisture_button.h"
-#include "panel/language/language_bitmap.h"
+#include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
+#include "platform/widgets/message_box.h"
 
 namespace kelvor::core {
 namespace {
@@ -57,9 +58,15 @@ void MainWindow::CreateButtons() {
   for (size_t i = 0; i < std::size(kButtons); ++i) {
     const ButtonSpec& spec = kButtons[i];
     auto* b = new platform::BitmapButton(this, spec.command, spec.text, spec.place);
-    b->setPicture(spec.languageBitmap > 0
-                      ? language::LoadLanguageBitmap(context_.texts, spec.languageBitmap)
-                      : resources::LoadResourceBitmap(resources::kBitmapQuickStatus));
+    if (spec.languageBitmap > 0) {
+      language::HoldLanguageBitmap(context_.texts, b, spec.languageBitmap,
+                                   [b](const QImage& picture) {
+                                     b->setPicture(picture);
+                                     b->update();
+                                   });
+    } else {
+      b->setPicture(resources::LoadResourceBitmap(resources::kBitmapQuickStatus));
+    }
     connect(b, &platform::BitmapButton::command, this, &MainWindow::Command);
     b->setVisible(spec.command != kCommandQuickStatus);
     buttons_[i] = b;
@@ -218,10 +225,11 @@ void MainWindow::Command(int id) {
   }
 }
 
-bool MainWindow::OpenDialog(int resource) {
+bool MainWindow::OpenDialog(int resource, QWidget* defaultOwner) {
   const DialogEntry* entry = FindDialog(resource);
   if (!entry) return false;
-  QWidget* owner = entry->owner ? static_cast<QWidget*>(window(*entry->owner)) : this;
+  QWidget* owner = entry->owner ? static_cast<QWidget*>(window(*entry->owner))
+                                : (defaultOwner ? defaultOwner : this);
   RunDialog(*entry, owner, context_);
   return true;
 }

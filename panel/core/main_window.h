@@ -41,7 +41,9 @@ class MainWindow : public QWidget {
   // A command to the main window: a button press or a deferred command of the message loop.
   void Command(int id);
   // Opens dialog resource `resource` modally over its owner; false when there is no such dialog.
-  bool OpenDialog(int resource);
+  // Runs the dialog over the window its row names, else over `defaultOwner` (the menu that opens
+  // it), else over the main window. False when the dialog is not part of the program.
+  bool OpenDialog(int resource, QWidget* defaultOwner = nullptr);
 
   platform::CeWindow* window(PanelWindow w) const { return windows_[static_cast<size_t>(w)]; }
   template <typename Window>

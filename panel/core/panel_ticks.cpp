@@ -1,7 +1,9 @@
 #include "panel/core/panel_ticks.h"
 
+#include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/main_window.h"
 #include "panel/dialogs/data_logger_dialog.h"
+#include "panel/core/setup_selection_window.h"
 #include "panel/core/warning_window.h"
 #include "panel/dialogs/warning_help_dialog.h"
 #include "panel/dialogs/history_window.h"
@@ -27,6 +29,7 @@ namespace {
 namespace status = link::status;
 
 constexpr int kSystemInformationDialog = 440;
+constexpr int kMeterRollSpeedDialog = 166;
 constexpr size_t kHelpTextLimit = 1999;
 
 }  // namespace
@@ -115,7 +118,14 @@ void PanelTicks::Tick1s() {
   // 5. The status chart's countdown.
   context_.logger.LowerStatusChartCountdown();
 
-  // 6. The setup menus' buttons by the dryer's options: they join here with their screens.
+  // 6. The setup menus' buttons by the dryer's options.
+  if (auto* extended = main_.windowAs<ExtendedSetupSelectionWindow>(
+          PanelWindow::kExtendedSetupSelection)) {
+    extended->AdaptToDryerOptions();
+  }
+  if (auto* setup = main_.windowAs<SetupSelectionWindow>(PanelWindow::kSetupSelection)) {
+    setup->AdaptToDryerOptions();
+  }
 
   // 7. The system information dialog shows live figures.
   if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();
@@ -192,6 +202,10 @@ void PanelTicks::Tick100() {
 
   // 4. Held step buttons of the calibration and speed dialogs repeat.
   holdToRepeat_.Tick();
+  // The dryer's meter roll setup changed: the speed dialog looks at it again.
+  if (shared.derived.meterRollSetupChanged.load(std::memory_order_relaxed)) {
+    if (auto* speeds = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog)) speeds->statusChanged();
+  }
 }
 
 }  // namespace kelvor::core

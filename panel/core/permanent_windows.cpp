@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/full_screen_window.h"
 #include "panel/core/main_window.h"
 #include "panel/core/panel_context.h"
+#include "panel/core/setup_selection_window.h"
 #include "panel/core/warning_window.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -54,6 +56,15 @@ platform::CeWindow* TimerSelect(MainWindow& main, const PanelWindowSpec& spec, P
 
 platform::CeWindow* TempSelect(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
   return new setpoints::TempSelectWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
+}
+
+platform::CeWindow* SetupMenu(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
+  return new SetupSelectionWindow(main, spec, c);
+}
+
+platform::CeWindow* ExtendedSetupMenu(MainWindow& main, const PanelWindowSpec& spec,
+                                      PanelContext& c) {
+  return new ExtendedSetupSelectionWindow(main, spec, c);
 }
 
 // The captionless status windows are drawn edge to edge: their drawings are laid out in the
@@ -133,8 +144,8 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kButtonBar, "BUTTON_BAR_WINDOW", " DRYER BAR STATUS", {0, 420, 640, 55}, false, kLightGrey, V::kShown, false, Plain},
     {W::kTimerSelect, "TIMER_SELECT_WINDOW", " SELECT TIMER TO MODIFY - 01", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, TimerSelect},
     {W::kTempSelect, "TEMP_SELECT_WINDOW", " SELECT TEMPERATURE SETPOINT TO MODIFY - 02", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, TempSelect},
-    {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
-    {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kSetupSelection, "SETUP_SELECTION_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, SetupMenu},
+    {W::kExtendedSetupSelection, "EXTENDED_SETUP_SELECTION_WINDOW_NEW", " SELECT SETUP PARAMETER TO MODIFY - 06", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, ExtendedSetupMenu},
     {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Graph},
     {W::kDryerPicture, "DRYER_PIC_WINDOW", " SYSTEM STATUS", {0, 0, 240, 420}, false, kLightGrey, V::kShown, false, DryerPicture},
     {W::kBatchDrying, "BATCH_DRYING_WINDOW", " BATCH DRYING TIMERS", {240, 40, 400, 205}, true, kBlack, V::kHidden, false, Plain},

@@ -16,8 +16,12 @@ constexpr uint8_t kPanelOptionsCommandBits = 0x03;
 
 uint8_t SourceByte(const LinkShared& shared, const ChangeRequestEntry& entry, size_t i) {
   const size_t offset = entry.sourceOffset + i;
-  return entry.source == DataSource::kImage ? shared.image.Get(offset)
-                                            : shared.outgoing.Get(offset);
+  switch (entry.source) {
+    case DataSource::kImage: return shared.image.Get(offset);
+    case DataSource::kHeld: return shared.held.Get(offset);
+    case DataSource::kOutgoing: break;
+  }
+  return shared.outgoing.Get(offset);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 using C = Confirmation;
 constexpr DataSource kOut = DataSource::kOutgoing;
 constexpr DataSource kImg = DataSource::kImage;
+constexpr DataSource kHeld = DataSource::kHeld;
 
 constexpr ChangeRequestEntry Out(uint16_t code, uint8_t bytes, C confirmation,
                                 uint32_t repaintWhilePending = 0) {
@@ -62,12 +63,15 @@ constexpr std::array<ChangeRequestEntry, kChangeRequestCount> kTable = {{
     Out(156, 1, C::kOnChange),                          // metering roll high speed
     Out(157, 1, C::kOnChange),                          // metering roll medium speed
     Out(158, 1, C::kOnChange),                          // metering roll low speed
-    {159, 4, kImg, 155, C::kSpeedBlockKeysSet, false, 0},  // status speed block
-    {161, 1, kImg, 230, C::kReceived161, false, 0},        // alternative medium speed
+    // The working selected speed with the dryer's three speeds, as the screen raised them.
+    {159, 4, kHeld, kHeldStatusSpeedBlock, C::kHeldEcho, false, 0},  // status speed block
+    {161, 1, kHeld, kHeldAlternativeMedium, C::kHeldEcho, false, 0},  // alternative medium
+
     Out(163, 1, C::kSameFrame),                         // BPH multiplier
     Out(187, 1, C::kSameFrame),                         // moisture control
-    {160, 3, kImg, 156, C::kNone, false, 0},            // opening speeds
-    Out(159, 4, C::kSpeedBlockKeysClear),               // speed block
+    // The speeds the meter roll speed dialog opened with, until the dryer holds them again.
+    {160, 3, kHeld, kHeldOpeningSpeeds, C::kOpeningSpeeds, false, 0},  // opening speeds
+    Out(159, 4, C::kSpeedBlock),                        // speed block
     Out(199, 2, C::kSameFrame),                         // moisture setpoint
     Out(206, 2, C::kSameFrame),                         // maximum unload rate
     Out(208, 2, C::kSameFrame),                         // minimum unload rate

@@ -24,9 +24,10 @@ void RaiseChangeRequest(LinkShared& shared, ChangeRequest id) {
 void RaiseChangeRequest(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value) {
   const ChangeRequestEntry& entry = EntryOf(id);
   std::lock_guard lock(shared.requestLock);
-  if (entry.source == DataSource::kOutgoing) {
+  if (entry.source != DataSource::kImage) {
+    SharedBytes& bytes = entry.source == DataSource::kHeld ? shared.held : shared.outgoing;
     const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
-    for (size_t i = 0; i < n; ++i) shared.outgoing.Set(entry.sourceOffset + i, value[i]);
+    for (size_t i = 0; i < n; ++i) bytes.Set(entry.sourceOffset + i, value[i]);
   }
   locked::Raise(shared, id);
 }
@@ -45,6 +46,21 @@ void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t
   locked::Raise(shared, id);
 }
 
+void SetWorkingValue(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value) {
+  const ChangeRequestEntry& entry = EntryOf(id);
+  if (entry.source != DataSource::kOutgoing) return;
+  std::lock_guard lock(shared.requestLock);
+  const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
+  for (size_t i = 0; i < n; ++i) shared.outgoing.Set(entry.sourceOffset + i, value[i]);
+}
+
+void ResetOutgoingToImage(LinkShared& shared, ChangeRequest id) {
+  const size_t o = EntryOf(id).sourceOffset;
+  std::lock_guard lock(shared.requestLock);
+  if (Flag(shared, id).load(std::memory_order_relaxed) != 0) return;
+  shared.outgoing.Set(o, shared.image.Get(o));
+}
+
 void WithdrawChangeRequest(LinkShared& shared, ChangeRequest id) {
   std::lock_guard lock(shared.requestLock);
   Flag(shared, id).store(0, std::memory_order_relaxed);
@@ -58,7 +74,13 @@ void ReadOutgoing(const LinkShared& shared, ChangeRequest id, std::span<uint8_t>
   const ChangeRequestEntry& entry = EntryOf(id);
   std::lock_guard lock(shared.requestLock);
   const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
-  for (size_t i = 0; i < n; ++i) value[i] = shared.outgoing.Get(entry.code + i);
+  for (size_t i = 0; i < n; ++i) {
+    switch (entry.source) {
+      case DataSource::kHeld: value[i] = shared.held.Get(entry.sourceOffset + i); break;
+      case DataSource::kOutgoing: value[i] = shared.outgoing.Get(entry.sourceOffset + i); break;
+      case DataSource::kImage: value[i] = shared.outgoing.Get(entry.code + i); break;
+    }
+  }
 }
 
 void RaisePanelClockRequest(LinkShared& shared, const platform::LocalTime& now) {

@@ -100,7 +100,14 @@ enum class ChangeRequest : uint8_t {
 static_assert(static_cast<size_t>(ChangeRequest::kCount) == kChangeRequestCount);
 
 // Where the data bytes of an item are taken from when the frame is built.
-enum class DataSource : uint8_t { kOutgoing, kImage };
+// kHeld: bytes the panel keeps for the item alone (LinkShared::held), taken when the request is
+// raised, so that the echo can be checked against exactly what goes out.
+enum class DataSource : uint8_t { kOutgoing, kImage, kHeld };
+
+// Places in LinkShared::held.
+inline constexpr uint16_t kHeldOpeningSpeeds = 0;     // high, medium, low (request 160)
+inline constexpr uint16_t kHeldStatusSpeedBlock = 3;  // selected, high, medium, low (159)
+inline constexpr uint16_t kHeldAlternativeMedium = 7;  // request 161
 
 // How a status frame confirms (clears) a pending request.
 enum class Confirmation : uint8_t {
@@ -108,12 +115,12 @@ enum class Confirmation : uint8_t {
   kNextFrame,  // the image held it before the frame is copied: the board echoes a frame late
   kOnChange,   // the frame changes the byte to the outgoing value
   kRestart,    // the received timer value equals the value the restart loaded
-  kSpeedBlockKeysSet,    // received 159-162 equal outgoing 159-162, tested with panel keys set
-  kSpeedBlockKeysClear,  // the same, tested with panel keys clear
-  kMasked,               // the auto-start state byte equals outgoing with bits 4-6 cleared
-  kOneShot,              // cleared when the item goes into a frame
-  kOneShotOrEcho,        // the same, or by the image holding it while raised again meanwhile
-  kReceived161,          // the frame's byte 161 equals outgoing 161
+  kSpeedBlock,    // received 159-162 equal outgoing 159-162, whatever the panel-keys flag
+  kHeldEcho,      // the frame's bytes at the code equal the held bytes sent (159: bits 0-5)
+  kOpeningSpeeds, // the frame's speed setpoints 156-158 equal the held speeds sent
+  kMasked,        // the auto-start state byte equals outgoing with bits 4-6 cleared
+  kOneShot,       // cleared when the item goes into a frame
+  kOneShotOrEcho, // the same, or by the image holding it while raised again meanwhile
   kByItsDialog,          // no frame confirms it; the meter roll speed dialog withdraws it
   kNone,                 // no frame confirms it: repeated with every frame once raised
 };
@@ -155,6 +162,14 @@ void RaiseChangeRequest(LinkShared& shared, ChangeRequest id);
 // kept), so that the bits the screen does not touch go out as the dryer holds them; the panel
 // options byte's one-shot command bits are never taken from the image.
 void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t clear);
+
+// Writes a working value into the request's outgoing bytes without raising it: a dialog's edit
+// that a later raise sends (the meter roll speed dialog's speeds, which the knob also changes).
+void SetWorkingValue(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value);
+
+// Drops an edit that was never raised: the outgoing bytes of a one-byte setting become the status
+// image's value again. A pending request is left alone, so an accepted change still goes out.
+void ResetOutgoingToImage(LinkShared& shared, ChangeRequest id);
 
 // Withdraws a request that has not been confirmed yet.
 void WithdrawChangeRequest(LinkShared& shared, ChangeRequest id);

@@ -110,6 +110,9 @@ struct LinkShared {
 
   SharedBytes image;     // the status image
   SharedBytes outgoing;  // the values the panel wants the dryer to take
+  // Bytes of the requests that carry neither a working value nor the live image (the speeds the
+  // meter roll speed dialog opened with...), at the places change_requests.h names.
+  SharedBytes held;
   std::array<std::atomic<uint8_t>, kChangeRequestCount> pending{};
   // Held by a raise while it writes a value and sets its flag, by the frame builder while it
   // takes the items, and by the decoder while it checks the echoes and changes outgoing bytes.

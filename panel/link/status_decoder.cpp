@@ -67,6 +67,22 @@ class Decoding {
     }
     return true;
   }
+  bool FrameEqualsHeldSpeedBlock() const {
+    constexpr size_t o = status::kSelectedSpeed;
+    if ((frame_[o] & kSelectedSpeedBits) != (s_.held.Get(kHeldStatusSpeedBlock) & kSelectedSpeedBits))
+      return false;
+    for (size_t i = 1; i < 4; ++i) {
+      if (frame_[o + i] != s_.held.Get(kHeldStatusSpeedBlock + i)) return false;
+    }
+    return true;
+  }
+  bool FrameHoldsOpeningSpeeds() const {
+    for (size_t i = 0; i < 3; ++i) {
+      if (frame_[status::kMeteringRollHighSpeed + i] != s_.held.Get(kHeldOpeningSpeeds + i))
+        return false;
+    }
+    return true;
+  }
   void Copy(size_t o, size_t n) {
     for (size_t i = 0; i < n; ++i) s_.image.Set(o + i, frame_[o + i]);
   }
@@ -123,6 +139,10 @@ void Decoding::Value(const StatusValue& v) {
       const uint8_t was = s_.image.Get(o);
       if ((was & kSchemeBits) == kOpeningScheme && (was & kAutomatic) &&
           !(frame_[o] & kAutomatic)) {
+        // The dryer's speeds as they were before automatic mode go back to it.
+        for (size_t i = 0; i < 3; ++i) {
+          s_.held.Set(kHeldOpeningSpeeds + i, s_.image.Get(status::kMeteringRollHighSpeed + i));
+        }
         locked::Raise(s_, ChangeRequest::kOpeningSpeeds);
       }
       break;
@@ -193,14 +213,20 @@ void Decoding::LoadCycle(const StatusValue& v) {
 void Decoding::SelectedSpeed() {
   constexpr size_t o = status::kSelectedSpeed;
   const bool blockPending = Pending(ChangeRequest::kSpeedBlock);
+  // The speed requests are confirmed by the frame showing exactly what they carried, whoever
+  // owns the speeds at the moment.
   if (Pending(ChangeRequest::kAlternativeMediumSpeed) &&
-      frame_[status::kKnobMediumSpeed] == s_.outgoing.Get(status::kKnobMediumSpeed)) {
+      frame_[status::kKnobMediumSpeed] == s_.held.Get(kHeldAlternativeMedium)) {
     Confirm(ChangeRequest::kAlternativeMediumSpeed);
   }
-  if (s_.meterRoll.panelKeys.load(std::memory_order_relaxed)) {
-    if (FrameEqualsOutgoing(o, 4)) Confirm(ChangeRequest::kStatusSpeedBlock);
-    return;
+  if (Pending(ChangeRequest::kStatusSpeedBlock) && FrameEqualsHeldSpeedBlock()) {
+    Confirm(ChangeRequest::kStatusSpeedBlock);
   }
+  if (Pending(ChangeRequest::kOpeningSpeeds) && FrameHoldsOpeningSpeeds()) {
+    Confirm(ChangeRequest::kOpeningSpeeds);
+  }
+  if (blockPending && FrameEqualsOutgoing(o, 4)) Confirm(ChangeRequest::kSpeedBlock);
+  if (s_.meterRoll.panelKeys.load(std::memory_order_relaxed)) return;
   if ((frame_[o] ^ s_.image.Get(o)) & kKnobEvent) {
     if (!s_.meterRoll.speedDialogOpen.load(std::memory_order_relaxed)) {
       s_.deferred.speedDialogRequest.store(1, std::memory_order_release);

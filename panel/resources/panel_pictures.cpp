@@ -34,6 +34,26 @@ QImage QuickStatusButton() {
   return img;
 }
 
+// A globe on a raised grey button: the language choice.
+QImage LanguageButton() {
+  QImage img(60, 60, QImage::Format_RGB32);
+  img.fill(QColor(192, 192, 192));
+  QPainter p(&img);
+  Bevel(p, img.rect().adjusted(0, 0, -1, -1));
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF globe(10, 10, 40, 40);
+  p.setBrush(QColor(0, 90, 200));
+  p.setPen(QPen(QColor(0, 40, 120), 2));
+  p.drawEllipse(globe);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Qt::white, 1.5));
+  p.drawEllipse(QRectF(22, 10, 16, 40));
+  p.drawLine(QPointF(10, 30), QPointF(50, 30));
+  p.drawLine(QPointF(14, 20), QPointF(46, 20));
+  p.drawLine(QPointF(14, 40), QPointF(46, 40));
+  return img;
+}
+
 QImage Dipswitch() {
   QImage img(200, 80, QImage::Format_RGB32);
   img.fill(QColor(0, 90, 40));  // circuit board green
@@ -126,6 +146,7 @@ QImage PanelPicture(int id) {
     case kBitmapDryer: return Dryer();
     case kBitmapWarningTriangle: return WarningTriangle();
     case kBitmapQuickStatus: return QuickStatusButton();
+    case kBitmapLanguageButton: return LanguageButton();
     default: return {};
   }
 }

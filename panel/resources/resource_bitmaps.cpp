@@ -99,6 +99,7 @@ const Entry kBitmaps[] = {
     {kBitmapRoundLogoDark, 40, 40, Logo, 1},
     {kBitmapWarningTriangle, 50, 46, nullptr, 0},
     {kBitmapQuickStatus, 44, 40, nullptr, 0},
+    {kBitmapLanguageButton, 60, 60, nullptr, 0},
 };
 
 #undef FAN_LOOK

@@ -61,6 +61,7 @@ enum ResourceBitmap {
   kBitmapRoundLogoDark = 490,
   kBitmapWarningTriangle = 517,      // warning view (50 x 46)
   kBitmapQuickStatus = 595,          // QS button of the main screen (44 x 40)
+  kBitmapLanguageButton = 600,       // language button of the extended setup menu (60 x 60)
 };
 
 // The bitmap with this number, drawn on first use; a null image for numbers that are not

@@ -1,6 +1,7 @@
 #include "panel/setpoints/setpoint_panel.h"
 
 #include "panel/core/panel_context.h"
+#include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_bitmap.h"
 #include "platform/widgets/bitmap_button.h"
 
@@ -17,7 +18,8 @@ platform::BitmapButton* SetpointPanel::AddButton(core::PanelContext& context, in
   const QRect client = clientRect();
   auto* button =
       new platform::BitmapButton(this, bitmap, QString(), place.translated(client.topLeft()));
-  button->setPicture(language::LoadLanguageBitmap(context.texts, bitmap));
+  language::HoldLanguageBitmap(context.texts, button, bitmap,
+                               [button](const QImage& picture) { button->setPicture(picture); });
   connect(button, &platform::BitmapButton::command, this,
           [pressed = std::move(pressed)] { pressed(); });
   return button;

@@ -5,6 +5,7 @@
 #include "panel/core/panel_context.h"
 #include "panel/core/permanent_windows.h"
 #include "panel/dialogs/keypads.h"
+#include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -116,7 +117,8 @@ TimerSelectWindow::TimerSelectWindow(QWidget* parent, const core::PanelWindowSpe
   }
   exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
                                      QRect(client + QPoint(240, 390), QSize(159, 41)));
-  exit_->setPicture(language::LoadLanguageBitmap(context.texts, kExitBitmap));
+  language::HoldLanguageBitmap(context.texts, exit_, kExitBitmap,
+                               [b = exit_](const QImage& picture) { b->setPicture(picture); });
   connect(exit_, &platform::BitmapButton::command, this, [this] {
     hide();
     context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);

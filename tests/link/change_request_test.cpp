@@ -80,15 +80,18 @@ TEST_F(DecoderTest, PanelClockGoesOutOnce) {
   EXPECT_TRUE(BuildFrame().empty());
 }
 
-TEST_F(DecoderTest, ImageSourcedRequestsSendTheDryersValues) {
-  Board({{155, 1}, {156, 80}, {157, 50}, {158, 20}, {230, 44}});
+// The speed requests carry the bytes they were raised with, whatever the image shows when the
+// frame is built.
+TEST_F(DecoderTest, HeldSpeedRequestsSendTheBytesTheyWereRaisedWith) {
+  const uint8_t block[] = {2, 80, 50, 20}, medium[] = {44}, opening[] = {70, 45, 15};
+  RaiseChangeRequest(shared_, ChangeRequest::kStatusSpeedBlock, block);
+  RaiseChangeRequest(shared_, ChangeRequest::kAlternativeMediumSpeed, medium);
+  RaiseChangeRequest(shared_, ChangeRequest::kOpeningSpeeds, opening);
+  Board({{155, 1}, {156, 90}, {157, 60}, {158, 30}, {230, 55}});
   Decode();
-  RaiseChangeRequest(shared_, ChangeRequest::kStatusSpeedBlock);
-  RaiseChangeRequest(shared_, ChangeRequest::kAlternativeMediumSpeed);
-  RaiseChangeRequest(shared_, ChangeRequest::kOpeningSpeeds);
-  EXPECT_EQ(Items(BuildFrame()), (Bytes{0x00, 0x9F, 4, 1, 80, 50, 20,  // status speed block
+  EXPECT_EQ(Items(BuildFrame()), (Bytes{0x00, 0x9F, 4, 2, 80, 50, 20,  // status speed block
                                         0x00, 0xA1, 1, 44,             // alternative medium speed
-                                        0x00, 0xA0, 3, 80, 50, 20}));  // opening speeds
+                                        0x00, 0xA0, 3, 70, 45, 15}));  // opening speeds
 }
 
 // Everything pending: the frames fill up to 100 bytes in table order; the panel clock and the
@@ -188,11 +191,16 @@ TEST_F(DecoderTest, EachConfirmationKind) {
        {120, 0},
        {{{151, 120}}, {}, {}},
        {true, true, true}},
-      {"opening speeds: never confirmed",
+      {"opening speeds: once the speed setpoints show them",
        ChangeRequest::kOpeningSpeeds,
-       {},
-       {{{156, 70}, {160, 70}}, {}},
-       {true, true}},
+       {70, 45, 15},
+       {{{160, 70}, {161, 45}, {162, 15}}, {{156, 70}, {157, 45}}, {{158, 15}}, {}},
+       {true, true, false, false}},
+      {"status speed block: what it sent, the selected speed's bits 0-5",
+       ChangeRequest::kStatusSpeedBlock,
+       {2, 80, 50, 20},
+       {{{159, 0x82}, {160, 80}, {161, 50}}, {{162, 20}}},
+       {true, false}},
       {"data logger switch: never confirmed",
        ChangeRequest::kDataLoggerSwitch,
        {1},
@@ -218,11 +226,11 @@ TEST_F(DecoderTest, EachConfirmationKind) {
       frame[156] = 80;
       DecodeStatusFrame(frame.data(), s);
     }
-    // The knob's medium speed would overwrite the working copy it is compared with.
-    // The item itself carries the image's byte 230; byte 161 is the dialog's working copy.
+    // With the panel keys on, the dialog's working medium speed (outgoing 161) differs from what
+    // the item carried: the item is confirmed by its own byte all the same.
     if (c.request == ChangeRequest::kAlternativeMediumSpeed) {
       s.meterRoll.panelKeys.store(1);
-      s.outgoing.Set(161, c.value[0]);
+      s.outgoing.Set(161, 77);
     }
     RaiseChangeRequest(s, c.request, c.value);
     for (size_t i = 0; i < c.frames.size(); ++i) {

@@ -302,19 +302,25 @@ TEST_F(DecoderTest, KnobSpeedsFollowTheDryerUnlessTheScreenHoldsThem) {
   EXPECT_EQ(shared_.deferred.speedDialogRequest.load(), 0);
 }
 
-TEST_F(DecoderTest, SpeedBlockConfirmedOnlyWithItsPanelKeysState) {
+// The mode button raises the speed block and ACCEPT the status speed block whatever the
+// panel-keys flag: their echoes are looked at whatever it is.
+TEST_F(DecoderTest, SpeedBlocksConfirmedWhateverThePanelKeys) {
   for (uint8_t keys : {0, 1}) {
     LinkShared s;
     s.meterRoll.panelKeys.store(keys);
     const uint8_t block[] = {0x01, 60, 40, 20};
-    for (size_t i = 0; i < 4; ++i) s.outgoing.Set(159 + i, block[i]);
-    RaiseChangeRequest(s, ChangeRequest::kSpeedBlock);
-    RaiseChangeRequest(s, ChangeRequest::kStatusSpeedBlock);
+    RaiseChangeRequest(s, ChangeRequest::kSpeedBlock, block);
+    RaiseChangeRequest(s, ChangeRequest::kStatusSpeedBlock, block);
     std::vector<uint8_t> frame(331, 0);
+    frame[status::kMotionByteA] = kMotionByteAStart;
+    frame[159] = 0x01;
+    frame[160] = 60;
+    DecodeStatusFrame(frame.data(), s);
+    EXPECT_TRUE(IsChangeRequestPending(s, ChangeRequest::kStatusSpeedBlock)) << int(keys);
     for (size_t i = 0; i < 4; ++i) frame[159 + i] = block[i];
     DecodeStatusFrame(frame.data(), s);
-    EXPECT_EQ(IsChangeRequestPending(s, ChangeRequest::kSpeedBlock), keys == 1);
-    EXPECT_EQ(IsChangeRequestPending(s, ChangeRequest::kStatusSpeedBlock), keys == 0);
+    EXPECT_FALSE(IsChangeRequestPending(s, ChangeRequest::kSpeedBlock)) << int(keys);
+    EXPECT_FALSE(IsChangeRequestPending(s, ChangeRequest::kStatusSpeedBlock)) << int(keys);
   }
 }
 

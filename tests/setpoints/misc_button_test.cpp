@@ -108,8 +108,8 @@ TEST_F(MiscButton, LearningPeriodQuestionGuardsTheMoistureDialog) {
 TEST_F(MiscButton, PanelKeysQuestionThenTheAction) {
   SetMoisture(0, 4);
   panel->shared.meterRoll.panelKeys.store(1);
-  boxes.Answer(BoxAnswer::kYes);  // the speed dialog is not part of this panel build: nothing
-  EXPECT_EQ(Press(), std::vector<int>{225});
+  boxes.Answer(BoxAnswer::kYes);  // Yes: the speed dialog first, then the scheme's action
+  EXPECT_EQ(Press(), (std::vector<int>{166, 225}));
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text.toStdU16String(), panel->texts.Text(299));
   EXPECT_EQ(boxes.shown()[0].caption.toStdU16String(), panel->texts.Text(300));

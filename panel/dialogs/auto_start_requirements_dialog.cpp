@@ -1,0 +1,57 @@
+// What the dryer's control panel switches must be set to before auto-start can take over.
+#include "panel/core/dialog_registry.h"
+#include "panel/core/panel_context.h"
+#include "panel/dialogs/dialog_texts.h"
+#include "platform/widgets/ce_dialog.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+using platform::ControlKind;
+
+constexpr unsigned kTextCaption = 491;
+constexpr unsigned kTextFirstLine = 492;  // the eleven lines are 492 to 502
+constexpr unsigned kTextOk = 145;
+constexpr int kOk = 1491;
+
+constexpr int kLines[] = {1357, 1508, 1356, 1363, 1358, 1359, 1364, 1360, 1361, 1362, 1365};
+
+#define LINE(i) \
+  { kLines[i], ControlKind::kStaticText, "", 8, 6 + (i)*12, 280, 11 }
+constexpr platform::ControlTemplate kControls[] = {
+    LINE(0), LINE(1), LINE(2),  LINE(3),
+    LINE(4), LINE(5), LINE(6),  LINE(7),
+    LINE(8), LINE(9), LINE(10), {kOk, ControlKind::kPushButton, "OK", 118, 142, 60, 18},
+};
+#undef LINE
+constexpr platform::DialogTemplate kTemplate{
+    614, 296, 166, "Auto-Start Control Panel Switch Requirements", "System", 8, kControls};
+
+class AutoStartRequirementsDialog : public platform::CeDialog {
+ public:
+  AutoStartRequirementsDialog(QWidget* owner, core::PanelContext& context)
+      : platform::CeDialog(kTemplate, owner) {
+    setCaption(Tr(context.texts, kTextCaption));
+    for (size_t i = 0; i < std::size(kLines); ++i) {
+      setControlText(kLines[i], Tr(context.texts, kTextFirstLine + static_cast<unsigned>(i)));
+    }
+    setControlText(kOk, Tr(context.texts, kTextOk));
+    centreOverOwner();
+  }
+
+ protected:
+  void onCommand(int id) override {
+    if (id == kOk) accept();
+    platform::CeDialog::onCommand(id);
+  }
+};
+
+}  // namespace
+
+core::DialogMaker MakeAutoStartRequirementsDialog;
+std::unique_ptr<platform::CeDialog> MakeAutoStartRequirementsDialog(QWidget* owner,
+                                                                    core::PanelContext& context) {
+  return std::make_unique<AutoStartRequirementsDialog>(owner, context);
+}
+
+}  // namespace kelvor::dialogs

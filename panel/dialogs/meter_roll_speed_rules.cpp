@@ -1,0 +1,62 @@
+#include "panel/dialogs/meter_roll_speed_rules.h"
+
+#include <algorithm>
+
+namespace kelvor::dialogs {
+namespace {
+
+constexpr unsigned kTextSingleSpeedMode = 347;
+constexpr unsigned kTextTwoSpeedMode = 354;
+constexpr uint8_t kStagedBatchBit = 0x01;
+
+}  // namespace
+
+int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selected) {
+  // Judged on the low 6 bits: bits 6 and 7 are not part of the scheme.
+  if ((moistureControl & 0x3F) != 1) return selected;
+  if (controlState & kMediumForcedBit) return screens::kMediumSpeed;
+  if ((moistureControl & kSingleSpeedBit) || selected == screens::kLowSpeed) {
+    return screens::kHighSpeed;
+  }
+  if (selected == screens::kHighSpeed) return screens::kLowSpeed;
+  return selected;
+}
+
+SpeedPaintPlan PlanSpeedPaint(uint8_t moistureControl, uint8_t dryingMode,
+                              uint8_t learningPeriodMinutes) {
+  using screens::MeterRollView;
+  const uint8_t scheme = moistureControl & kSchemeBits;
+  const bool choices = moistureControl & kSpeedChoicesBit;
+  SpeedPaintPlan plan;
+  if (scheme == 3 && choices) {
+    plan.view = MeterRollView::kAutomatic;
+    plan.flag = learningPeriodMinutes == 0;
+  } else if ((scheme == 3 || scheme == 1) && !choices) {
+    plan.view = MeterRollView::kMediumBar;
+    plan.choices = ChoicesShown::kHidden;
+  } else if (scheme == 1) {
+    plan.choices = ChoicesShown::kShown;
+    const bool single = moistureControl & kSingleSpeedBit;
+    plan.view = single ? MeterRollView::kHighBar : MeterRollView::kLowAndHigh;
+    plan.modeText = single ? kTextSingleSpeedMode : kTextTwoSpeedMode;
+    plan.firstChoicePressed = single;
+  } else if (scheme == 2) {
+    plan.tracking = moistureControl & kTrackingBit;
+    plan.firstChoicePressed = plan.tracking;
+    plan.view = MeterRollView::kThreeBars;
+    plan.flag = plan.tracking;
+  } else if (scheme == 4 || scheme == 5 || (dryingMode & kStagedBatchBit)) {
+    plan.view = MeterRollView::kMediumBar;
+    plan.choices = ChoicesShown::kHidden;
+  }
+  return plan;
+}
+
+int TrackingHigh(int medium) {
+  return std::min(medium * 115 / 100, 100);
+}
+int TrackingLow(int medium) {
+  return std::min(medium * 85 / 100, 100);
+}
+
+}  // namespace kelvor::dialogs
