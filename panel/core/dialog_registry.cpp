@@ -4,7 +4,10 @@
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
-  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)
+  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
+  DIALOG(199, MakeSetTimeDialog, std::nullopt)                       \
+  DIALOG(223, MakeMoistureCalibrationDialog, std::nullopt)           \
+  DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

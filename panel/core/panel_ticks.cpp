@@ -2,6 +2,7 @@
 
 #include "panel/core/main_window.h"
 #include "panel/core/warning_window.h"
+#include "panel/dialogs/software_info_dialog.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace status = link::status;
 
-constexpr int kSystemInformationDialog = 440;
 constexpr size_t kHelpTextLimit = 1999;
 
 }  // namespace
@@ -101,7 +101,10 @@ void PanelTicks::Tick1s() {
   // 6. The setup menus' buttons by the dryer's options: they join here with their screens.
 
   // 7. The system information dialog shows live figures.
-  if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();
+  if (auto* info = dynamic_cast<dialogs::SoftwareInfoDialog*>(
+          platform::CeDialog::OpenDialog(dialogs::kSoftwareInfoDialog))) {
+    info->Refresh();
+  }
 
   // 8. The history window's exit gesture, 9. the batch timer restart offers: with their screens.
 
