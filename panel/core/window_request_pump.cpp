@@ -1,20 +1,23 @@
 #include "panel/core/window_request_pump.h"
 
 #include "panel/core/main_window.h"
+#include "panel/dialogs/unload_bushels_dialog.h"
 #include "panel/link/window_requests.h"
 #include "panel/screens/status_window.h"
+#include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/thread_waker.h"
 
 namespace kelvor::core {
 
 WindowRequestPump::WindowRequestPump(MainWindow& main, link::WindowRequests& requests)
     : QObject(&main), main_(main), requests_(requests), waker_(new platform::ThreadWaker(this)) {
-  requests_.SetWaker([](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); },
-                     waker_);
+  requests_.SetWaker([](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); }, waker_);
   connect(waker_, &platform::ThreadWaker::woken, this, &WindowRequestPump::Apply);
 }
 
-WindowRequestPump::~WindowRequestPump() { requests_.SetWaker(nullptr, nullptr); }
+WindowRequestPump::~WindowRequestPump() {
+  requests_.SetWaker(nullptr, nullptr);
+}
 
 void WindowRequestPump::Apply() {
   const uint32_t layout = requests_.TakeLayout();
@@ -45,6 +48,16 @@ void WindowRequestPump::Apply() {
       status->Refresh();
     } else if (main_.window(t.window)->isVisible()) {
       main_.window(t.window)->update();
+    }
+  }
+  // Dialogs that show live values of the status image.
+  if (repaints & link::kRepaintDialog223) {
+    if (auto* d = platform::CeDialog::OpenDialog(223)) d->update();
+  }
+  if (repaints & link::kRepaintDialog226) {
+    if (auto* d = dynamic_cast<dialogs::UnloadBushelsDialog*>(
+            platform::CeDialog::OpenDialog(dialogs::kUnloadBushelsDialog))) {
+      d->ShowTotal();
     }
   }
 }

@@ -9,11 +9,16 @@
 
 #include "common/version.h"
 #include "panel/core/dialog_registry.h"
+#include "panel/core/hold_to_repeat.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/burner_mode_dialog.h"
+#include "panel/dialogs/moisture_calibration_dialog.h"
 #include "panel/dialogs/set_time_dialog.h"
 #include "panel/dialogs/software_info_dialog.h"
+#include "panel/dialogs/unload_bushels_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
@@ -80,7 +85,17 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
   };
   const Case cases[] = {{kSetTimeDialog, kSetTimeCancel},
                         {kSetTimeDialog, kSetTimeAccept},
-                        {kSoftwareInfoDialog, kSoftwareInfoExit}};
+                        {kSoftwareInfoDialog, kSoftwareInfoExit},
+                        {kMoistureCalibrationDialog, kMoistureCalibrationAccept},
+                        {kUnloadBushelsDialog, kUnloadBushelsAccept},
+                        {kBurnerModeDialog, kBurnerModeAccept},
+                        {kBurnerModeDialog, kBurnerModeCancel}};
+  // The dryer's values are not the defaults: an offset below zero, a mode value without a box.
+  panel->shared.image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
+  panel->shared.image.Set(link::status::kBphMultiplier, 104);
+  for (size_t i = 0; i < 6; ++i) {
+    panel->shared.image.Set(link::status::kBurnerModes + i, static_cast<uint8_t>(0x04 | i % 4));
+  }
   for (const Case& c : cases) {
     auto dialog = Open(c.resource);
     ASSERT_TRUE(dialog) << c.resource;
@@ -178,6 +193,138 @@ TEST_F(ServiceDialogsTest, SoftwareInfoShowsTheBuildAndTheTickRenewsTheClock) {
   clock.Advance(61000);
   ticks().Tick1s();
   EXPECT_EQ(TextOf(*d, kSoftwareInfoTimeLine), "1:06:10 PM");
+}
+
+uint16_t Outgoing16(const link::LinkShared& shared, link::ChangeRequest id) {
+  uint8_t bytes[2] = {};
+  link::ReadOutgoing(shared, id, bytes);
+  return static_cast<uint16_t>(bytes[0] << 8 | bytes[1]);
+}
+
+TEST_F(ServiceDialogsTest, CalibrationOffsetsAreSignedTenthsBetweenMinusAndPlusTen) {
+  using link::ChangeRequest;
+  auto& image = panel->shared.image;
+  image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
+  image.SetU16HighFirst(link::status::kDryMoistureOffset, 99);
+  image.SetU16HighFirst(link::status::kWetTemperatureOffset, static_cast<uint16_t>(-99));
+  image.SetU16HighFirst(link::status::kDryTemperatureOffset, 12);
+  auto d = Open(kMoistureCalibrationDialog);
+  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "-0.5");
+  EXPECT_EQ(TextOf(*d, kWetTemperatureOffsetControls.box), "-9.9");
+  for (int i = 0; i < 3; ++i) d->sendCommand(kDryMoistureOffsetControls.raise);  // stops at +10.0
+  for (int i = 0; i < 3; ++i) d->sendCommand(kWetTemperatureOffsetControls.lower);  // -10.0
+  d->sendCommand(kWetMoistureOffsetControls.raise);                                 // -0.4
+  d->sendCommand(kDryTemperatureOffsetControls.raise);
+  d->sendCommand(kDryTemperatureOffsetControls.lower);  // changed and back: not sent
+  EXPECT_EQ(TextOf(*d, kDryMoistureOffsetControls.box), "10.0");
+  EXPECT_EQ(TextOf(*d, kWetTemperatureOffsetControls.box), "-10.0");
+  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "-0.4");
+  EXPECT_EQ(PendingRequests(), 0) << "nothing is asked before ACCEPT";
+  d->sendCommand(kMoistureCalibrationAccept);
+  EXPECT_EQ(PendingRequests(), 3);
+  EXPECT_EQ(Outgoing16(panel->shared, ChangeRequest::kDryMoistureOffset), 100);
+  EXPECT_EQ(Outgoing16(panel->shared, ChangeRequest::kWetTemperatureOffset),
+            static_cast<uint16_t>(-100));
+  EXPECT_EQ(Outgoing16(panel->shared, ChangeRequest::kWetMoistureOffset),
+            static_cast<uint16_t>(-4));
+  EXPECT_FALSE(link::IsChangeRequestPending(panel->shared, ChangeRequest::kDryTemperatureOffset));
+}
+
+TEST_F(ServiceDialogsTest, AHeldOffsetButtonRepeatsAfterFiveTicks) {
+  auto d = Open(kMoistureCalibrationDialog);
+  auto* raise = qobject_cast<QPushButton*>(d->control(kWetMoistureOffsetControls.raise));
+  core::HoldToRepeat repeat;
+  repeat.Tick();  // a tick with nothing held sets the delay
+  raise->setDown(true);
+  for (int tick = 0; tick < 5; ++tick) repeat.Tick();
+  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "0.0");
+  for (int tick = 0; tick < 3; ++tick) repeat.Tick();
+  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "0.3");
+  raise->setDown(false);
+}
+
+TEST_F(ServiceDialogsTest, BphMultiplierStopsAtItsLimitsAndTheTotalShowsWholeBushels) {
+  auto& image = panel->shared.image;
+  image.Set(link::status::kBphMultiplier, 52);
+  image.SetU16LowFirst(link::status::kTotalBushels, 7200 + 3599);
+  auto d = Open(kUnloadBushelsDialog);
+  EXPECT_EQ(TextOf(*d, kTotalBushelsBox), " 2");
+  EXPECT_EQ(TextOf(*d, kBphMultiplierBox), "  52 %");
+  for (int i = 0; i < 5; ++i) d->sendCommand(kBphDecrease);
+  EXPECT_EQ(TextOf(*d, kBphMultiplierBox), "  50 %");
+  d->sendCommand(kUnloadBushelsAccept);
+  uint8_t sent = 0;
+  link::ReadOutgoing(panel->shared, link::ChangeRequest::kBphMultiplier, {&sent, 1});
+  EXPECT_TRUE(link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kBphMultiplier));
+  EXPECT_EQ(sent, 50);
+
+  image.Set(link::status::kBphMultiplier, 148);
+  auto again = Open(kUnloadBushelsDialog);
+  for (int i = 0; i < 5; ++i) again->sendCommand(kBphIncrease);
+  EXPECT_EQ(TextOf(*again, kBphMultiplierBox), "  150 %");
+}
+
+TEST_F(ServiceDialogsTest, ZeroingTheTotalAsksFirstAndKeepsTheTestSelection) {
+  auto d = Open(kUnloadBushelsDialog);
+  platform::MessageBoxScript boxes;
+  boxes.Answer(platform::BoxAnswer::kNo);
+  boxes.Answer(platform::BoxAnswer::kCancel);
+  d->sendCommand(kClearTotalBushels);
+  d->sendCommand(kClearTotalBushels);
+  EXPECT_EQ(PendingRequests(), 0) << "No and Cancel send nothing";
+  boxes.Answer(platform::BoxAnswer::kYes);
+  d->sendCommand(kClearTotalBushels);
+  ASSERT_EQ(boxes.shown().size(), 3u);
+  EXPECT_EQ(boxes.shown()[2].text, "Do you wish to ZERO total bushels?");
+  uint8_t command = 0;
+  link::ReadOutgoing(panel->shared, link::ChangeRequest::kCalibrationCommand, {&command, 1});
+  EXPECT_EQ(command, 0x08);
+  EXPECT_TRUE(
+      link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kCalibrationCommand));
+  EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
+}
+
+TEST_F(ServiceDialogsTest, BurnerModesChangeOnlyTheModeBitsOfTheChangedHeaters) {
+  auto& image = panel->shared.image;
+  // #1 high/low with bit 2 set, #2 on/off, #3 auto, #4 the value 2, #5 and #6 high/low.
+  const uint8_t start[6] = {0x04, 0x01, 0x03, 0x02, 0x00, 0x00};
+  for (size_t h = 0; h < 6; ++h) image.Set(link::status::kBurnerModes + 5 - h, start[h]);
+  auto d = Open(kBurnerModeDialog);
+  auto* d177 = static_cast<BurnerModeDialog*>(d.get());
+  EXPECT_EQ(d177->mode(3), BurnerMode::kNoMode);
+  d->sendCommand(kBurnerModeControls[3].select);
+  EXPECT_EQ(d177->mode(3), BurnerMode::kNoMode) << "SELECT with no box marked does nothing";
+  d->sendCommand(kBurnerModeControls[0].select);     // #1 -> on/off
+  d->sendCommand(kBurnerModeControls[2].select);     // #3 auto -> high/low
+  d->sendCommand(kBurnerModeControls[4].automatic);  // #5 -> auto
+  auto* box = qobject_cast<QAbstractButton*>(d->control(kBurnerModeControls[4].automatic));
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_FALSE(
+      qobject_cast<QAbstractButton*>(d->control(kBurnerModeControls[4].highLow))->isChecked());
+  d->sendCommand(kBurnerModeAccept);
+  const auto sent = [&](size_t h) {
+    uint8_t b = 0;
+    link::ReadOutgoing(panel->shared,
+                       static_cast<link::ChangeRequest>(
+                           static_cast<size_t>(link::ChangeRequest::kBurnerMode1) - h),
+                       {&b, 1});
+    return b;
+  };
+  EXPECT_EQ(PendingRequests(), 3);
+  EXPECT_EQ(sent(0), 0x05) << "bit 2 survives";
+  EXPECT_EQ(sent(2), 0x00);
+  EXPECT_EQ(sent(4), 0x03);
+  EXPECT_FALSE(link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kBurnerMode4))
+      << "a mode without a box is left as the dryer holds it";
+}
+
+TEST_F(ServiceDialogsTest, AllAutoMarksEveryHeaterAndSendsTheChangedOnes) {
+  for (size_t h = 0; h < 6; ++h)
+    panel->shared.image.Set(link::status::kBurnerModes + h, h < 3 ? 3 : 2);
+  auto d = Open(kBurnerModeDialog);
+  d->sendCommand(kAllAuto);
+  d->sendCommand(kBurnerModeAccept);
+  EXPECT_EQ(PendingRequests(), 3) << "the three that held the value 2";
 }
 
 }  // namespace
