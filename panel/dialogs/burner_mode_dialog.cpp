@@ -42,7 +42,7 @@ link::ChangeRequest ModeRequest(size_t heater) {
       {kBurnerModeControls[n].highLow, ControlKind::kCheckBox, "HI / LO", x + 5, y + 12, 50, 12},  \
       {kBurnerModeControls[n].onOff, ControlKind::kCheckBox, "ON / OFF", x + 5, y + 27, 50, 12},   \
       {kBurnerModeControls[n].automatic, ControlKind::kCheckBox, "AUTO", x + 5, y + 42, 50, 12}, { \
-    kBurnerModeControls[n].select, ControlKind::kPushButton, "SELECT", x + 56, y + 24, 34, 18      \
+    kBurnerModeControls[n].select, ControlKind::kPushButton, "SELECT", x + 58, y + 24, 33, 18      \
   }
 
 constexpr platform::ControlTemplate kControls[] = {
@@ -52,11 +52,11 @@ constexpr platform::ControlTemplate kControls[] = {
     HEATER(3, 5, 70),
     HEATER(4, 103, 70),
     HEATER(5, 201, 70),
-    {kAllHighLow, ControlKind::kPushButton, "ALL HI/LO", 5, 140, 58, 20},
-    {kAllOnOff, ControlKind::kPushButton, "ALL ON/OFF", 66, 140, 58, 20},
-    {kAllAuto, ControlKind::kPushButton, "ALL AUTO", 127, 140, 58, 20},
-    {kBurnerModeAccept, ControlKind::kPushButton, "ACCEPT", 192, 140, 50, 20},
-    {kBurnerModeCancel, ControlKind::kPushButton, "CANCEL", 245, 140, 50, 20},
+    {kAllHighLow, ControlKind::kPushButton, "ALL HI/LO", 5, 140, 56, 20},
+    {kAllOnOff, ControlKind::kPushButton, "ALL ON/OFF", 64, 140, 56, 20},
+    {kAllAuto, ControlKind::kPushButton, "ALL AUTO", 123, 140, 56, 20},
+    {kBurnerModeAccept, ControlKind::kPushButton, "ACCEPT", 182, 140, 56, 20},
+    {kBurnerModeCancel, ControlKind::kPushButton, "CANCEL", 241, 140, 56, 20},
 };
 #undef HEATER
 
