@@ -4,11 +4,13 @@
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
+  DIALOG(168, MakeDiagnosticsDialog, std::nullopt)                   \
   DIALOG(177, MakeBurnerModeDialog, std::nullopt)                    \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
   DIALOG(199, MakeSetTimeDialog, std::nullopt)                       \
   DIALOG(223, MakeMoistureCalibrationDialog, std::nullopt)           \
   DIALOG(226, MakeUnloadBushelsDialog, std::nullopt)                 \
+  DIALOG(252, MakeMeterRollOutputDialog, std::nullopt)               \
   DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)
 
 namespace kelvor::dialogs {

@@ -1,6 +1,7 @@
 #include "panel/core/window_request_pump.h"
 
 #include "panel/core/main_window.h"
+#include "panel/dialogs/diagnostics_dialog.h"
 #include "panel/dialogs/unload_bushels_dialog.h"
 #include "panel/link/window_requests.h"
 #include "panel/screens/status_window.h"
@@ -51,6 +52,12 @@ void WindowRequestPump::Apply() {
     }
   }
   // Dialogs that show live values of the status image.
+  if (repaints & link::kRepaintDialog168) {
+    if (auto* d = dynamic_cast<dialogs::DiagnosticsDialog*>(
+            platform::CeDialog::OpenDialog(dialogs::kDiagnosticsDialog))) {
+      d->Refresh();
+    }
+  }
   if (repaints & link::kRepaintDialog223) {
     if (auto* d = platform::CeDialog::OpenDialog(223)) d->update();
   }

@@ -4,6 +4,7 @@
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/fan_heater_bytes.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -26,15 +27,6 @@ constexpr unsigned kTextSelect = 20;
 constexpr unsigned kTextCancel = 10;
 constexpr unsigned kTextAccept = 4;
 constexpr uint8_t kModeBits = 0x03;
-
-// The byte of fan/heater #n (index n - 1): offsets 106 down to 101.
-size_t ModeOffset(size_t heater) {
-  return link::status::kBurnerModes + 5 - heater;
-}
-link::ChangeRequest ModeRequest(size_t heater) {
-  return static_cast<link::ChangeRequest>(static_cast<size_t>(link::ChangeRequest::kBurnerMode1) -
-                                          heater);
-}
 
 // Fan/heater #n's group, three across and two down.
 #define HEATER(n, x, y)                                                                            \
@@ -89,7 +81,7 @@ BurnerModeDialog::BurnerModeDialog(QWidget* owner, link::LinkShared& shared,
   setCaption(Text(texts, kTextCaption));
   for (size_t h = 0; h < kBurnerModeControls.size(); ++h) {
     const BurnerModeControls& c = kBurnerModeControls[h];
-    modes_[h] = static_cast<BurnerMode>(shared_.image.Get(ModeOffset(h)) & kModeBits);
+    modes_[h] = static_cast<BurnerMode>(shared_.image.Get(BurnerModeOffset(h)) & kModeBits);
     setControlText(c.group, Text(texts, kTextHeater6 + 5 - static_cast<unsigned>(h)));
     setControlText(c.highLow, Text(texts, kTextHighLow));
     setControlText(c.onOff, Text(texts, kTextOnOff));
@@ -129,8 +121,9 @@ void BurnerModeDialog::Accept() {
   for (size_t h = 0; h < modes_.size(); ++h) {
     if (modes_[h] == BurnerMode::kNoMode) continue;
     const auto bits = static_cast<uint8_t>(modes_[h]);
-    if ((shared_.image.Get(ModeOffset(h)) & kModeBits) == bits) continue;
-    link::RaiseSettingBits(shared_, ModeRequest(h), bits, static_cast<uint8_t>(kModeBits & ~bits));
+    if ((shared_.image.Get(BurnerModeOffset(h)) & kModeBits) == bits) continue;
+    link::RaiseSettingBits(shared_, BurnerModeRequest(h), bits,
+                           static_cast<uint8_t>(kModeBits & ~bits));
   }
   accept();
 }

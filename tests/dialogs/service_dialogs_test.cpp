@@ -11,8 +11,14 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/core/hold_to_repeat.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/air_switch_question_dialog.h"
 #include "panel/dialogs/burner_mode_dialog.h"
+#include "panel/dialogs/diagnostics_dialog.h"
+#include "panel/dialogs/fan_heater_bytes.h"
+#include "panel/dialogs/meter_roll_output_dialog.h"
 #include "panel/dialogs/moisture_calibration_dialog.h"
+#include "panel/dialogs/panel_keys_question_dialog.h"
+#include "panel/dialogs/sensor_shutdown_question_dialog.h"
 #include "panel/dialogs/set_time_dialog.h"
 #include "panel/dialogs/software_info_dialog.h"
 #include "panel/dialogs/unload_bushels_dialog.h"
@@ -89,7 +95,10 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
                         {kMoistureCalibrationDialog, kMoistureCalibrationAccept},
                         {kUnloadBushelsDialog, kUnloadBushelsAccept},
                         {kBurnerModeDialog, kBurnerModeAccept},
-                        {kBurnerModeDialog, kBurnerModeCancel}};
+                        {kBurnerModeDialog, kBurnerModeCancel},
+                        {kDiagnosticsDialog, kDiagnosticsExit},
+                        {kMeterRollOutputDialog, kMeterRollOutputAccept},
+                        {kMeterRollOutputDialog, kMeterRollOutputCancel}};
   // The dryer's values are not the defaults: an offset below zero, a mode value without a box.
   panel->shared.image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
   panel->shared.image.Set(link::status::kBphMultiplier, 104);
@@ -325,6 +334,122 @@ TEST_F(ServiceDialogsTest, AllAutoMarksEveryHeaterAndSendsTheChangedOnes) {
   d->sendCommand(kAllAuto);
   d->sendCommand(kBurnerModeAccept);
   EXPECT_EQ(PendingRequests(), 3) << "the three that held the value 2";
+}
+
+TEST_F(ServiceDialogsTest, QuestionsLeftWithNoOrCancelSendNothing) {
+  auto& shared = panel->shared;
+  for (int leave : {0, 1}) {
+    AirSwitchQuestionDialog air(&main(), shared, panel->texts);
+    air.sendCommand(leave ? kAirSwitchCancel : kAirSwitchNo);
+    SensorShutdownQuestionDialog sensor(&main(), shared, panel->texts);
+    sensor.sendCommand(leave ? kSensorShutdownCancel : kSensorShutdownNo);
+    PanelKeysQuestionDialog keys(&main(), shared, panel->texts);
+    keys.sendCommand(leave ? kPanelKeysCancel : kPanelKeysNo);
+  }
+  EXPECT_EQ(PendingRequests(), 0);
+  EXPECT_EQ(shared.meterRoll.panelKeys.load(), 0);
+}
+
+uint8_t OutgoingByte(const link::LinkShared& shared, link::ChangeRequest id) {
+  uint8_t b = 0;
+  link::ReadOutgoing(shared, id, {&b, 1});
+  return b;
+}
+
+// Two fan/heaters fitted: only #1 and #2 change, and only bit 2 of their bytes.
+TEST_F(ServiceDialogsTest, AirSwitchTestingOffTakesTwoYesesAndChangesOnlyTheFittedHeaters) {
+  auto& shared = panel->shared;
+  shared.image.Set(link::status::kFanHeaterCountIndex, 1);
+  for (size_t h = 0; h < 6; ++h) shared.image.Set(BurnerModeOffset(h), 0x03);
+  AirSwitchQuestionDialog question(&main(), shared, panel->texts);
+  question.show();
+  EXPECT_EQ(TextOf(question, kAirSwitchLine), "Turn off air switch testing?");
+  question.sendCommand(kAirSwitchYes);
+  EXPECT_EQ(TextOf(question, kAirSwitchLine), "Are you sure? Press Yes again.");
+  EXPECT_EQ(PendingRequests(), 0);
+  question.sendCommand(kAirSwitchYes);
+  EXPECT_FALSE(question.isVisible());
+  EXPECT_EQ(PendingRequests(), 2);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerMode1), 0x07);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerMode2), 0x07);
+
+  // The dryer reports it off: one Yes turns it on again.
+  for (link::ChangeRequest r :
+       {link::ChangeRequest::kBurnerMode1, link::ChangeRequest::kBurnerMode2}) {
+    link::WithdrawChangeRequest(shared, r);
+  }
+  shared.image.Set(BurnerModeOffset(0), 0x07);
+  shared.image.Set(BurnerModeOffset(1), 0x07);
+  AirSwitchQuestionDialog again(&main(), shared, panel->texts);
+  EXPECT_EQ(TextOf(again, kAirSwitchLine), "Turn air switch testing back on?");
+  again.sendCommand(kAirSwitchYes);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerMode1), 0x03);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerMode2), 0x03);
+  EXPECT_FALSE(link::IsChangeRequestPending(shared, link::ChangeRequest::kBurnerMode3));
+}
+
+TEST_F(ServiceDialogsTest, LockedAirSwitchTestingIsSaidAndYesChangesNothing) {
+  auto& shared = panel->shared;
+  shared.image.Set(link::status::kFanHeaterFlags + 5, 0x08);
+  AirSwitchQuestionDialog question(&main(), shared, panel->texts);
+  EXPECT_EQ(TextOf(question, kAirSwitchLine), "Air switch testing cannot be changed.");
+  question.sendCommand(kAirSwitchYes);
+  question.sendCommand(kAirSwitchYes);
+  EXPECT_EQ(PendingRequests(), 0);
+}
+
+TEST_F(ServiceDialogsTest, DiagnosticsShowsTheTestingStateFromTheBurnerModeBytes) {
+  auto& shared = panel->shared;
+  shared.image.Set(link::status::kFanHeaterCountIndex, 4);
+  shared.image.Set(BurnerModeOffset(5), 0x04);  // #6 has its testing off
+  auto d = Open(kDiagnosticsDialog);
+  EXPECT_EQ(d->caption(), "System Diagnostics - 14");
+  EXPECT_EQ(TextOf(*d, kAirSwitchTestingButton), "ENABLE Testing");
+  EXPECT_TRUE(
+      qobject_cast<QAbstractButton*>(d->control(kAirSwitchTestingDisabledBox))->isChecked());
+  shared.image.Set(BurnerModeOffset(5), 0x00);
+  static_cast<DiagnosticsDialog*>(d.get())->Refresh();
+  EXPECT_EQ(TextOf(*d, kAirSwitchTestingButton), "DISABLE Testing");
+  EXPECT_EQ(PendingRequests(), 0);
+}
+
+TEST_F(ServiceDialogsTest, SensorShutdownAndPanelKeysToggle) {
+  auto& shared = panel->shared;
+  shared.image.Set(link::status::kMeteringRollOptions, 0x41);
+  SensorShutdownQuestionDialog sensor(&main(), shared, panel->texts);
+  sensor.sendCommand(kSensorShutdownYes);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kMeteringRollOptions), 0x61)
+      << "the other bits come from the dryer";
+  for (int press = 0; press < 2; ++press) {
+    PanelKeysQuestionDialog keys(&main(), shared, panel->texts);
+    keys.sendCommand(kPanelKeysYes);
+    EXPECT_EQ(shared.meterRoll.panelKeys.load(), press == 0 ? 1 : 0);
+  }
+}
+
+TEST_F(ServiceDialogsTest, MeterRollOutputsStopAtTheirLimitsAndRunTheOutputTest) {
+  auto& shared = panel->shared;
+  shared.image.Set(link::status::kMeterRollMinimumOutput, 63);
+  shared.image.Set(link::status::kMeterRollMaximumOutput, 166);
+  auto d = Open(kMeterRollOutputDialog);
+  EXPECT_EQ(TextOf(*d, kMeterRollOutputAccept), "ACCEPT");
+  EXPECT_EQ(TextOf(*d, kMeterRollOutputCancel), "CANCEL");
+  for (int i = 0; i < 3; ++i) d->sendCommand(kMinimumOutputUp);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kMeterRollMinimumOutput), 64);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kCalibrationCommand), 2);
+  for (int i = 0; i < 3; ++i) d->sendCommand(kMaximumOutputDown);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kMeterRollMaximumOutput), 165);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kCalibrationCommand), 1);
+  d->sendCommand(kMeterRollOutputDefault);
+  EXPECT_EQ(TextOf(*d, kMinimumPercentBox), " 12.55 %");
+  EXPECT_EQ(TextOf(*d, kMinimumVoltsBox), " ~1.3 V");
+  EXPECT_EQ(TextOf(*d, kMaximumPercentBox), " 74.51 %");
+  EXPECT_EQ(TextOf(*d, kMaximumVoltsBox), " ~7.5 V");
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kMeterRollMinimumOutput), 32);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kMeterRollMaximumOutput), 190);
+  d->sendCommand(kMeterRollOutputCancel);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kCalibrationCommand), 0) << "the test ends";
+  EXPECT_TRUE(link::IsChangeRequestPending(shared, link::ChangeRequest::kCalibrationCommand));
 }
 
 }  // namespace
