@@ -8,6 +8,8 @@
   DIALOG(177, MakeBurnerModeDialog, std::nullopt)                    \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
   DIALOG(199, MakeSetTimeDialog, std::nullopt)                       \
+  DIALOG(202, MakeLightOutputsDialog, std::nullopt)                  \
+  DIALOG(203, MakeSwitchTestDialog, std::nullopt)                    \
   DIALOG(223, MakeMoistureCalibrationDialog, std::nullopt)           \
   DIALOG(226, MakeUnloadBushelsDialog, std::nullopt)                 \
   DIALOG(252, MakeMeterRollOutputDialog, std::nullopt)               \

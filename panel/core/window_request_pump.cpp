@@ -2,6 +2,8 @@
 
 #include "panel/core/main_window.h"
 #include "panel/dialogs/diagnostics_dialog.h"
+#include "panel/dialogs/light_outputs_dialog.h"
+#include "panel/dialogs/switch_test_dialog.h"
 #include "panel/dialogs/unload_bushels_dialog.h"
 #include "panel/link/window_requests.h"
 #include "panel/screens/status_window.h"
@@ -55,6 +57,18 @@ void WindowRequestPump::Apply() {
   if (repaints & link::kRepaintDialog168) {
     if (auto* d = dynamic_cast<dialogs::DiagnosticsDialog*>(
             platform::CeDialog::OpenDialog(dialogs::kDiagnosticsDialog))) {
+      d->Refresh();
+    }
+  }
+  if (repaints & link::kRepaintDialog202) {
+    if (auto* d = dynamic_cast<dialogs::LightOutputsDialog*>(
+            platform::CeDialog::OpenDialog(dialogs::kLightOutputsDialog))) {
+      d->Refresh();
+    }
+  }
+  if (repaints & link::kRepaintDialog203) {
+    if (auto* d = dynamic_cast<dialogs::SwitchTestDialog*>(
+            platform::CeDialog::OpenDialog(dialogs::kSwitchTestDialog))) {
       d->Refresh();
     }
   }

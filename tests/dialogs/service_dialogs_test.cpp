@@ -11,16 +11,19 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/core/hold_to_repeat.h"
 #include "panel/core/panel_context.h"
+#include "panel/core/window_request_pump.h"
 #include "panel/dialogs/air_switch_question_dialog.h"
 #include "panel/dialogs/burner_mode_dialog.h"
 #include "panel/dialogs/diagnostics_dialog.h"
 #include "panel/dialogs/fan_heater_bytes.h"
+#include "panel/dialogs/light_outputs_dialog.h"
 #include "panel/dialogs/meter_roll_output_dialog.h"
 #include "panel/dialogs/moisture_calibration_dialog.h"
 #include "panel/dialogs/panel_keys_question_dialog.h"
 #include "panel/dialogs/sensor_shutdown_question_dialog.h"
 #include "panel/dialogs/set_time_dialog.h"
 #include "panel/dialogs/software_info_dialog.h"
+#include "panel/dialogs/switch_test_dialog.h"
 #include "panel/dialogs/unload_bushels_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -98,7 +101,9 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
                         {kBurnerModeDialog, kBurnerModeCancel},
                         {kDiagnosticsDialog, kDiagnosticsExit},
                         {kMeterRollOutputDialog, kMeterRollOutputAccept},
-                        {kMeterRollOutputDialog, kMeterRollOutputCancel}};
+                        {kMeterRollOutputDialog, kMeterRollOutputCancel},
+                        {kLightOutputsDialog, kLightOutputsExit},
+                        {kSwitchTestDialog, kSwitchTestExit}};
   // The dryer's values are not the defaults: an offset below zero, a mode value without a box.
   panel->shared.image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
   panel->shared.image.Set(link::status::kBphMultiplier, 104);
@@ -450,6 +455,34 @@ TEST_F(ServiceDialogsTest, MeterRollOutputsStopAtTheirLimitsAndRunTheOutputTest)
   d->sendCommand(kMeterRollOutputCancel);
   EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kCalibrationCommand), 0) << "the test ends";
   EXPECT_TRUE(link::IsChangeRequestPending(shared, link::ChangeRequest::kCalibrationCommand));
+}
+
+bool Checked(platform::CeDialog& d, int id) {
+  auto* b = qobject_cast<QAbstractButton*>(d.control(id));
+  return b && b->isChecked();
+}
+
+TEST_F(ServiceDialogsTest, InputPagesShowTheirBitsAndFollowTheImage) {
+  auto& image = panel->shared.image;
+  image.Set(link::status::kLightOutputsActivated + 1, 0x01);  // J2-08 START on
+  image.Set(link::status::kLightOutputsShorted, 0x02);        // J1-02 BURNER 6 shorted
+  image.Set(link::status::kSwitchInputs + 2, 0x80);           // J3-05 BURNER 6 AUTO
+  image.Set(link::status::kDryerFamily, 0x20);                // third switch of the bank
+  auto lights = Open(kLightOutputsDialog);
+  EXPECT_TRUE(Checked(*lights, 1076));
+  EXPECT_TRUE(Checked(*lights, 1046));
+  EXPECT_FALSE(Checked(*lights, 1047));
+  auto switches = Open(kSwitchTestDialog);
+  EXPECT_TRUE(Checked(*switches, 1046));
+  EXPECT_TRUE(Checked(*switches, 1135));
+  EXPECT_FALSE(Checked(*switches, 1045));
+  EXPECT_EQ(TextOf(*switches, 1126), "EXIT");
+
+  image.Set(link::status::kMeterRollByte, 0x11);  // START and MR PUSH BUTON
+  panel->shared.windows.Repaint(link::kRepaintDialog203);
+  panel->requests->Apply();
+  EXPECT_TRUE(Checked(*switches, 1068));
+  EXPECT_TRUE(Checked(*switches, 1127));
 }
 
 }  // namespace
