@@ -5,6 +5,7 @@
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
   DIALOG(168, MakeDiagnosticsDialog, std::nullopt)                   \
+  DIALOG(170, MakeBurnerDifferentialDialog, std::nullopt)            \
   DIALOG(177, MakeBurnerModeDialog, std::nullopt)                    \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph) \
   DIALOG(199, MakeSetTimeDialog, std::nullopt)                       \
@@ -13,7 +14,8 @@
   DIALOG(223, MakeMoistureCalibrationDialog, std::nullopt)           \
   DIALOG(226, MakeUnloadBushelsDialog, std::nullopt)                 \
   DIALOG(252, MakeMeterRollOutputDialog, std::nullopt)               \
-  DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)
+  DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)                  \
+  DIALOG(514, MakePlenumManagerDialog, std::nullopt)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

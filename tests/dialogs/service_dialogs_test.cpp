@@ -13,6 +13,7 @@
 #include "panel/core/panel_context.h"
 #include "panel/core/window_request_pump.h"
 #include "panel/dialogs/air_switch_question_dialog.h"
+#include "panel/dialogs/burner_differential_dialog.h"
 #include "panel/dialogs/burner_mode_dialog.h"
 #include "panel/dialogs/diagnostics_dialog.h"
 #include "panel/dialogs/fan_heater_bytes.h"
@@ -20,6 +21,7 @@
 #include "panel/dialogs/meter_roll_output_dialog.h"
 #include "panel/dialogs/moisture_calibration_dialog.h"
 #include "panel/dialogs/panel_keys_question_dialog.h"
+#include "panel/dialogs/plenum_manager_dialog.h"
 #include "panel/dialogs/sensor_shutdown_question_dialog.h"
 #include "panel/dialogs/set_time_dialog.h"
 #include "panel/dialogs/software_info_dialog.h"
@@ -51,6 +53,17 @@ std::vector<std::u16string> EnglishTexts() {
     lines[number - 1] = QString::fromStdString(line.substr(tab + 1)).toStdU16String();
   }
   return lines;
+}
+
+bool Checked(platform::CeDialog& d, int id) {
+  auto* b = qobject_cast<QAbstractButton*>(d.control(id));
+  return b && b->isChecked();
+}
+
+uint8_t OutgoingByte(const link::LinkShared& shared, link::ChangeRequest id) {
+  uint8_t b = 0;
+  link::ReadOutgoing(shared, id, {&b, 1});
+  return b;
 }
 
 class ServiceDialogsTest : public kelvor::testing::PanelFixture {
@@ -103,7 +116,10 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
                         {kMeterRollOutputDialog, kMeterRollOutputAccept},
                         {kMeterRollOutputDialog, kMeterRollOutputCancel},
                         {kLightOutputsDialog, kLightOutputsExit},
-                        {kSwitchTestDialog, kSwitchTestExit}};
+                        {kSwitchTestDialog, kSwitchTestExit},
+                        {kBurnerDifferentialDialog, kBurnerDifferentialAccept},
+                        {kPlenumManagerDialog, kPlenumManagerAccept},
+                        {kPlenumManagerDialog, kPlenumManagerCancel}};
   // The dryer's values are not the defaults: an offset below zero, a mode value without a box.
   panel->shared.image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
   panel->shared.image.Set(link::status::kBphMultiplier, 104);
@@ -355,12 +371,6 @@ TEST_F(ServiceDialogsTest, QuestionsLeftWithNoOrCancelSendNothing) {
   EXPECT_EQ(shared.meterRoll.panelKeys.load(), 0);
 }
 
-uint8_t OutgoingByte(const link::LinkShared& shared, link::ChangeRequest id) {
-  uint8_t b = 0;
-  link::ReadOutgoing(shared, id, {&b, 1});
-  return b;
-}
-
 // Two fan/heaters fitted: only #1 and #2 change, and only bit 2 of their bytes.
 TEST_F(ServiceDialogsTest, AirSwitchTestingOffTakesTwoYesesAndChangesOnlyTheFittedHeaters) {
   auto& shared = panel->shared;
@@ -457,11 +467,6 @@ TEST_F(ServiceDialogsTest, MeterRollOutputsStopAtTheirLimitsAndRunTheOutputTest)
   EXPECT_TRUE(link::IsChangeRequestPending(shared, link::ChangeRequest::kCalibrationCommand));
 }
 
-bool Checked(platform::CeDialog& d, int id) {
-  auto* b = qobject_cast<QAbstractButton*>(d.control(id));
-  return b && b->isChecked();
-}
-
 TEST_F(ServiceDialogsTest, InputPagesShowTheirBitsAndFollowTheImage) {
   auto& image = panel->shared.image;
   image.Set(link::status::kLightOutputsActivated + 1, 0x01);  // J2-08 START on
@@ -483,6 +488,42 @@ TEST_F(ServiceDialogsTest, InputPagesShowTheirBitsAndFollowTheImage) {
   panel->requests->Apply();
   EXPECT_TRUE(Checked(*switches, 1068));
   EXPECT_TRUE(Checked(*switches, 1127));
+}
+
+// The step goes to the plenum the operator chose, whenever the dialog paints.
+TEST_F(ServiceDialogsTest, BurnerDifferentialStepGoesToThePlenumBeingEdited) {
+  auto& shared = panel->shared;
+  for (size_t i = 0; i < 6; ++i) shared.image.Set(link::status::kBurnerDifferentials + i, 3);
+  auto d = Open(kBurnerDifferentialDialog);
+  auto* d170 = static_cast<BurnerDifferentialDialog*>(d.get());
+  d->sendCommand(kDifferentialStepButtons[4]);  // before any plenum button: #1
+  d->sendCommand(kPlenumButtons[3]);            // #4
+  d->sendCommand(kDifferentialStepButtons[0]);
+  d->sendCommand(kPlenumButtons[5]);  // #6 chosen, nothing stepped
+  d->grab();
+  EXPECT_EQ(d170->differential(0), 5);
+  EXPECT_EQ(d170->differential(3), 1);
+  EXPECT_EQ(d170->differential(5), 3) << "a plenum only selected keeps its value";
+  d->sendCommand(kBurnerDifferentialAccept);
+  EXPECT_EQ(PendingRequests(), 2);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerDifferential1), 5);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerDifferential4), 1);
+}
+
+TEST_F(ServiceDialogsTest, PlenumManagerStepsWrapAndKeepBitSix) {
+  auto& shared = panel->shared;
+  shared.image.Set(link::status::kPlenumTemperatureManager, 0x47);  // bit 6, time 15, size 25
+  auto d = Open(kPlenumManagerDialog);
+  EXPECT_EQ(TextOf(*d, kStepTimeBox), "15  MIN");
+  EXPECT_EQ(TextOf(*d, kStepSizeBox), QString("      25 %1F").arg(QChar(0x00B0)));
+  EXPECT_TRUE(Checked(*d, kPlenumManagerOffMark));
+  d->sendCommand(kStepTimeDecrease);  // 15 -> 240
+  d->sendCommand(kStepSizeIncrease);  // 25 -> 1
+  d->sendCommand(kPlenumManagerOnOff);
+  EXPECT_EQ(TextOf(*d, kStepTimeBox), "240 MIN");
+  EXPECT_TRUE(Checked(*d, kPlenumManagerOnMark));
+  d->sendCommand(kPlenumManagerAccept);
+  EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kPlenumTemperatureManager), 0xF8);
 }
 
 }  // namespace
