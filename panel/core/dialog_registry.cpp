@@ -15,6 +15,7 @@
   DIALOG(226, MakeUnloadBushelsDialog, std::nullopt)                 \
   DIALOG(252, MakeMeterRollOutputDialog, std::nullopt)               \
   DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)                  \
+  DIALOG(513, MakeUnloadParametersDialog, std::nullopt)              \
   DIALOG(514, MakePlenumManagerDialog, std::nullopt)
 
 namespace kelvor::dialogs {

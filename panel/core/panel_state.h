@@ -21,6 +21,9 @@ struct PanelState {
   uint32_t tick100Count = 0;
   // The end-of-auto-start message has been shown in this run.
   uint8_t autoStartFinishedShown = 0;
+  // The unload parameters' warning that the maximum rate must be above the minimum has been
+  // shown while stepping in this run.
+  uint8_t unloadRateWarningShown = 0;
 };
 
 inline constexpr uint32_t kDelayedRedrawTicks = 25;

@@ -27,6 +27,7 @@
 #include "panel/dialogs/software_info_dialog.h"
 #include "panel/dialogs/switch_test_dialog.h"
 #include "panel/dialogs/unload_bushels_dialog.h"
+#include "panel/dialogs/unload_parameters_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -119,10 +120,14 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
                         {kSwitchTestDialog, kSwitchTestExit},
                         {kBurnerDifferentialDialog, kBurnerDifferentialAccept},
                         {kPlenumManagerDialog, kPlenumManagerAccept},
-                        {kPlenumManagerDialog, kPlenumManagerCancel}};
+                        {kPlenumManagerDialog, kPlenumManagerCancel},
+                        {kUnloadParametersDialog, kUnloadParametersAccept},
+                        {kUnloadParametersDialog, kUnloadParametersCancel}};
   // The dryer's values are not the defaults: an offset below zero, a mode value without a box.
   panel->shared.image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
   panel->shared.image.Set(link::status::kBphMultiplier, 104);
+  panel->shared.image.SetU16HighFirst(link::status::kMaximumUnloadRate, 75);
+  panel->shared.image.SetU16HighFirst(link::status::kMinimumUnloadRate, 15);
   for (size_t i = 0; i < 6; ++i) {
     panel->shared.image.Set(link::status::kBurnerModes + i, static_cast<uint8_t>(0x04 | i % 4));
   }
@@ -524,6 +529,66 @@ TEST_F(ServiceDialogsTest, PlenumManagerStepsWrapAndKeepBitSix) {
   EXPECT_TRUE(Checked(*d, kPlenumManagerOnMark));
   d->sendCommand(kPlenumManagerAccept);
   EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kPlenumTemperatureManager), 0xF8);
+}
+
+TEST_F(ServiceDialogsTest, UnloadRatesShowTheBushelsPerHourTheyStandFor) {
+  struct Case {
+    const char* name;
+    uint8_t family, lengthIndex, meterRollByte;
+    int maximum, minimum;
+    const char *maximumBph, *minimumBph, *note;
+  };
+  const Case cases[] = {
+      {"24 ft, 7-inch rolls", 0x80, 8, 0x00, 80, 10, "2700", "337",
+       "*Based upon 24ft dryer @ 17.5 RPM."},
+      {"24 ft, 4-inch rolls", 0x80, 8, 0x02, 80, 10, "2488", "311",
+       "*Based upon 24ft dryer @ 17.5 RPM."},
+      {"model, index 6", 0x20, 6, 0x00, 80, 10, "5120", "640", "*Based upon 6400 BPH capacity."},
+      {"40 ft", 0x80, 14, 0x00, 50, 0, "2812", "0", "*Based upon 40ft dryer @ 17.5 RPM."},
+  };
+  for (const Case& c : cases) {
+    auto& image = panel->shared.image;
+    image.Set(link::status::kDryerFamily, c.family);
+    image.Set(link::status::kDryerLengthIndex, c.lengthIndex);
+    image.Set(link::status::kMeterRollByte, c.meterRollByte);
+    image.SetU16HighFirst(link::status::kMaximumUnloadRate, static_cast<uint16_t>(c.maximum));
+    image.SetU16HighFirst(link::status::kMinimumUnloadRate, static_cast<uint16_t>(c.minimum));
+    auto d = Open(kUnloadParametersDialog);
+    EXPECT_EQ(TextOf(*d, kMaximumBphBox), c.maximumBph) << c.name;
+    EXPECT_EQ(TextOf(*d, kMinimumBphBox), c.minimumBph) << c.name;
+    EXPECT_EQ(TextOf(*d, 1302), c.note) << c.name;
+  }
+}
+
+TEST_F(ServiceDialogsTest, EqualUnloadRatesWarnOnceWhileSteppingAndAgainOnAccept) {
+  auto& image = panel->shared.image;
+  image.SetU16HighFirst(link::status::kMaximumUnloadRate, 12);
+  image.SetU16HighFirst(link::status::kMinimumUnloadRate, 10);
+  platform::MessageBoxScript boxes;
+  auto d = Open(kUnloadParametersDialog);
+  d->sendCommand(kMaximumRateDecrease);
+  EXPECT_EQ(boxes.shown().size(), 0u);
+  boxes.Answer(platform::BoxAnswer::kNo);
+  d->sendCommand(kMaximumRateDecrease);  // 10 = 10
+  d->sendCommand(kMinimumRateIncrease);  // 11 > 10: the warning was shown already
+  EXPECT_EQ(boxes.shown().size(), 1u);
+  boxes.Answer(platform::BoxAnswer::kNo);
+  d->sendCommand(kUnloadParametersAccept);
+  EXPECT_EQ(boxes.shown().size(), 2u);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(PendingRequests(), 0) << "No sends nothing";
+
+  auto again = Open(kUnloadParametersDialog);  // 12 and 10 from the dryer
+  again->sendCommand(kMaximumRateDecrease);
+  again->sendCommand(kMaximumRateDecrease);
+  boxes.Answer(platform::BoxAnswer::kYes);
+  again->sendCommand(kUnloadParametersAccept);
+  uint8_t bytes[2] = {};
+  link::ReadOutgoing(panel->shared, link::ChangeRequest::kMaximumUnloadRate, bytes);
+  EXPECT_EQ(bytes[0] << 8 | bytes[1], 80);
+  EXPECT_EQ(PendingRequests(), 1);
+  EXPECT_FALSE(link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kMinimumUnloadRate))
+      << "the minimum was 10 already";
 }
 
 }  // namespace
