@@ -8,6 +8,11 @@ namespace {
 using platform::ControlKind;
 
 constexpr int kLine1 = 1456, kLine2 = 1457;
+constexpr unsigned kTextScreenLine1 = 406;
+constexpr unsigned kTextScreenLine2 = 407;
+constexpr unsigned kTextScreenCaption = 408;
+constexpr unsigned kTextKnobLine = 409;
+constexpr unsigned kTextKnobCaption = 410;
 
 constexpr platform::ControlTemplate kControls[] = {
     {kLine1, ControlKind::kCentredText, "", 8, 6, 280, 12},
@@ -26,9 +31,9 @@ PanelKeysQuestionDialog::PanelKeysQuestionDialog(QWidget* owner, link::LinkShare
     : QuestionDialog(kTemplate, {kPanelKeysYes, kPanelKeysNo, kPanelKeysCancel}, owner, texts),
       shared_(shared) {
   const bool screen = shared_.meterRoll.panelKeys.load(std::memory_order_relaxed) != 0;
-  setCaption(text(screen ? 410 : 408));
-  setControlText(kLine1, text(screen ? 409 : 406));
-  setControlText(kLine2, screen ? QString() : text(407));
+  setCaption(text(screen ? kTextKnobCaption : kTextScreenCaption));
+  setControlText(kLine1, text(screen ? kTextKnobLine : kTextScreenLine1));
+  setControlText(kLine2, screen ? QString() : text(kTextScreenLine2));
 }
 
 void PanelKeysQuestionDialog::onYes() {

@@ -52,9 +52,9 @@ constexpr platform::ControlTemplate kControls[] = {
     {kStepSizeBox, ControlKind::kReadOnlyEdit, "", 12, 122, 161, 16},
     {kStepSizeIncrease, ControlKind::kPushButton, "INCREASE", 12, 143, 78, 20},
     {kStepSizeDecrease, ControlKind::kPushButton, "DECREASE", 95, 143, 78, 20},
-    {kPlenumManagerAccept, ControlKind::kPushButton, "ACCEPT", 6, 180, 55, 22},
-    {kPlenumManagerCancel, ControlKind::kPushButton, "CANCEL", 65, 180, 55, 22},
-    {kPlenumManagerHelp, ControlKind::kPushButton, "HELP", 124, 180, 55, 22},
+    {kPlenumManagerAccept, ControlKind::kPushButton, "ACCEPT", 3, 180, 59, 22},
+    {kPlenumManagerCancel, ControlKind::kPushButton, "CANCEL", 63, 180, 59, 22},
+    {kPlenumManagerHelp, ControlKind::kPushButton, "HELP", 123, 180, 59, 22},
 };
 
 constexpr platform::DialogTemplate kTemplate{

@@ -10,6 +10,11 @@ namespace {
 using platform::ControlKind;
 
 constexpr int kLine1 = 1457, kLine2 = 1461;
+constexpr unsigned kTextSuspendCaption = 411;
+constexpr unsigned kTextRestoreCaption = 412;
+constexpr unsigned kTextSuspendLine1 = 413;
+constexpr unsigned kTextRestoreLine = 414;
+constexpr unsigned kTextSuspendLine2 = 415;
 constexpr uint8_t kShutdownSuspendedBit = 0x20;  // of the metering roll options byte
 
 constexpr platform::ControlTemplate kControls[] = {
@@ -29,9 +34,9 @@ SensorShutdownQuestionDialog::SensorShutdownQuestionDialog(QWidget* owner, link:
     : QuestionDialog(kTemplate, {kSensorShutdownYes, kSensorShutdownNo, kSensorShutdownCancel},
                      owner, texts),
       shared_(shared) {
-  setCaption(text(suspended() ? 412 : 411));
-  setControlText(kLine1, text(suspended() ? 414 : 413));
-  setControlText(kLine2, suspended() ? QString() : text(415));
+  setCaption(text(suspended() ? kTextRestoreCaption : kTextSuspendCaption));
+  setControlText(kLine1, text(suspended() ? kTextRestoreLine : kTextSuspendLine1));
+  setControlText(kLine2, suspended() ? QString() : text(kTextSuspendLine2));
 }
 
 bool SensorShutdownQuestionDialog::suspended() const {
