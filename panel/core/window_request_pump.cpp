@@ -11,16 +11,24 @@
 #include "platform/widgets/thread_waker.h"
 
 namespace kelvor::core {
+namespace {
+
+// A dialog that shows live values renews them when it is open.
+template <typename Dialog>
+void RefreshIfOpen(int resource) {
+  if (auto* d = dynamic_cast<Dialog*>(platform::CeDialog::OpenDialog(resource))) d->Refresh();
+}
+
+}  // namespace
 
 WindowRequestPump::WindowRequestPump(MainWindow& main, link::WindowRequests& requests)
     : QObject(&main), main_(main), requests_(requests), waker_(new platform::ThreadWaker(this)) {
-  requests_.SetWaker([](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); }, waker_);
+  requests_.SetWaker([](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); },
+                     waker_);
   connect(waker_, &platform::ThreadWaker::woken, this, &WindowRequestPump::Apply);
 }
 
-WindowRequestPump::~WindowRequestPump() {
-  requests_.SetWaker(nullptr, nullptr);
-}
+WindowRequestPump::~WindowRequestPump() { requests_.SetWaker(nullptr, nullptr); }
 
 void WindowRequestPump::Apply() {
   const uint32_t layout = requests_.TakeLayout();
@@ -53,34 +61,13 @@ void WindowRequestPump::Apply() {
       main_.window(t.window)->update();
     }
   }
-  // Dialogs that show live values of the status image.
-  if (repaints & link::kRepaintDialog168) {
-    if (auto* d = dynamic_cast<dialogs::DiagnosticsDialog*>(
-            platform::CeDialog::OpenDialog(dialogs::kDiagnosticsDialog))) {
-      d->Refresh();
-    }
-  }
-  if (repaints & link::kRepaintDialog202) {
-    if (auto* d = dynamic_cast<dialogs::LightOutputsDialog*>(
-            platform::CeDialog::OpenDialog(dialogs::kLightOutputsDialog))) {
-      d->Refresh();
-    }
-  }
-  if (repaints & link::kRepaintDialog203) {
-    if (auto* d = dynamic_cast<dialogs::SwitchTestDialog*>(
-            platform::CeDialog::OpenDialog(dialogs::kSwitchTestDialog))) {
-      d->Refresh();
-    }
-  }
+  if (repaints & link::kRepaintDialog168) RefreshIfOpen<dialogs::DiagnosticsDialog>(168);
+  if (repaints & link::kRepaintDialog202) RefreshIfOpen<dialogs::LightOutputsDialog>(202);
+  if (repaints & link::kRepaintDialog203) RefreshIfOpen<dialogs::SwitchTestDialog>(203);
   if (repaints & link::kRepaintDialog223) {
-    if (auto* d = platform::CeDialog::OpenDialog(223)) d->update();
+    if (auto* d = platform::CeDialog::OpenDialog(223)) d->update();  // draws the readings itself
   }
-  if (repaints & link::kRepaintDialog226) {
-    if (auto* d = dynamic_cast<dialogs::UnloadBushelsDialog*>(
-            platform::CeDialog::OpenDialog(dialogs::kUnloadBushelsDialog))) {
-      d->ShowTotal();
-    }
-  }
+  if (repaints & link::kRepaintDialog226) RefreshIfOpen<dialogs::UnloadBushelsDialog>(226);
 }
 
 }  // namespace kelvor::core

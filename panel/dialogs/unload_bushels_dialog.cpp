@@ -66,7 +66,7 @@ UnloadBushelsDialog::UnloadBushelsDialog(QWidget* owner, link::LinkShared& share
   setControlText(kUnloadBushelsAccept, Text(texts_, kTextAccept));
   setControlText(kUnloadBushelsHelp, Text(texts_, kTextHelp));
   ShowMultiplier();
-  ShowTotal();
+  Refresh();
   centreOverOwner();
 }
 
@@ -74,7 +74,7 @@ void UnloadBushelsDialog::ShowMultiplier() {
   setControlText(kBphMultiplierBox, QString("  %1 %").arg(multiplier_));
 }
 
-void UnloadBushelsDialog::ShowTotal() {
+void UnloadBushelsDialog::Refresh() {
   const uint32_t total = static_cast<uint32_t>(shared_.image.U16LowFirst(status::kTotalBushels)) |
                          static_cast<uint32_t>(shared_.image.U16LowFirst(status::kTotalBushels + 2))
                              << 16;

@@ -30,7 +30,7 @@ class UnloadBushelsDialog : public platform::CeDialog {
   UnloadBushelsDialog(QWidget* owner, link::LinkShared& shared, language::LanguageTexts& texts);
 
   // The total follows the dryer while the dialog is open (the status decoder repaints it).
-  void ShowTotal();
+  void Refresh();
 
  protected:
   void onCommand(int id) override;
