@@ -12,12 +12,6 @@ namespace {
 
 Clock* gClock = nullptr;
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
-}
-
 // Names of the system's default (English) locale.
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",
                                        "May",     "June",     "July",      "August",
@@ -27,20 +21,65 @@ constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday
 
 bool ValidMonth(int month) { return month >= 1 && month <= 12; }
 
-// 0 = Sunday (Sakamoto's rule, Gregorian calendar); the month is valid.
-int DayOfWeek(int year, int month, int day) {
-  static constexpr int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-  if (month < 3) year -= 1;
-  const int d = (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
-  return d < 0 ? d + 7 : d;
-}
-
 // A name in full (4 or more letters of the picture) or its first three letters.
 void AppendName(std::string& out, const char* name, size_t run) {
   out.append(name, run >= 4 ? std::string_view(name).size() : 3);
 }
 
 }  // namespace
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (!ValidMonth(month)) return 31;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// Sakamoto's rule, Gregorian calendar.
+int DayOfWeek(int year, int month, int day) {
+  static constexpr int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (!ValidMonth(month)) return 0;
+  if (month < 3) year -= 1;
+  const int d = (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
+  return d < 0 ? d + 7 : d;
+}
+
+// Days from 1970-01-01 of a civil date and back (Howard Hinnant's algorithms).
+namespace {
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+}  // namespace
+
+int64_t CivilSeconds(const LocalTime& t) {
+  return DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 +
+         t.second;
+}
+
+LocalTime FromCivilSeconds(int64_t seconds) {
+  int64_t days = seconds / 86400;
+  int64_t rest = seconds % 86400;
+  if (rest < 0) {
+    rest += 86400;
+    --days;
+  }
+  const int64_t z = days + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  const int y = static_cast<int>(yoe + era * 400 + (m <= 2));
+  return {y, m, d, static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60),
+          static_cast<int>(rest % 60)};
+}
 
 LocalTime SystemClock::Now() const {
   const time_t now = ::time(nullptr);

@@ -20,6 +20,17 @@ struct LocalTime {
   bool operator==(const LocalTime&) const = default;
 };
 
+// Days in a month of a year (Gregorian leap years); the month is 1..12.
+int DaysInMonth(int year, int month);
+
+// Day of the week of a date, 0 = Sunday; the month is 1..12.
+int DayOfWeek(int year, int month, int day);
+
+// Seconds from 1 January 1970 of a local time read as if it were UTC, and back: the arithmetic
+// of the offset clock, free of time zones and daylight saving.
+int64_t CivilSeconds(const LocalTime& t);
+LocalTime FromCivilSeconds(int64_t seconds);
+
 // The same local time one second later, carried through minutes, days, months and years.
 LocalTime NextSecond(LocalTime t);
 

@@ -7,15 +7,27 @@
   DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect)         \
   DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)              \
   DIALOG(166, MakeMeterRollSpeedDialog, std::nullopt)                        \
+  DIALOG(168, MakeDiagnosticsDialog, std::nullopt)                           \
   DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)                  \
+  DIALOG(170, MakeBurnerDifferentialDialog, std::nullopt)                    \
+  DIALOG(177, MakeBurnerModeDialog, std::nullopt)                            \
   DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)          \
   DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph)                     \
   DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)                \
+  DIALOG(199, MakeSetTimeDialog, std::nullopt)                               \
+  DIALOG(202, MakeLightOutputsDialog, std::nullopt)                          \
+  DIALOG(203, MakeSwitchTestDialog, std::nullopt)                            \
+  DIALOG(223, MakeMoistureCalibrationDialog, std::nullopt)                   \
   DIALOG(224, MakeMoistureKeypadDialog, PanelWindow::kLineGraph)             \
   DIALOG(225, MakeMoistureSetpointDialog, PanelWindow::kLineGraph)           \
+  DIALOG(226, MakeUnloadBushelsDialog, std::nullopt)                         \
   DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues)           \
+  DIALOG(252, MakeMeterRollOutputDialog, std::nullopt)                       \
   DIALOG(258, MakeDataLoggerDialog, std::nullopt)                            \
+  DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)                          \
   DIALOG(479, MakeUserSettingsDialog, std::nullopt)                          \
+  DIALOG(513, MakeUnloadParametersDialog, std::nullopt)                      \
+  DIALOG(514, MakePlenumManagerDialog, std::nullopt)                         \
   DIALOG(597, MakeUnitsSwitchDialog, std::nullopt)                           \
   DIALOG(598, MakeMeterRollReverseDialog, std::nullopt)                      \
   DIALOG(599, MakeClearBatchCounterDialog, std::nullopt)                     \

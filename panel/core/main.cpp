@@ -12,6 +12,7 @@
 #include "panel/core/startup.h"
 #include "platform/ce_path.h"
 #include "platform/clock.h"
+#include "platform/offset_clock.h"
 #include "platform/registry.h"
 #include "platform/serial_port.h"
 #include "platform/widgets/fonts.h"
@@ -86,7 +87,11 @@ int main(int argc, char** argv) {
   if (!instance.IsFirst()) return 0;
 
   const platform::CeFileSystem fs(*root);
-  auto panel = core::StartPanel(fs, platform::PanelClock(),
+  // The operator's clock setting: the machine's clock, or a kept offset from it (README).
+  const std::unique_ptr<platform::Clock> clock =
+      platform::MakePanelClock(platform::ClockModeFromEnvironment(), platform::PanelRegistryFile());
+  platform::SetPanelClock(clock.get());
+  auto panel = core::StartPanel(fs, *clock,
                                 {platform::Com1DeviceName(), true, platform::PanelRegistryFile()});
   if (!panel) return 0;
   for (core::PanelWindow w : extraWindows) panel->main->ShowWindow(w);
@@ -97,5 +102,6 @@ int main(int argc, char** argv) {
   const int code = app.exec();
   // The panel goes before the application object: the link thread stops first, then the windows.
   panel.reset();
+  platform::SetPanelClock(nullptr);
   return code;
 }

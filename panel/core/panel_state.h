@@ -30,6 +30,9 @@ struct PanelState {
   uint8_t helpOpenedByHistory = 0;
   // The frame 0..6 of the rear-discharge picture sequence in the warning help.
   uint8_t helpPictureFrame = 0;
+  // The unload parameters' warning that the maximum rate must be above the minimum has been
+  // shown while stepping in this run.
+  uint8_t unloadRateWarningShown = 0;
 };
 
 inline constexpr uint32_t kDelayedRedrawTicks = 25;

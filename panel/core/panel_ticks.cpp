@@ -8,6 +8,7 @@
 #include "panel/dialogs/warning_help_dialog.h"
 #include "panel/dialogs/history_window.h"
 #include "panel/history/history_writer.h"
+#include "panel/dialogs/software_info_dialog.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -28,7 +29,6 @@ namespace {
 
 namespace status = link::status;
 
-constexpr int kSystemInformationDialog = 440;
 constexpr int kMeterRollSpeedDialog = 166;
 constexpr size_t kHelpTextLimit = 1999;
 
@@ -128,7 +128,10 @@ void PanelTicks::Tick1s() {
   }
 
   // 7. The system information dialog shows live figures.
-  if (auto* info = platform::CeDialog::OpenDialog(kSystemInformationDialog)) info->update();
+  if (auto* info = dynamic_cast<dialogs::SoftwareInfoDialog*>(
+          platform::CeDialog::OpenDialog(dialogs::kSoftwareInfoDialog))) {
+    info->Refresh();
+  }
 
   // 8. Holding the history window's EXIT button counts towards the hidden clear.
   if (auto* history = dynamic_cast<dialogs::HistoryWindow*>(

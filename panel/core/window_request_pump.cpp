@@ -7,6 +7,9 @@
 #include "platform/widgets/thread_waker.h"
 
 namespace kelvor::core {
+namespace {
+
+}  // namespace
 
 WindowRequestPump::WindowRequestPump(MainWindow& main, link::WindowRequests& requests)
     : QObject(&main), main_(main), requests_(requests), waker_(new platform::ThreadWaker(this)) {

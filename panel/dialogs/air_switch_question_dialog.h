@@ -1,0 +1,33 @@
+#pragma once
+
+#include "panel/dialogs/question_dialog.h"
+
+namespace kelvor::link {
+struct LinkShared;
+}
+
+namespace kelvor::dialogs {
+
+inline constexpr int kAirSwitchQuestionDialog = 608;
+inline constexpr int kAirSwitchYes = 1462;
+inline constexpr int kAirSwitchNo = 1463;
+inline constexpr int kAirSwitchCancel = 1464;
+inline constexpr int kAirSwitchLine = 1465;
+
+// Switches the air switch testing of the fitted fan/heaters off (two Yes presses) or back on
+// (one).
+class AirSwitchQuestionDialog : public QuestionDialog {
+ public:
+  AirSwitchQuestionDialog(QWidget* owner, link::LinkShared& shared, language::LanguageTexts& texts);
+
+ protected:
+  void onYes() override;
+
+ private:
+  void ShowLine();
+
+  link::LinkShared& shared_;
+  bool confirmedOnce_ = false;
+};
+
+}  // namespace kelvor::dialogs

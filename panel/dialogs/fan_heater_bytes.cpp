@@ -1,0 +1,46 @@
+#include "panel/dialogs/fan_heater_bytes.h"
+
+#include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
+
+namespace kelvor::dialogs {
+namespace {
+constexpr size_t kFanHeaterFlags1 = link::status::kFanHeaterFlags + 5;
+constexpr uint8_t kTestingLockedBit = 0x08;
+}  // namespace
+
+size_t BurnerModeOffset(size_t heater) {
+  return link::status::kBurnerModes + 5 - heater;
+}
+
+link::ChangeRequest BurnerModeRequest(size_t heater) {
+  return static_cast<link::ChangeRequest>(static_cast<size_t>(link::ChangeRequest::kBurnerMode1) -
+                                          heater);
+}
+
+size_t FittedFanHeaters(uint8_t countIndex) {
+  static constexpr size_t kFitted[] = {1, 2, 3, 4, 6};
+  return countIndex < std::size(kFitted) ? kFitted[countIndex] : 0;
+}
+
+bool AnyAirSwitchTestingDisabled(const link::SharedBytes& image) {
+  for (size_t h = 0; h < 6; ++h) {
+    if (image.Get(BurnerModeOffset(h)) & kAirSwitchTestingDisabledBit) return true;
+  }
+  return false;
+}
+
+bool AirSwitchTestingLocked(const link::SharedBytes& image) {
+  return image.Get(kFanHeaterFlags1) & kTestingLockedBit;
+}
+
+void SetAirSwitchTestingDisabled(link::LinkShared& shared, bool disabled) {
+  const size_t fitted = FittedFanHeaters(shared.image.Get(link::status::kFanHeaterCountIndex));
+  for (size_t h = 0; h < fitted; ++h) {
+    link::RaiseSettingBits(shared, BurnerModeRequest(h),
+                           disabled ? kAirSwitchTestingDisabledBit : 0,
+                           disabled ? 0 : kAirSwitchTestingDisabledBit);
+  }
+}
+
+}  // namespace kelvor::dialogs

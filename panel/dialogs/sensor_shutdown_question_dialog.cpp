@@ -1,0 +1,57 @@
+#include "panel/dialogs/sensor_shutdown_question_dialog.h"
+
+#include "panel/link/change_requests.h"
+#include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+using platform::ControlKind;
+
+constexpr int kLine1 = 1457, kLine2 = 1461;
+constexpr unsigned kTextSuspendCaption = 411;
+constexpr unsigned kTextRestoreCaption = 412;
+constexpr unsigned kTextSuspendLine1 = 413;
+constexpr unsigned kTextRestoreLine = 414;
+constexpr unsigned kTextSuspendLine2 = 415;
+constexpr uint8_t kShutdownSuspendedBit = 0x20;  // of the metering roll options byte
+
+constexpr platform::ControlTemplate kControls[] = {
+    {kLine1, ControlKind::kCentredText, "", 8, 6, 276, 12},
+    {kLine2, ControlKind::kCentredText, "", 8, 22, 276, 12},
+    {kSensorShutdownYes, ControlKind::kPushButton, "Yes", 30, 52, 70, 22},
+    {kSensorShutdownNo, ControlKind::kPushButton, "No", 111, 52, 70, 22},
+    {kSensorShutdownCancel, ControlKind::kPushButton, "CANCEL", 192, 52, 70, 22},
+};
+constexpr platform::DialogTemplate kTemplate{
+    kSensorShutdownQuestionDialog, 292, 89, "Dialog", "System", 8, kControls};
+
+}  // namespace
+
+SensorShutdownQuestionDialog::SensorShutdownQuestionDialog(QWidget* owner, link::LinkShared& shared,
+                                                           language::LanguageTexts& texts)
+    : QuestionDialog(kTemplate, {kSensorShutdownYes, kSensorShutdownNo, kSensorShutdownCancel},
+                     owner, texts),
+      shared_(shared) {
+  setCaption(text(suspended() ? kTextRestoreCaption : kTextSuspendCaption));
+  setControlText(kLine1, text(suspended() ? kTextRestoreLine : kTextSuspendLine1));
+  setControlText(kLine2, suspended() ? QString() : text(kTextSuspendLine2));
+}
+
+bool SensorShutdownQuestionDialog::suspended() const {
+  return shared_.image.Get(link::status::kMeteringRollOptions) & kShutdownSuspendedBit;
+}
+
+void SensorShutdownQuestionDialog::onYes() {
+  if (suspended()) {
+    link::RaiseSettingBits(shared_, link::ChangeRequest::kMeteringRollOptions, 0,
+                           kShutdownSuspendedBit);
+  } else {
+    link::RaiseSettingBits(shared_, link::ChangeRequest::kMeteringRollOptions,
+                           kShutdownSuspendedBit, 0);
+  }
+  accept();
+}
+
+}  // namespace kelvor::dialogs

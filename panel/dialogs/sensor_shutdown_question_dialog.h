@@ -1,0 +1,31 @@
+#pragma once
+
+#include "panel/dialogs/question_dialog.h"
+
+namespace kelvor::link {
+struct LinkShared;
+}
+
+namespace kelvor::dialogs {
+
+inline constexpr int kSensorShutdownQuestionDialog = 607;
+inline constexpr int kSensorShutdownYes = 1458;
+inline constexpr int kSensorShutdownNo = 1459;
+inline constexpr int kSensorShutdownCancel = 1460;
+
+// Suspends (or restores) the dryer's shutdown on a metering roll sensor failure.
+class SensorShutdownQuestionDialog : public QuestionDialog {
+ public:
+  SensorShutdownQuestionDialog(QWidget* owner, link::LinkShared& shared,
+                               language::LanguageTexts& texts);
+
+ protected:
+  void onYes() override;
+
+ private:
+  bool suspended() const;
+
+  link::LinkShared& shared_;
+};
+
+}  // namespace kelvor::dialogs
