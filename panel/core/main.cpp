@@ -39,6 +39,11 @@ Environment:
                    (default: $XDG_DATA_HOME/kelvor, created on first start)
   KELVOR_COM1      the serial device of COM1 (default /dev/ttyS0); a device that is missing or
                    fails is opened again every 2 s until it answers
+  KELVOR_SHELL     the program that opens the manuals folder (default xdg-open)
+  KELVOR_SETTINGS  the file of the stored view settings and the clock offset
+                   (default: the current user's QSettings file of Torvia/KelvorDryer)
+  KELVOR_CLOCK_MODE  "system" sets the machine's clock from the set time dialog; otherwise
+                   the panel keeps its own offset to it
   QT_QPA_PLATFORM  xcb, linuxfb, vnc or offscreen
 
 Only one KelvorDryer runs per storage root: a second start brings the first to the front.
