@@ -1,11 +1,14 @@
 // langgen: builds the panel's language folders from data/languages and checks built roots.
 //
-//   langgen --sources DIR --out ROOT [--config NAME]   writes ROOT/Languages/<CODE>/...
+//   langgen --sources DIR --out ROOT [--config NAME] [--languages EN,DE]
+//                                                      writes ROOT/Languages/<CODE>/... (all
+//                                                      languages, or only those listed)
 //   langgen --config NAME --out ROOT                   writes ROOT/KelvorLangConfig.txt only
 //   langgen --validate ROOT --sources DIR              checks every language under ROOT
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,18 @@ struct Options {
   std::string out;
   std::string config;
   std::string validate;
+  std::string languages;  // comma-separated folder codes; empty: every language
 };
+
+bool Wanted(const Options& options, const std::filesystem::path& folder) {
+  if (options.languages.empty()) return true;
+  const std::string list = "," + options.languages + ",";
+  return list.find("," + folder.filename().string() + ",") != std::string::npos;
+}
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: langgen --sources DIR --out ROOT [--config NAME]\n"
+               "usage: langgen --sources DIR --out ROOT [--config NAME] [--languages EN,DE]\n"
                "       langgen --config NAME --out ROOT\n"
                "       langgen --validate ROOT --sources DIR\n");
   return 2;
@@ -42,6 +52,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     else if (flag == "--out") options.out = value;
     else if (flag == "--config") options.config = value;
     else if (flag == "--validate") options.validate = value;
+    else if (flag == "--languages") options.languages = value;
     else return false;
   }
   return true;
@@ -59,10 +70,14 @@ int Generate(const Options& options) {
     QtPictureMaker pictures;
     const auto folders = LanguageFolders(options.sources);
     if (folders.empty()) problems.push_back(options.sources + " holds no language folder");
+    size_t made = 0;
     for (const auto& folder : folders) {
+      if (!Wanted(options, folder)) continue;
       const LanguageSource source = LoadLanguageSource(folder, problems);
       GenerateLanguage(source, shared, pictures, options.out, problems);
+      ++made;
     }
+    if (made == 0 && !folders.empty()) problems.push_back("no language matches " + options.languages);
   }
   if (!options.config.empty()) WriteLanguageConfig(options.out, options.config, problems);
   return Report(problems);
