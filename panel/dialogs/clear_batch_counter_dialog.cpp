@@ -1,14 +1,11 @@
 // Sets the dryer's batch counter back to 0.
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/dialogs/question_dialog.h"
 #include "panel/link/change_requests.h"
-#include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
 namespace {
-
-using platform::ControlKind;
 
 constexpr unsigned kTextCaption = 221;
 constexpr unsigned kTextQuestion = 220;
@@ -18,41 +15,29 @@ constexpr int kYes = 1393;
 constexpr int kNo = 1394;
 constexpr int kCancel = 1395;
 
-constexpr platform::ControlTemplate kControls[] = {
-    {kQuestion, ControlKind::kCentredText, "", 10, 10, 200, 30},
-    {kYes, ControlKind::kPushButton, "Yes", 10, 50, 60, 20},
-    {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
-    {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
-};
+constexpr platform::ControlTemplate kControls[] =
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{599,      220, 80,       "CLEAR BATCH COUNTER",
                                              "System", 8,   kControls};
 
-class ClearBatchCounterDialog : public platform::CeDialog {
+class ClearBatchCounterDialog : public QuestionDialog {
  public:
   ClearBatchCounterDialog(QWidget* owner, core::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner), context_(context) {
-    setCaption(Tr(context.texts, kTextCaption));
-    setControlText(kQuestion, Tr(context.texts, kTextQuestion));
-    setControlText(kYes, Tr(context.texts, kTextYes));
-    setControlText(kNo, Tr(context.texts, kTextNo));
-    setControlText(kCancel, Tr(context.texts, kTextCancel));
-    centreOverOwner();
+      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+        shared_(context.shared) {
+    setCaption(text(kTextCaption));
+    setControlText(kQuestion, text(kTextQuestion));
   }
 
  protected:
-  void onCommand(int id) override {
-    if (id == kYes) {
-      const uint8_t zero[2] = {0, 0};
-      link::RaiseChangeRequest(context_.shared, link::ChangeRequest::kBatchCounter, zero);
-      accept();
-    } else if (id == kNo || id == kCancel) {
-      reject();
-    }
-    platform::CeDialog::onCommand(id);
+  void onYes() override {
+    const uint8_t zero[2] = {0, 0};
+    link::RaiseChangeRequest(shared_, link::ChangeRequest::kBatchCounter, zero);
+    accept();
   }
 
  private:
-  core::PanelContext& context_;
+  link::LinkShared& shared_;
 };
 
 }  // namespace

@@ -4,11 +4,7 @@
 // the history window, which asked, does what Yes stands for once the question has closed, so
 // one question never opens over another.
 
-#include "platform/widgets/ce_dialog.h"
-
-namespace kelvor::language {
-class LanguageTexts;
-}
+#include "panel/dialogs/question_dialog.h"
 
 namespace kelvor::dialogs {
 
@@ -18,17 +14,14 @@ struct HistoryQuestionForm {
   unsigned captionText, lineText;  // text numbers
 };
 
-class HistoryQuestionDialog : public platform::CeDialog {
+class HistoryQuestionDialog : public QuestionDialog {
   Q_OBJECT
  public:
   HistoryQuestionDialog(const HistoryQuestionForm& form, QWidget* owner,
                         language::LanguageTexts& texts);
 
  protected:
-  void onCommand(int id) override;
-
- private:
-  const HistoryQuestionForm& form_;
+  void onYes() override { accept(); }
 };
 
 // Controls of a question of this size: the line across the top, the three buttons below it.

@@ -1,15 +1,13 @@
 // The metering roll reverse option: turns bit 4 of the metering roll options byte on or off.
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/dialogs/question_dialog.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
-#include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
 namespace {
-
-using platform::ControlKind;
 
 constexpr unsigned kTextCaption = 138;
 constexpr unsigned kTextTurnOn = 139;
@@ -21,45 +19,33 @@ constexpr int kCancel = 1385;
 constexpr int kQuestion = 1386;
 constexpr uint8_t kReverseBit = 0x10;
 
-constexpr platform::ControlTemplate kControls[] = {
-    {kQuestion, ControlKind::kCentredText, "", 10, 10, 200, 30},
-    {kYes, ControlKind::kPushButton, "Yes", 10, 50, 60, 20},
-    {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
-    {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
-};
+constexpr platform::ControlTemplate kControls[] =
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{598,      220, 80,       "METERING ROLL REVERSE",
                                              "System", 8,   kControls};
 
-class MeterRollReverseDialog : public platform::CeDialog {
+class MeterRollReverseDialog : public QuestionDialog {
  public:
   MeterRollReverseDialog(QWidget* owner, core::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner), context_(context) {
-    setCaption(Tr(context.texts, kTextCaption));
-    setControlText(kQuestion, Tr(context.texts, Active() ? kTextTurnOff : kTextTurnOn));
-    setControlText(kYes, Tr(context.texts, kTextYes));
-    setControlText(kNo, Tr(context.texts, kTextNo));
-    setControlText(kCancel, Tr(context.texts, kTextCancel));
-    centreOverOwner();
+      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+        shared_(context.shared) {
+    setCaption(text(kTextCaption));
+    setControlText(kQuestion, text(Active() ? kTextTurnOff : kTextTurnOn));
   }
 
  protected:
-  void onCommand(int id) override {
-    if (id == kYes) {
-      const bool active = Active();
-      link::RaiseSettingBits(context_.shared, link::ChangeRequest::kMeteringRollOptions,
-                             active ? 0 : kReverseBit, active ? kReverseBit : 0);
-      accept();
-    } else if (id == kNo || id == kCancel) {
-      reject();
-    }
-    platform::CeDialog::onCommand(id);
+  void onYes() override {
+    const bool active = Active();
+    link::RaiseSettingBits(shared_, link::ChangeRequest::kMeteringRollOptions,
+                           active ? 0 : kReverseBit, active ? kReverseBit : 0);
+    accept();
   }
 
  private:
   bool Active() const {
-    return (context_.shared.image.Get(link::status::kMeteringRollOptions) & kReverseBit) != 0;
+    return (shared_.image.Get(link::status::kMeteringRollOptions) & kReverseBit) != 0;
   }
-  core::PanelContext& context_;
+  link::LinkShared& shared_;
 };
 
 }  // namespace

@@ -1,13 +1,8 @@
 #include "panel/dialogs/question_dialog.h"
 
-#include "panel/language/language_texts.h"
+#include "panel/dialogs/dialog_texts.h"
 
 namespace kelvor::dialogs {
-namespace {
-constexpr unsigned kTextYes = 134;
-constexpr unsigned kTextNo = 135;
-constexpr unsigned kTextCancel = 10;
-}  // namespace
 
 QuestionDialog::QuestionDialog(const platform::DialogTemplate& dialogTemplate,
                                QuestionButtons buttons, QWidget* owner,
@@ -19,9 +14,7 @@ QuestionDialog::QuestionDialog(const platform::DialogTemplate& dialogTemplate,
   centreOverOwner();
 }
 
-QString QuestionDialog::text(unsigned number) const {
-  return QString::fromStdU16String(texts_.Text(number));
-}
+QString QuestionDialog::text(unsigned number) const { return Tr(texts_, number); }
 
 void QuestionDialog::onCommand(int id) {
   if (id == buttons_.yes) onYes();

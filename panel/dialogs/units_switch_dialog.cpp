@@ -2,14 +2,13 @@
 // units at once; the dryer learns them through bit 7 of the panel options byte.
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/dialogs/question_dialog.h"
+#include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
-#include "platform/widgets/ce_dialog.h"
+#include "panel/link/link_shared.h"
 
 namespace kelvor::dialogs {
 namespace {
-
-using platform::ControlKind;
 
 constexpr unsigned kTextToSiCaption = 132;
 constexpr unsigned kTextToSiQuestion = 133;
@@ -22,43 +21,32 @@ constexpr int kNo = 1381;
 constexpr int kQuestion = 1382;
 constexpr uint8_t kSiUnitsBit = 0x80;
 
-constexpr platform::ControlTemplate kControls[] = {
-    {kQuestion, ControlKind::kCentredText, "", 10, 10, 200, 30},
-    {kYes, ControlKind::kPushButton, "Yes", 10, 50, 60, 20},
-    {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
-    {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
-};
+constexpr platform::ControlTemplate kControls[] =
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{597, 220, 80, "UNITS", "System", 8, kControls};
 
-class UnitsSwitchDialog : public platform::CeDialog {
+class UnitsSwitchDialog : public QuestionDialog {
  public:
   UnitsSwitchDialog(QWidget* owner, core::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner), context_(context) {
-    const bool si = context.shared.derived.siUnits.load(std::memory_order_relaxed) != 0;
-    setCaption(Tr(context.texts, si ? kTextToEnglishCaption : kTextToSiCaption));
-    setControlText(kQuestion, Tr(context.texts, si ? kTextToEnglishQuestion : kTextToSiQuestion));
-    setControlText(kYes, Tr(context.texts, kTextYes));
-    setControlText(kNo, Tr(context.texts, kTextNo));
-    setControlText(kCancel, Tr(context.texts, kTextCancel));
-    centreOverOwner();
+      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+        shared_(context.shared) {
+    const bool si = SiUnits();
+    setCaption(text(si ? kTextToEnglishCaption : kTextToSiCaption));
+    setControlText(kQuestion, text(si ? kTextToEnglishQuestion : kTextToSiQuestion));
   }
 
  protected:
-  void onCommand(int id) override {
-    if (id == kYes) {
-      const bool si = context_.shared.derived.siUnits.load(std::memory_order_relaxed) == 0;
-      context_.shared.derived.siUnits.store(si ? 1 : 0, std::memory_order_relaxed);
-      link::RaiseSettingBits(context_.shared, link::ChangeRequest::kPanelOptions,
-                             si ? kSiUnitsBit : 0, si ? 0 : kSiUnitsBit);
-      accept();
-    } else if (id == kNo || id == kCancel) {
-      reject();
-    }
-    platform::CeDialog::onCommand(id);
+  void onYes() override {
+    const bool si = !SiUnits();
+    shared_.derived.siUnits.store(si ? 1 : 0, std::memory_order_relaxed);
+    link::RaiseSettingBits(shared_, link::ChangeRequest::kPanelOptions, si ? kSiUnitsBit : 0,
+                           si ? 0 : kSiUnitsBit);
+    accept();
   }
 
  private:
-  core::PanelContext& context_;
+  bool SiUnits() const { return shared_.derived.siUnits.load(std::memory_order_relaxed) != 0; }
+  link::LinkShared& shared_;
 };
 
 }  // namespace
