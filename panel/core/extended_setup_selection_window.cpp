@@ -57,10 +57,7 @@ ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(MainWindow& main,
                          {spec.captionBar, spec.background, true}),
       main_(main),
       context_(context) {
-  for (const MenuButtonSpec& b : kButtons) {
-    connect(MakeMenuButton(this, context.texts, b), &platform::BitmapButton::command, this,
-            &ExtendedSetupSelectionWindow::onCommand);
-  }
+  MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
   auto* language =
       new platform::BitmapButton(this, kLanguageButton, "LANGUAGE",
                                  QRect(555, 300, 60, 60).translated(clientRect().topLeft()));
@@ -71,10 +68,7 @@ ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(MainWindow& main,
 }
 
 platform::BitmapButton* ExtendedSetupSelectionWindow::button(Command command) const {
-  for (auto* b : findChildren<platform::BitmapButton*>()) {
-    if (b->commandId() == command) return b;
-  }
-  return nullptr;
+  return FindMenuButton(this, command);
 }
 
 void ExtendedSetupSelectionWindow::showEvent(QShowEvent* event) {

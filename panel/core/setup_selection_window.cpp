@@ -49,18 +49,12 @@ SetupSelectionWindow::SetupSelectionWindow(MainWindow& main, const PanelWindowSp
                          {spec.captionBar, spec.background, true}),
       main_(main),
       context_(context) {
-  for (const MenuButtonSpec& b : kButtons) {
-    connect(MakeMenuButton(this, context.texts, b), &platform::BitmapButton::command, this,
-            &SetupSelectionWindow::onCommand);
-  }
+  MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
   AdaptToDryerOptions();
 }
 
 platform::BitmapButton* SetupSelectionWindow::button(Command command) const {
-  for (auto* b : findChildren<platform::BitmapButton*>()) {
-    if (b->commandId() == command) return b;
-  }
-  return nullptr;
+  return FindMenuButton(this, command);
 }
 
 void SetupSelectionWindow::showEvent(QShowEvent* event) {
