@@ -14,6 +14,7 @@
 #include "support/temp_root.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/sim_board.h"
+#include "support/line_trace.h"
 
 namespace kelvor::link {
 namespace {
@@ -21,17 +22,7 @@ namespace {
 using kelvor::testing::PtyPair;
 using kelvor::testing::WaitUntil;
 
-// The requests the board received, in order, as hex lines of its trace.
-std::vector<std::string> ReceivedRequests(const std::string& trace) {
-  std::ifstream in(trace);
-  std::vector<std::string> requests;
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t rx = line.find(" RX ");
-    if (rx != std::string::npos) requests.push_back(line.substr(rx + 4));
-  }
-  return requests;
-}
+using kelvor::testing::ReceivedRequests;
 
 TEST(SettingRoad, PlenumSetpointRaisedSentEchoedConfirmed) {
   testing::TempRoot temp;

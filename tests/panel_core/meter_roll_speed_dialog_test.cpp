@@ -19,6 +19,7 @@
 #include "support/panel_fixture.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
+#include "support/line_trace.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -250,16 +251,7 @@ TEST_F(SpeedDialogTest, LearningPeriodIsAskedFirstInSchemeThree) {
   WithDialog([](MeterRollSpeedDialog&) {});
 }
 
-std::vector<std::string> ReceivedRequests(const std::string& trace) {
-  std::ifstream in(trace);
-  std::vector<std::string> requests;
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t rx = line.find(" RX ");
-    if (rx != std::string::npos) requests.push_back(line.substr(rx + 4));
-  }
-  return requests;
-}
+using kelvor::testing::ReceivedRequests;
 
 class SpeedDialogOnTheLineTest : public SpeedDialogTest {
  protected:

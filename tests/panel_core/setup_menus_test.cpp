@@ -20,6 +20,7 @@
 #include "support/panel_fixture.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
+#include "support/line_trace.h"
 
 namespace kelvor::core {
 namespace {
@@ -249,17 +250,7 @@ TEST_F(SetupMenusTest, AutoStartSetupRoad) {
   }
 }
 
-// The requests the simulated board received, as hex lines of its trace.
-std::vector<std::string> ReceivedRequests(const std::string& trace) {
-  std::ifstream in(trace);
-  std::vector<std::string> requests;
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t rx = line.find(" RX ");
-    if (rx != std::string::npos) requests.push_back(line.substr(rx + 4));
-  }
-  return requests;
-}
+using kelvor::testing::ReceivedRequests;
 
 class SetupOnTheLineTest : public SetupMenusTest {
  protected:

@@ -21,62 +21,17 @@
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
-#include "support/board_on_pty.h"
-#include "support/panel_fixture.h"
-#include "support/wait.h"
+#include "support/panel_on_sim.h"
 
 namespace kelvor::setpoints {
 namespace {
 
 using link::ChangeRequest;
 
-void Touch(QWidget* w, QEvent::Type type, QPoint at) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-  QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-  QApplication::sendEvent(w, &event);
-}
-void Click(QWidget* w) {
-  ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(w->isVisible());
-  Touch(w, QEvent::MouseButtonPress, QPoint(4, 4));
-  Touch(w, QEvent::MouseButtonRelease, QPoint(4, 4));
-}
+using kelvor::testing::Click;
 
-class SettingRoad : public kelvor::testing::PanelFixture {
+class SettingRoad : public kelvor::testing::PanelOnSimulator {
  protected:
-  void SetUp() override { kelvor::testing::TestApp(); }
-
-  void Connect(sim::SimOptions options = {},
-               const sim::Scenario& scenario = sim::DefaultScenario()) {
-    options.pace = false;
-    options.traceFile = (root.path() / "line.trace").string();
-    tracePath_ = options.traceFile;
-    board_ = std::make_unique<kelvor::testing::BoardOnPty>(options, scenario);
-    Start(board_->slavePath());
-    ASSERT_TRUE(WaitForImage([&] {
-      return panel->shared.image.U16LowFirst(link::status::kPlenumSetpoints + 10) == 180;
-    }));
-    ASSERT_TRUE(WaitForImage([&] { return !panel->shared.link.Lost(); }));
-  }
-  // Link cycles until `done`; the 175 ms timer signals a poll on every second tick.
-  bool WaitForImage(const std::function<bool()>& done) {
-    return kelvor::testing::WaitUntil([&] {
-      ticks().Tick175();
-      ticks().Tick175();
-      QApplication::processEvents();
-      return done();
-    });
-  }
-  // The requests the dryer received so far, as hex text, one per line.
-  std::vector<std::string> Received() {
-    std::vector<std::string> lines;
-    std::ifstream in(tracePath_);
-    for (std::string line; std::getline(in, line);) {
-      const size_t rx = line.find(" RX");
-      if (rx != std::string::npos) lines.push_back(line.substr(rx + 3) + " ");
-    }
-    return lines;
-  }
   // Presses the keypad's keys once it is open (it runs modally under `open`).
   void TypeWhenOpen(int resource, std::vector<int> keys) {
     QTimer::singleShot(0, [resource, keys] {
@@ -100,8 +55,7 @@ class SettingRoad : public kelvor::testing::PanelFixture {
       if (r.size() > 3 * 8) frames += r + "\n";
     }
     EXPECT_GE(carrying, 1u) << item << " not in the change request frames:\n" << frames;
-    const uint64_t seen = board_->board().requestsSeen();
-    ASSERT_TRUE(WaitForImage([&] { return board_->board().requestsSeen() >= seen + 6; }));
+    ASSERT_TRUE(WaitForRequests(6));
     const std::vector<std::string> all = Received();
     for (size_t i = untilConfirmed.size(); i < all.size(); ++i) {
       EXPECT_EQ(all[i].find(item), std::string::npos) << "sent after the echo: " << all[i];
@@ -111,8 +65,6 @@ class SettingRoad : public kelvor::testing::PanelFixture {
     return *qobject_cast<TempSelectWindow*>(window(core::PanelWindow::kTempSelect));
   }
 
-  std::unique_ptr<kelvor::testing::BoardOnPty> board_;
-  std::string tracePath_;
   platform::MessageBoxScript boxes;
 };
 
@@ -154,8 +106,7 @@ TEST_F(SettingRoad, OutOfRangeSendsNothing) {
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "The value entered is out of range.");
   EXPECT_FALSE(link::IsChangeRequestPending(panel->shared, ChangeRequest::kPlenumSetpoint1));
-  const uint64_t seen = board_->board().requestsSeen();
-  ASSERT_TRUE(WaitForImage([&] { return board_->board().requestsSeen() >= seen + 4; }));
+  ASSERT_TRUE(WaitForRequests(4));
   for (const std::string& r : Received()) EXPECT_EQ(r.find(" 00 45 02 "), std::string::npos) << r;
 }
 
