@@ -1,12 +1,13 @@
 #include "tools/package-builder/intel_hex_writer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 namespace kelvor::packaging {
-namespace {
 
-std::string Record(uint8_t type, uint16_t address, const uint8_t* data, size_t size) {
+std::string HexRecord(uint8_t type, uint16_t address, const std::vector<uint8_t>& data,
+                      const std::string& eol) {
   char digits[3];
   std::string line = ":";
   uint8_t sum = 0;
@@ -15,34 +16,36 @@ std::string Record(uint8_t type, uint16_t address, const uint8_t* data, size_t s
     line += digits;
     sum = static_cast<uint8_t>(sum + b);
   };
-  put(static_cast<uint8_t>(size));
+  put(static_cast<uint8_t>(data.size()));
   put(static_cast<uint8_t>(address >> 8));
   put(static_cast<uint8_t>(address));
   put(type);
-  for (size_t i = 0; i < size; ++i) put(data[i]);
+  for (uint8_t b : data) put(b);
   put(static_cast<uint8_t>(-sum));
-  return line + "\r\n";
+  return line + eol;
 }
 
-}  // namespace
-
-std::string ToIntelHex(const std::vector<uint8_t>& image) {
-  constexpr size_t kRecordBytes = 32;
+std::string ToIntelHex(const std::vector<uint8_t>& image, const HexWriteOptions& o) {
   std::string text;
   long segment = -1;
   for (size_t at = 0; at < image.size();) {
-    if (static_cast<long>(at >> 16) != segment) {
-      segment = static_cast<long>(at >> 16);
-      const auto value = static_cast<uint16_t>(segment + 1);
-      const uint8_t bytes[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
-      text += Record(4, 0, bytes, 2);
-    }
     // A record never crosses a 64 KB boundary.
-    const size_t n = std::min({kRecordBytes, image.size() - at, 0x10000 - (at & 0xFFFF)});
-    text += Record(0, static_cast<uint16_t>(at & 0xFFFF), image.data() + at, n);
+    const size_t n = std::min({o.recordSize, image.size() - at, 0x10000 - (at & 0xFFFF)});
+    const auto first = image.begin() + static_cast<ptrdiff_t>(at);
+    const std::vector<uint8_t> data(first, first + static_cast<ptrdiff_t>(n));
+    const bool erased = std::all_of(data.begin(), data.end(), [](uint8_t b) { return b == 0xFF; });
+    if (!(o.gaps && erased && n == o.recordSize)) {
+      if (o.extendedLinear && static_cast<long>(at >> 16) != segment) {
+        segment = static_cast<long>(at >> 16);
+        const auto value = static_cast<uint16_t>(segment + 1);
+        text += HexRecord(4, 0, {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)},
+                          o.eol);
+      }
+      text += HexRecord(0, static_cast<uint16_t>(at & 0xFFFF), data, o.eol);
+    }
     at += n;
   }
-  return text + ":00000001FF\r\n";
+  return text + ":00000001FF" + o.eol;
 }
 
 std::vector<uint8_t> SampleFirmwareImage(const std::string& fileName, size_t size) {
