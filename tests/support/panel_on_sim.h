@@ -71,15 +71,6 @@ class PanelOnSimulator : public PanelFixture {
     for (const std::string& r : ReceivedRequests(tracePath_)) lines.push_back(" " + r + " ");
     return lines;
   }
-  // The received requests that carried change request items (a bare poll is 8 bytes).
-  std::vector<std::string> ChangeFrames() const {
-    std::vector<std::string> frames;
-    for (const std::string& r : Received()) {
-      if (r.size() > 3 * 8) frames.push_back(r);
-    }
-    return frames;
-  }
-
   std::unique_ptr<BoardOnPty> board_;
   std::string tracePath_;
 };
