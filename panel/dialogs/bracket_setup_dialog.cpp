@@ -41,22 +41,22 @@ constexpr int kSpeedCaption = 1452;
 // Rows of the table in dialog units: outer high, inner high, setpoint, inner low, outer low.
 constexpr int kRowY[5] = {30, 52, 74, 96, 118};
 constexpr int kRowHeight = 16;
-constexpr int kMoistureX = 68, kSpeedOffsetX = 132, kSpeedX = 180;
+constexpr int kMoistureX = 74, kSpeedOffsetX = 132, kSpeedX = 180;
 
 constexpr platform::ControlTemplate kControls[] = {
     {kBracketsGroup, ControlKind::kGroupBox, "Brackets", 4, 2, 228, 138},
-    {kBracketMoistureCaption, ControlKind::kCentredText, "MOISTURE", kMoistureX, 16, 58, 12},
+    {kBracketMoistureCaption, ControlKind::kCentredText, "MOISTURE", kMoistureX, 16, 54, 12},
     {kSpeedCaption, ControlKind::kCentredText, "SPEED", kSpeedOffsetX, 16, 92, 12},
-    {kFirstLabel + 0, ControlKind::kStaticText, "OUTER HIGH", 8, kRowY[0] + 2, 58, 12},
-    {kFirstLabel + 1, ControlKind::kStaticText, "INNER HIGH", 8, kRowY[1] + 2, 58, 12},
-    {kFirstLabel + 2, ControlKind::kStaticText, "SETPOINT", 8, kRowY[2] + 2, 58, 12},
-    {kFirstLabel + 3, ControlKind::kStaticText, "INNER LOW", 8, kRowY[3] + 2, 58, 12},
-    {kFirstLabel + 4, ControlKind::kStaticText, "OUTER LOW", 8, kRowY[4] + 2, 58, 12},
-    {kBracketMoistureBoxes[0], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[0], 58, kRowHeight},
-    {kBracketMoistureBoxes[1], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[1], 58, kRowHeight},
-    {kBracketSetpointBox, ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[2], 58, kRowHeight},
-    {kBracketMoistureBoxes[2], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[3], 58, kRowHeight},
-    {kBracketMoistureBoxes[3], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[4], 58, kRowHeight},
+    {kFirstLabel + 0, ControlKind::kStaticText, "OUTER HIGH", 6, kRowY[0] + 2, 66, 12},
+    {kFirstLabel + 1, ControlKind::kStaticText, "INNER HIGH", 6, kRowY[1] + 2, 66, 12},
+    {kFirstLabel + 2, ControlKind::kStaticText, "SETPOINT", 6, kRowY[2] + 2, 66, 12},
+    {kFirstLabel + 3, ControlKind::kStaticText, "INNER LOW", 6, kRowY[3] + 2, 66, 12},
+    {kFirstLabel + 4, ControlKind::kStaticText, "OUTER LOW", 6, kRowY[4] + 2, 66, 12},
+    {kBracketMoistureBoxes[0], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[0], 54, kRowHeight},
+    {kBracketMoistureBoxes[1], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[1], 54, kRowHeight},
+    {kBracketSetpointBox, ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[2], 54, kRowHeight},
+    {kBracketMoistureBoxes[2], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[3], 54, kRowHeight},
+    {kBracketMoistureBoxes[3], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[4], 54, kRowHeight},
     {kBracketSpeedOffsetBoxes[0], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[0], 44, kRowHeight},
     {kBracketSpeedOffsetBoxes[1], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[1], 44, kRowHeight},
     {kBracketSpeedOffsetBoxes[2], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[3], 44, kRowHeight},
@@ -66,18 +66,18 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBracketMediumSpeedBox, ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[2], 44, kRowHeight},
     {kBracketSpeedBoxes[2], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[3], 44, kRowHeight},
     {kBracketSpeedBoxes[3], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[4], 44, kRowHeight},
-    {kFirstLabel + 5, ControlKind::kCentredText, "MOISTURE", 252, 16, 48, 12},
-    {kFirstLabel + 6, ControlKind::kCentredText, "SPEED", 304, 16, 48, 12},
-    {kBracketMoistureIncrease, ControlKind::kPushButton, "INC", 252, 30, 48, 20},
-    {kBracketMoistureDecrease, ControlKind::kPushButton, "DEC", 252, 54, 48, 20},
-    {kBracketSpeedIncrease, ControlKind::kPushButton, "INC", 304, 30, 48, 20},
-    {kBracketSpeedDecrease, ControlKind::kPushButton, "DEC", 304, 54, 48, 20},
-    {kBracketSelect, ControlKind::kPushButton, "SELECT", 252, 82, 100, 20},
-    {kBracketDefaults, ControlKind::kPushButton, "SELECT DEFAULTS", 252, 106, 100, 20},
-    {kBracketAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 252, 150, 100, 24},
+    {kFirstLabel + 5, ControlKind::kCentredText, "MOISTURE", 248, 16, 54, 12},
+    {kFirstLabel + 6, ControlKind::kCentredText, "SPEED", 306, 16, 54, 12},
+    {kBracketMoistureIncrease, ControlKind::kPushButton, "INC", 248, 30, 54, 20},
+    {kBracketMoistureDecrease, ControlKind::kPushButton, "DEC", 248, 54, 54, 20},
+    {kBracketSpeedIncrease, ControlKind::kPushButton, "INC", 306, 30, 54, 20},
+    {kBracketSpeedDecrease, ControlKind::kPushButton, "DEC", 306, 54, 54, 20},
+    {kBracketSelect, ControlKind::kPushButton, "SELECT", 248, 82, 112, 20},
+    {kBracketDefaults, ControlKind::kPushButton, "SELECT DEFAULTS", 248, 106, 112, 20},
+    {kBracketAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 248, 150, 112, 24},
 };
 constexpr platform::DialogTemplate kTemplate{kBracketSetupDialog,
-                                             358,
+                                             364,
                                              180,
                                              "BRACKETED 5 SPEED MOISTURE CONTROL SETUP - 23",
                                              "System",
@@ -117,6 +117,7 @@ class BracketSetupDialog : public platform::CeDialog {
     setControlText(kBracketDefaults, Tr(texts, kTextDefaults));
     setControlText(kBracketAccept, Tr(texts, kTextAccept));
     ShowValues();
+    MakeBoxesReadOnly(*this);
     centreOverOwner();
   }
 
@@ -160,7 +161,7 @@ class BracketSetupDialog : public platform::CeDialog {
   }
 
  private:
-  static constexpr int kSelectionLineLength = 24;
+  static constexpr int kSelectionLineLength = 16;
 
   void Step(BracketColumn column, int direction) {
     if (drying::StepBracket(brackets_, column, pair_, direction, scheme_) == StepResult::kRefused) {

@@ -67,17 +67,17 @@ constexpr platform::ControlTemplate kControls[] = {
     {kFlowMoistureFiveSpeed, ControlKind::kPushButton, "5 SPEED", 12, 146, 68, 18},
     {kFlowMoistureFiveSpeedMark, ControlKind::kRadioButton, "5 SPEED", 84, 149, 78, 12},
     {kFiveSpeedGroup, ControlKind::kGroupBox, "5 Speed Options", 170, 2, 158, 54},
-    {kFlowAutoCentering, ControlKind::kPushButton, "AUTO CENTERING", 176, 13, 78, 18},
-    {kFlowAutoCenteringMark, ControlKind::kRadioButton, "ENABLED", 258, 16, 68, 12},
-    {kFlowFiveSpeedSetup, ControlKind::kPushButton, "5 SPEED SETUP", 176, 34, 78, 18},
+    {kFlowAutoCentering, ControlKind::kPushButton, "AUTO CENTERING", 176, 13, 86, 18},
+    {kFlowAutoCenteringMark, ControlKind::kRadioButton, "ENABLED", 266, 16, 60, 12},
+    {kFlowFiveSpeedSetup, ControlKind::kPushButton, "5 SPEED SETUP", 176, 34, 86, 18},
     {kUpperSensorGroup, ControlKind::kGroupBox, "", 170, 58, 158, 54},
-    {kFlowUpperSensorSelect, ControlKind::kPushButton, "SELECT", 176, 72, 78, 18},
-    {kFlowUpperSensorEnabledMark, ControlKind::kRadioButton, "ENABLED", 258, 70, 68, 12},
-    {kFlowUpperSensorDisabledMark, ControlKind::kRadioButton, "DISABLED", 258, 86, 68, 12},
+    {kFlowUpperSensorSelect, ControlKind::kPushButton, "SELECT", 176, 72, 86, 18},
+    {kFlowUpperSensorEnabledMark, ControlKind::kRadioButton, "ENABLED", 266, 70, 60, 12},
+    {kFlowUpperSensorDisabledMark, ControlKind::kRadioButton, "DISABLED", 266, 86, 60, 12},
     {kSafetyGroup, ControlKind::kGroupBox, "Safety Limits", 170, 114, 158, 54},
-    {kFlowSafety, ControlKind::kPushButton, "ENABLE", 176, 125, 78, 18},
-    {kFlowMaximumGrainTemperature, ControlKind::kPushButton, "MAX GRAIN TEMP", 176, 146, 78, 18},
-    {kFlowMaximumGrainTemperatureBox, ControlKind::kReadOnlyEdit, "", 258, 147, 64, 16},
+    {kFlowSafety, ControlKind::kPushButton, "ENABLE", 176, 125, 86, 18},
+    {kFlowMaximumGrainTemperature, ControlKind::kPushButton, "MAX GRAIN TEMP", 176, 146, 86, 18},
+    {kFlowMaximumGrainTemperatureBox, ControlKind::kReadOnlyEdit, "", 266, 147, 58, 16},
     {kFlowHelp, ControlKind::kPushButton, "HELP", 6, 174, 60, 22},
     {kFlowAccept, ControlKind::kPushButton, "ACCEPT", 268, 174, 60, 22},
 };
@@ -102,6 +102,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
                            kFlowMoistureFiveSpeedMark, kFlowAutoCenteringMark,
                            kFlowUpperSensorEnabledMark, kFlowUpperSensorDisabledMark});
     Refresh();
+    MakeBoxesReadOnly(*this);
     centreOverOwner(0, -20);
   }
 

@@ -1,6 +1,7 @@
 #include "panel/dialogs/drying_dialog_support.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -41,6 +42,12 @@ void Mark(platform::CeDialog& dialog, int id, bool marked) {
 bool IsMarked(const platform::CeDialog& dialog, int id) {
   auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id));
   return radio && radio->isChecked();
+}
+
+void MakeBoxesReadOnly(platform::CeDialog& dialog) {
+  for (auto* box : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    box->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, bool enabled) {

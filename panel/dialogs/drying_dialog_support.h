@@ -31,6 +31,9 @@ void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids);
 void Mark(platform::CeDialog& dialog, int id, bool marked);
 bool IsMarked(const platform::CeDialog& dialog, int id);
 
+// The value boxes only show values: no caret or focus frame in them.
+void MakeBoxesReadOnly(platform::CeDialog& dialog);
+
 void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, bool enabled);
 
 // A help text file of the current language in an OK / Cancel box with a caption by number.

@@ -31,17 +31,17 @@ constexpr unsigned kTextHelpCaption = 358;
 constexpr int kBitmapMoistureControlSetup = 24;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kDryingModeContinuousFlow, ControlKind::kPushButton, "CONTINUOUS FLOW", 8, 8, 100, 24},
-    {kDryingModeContinuousFlowMark, ControlKind::kRadioButton, "CONTINUOUS FLOW", 116, 14, 96, 12},
-    {kDryingModeStagedBatch, ControlKind::kPushButton, "STAGED BATCH", 8, 38, 100, 24},
-    {kDryingModeStagedBatchMark, ControlKind::kRadioButton, "STAGED BATCH", 116, 44, 96, 12},
+    {kDryingModeContinuousFlow, ControlKind::kPushButton, "CONTINUOUS FLOW", 8, 8, 112, 24},
+    {kDryingModeContinuousFlowMark, ControlKind::kRadioButton, "CONTINUOUS FLOW", 126, 14, 112, 12},
+    {kDryingModeStagedBatch, ControlKind::kPushButton, "STAGED BATCH", 8, 38, 112, 24},
+    {kDryingModeStagedBatchMark, ControlKind::kRadioButton, "STAGED BATCH", 126, 44, 112, 12},
     {kDryingModeMoistureControlSetup, ControlKind::kOwnerDrawButton, "MOISTURE CONTROL SETUP", 8,
      70, 100, 29},
-    {kDryingModeHelp, ControlKind::kPushButton, "HELP", 116, 108, 46, 20},
-    {kDryingModeAccept, ControlKind::kPushButton, "ACCEPT", 166, 108, 46, 20},
+    {kDryingModeHelp, ControlKind::kPushButton, "HELP", 120, 108, 56, 20},
+    {kDryingModeAccept, ControlKind::kPushButton, "ACCEPT", 180, 108, 56, 20},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kDryingModeDialog, 220, 134, "Drying Mode Selection - 07", "System", 8, kControls};
+    kDryingModeDialog, 244, 134, "Drying Mode Selection - 07", "System", 8, kControls};
 
 class DryingModeDialog : public platform::CeDialog {
  public:

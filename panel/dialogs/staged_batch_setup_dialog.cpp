@@ -106,6 +106,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
                            kBatchSingleMark, kBatchDualMark, kBatchFullHeatMark,
                            kBatchTwoThirdsHeatMark, kBatchHalfHeatMark});
     Refresh();
+    MakeBoxesReadOnly(*this);
     centreOverOwner(0, -20);
   }
 
