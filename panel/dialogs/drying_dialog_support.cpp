@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include "panel/dialogs/drying_mode_dialog.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/screen_text.h"

@@ -20,8 +20,6 @@ class CeDialog;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kDryingModeDialog = 512;
-
 // A one-byte setting as a dialog starts editing it: the value the panel is still sending while
 // its request is pending (an earlier change not yet echoed), else the dryer's.
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id);
