@@ -97,6 +97,35 @@ class DryingDialogsTest : public kelvor::testing::PanelFixture {
   platform::MessageBoxScript boxes;
 };
 
+TEST_F(DryingDialogsTest, HelpButtonsShowTheirHelpTextsUnderTheirCaptions) {
+  struct Case {
+    int dialog, help;
+    const char* file;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {kDryingModeDialog, kDryingModeHelp, "DryingModeSelectionHelp.txt", "DRYING MODE HELP"},
+      {kContinuousFlowSetupDialog, kFlowHelp, "SelectDryingCriteriaHelp.txt",
+       "DRYING CRITERIA HELP"},
+      {kStagedBatchSetupDialog, kBatchHelp, "AvailableDryingModesHelp.txt",
+       "AVAILABLE DRYING MODES"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string text = u"Help of " + QString(c.file).toStdU16String();
+    root.Write(std::string("Languages/EN/") + c.file,
+               kelvor::testing::Utf16File({text}, u"", false));
+    auto d = Open(c.dialog);
+    d->sendCommand(c.help);
+    ASSERT_FALSE(boxes.shown().empty()) << c.file;
+    const platform::ShownBox& box = boxes.shown().back();
+    EXPECT_EQ(box.text.toStdU16String(), text);
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_EQ(box.buttons, platform::BoxButtons::kOkCancel);
+    EXPECT_TRUE(d->isVisible()) << c.file;
+    EXPECT_EQ(PendingCount(), 0) << c.file;
+  }
+}
+
 // ---- Continuous flow setup -------------------------------------------------------------------
 
 TEST_F(DryingDialogsTest, SchemeNotOfferedShowsAsTwoSpeedAndIsLeftToTheDryer) {
