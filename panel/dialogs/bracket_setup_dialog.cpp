@@ -52,15 +52,23 @@ constexpr platform::ControlTemplate kControls[] = {
     {kFirstLabel + 2, ControlKind::kStaticText, "SETPOINT", 6, kRowY[2] + 2, 66, 12},
     {kFirstLabel + 3, ControlKind::kStaticText, "INNER LOW", 6, kRowY[3] + 2, 66, 12},
     {kFirstLabel + 4, ControlKind::kStaticText, "OUTER LOW", 6, kRowY[4] + 2, 66, 12},
-    {kBracketMoistureBoxes[0], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[0], 54, kRowHeight},
-    {kBracketMoistureBoxes[1], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[1], 54, kRowHeight},
+    {kBracketMoistureBoxes[0], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[0], 54,
+     kRowHeight},
+    {kBracketMoistureBoxes[1], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[1], 54,
+     kRowHeight},
     {kBracketSetpointBox, ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[2], 54, kRowHeight},
-    {kBracketMoistureBoxes[2], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[3], 54, kRowHeight},
-    {kBracketMoistureBoxes[3], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[4], 54, kRowHeight},
-    {kBracketSpeedOffsetBoxes[0], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[0], 44, kRowHeight},
-    {kBracketSpeedOffsetBoxes[1], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[1], 44, kRowHeight},
-    {kBracketSpeedOffsetBoxes[2], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[3], 44, kRowHeight},
-    {kBracketSpeedOffsetBoxes[3], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[4], 44, kRowHeight},
+    {kBracketMoistureBoxes[2], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[3], 54,
+     kRowHeight},
+    {kBracketMoistureBoxes[3], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[4], 54,
+     kRowHeight},
+    {kBracketSpeedOffsetBoxes[0], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[0], 44,
+     kRowHeight},
+    {kBracketSpeedOffsetBoxes[1], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[1], 44,
+     kRowHeight},
+    {kBracketSpeedOffsetBoxes[2], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[3], 44,
+     kRowHeight},
+    {kBracketSpeedOffsetBoxes[3], ControlKind::kReadOnlyEdit, "", kSpeedOffsetX, kRowY[4], 44,
+     kRowHeight},
     {kBracketSpeedBoxes[0], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[0], 44, kRowHeight},
     {kBracketSpeedBoxes[1], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[1], 44, kRowHeight},
     {kBracketMediumSpeedBox, ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[2], 44, kRowHeight},
@@ -104,9 +112,9 @@ class BracketSetupDialog : public platform::CeDialog {
     setControlText(kBracketsGroup, Tr(texts, kTextBrackets));
     for (int i = 0; i < 7; ++i) setControlText(kFirstLabel + i, Tr(texts, kTextFirstLabel + i));
     setControlText(kSpeedCaption, Tr(texts, kTextSpeed));
-    setControlText(kBracketMoistureCaption,
-                   Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature
-                                                                      : kTextMoisture));
+    setControlText(
+        kBracketMoistureCaption,
+        Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture));
     for (int id : {kBracketMoistureIncrease, kBracketSpeedIncrease}) {
       setControlText(id, Tr(texts, kTextIncrease));
     }
@@ -129,20 +137,31 @@ class BracketSetupDialog : public platform::CeDialog {
  protected:
   void onCommand(int id) override {
     switch (id) {
-      case kBracketMoistureIncrease: Step(BracketColumn::kMoisture, +1); break;
-      case kBracketMoistureDecrease: Step(BracketColumn::kMoisture, -1); break;
-      case kBracketSpeedIncrease: Step(BracketColumn::kSpeed, +1); break;
-      case kBracketSpeedDecrease: Step(BracketColumn::kSpeed, -1); break;
+      case kBracketMoistureIncrease:
+        Step(BracketColumn::kMoisture, +1);
+        break;
+      case kBracketMoistureDecrease:
+        Step(BracketColumn::kMoisture, -1);
+        break;
+      case kBracketSpeedIncrease:
+        Step(BracketColumn::kSpeed, +1);
+        break;
+      case kBracketSpeedDecrease:
+        Step(BracketColumn::kSpeed, -1);
+        break;
       case kBracketSelect:
         pair_ = pair_ == BracketPair::kOuter ? BracketPair::kInner : BracketPair::kOuter;
         update();
         break;
-      case kBracketDefaults: brackets_ = drying::DefaultBrackets(scheme_); break;
+      case kBracketDefaults:
+        brackets_ = drying::DefaultBrackets(scheme_);
+        break;
       case kBracketAccept:
         RaiseChanged();
         accept();
         break;
-      default: break;
+      default:
+        break;
     }
     if (isVisible()) ShowValues();
     platform::CeDialog::onCommand(id);
@@ -153,7 +172,8 @@ class BracketSetupDialog : public platform::CeDialog {
     platform::CeDialog::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QPen(QColor(255, 0, 0), 3));
-    const int rows[2] = {pair_ == BracketPair::kOuter ? 0 : 1, pair_ == BracketPair::kOuter ? 4 : 3};
+    const int rows[2] = {pair_ == BracketPair::kOuter ? 0 : 1,
+                         pair_ == BracketPair::kOuter ? 4 : 3};
     for (int row : rows) {
       const int y = kCaptionHeight + platform::DialogUnitsToPixelsY(kRowY[row] + kRowHeight / 2);
       painter.drawLine(kBracketSelectionLineX, y, kBracketSelectionLineX + kSelectionLineLength, y);
@@ -196,7 +216,8 @@ class BracketSetupDialog : public platform::CeDialog {
     const int medium = image.Get(status::kMeteringRollMediumSpeed);
     for (int row = 0; row < 4; ++row) {
       const bool upper = row < 2;
-      setControlText(kBracketMoistureBoxes[row], MoistureBracketText(upper ? '+' : '-', moisture[row]));
+      setControlText(kBracketMoistureBoxes[row],
+                     MoistureBracketText(upper ? '+' : '-', moisture[row]));
       const int b = speed[row];
       setControlText(kBracketSpeedOffsetBoxes[row],
                      upper ? QString("+%1").arg(b * 10) : QString("-%1").arg(b * 10));
@@ -208,7 +229,8 @@ class BracketSetupDialog : public platform::CeDialog {
       const int setpoint = image.U16HighFirst(status::kMoistureSetpoint);
       setControlText(kBracketSetpointBox, QString("%1.%2 %").arg(setpoint / 10).arg(setpoint % 10));
     } else {
-      const auto setpoint = static_cast<int16_t>(image.U16LowFirst(status::kGrainTemperatureSetpoint));
+      const auto setpoint =
+          static_cast<int16_t>(image.U16LowFirst(status::kGrainTemperatureSetpoint));
       setControlText(kBracketSetpointBox, QString("%1 %2F").arg(setpoint).arg(QChar(0x00B0)));
     }
   }

@@ -253,9 +253,9 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
     const bool safety = SafetyEnabled();
     setControlText(kFlowSafety, Tr(context_.texts, safety ? kTextDisable : kTextEnable));
     EnableControls(*this, {kFlowMaximumGrainTemperature, kFlowMaximumGrainTemperatureBox}, safety);
-    setControlText(kFlowMaximumGrainTemperatureBox,
-                   TemperatureBoxText(maximumGrainTemperature_,
-                                      context_.shared.derived.siUnits.load() != 0));
+    setControlText(
+        kFlowMaximumGrainTemperatureBox,
+        TemperatureBoxText(maximumGrainTemperature_, context_.shared.derived.siUnits.load() != 0));
   }
 
   core::PanelContext& context_;

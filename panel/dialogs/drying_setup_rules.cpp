@@ -15,7 +15,8 @@ struct Range {
 
 // The range of each bracket; moisture brackets in tenths of a percent in scheme 4, else deg F.
 Range RangeOf(BracketColumn column, BracketPair pair, int scheme) {
-  if (column == BracketColumn::kSpeed) return pair == BracketPair::kOuter ? Range{3, 30} : Range{1, 10};
+  if (column == BracketColumn::kSpeed)
+    return pair == BracketPair::kOuter ? Range{3, 30} : Range{1, 10};
   const bool tenths = scheme == kMoistureFiveSpeed;
   if (pair == BracketPair::kOuter) return tenths ? Range{3, 30} : Range{2, 5};
   return tenths ? Range{1, 6} : Range{1, 2};
@@ -38,10 +39,14 @@ bool KeepsOrder(const Brackets& b, BracketColumn column, BracketPair pair, int d
 
 SchemeView ShownScheme(uint8_t moistureControl) {
   switch (moistureControl & kControlSchemeBits) {
-    case kTemperatureFiveSpeed: return {ControlBy::kTemperature, SpeedChoice::kFiveSpeed};
-    case kMoistureVariable: return {ControlBy::kMoisture, SpeedChoice::kVariable};
-    case kMoistureFiveSpeed: return {ControlBy::kMoisture, SpeedChoice::kFiveSpeed};
-    default: return {ControlBy::kTemperature, SpeedChoice::kTwoSpeed};
+    case kTemperatureFiveSpeed:
+      return {ControlBy::kTemperature, SpeedChoice::kFiveSpeed};
+    case kMoistureVariable:
+      return {ControlBy::kMoisture, SpeedChoice::kVariable};
+    case kMoistureFiveSpeed:
+      return {ControlBy::kMoisture, SpeedChoice::kFiveSpeed};
+    default:
+      return {ControlBy::kTemperature, SpeedChoice::kTwoSpeed};
   }
 }
 

@@ -102,9 +102,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
                               kMaximumGrainTemperatureLimits)
             .fahrenheit;
     SetTexts();
-    MakeIndicators(*this, {kBatchTimeMark, kBatchTemperatureMark, kBatchMoistureMark,
-                           kBatchSingleMark, kBatchDualMark, kBatchFullHeatMark,
-                           kBatchTwoThirdsHeatMark, kBatchHalfHeatMark});
+    MakeIndicators(
+        *this, {kBatchTimeMark, kBatchTemperatureMark, kBatchMoistureMark, kBatchSingleMark,
+                kBatchDualMark, kBatchFullHeatMark, kBatchTwoThirdsHeatMark, kBatchHalfHeatMark});
     Refresh();
     MakeBoxesReadOnly(*this);
     centreOverOwner(0, -20);
@@ -113,21 +113,37 @@ class StagedBatchSetupDialog : public platform::CeDialog {
  protected:
   void onCommand(int id) override {
     switch (id) {
-      case kBatchTime: ToggleCriterion(drying::kTimeCriterionBit); break;
-      case kBatchTemperature: ToggleCriterion(drying::kTemperatureCriterionBit); break;
-      case kBatchMoisture: SelectMoisture(); break;
-      case kBatchSingle: dualMode_ &= static_cast<uint8_t>(~drying::kDualPlenumBit); break;
-      case kBatchDual: SelectDual(); break;
-      case kBatchFullHeat: SelectHeatFraction(drying::kFullHeatBit); break;
-      case kBatchTwoThirdsHeat: SelectHeatFraction(drying::kTwoThirdsHeatBit); break;
-      case kBatchHalfHeat: SelectHeatFraction(drying::kHalfHeatBit); break;
+      case kBatchTime:
+        ToggleCriterion(drying::kTimeCriterionBit);
+        break;
+      case kBatchTemperature:
+        ToggleCriterion(drying::kTemperatureCriterionBit);
+        break;
+      case kBatchMoisture:
+        SelectMoisture();
+        break;
+      case kBatchSingle:
+        dualMode_ &= static_cast<uint8_t>(~drying::kDualPlenumBit);
+        break;
+      case kBatchDual:
+        SelectDual();
+        break;
+      case kBatchFullHeat:
+        SelectHeatFraction(drying::kFullHeatBit);
+        break;
+      case kBatchTwoThirdsHeat:
+        SelectHeatFraction(drying::kTwoThirdsHeatBit);
+        break;
+      case kBatchHalfHeat:
+        SelectHeatFraction(drying::kHalfHeatBit);
+        break;
       case kBatchSafety:
         options_ ^= drying::kSafetyParametersBit;
         options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
         break;
       case kBatchMaximumTime: {
-        TimerKeypadRequest request{maximumHours_, maximumMinutes_, kMaximumTimeLimits,
-                                   std::nullopt, false};
+        TimerKeypadRequest request{maximumHours_, maximumMinutes_, kMaximumTimeLimits, std::nullopt,
+                                   false};
         OpenTimerKeypad(this, context_, request);
         if (request.changed) {
           maximumHours_ = request.firstPart;
@@ -148,7 +164,8 @@ class StagedBatchSetupDialog : public platform::CeDialog {
       case kBatchAccept:
         Accept();
         break;
-      default: break;
+      default:
+        break;
     }
     if (isVisible()) Refresh();
     platform::CeDialog::onCommand(id);
@@ -185,8 +202,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
   void SelectDual() {
     if (Image(status::kFanHeaterCountIndex) >= 1) {
       platform::ShowMessageBox(
-          this, QStringLiteral("Dual-Plenum Temperature Mode is only available on single "
-                               "fan/heater models."),
+          this,
+          QStringLiteral("Dual-Plenum Temperature Mode is only available on single "
+                         "fan/heater models."),
           QStringLiteral("INVALID SELECTION"), platform::BoxButtons::kOkCancel,
           platform::BoxIcon::kExclamation);
       return;
@@ -277,9 +295,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
                    (limits & drying::kMaximumTimeLimitBit) != 0);
     EnableControls(*this, {kBatchMaximumGrainTemperature, kBatchMaximumGrainTemperatureBox},
                    (limits & drying::kMaximumGrainTemperatureLimitBit) != 0);
-    setControlText(kBatchSafety,
-                   Tr(context_.texts, (options_ & drying::kSafetyParametersBit) ? kTextDisable
-                                                                                : kTextEnable));
+    setControlText(
+        kBatchSafety,
+        Tr(context_.texts, (options_ & drying::kSafetyParametersBit) ? kTextDisable : kTextEnable));
     Mark(*this, kBatchTimeMark, (dualMode_ & drying::kTimeCriterionBit) != 0);
     Mark(*this, kBatchTemperatureMark, (dualMode_ & drying::kTemperatureCriterionBit) != 0);
     Mark(*this, kBatchMoistureMark, moisture);
@@ -289,11 +307,11 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     Mark(*this, kBatchFullHeatMark, (criteria_ & drying::kFullHeatBit) != 0);
     Mark(*this, kBatchTwoThirdsHeatMark, (criteria_ & drying::kTwoThirdsHeatBit) != 0);
     Mark(*this, kBatchHalfHeatMark, (criteria_ & drying::kHalfHeatBit) != 0);
-    setControlText(kBatchMaximumTimeBox, QString::asprintf("%03d:%02d", maximumHours_,
-                                                           maximumMinutes_));
-    setControlText(kBatchMaximumGrainTemperatureBox,
-                   TemperatureBoxText(maximumGrainTemperature_,
-                                      context_.shared.derived.siUnits.load() != 0));
+    setControlText(kBatchMaximumTimeBox,
+                   QString::asprintf("%03d:%02d", maximumHours_, maximumMinutes_));
+    setControlText(
+        kBatchMaximumGrainTemperatureBox,
+        TemperatureBoxText(maximumGrainTemperature_, context_.shared.derived.siUnits.load() != 0));
     setControlText(kBatchExplanation,
                    Tr(context_.texts, drying::CriteriaExplanationText(dualMode_)));
   }

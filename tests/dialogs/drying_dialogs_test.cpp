@@ -190,9 +190,9 @@ TEST_F(DryingDialogsTest, ContinuousFlowAcceptSendsOnlyWhatChanged) {
   d->sendCommand(kFlowSafety);
   EXPECT_TRUE(Enabled(*d, kFlowMaximumGrainTemperature));
   EXPECT_EQ(TextOf(*d, kFlowSafety), "DISABLE");
-  PressWhenOpen(kTemperatureKeypad, {kTemperatureClear, kTemperatureDigits[1],
-                                     kTemperatureDigits[7], kTemperatureDigits[5],
-                                     kTemperatureAccept});
+  PressWhenOpen(kTemperatureKeypad,
+                {kTemperatureClear, kTemperatureDigits[1], kTemperatureDigits[7],
+                 kTemperatureDigits[5], kTemperatureAccept});
   d->sendCommand(kFlowMaximumGrainTemperature);
   EXPECT_EQ(TextOf(*d, kFlowMaximumGrainTemperatureBox), "175 F");
   d->sendCommand(kFlowUpperSensorSelect);
@@ -205,7 +205,8 @@ TEST_F(DryingDialogsTest, ContinuousFlowAcceptSendsOnlyWhatChanged) {
   EXPECT_TRUE(Pending(ChangeRequest::kPanelOptions));
   EXPECT_EQ(Outgoing(ChangeRequest::kPanelOptions), 0x70);
   EXPECT_TRUE(Pending(ChangeRequest::kMaximumGrainTemperature));
-  EXPECT_EQ(OutgoingPair(ChangeRequest::kMaximumGrainTemperature), (std::array<uint8_t, 2>{175, 0}));
+  EXPECT_EQ(OutgoingPair(ChangeRequest::kMaximumGrainTemperature),
+            (std::array<uint8_t, 2>{175, 0}));
 }
 
 // ---- Drying mode selection -------------------------------------------------------------------
@@ -274,7 +275,7 @@ TEST_F(DryingDialogsTest, AcceptedSetupClosesTheModeSelectionUnderneath) {
 TEST_F(DryingDialogsTest, MoistureCriterionClearsDualPlenumAndSelectsFullHeat) {
   SetImage(status::kFanHeaterCountIndex, 0);
   SetImage(status::kMoistureControl, 0x19);
-  SetImage(status::kDualMode, 0x32);       // time and temperature, dual plenum
+  SetImage(status::kDualMode, 0x32);        // time and temperature, dual plenum
   SetImage(status::kDryingCriteria, 0x21);  // two thirds, upper sensor off
   // A value left in the outgoing byte by an earlier screen must not go out with the change.
   link::SetWorkingValue(shared(), ChangeRequest::kMoistureControl, std::array<uint8_t, 1>{0x60});
@@ -334,7 +335,8 @@ TEST_F(DryingDialogsTest, DualPlenumIsRefusedWithMoreThanOneFanHeater) {
         << int(c.fanHeaterCountIndex);
     if (c.refused) {
       const platform::ShownBox& box = boxes.shown().back();
-      EXPECT_EQ(box.text, "Dual-Plenum Temperature Mode is only available on single fan/heater models.");
+      EXPECT_EQ(box.text,
+                "Dual-Plenum Temperature Mode is only available on single fan/heater models.");
       EXPECT_EQ(box.caption, "INVALID SELECTION");
       EXPECT_EQ(box.icon, platform::BoxIcon::kExclamation);
       EXPECT_EQ(box.buttons, platform::BoxButtons::kOkCancel);
@@ -377,7 +379,8 @@ TEST_F(DryingDialogsTest, SafetyLimitsThroughTheKeypadsGoOutOnAccept) {
   EXPECT_FALSE(Enabled(*d, kBatchMaximumGrainTemperature));
   d->sendCommand(kBatchSafety);
   EXPECT_EQ(TextOf(*d, kBatchSafety), "DISABLE");
-  EXPECT_FALSE(Enabled(*d, kBatchMaximumTime)) << "the time limit goes with the temperature criterion";
+  EXPECT_FALSE(Enabled(*d, kBatchMaximumTime))
+      << "the time limit goes with the temperature criterion";
   EXPECT_TRUE(Enabled(*d, kBatchMaximumGrainTemperature));
   d->sendCommand(kBatchTemperature);
   EXPECT_TRUE(Enabled(*d, kBatchMaximumTime));

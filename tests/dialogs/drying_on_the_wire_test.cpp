@@ -38,7 +38,8 @@ class DryingOnTheWireTest : public kelvor::testing::PanelFixture {
     tracePath_ = options.traceFile;
     board_ = std::make_unique<kelvor::testing::BoardOnPty>(options, *scenario);
     Start(board_->slavePath());
-    ASSERT_TRUE(Cycle([&] { return !panel->shared.link.Lost() && board_->board().requestsSeen() > 2; }));
+    ASSERT_TRUE(
+        Cycle([&] { return !panel->shared.link.Lost() && board_->board().requestsSeen() > 2; }));
   }
   bool Cycle(const std::function<bool()>& done) {
     return kelvor::testing::WaitUntil([&] {

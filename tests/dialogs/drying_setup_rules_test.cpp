@@ -1,9 +1,9 @@
 // The rules of the drying setup dialogs as plain functions: how far each INC and DEC press moves
 // a bracket, the defaults, and the bytes the staged batch criteria and the control scheme
 // choices change.
-#include <gtest/gtest.h>
-
 #include "panel/dialogs/drying_setup_rules.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvor::dialogs::drying {
 namespace {
