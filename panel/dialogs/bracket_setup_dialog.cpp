@@ -125,7 +125,7 @@ class BracketSetupDialog : public platform::CeDialog {
     setControlText(kBracketDefaults, Tr(texts, kTextDefaults));
     setControlText(kBracketAccept, Tr(texts, kTextAccept));
     ShowValues();
-    MakeBoxesReadOnly(*this);
+    KeepFocusOutOfBoxes(*this);
     centreOverOwner();
   }
 

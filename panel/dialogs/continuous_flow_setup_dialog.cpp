@@ -102,7 +102,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
                            kFlowMoistureFiveSpeedMark, kFlowAutoCenteringMark,
                            kFlowUpperSensorEnabledMark, kFlowUpperSensorDisabledMark});
     Refresh();
-    MakeBoxesReadOnly(*this);
+    KeepFocusOutOfBoxes(*this);
     centreOverOwner(0, -20);
   }
 

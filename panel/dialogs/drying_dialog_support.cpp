@@ -45,7 +45,7 @@ bool IsMarked(const platform::CeDialog& dialog, int id) {
   return radio && radio->isChecked();
 }
 
-void MakeBoxesReadOnly(platform::CeDialog& dialog) {
+void KeepFocusOutOfBoxes(platform::CeDialog& dialog) {
   for (auto* box : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
     box->setFocusPolicy(Qt::NoFocus);
   }

@@ -30,7 +30,7 @@ void Mark(platform::CeDialog& dialog, int id, bool marked);
 bool IsMarked(const platform::CeDialog& dialog, int id);
 
 // The value boxes only show values: no caret or focus frame in them.
-void MakeBoxesReadOnly(platform::CeDialog& dialog);
+void KeepFocusOutOfBoxes(platform::CeDialog& dialog);
 
 void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, bool enabled);
 

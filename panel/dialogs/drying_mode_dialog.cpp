@@ -81,7 +81,7 @@ class DryingModeDialog : public platform::CeDialog {
   void onCommand(int id) override {
     switch (id) {
       case kDryingModeContinuousFlow:
-        ChooseMode(0, kDualPlenumBitsOfContinuousFlow, drying::kTemperatureTwoSpeed);
+        ChooseMode(0, kDualModeClearedByContinuousFlow, drying::kTemperatureTwoSpeed);
         break;
       case kDryingModeStagedBatch:
         if (!StagedBatchAllowed()) break;
@@ -105,7 +105,7 @@ class DryingModeDialog : public platform::CeDialog {
   }
 
  private:
-  static constexpr uint8_t kDualPlenumBitsOfContinuousFlow =
+  static constexpr uint8_t kDualModeClearedByContinuousFlow =
       drying::kDualPlenumBit | drying::kDualModeClearedByModeChoice;
 
   uint8_t Image(size_t offset) const { return context_.shared.image.Get(offset); }

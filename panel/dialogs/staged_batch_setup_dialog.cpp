@@ -106,7 +106,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         *this, {kBatchTimeMark, kBatchTemperatureMark, kBatchMoistureMark, kBatchSingleMark,
                 kBatchDualMark, kBatchFullHeatMark, kBatchTwoThirdsHeatMark, kBatchHalfHeatMark});
     Refresh();
-    MakeBoxesReadOnly(*this);
+    KeepFocusOutOfBoxes(*this);
     centreOverOwner(0, -20);
   }
 
