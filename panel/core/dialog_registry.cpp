@@ -24,10 +24,14 @@
   DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues)           \
   DIALOG(252, MakeMeterRollOutputDialog, std::nullopt)                       \
   DIALOG(258, MakeDataLoggerDialog, std::nullopt)                            \
+  DIALOG(435, MakeBracketSetupDialog, std::nullopt)                          \
   DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)                          \
   DIALOG(479, MakeUserSettingsDialog, std::nullopt)                          \
+  DIALOG(512, MakeDryingModeDialog, std::nullopt)                            \
   DIALOG(513, MakeUnloadParametersDialog, std::nullopt)                      \
   DIALOG(514, MakePlenumManagerDialog, std::nullopt)                         \
+  DIALOG(515, MakeContinuousFlowSetupDialog, std::nullopt)                   \
+  DIALOG(516, MakeStagedBatchSetupDialog, std::nullopt)                      \
   DIALOG(597, MakeUnitsSwitchDialog, std::nullopt)                           \
   DIALOG(598, MakeMeterRollReverseDialog, std::nullopt)                      \
   DIALOG(599, MakeClearBatchCounterDialog, std::nullopt)                     \

@@ -1,0 +1,82 @@
+#include "panel/dialogs/drying_dialog_support.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "panel/dialogs/drying_mode_dialog.h"
+#include "panel/language/language_texts.h"
+#include "panel/link/link_shared.h"
+#include "panel/screens/screen_text.h"
+#include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/message_box.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+constexpr size_t kHelpTextLimit = 1999;
+
+}  // namespace
+
+uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
+  if (link::IsChangeRequestPending(shared, id)) {
+    uint8_t value = 0;
+    link::ReadOutgoing(shared, id, {&value, 1});
+    return value;
+  }
+  return shared.image.Get(link::EntryOf(id).sourceOffset);
+}
+
+void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids) {
+  for (int id : ids) {
+    auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id));
+    if (!radio) continue;
+    radio->setAutoExclusive(false);
+    radio->setAttribute(Qt::WA_TransparentForMouseEvents);
+    radio->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void Mark(platform::CeDialog& dialog, int id, bool marked) {
+  if (auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id))) radio->setChecked(marked);
+}
+
+bool IsMarked(const platform::CeDialog& dialog, int id) {
+  auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id));
+  return radio && radio->isChecked();
+}
+
+void KeepFocusOutOfBoxes(platform::CeDialog& dialog) {
+  for (auto* box : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    box->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, bool enabled) {
+  for (int id : ids) {
+    if (QWidget* w = dialog.control(id)) w->setEnabled(enabled);
+  }
+}
+
+void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* fileName,
+                  unsigned captionText) {
+  char16_t help[kHelpTextLimit + 2] = {};
+  texts.ReadHelpText(fileName, help, kHelpTextLimit);
+  platform::ShowMessageBox(parent, QString::fromStdU16String(help),
+                           QString::fromStdU16String(texts.Text(captionText)),
+                           platform::BoxButtons::kOkCancel);
+}
+
+void CloseDryingModeDialog() {
+  if (platform::CeDialog* modeDialog = platform::CeDialog::OpenDialog(kDryingModeDialog)) {
+    modeDialog->accept();
+  }
+}
+
+QString TemperatureBoxText(int fahrenheit, bool siUnits) {
+  if (siUnits) {
+    return QString("%1 C").arg(screens::DisplayCelsius(static_cast<int16_t>(fahrenheit)));
+  }
+  return QString("%1 F").arg(fahrenheit);
+}
+
+}  // namespace kelvor::dialogs

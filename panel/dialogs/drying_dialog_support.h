@@ -1,0 +1,47 @@
+#pragma once
+// What the drying mode and drying criteria dialogs share: the value a dialog starts its edit
+// from, radios that only show a state, enabling groups of controls, the help boxes, and closing
+// the drying mode selection left open underneath a setup.
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+#include "panel/link/change_requests.h"
+
+class QWidget;
+
+namespace kelvor::language {
+class LanguageTexts;
+}
+namespace kelvor::platform {
+class CeDialog;
+}
+
+namespace kelvor::dialogs {
+
+// A one-byte setting as a dialog starts editing it: the value the panel is still sending while
+// its request is pending (an earlier change not yet echoed), else the dryer's.
+uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id);
+
+// Radios that follow the working bytes: the operator changes them with the buttons beside them.
+void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids);
+void Mark(platform::CeDialog& dialog, int id, bool marked);
+bool IsMarked(const platform::CeDialog& dialog, int id);
+
+// The value boxes only show values: no caret or focus frame in them.
+void KeepFocusOutOfBoxes(platform::CeDialog& dialog);
+
+void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, bool enabled);
+
+// A help text file of the current language in an OK / Cancel box with a caption by number.
+void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* fileName,
+                  unsigned captionText);
+
+// An accepted setup also closes the drying mode selection it was opened from.
+void CloseDryingModeDialog();
+
+// A whole deg F value of a setting box: "150 F", or in deg C while SI units are shown.
+QString TemperatureBoxText(int fahrenheit, bool siUnits);
+
+}  // namespace kelvor::dialogs
