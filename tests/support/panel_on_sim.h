@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,7 @@ class PanelOnSimulator : public PanelFixture {
  protected:
   void SetUp() override { TestApp(); }
 
-  // Starts the dryer and the panel on its line and waits for the first images (the default
-  // scenario's plenum setpoint 1 of 180).
+  // Starts the dryer and the panel on its line and waits for the link to carry status images.
   void Connect(sim::SimOptions options = {},
                const sim::Scenario& scenario = sim::DefaultScenario()) {
     options.pace = false;
@@ -46,9 +46,15 @@ class PanelOnSimulator : public PanelFixture {
     board_ = std::make_unique<BoardOnPty>(options, scenario);
     Start(board_->slavePath());
     ASSERT_TRUE(WaitForImage([&] {
-      return panel->shared.image.U16LowFirst(link::status::kPlenumSetpoints + 10) == 180;
+      return !panel->shared.link.Lost() && board_->board().requestsSeen() > 2;
     }));
-    ASSERT_TRUE(WaitForImage([&] { return !panel->shared.link.Lost(); }));
+  }
+  // The same with a scenario's text ("set moisture_control 0x02\n...").
+  void Connect(const std::string& scenarioText) {
+    std::string error;
+    const auto scenario = sim::ParseScenario(scenarioText, &error);
+    ASSERT_TRUE(scenario) << error;
+    Connect({}, *scenario);
   }
   // Link cycles until `done`; the 175 ms timer signals a poll on every second tick.
   bool WaitForImage(const std::function<bool()>& done) {
