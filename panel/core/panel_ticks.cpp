@@ -1,5 +1,6 @@
 #include "panel/core/panel_ticks.h"
 
+#include "panel/core/batch_timer_restart.h"
 #include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/main_window.h"
 #include "panel/dialogs/data_logger_dialog.h"
@@ -20,6 +21,7 @@
 #include "panel/logging/size_warning.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/status_window.h"
+#include "panel/setpoints/batch_drying_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
 #include "platform/widgets/ce_window.h"
@@ -139,7 +141,18 @@ void PanelTicks::Tick1s() {
     history->CountExitHeld();
   }
 
-  // 9. The batch timer restart offers: with their screen.
+  // 9. A batch timer button held down offers to restart its timer, asked once this tick has
+  // returned (the counters are already set back for the ticks the question waits through).
+  if (auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying);
+      batch && batch->isVisible()) {
+    std::vector<BatchRestartOffer> offers =
+        CountBatchTimerHolds(*batch, context_.state.batchHoldCounters);
+    if (!offers.empty()) {
+      QTimer::singleShot(0, this, [this, batch, offers = std::move(offers)] {
+        for (const BatchRestartOffer& offer : offers) AskBatchTimerRestart(batch, context_, offer);
+      });
+    }
+  }
 
   // 10. The end of auto-start.
   AnnounceAutoStartFinished();
