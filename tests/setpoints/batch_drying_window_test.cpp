@@ -32,17 +32,21 @@ class BatchDryingWindowTest : public kelvor::testing::PanelFixture {
  protected:
   void SetUp() override {
     kelvor::testing::TestApp();
-    // Text N reads "T<N>"; the restart questions keep their two numbers.
+    WriteStrings("EN/EnglishStrings.txt", "T");
+    WriteStrings("DE/GermanStrings.txt", "D");
+    Start();
+  }
+  // Text N reads "<prefix><N>"; the restart questions keep their two numbers.
+  void WriteStrings(const std::string& file, const std::string& prefix) {
     std::u16string text = u"\xFEFF";
     for (int n = 1; n <= 518; ++n) {
-      std::string line = "T" + std::to_string(n);
+      std::string line = prefix + std::to_string(n);
       if (n == 513 || n == 514 || n >= 516) line += " %d:%02d";
       line += "\r\n";
       text.append(line.begin(), line.end());
     }
-    root.Write("Hard Disk/Languages/EN/EnglishStrings.txt",
+    root.Write("Hard Disk/Languages/" + file,
                std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2));
-    Start();
   }
 
   BatchDryingWindow& batch() {
@@ -104,6 +108,12 @@ TEST_F(BatchDryingWindowTest, ButtonsFollowDryingModeAndDualMode) {
   EXPECT_EQ(batch().caption(), "T442");
   EXPECT_EQ(batch().button(kDryButton)->text(), "T443");
   EXPECT_EQ(batch().button(kLoHeatButton)->text(), "T447");
+  // A language chosen in the setup menus shows when the main screen comes back.
+  constexpr int kGerman = 6;
+  panel->texts.SelectLanguage(kGerman);
+  main().ShowMainScreen();
+  EXPECT_EQ(batch().caption(), "D442");
+  EXPECT_EQ(batch().button(kCoolButton)->text(), "D444");
 }
 
 TEST_F(BatchDryingWindowTest, ANewDryingModeFromTheLinkArrangesTheButtonsOnTheWindowThread) {
