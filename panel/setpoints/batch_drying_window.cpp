@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStringList>
 
 #include "panel/core/panel_context.h"
 #include "panel/core/permanent_windows.h"

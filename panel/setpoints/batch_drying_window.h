@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <array>
+#include <cstdint>
 
 #include "panel/screens/status_window.h"
 #include "panel/setpoints/batch_timers.h"
