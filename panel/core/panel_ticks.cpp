@@ -1,5 +1,7 @@
 #include "panel/core/panel_ticks.h"
 
+#include <QGuiApplication>
+
 #include "panel/core/batch_timer_restart.h"
 #include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/main_window.h"
@@ -143,19 +145,26 @@ void PanelTicks::Tick1s() {
 
   // 9. A batch timer button held down offers to restart its timer, asked once this tick has
   // returned (the counters are already set back for the ticks the question waits through).
-  if (auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying);
-      batch && batch->isVisible()) {
-    std::vector<BatchRestartOffer> offers =
-        CountBatchTimerHolds(*batch, context_.state.batchHoldCounters);
-    if (!offers.empty()) {
-      QTimer::singleShot(0, this, [this, batch, offers = std::move(offers)] {
-        for (const BatchRestartOffer& offer : offers) AskBatchTimerRestart(batch, context_, offer);
-      });
-    }
-  }
+  OfferBatchTimerRestarts();
 
   // 10. The end of auto-start.
   AnnounceAutoStartFinished();
+}
+
+void PanelTicks::OfferBatchTimerRestarts() {
+  PanelState& state = context_.state;
+  auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying);
+  if (!batch || !batch->isVisible() || state.batchRestartAsking) return;
+  std::vector<BatchRestartOffer> offers = CountBatchTimerHolds(*batch, state.batchHoldCounters);
+  if (offers.empty()) return;
+  state.batchRestartAsking = 1;
+  QTimer::singleShot(0, this, [this, batch, offers = std::move(offers)] {
+    for (const BatchRestartOffer& offer : offers) AskBatchTimerRestart(batch, context_, offer);
+    context_.state.batchRestartAsking = 0;
+    // The pointer's release went to the box, never to the button pressed before it: the button
+    // is let up unless the pointer is still held down.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) batch->LetUpButtons();
+  });
 }
 
 void PanelTicks::AnnounceAutoStartFinished() {

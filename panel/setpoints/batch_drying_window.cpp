@@ -93,6 +93,12 @@ void BatchDryingWindow::ArrangeBatchButtons() {
   buttons_[kLoHeatButton]->setVisible(shown.hiLoHeat);
 }
 
+void BatchDryingWindow::LetUpButtons() {
+  for (QPushButton* b : buttons_) {
+    if (b->isDown()) b->setDown(false);
+  }
+}
+
 void BatchDryingWindow::Refresh() {
   // The dual-mode byte repaints this window when it changes; the buttons follow it here.
   ArrangeBatchButtons();

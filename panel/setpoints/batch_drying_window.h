@@ -42,6 +42,8 @@ class BatchDryingWindow : public screens::StatusWindow {
   void ArrangeBatchButtons();
 
   QPushButton* button(BatchButton b) const { return buttons_[b]; }
+  // Shows every button released (a box that took the pointer kept their releases).
+  void LetUpButtons();
   // What a click on the button does: the timer keypad for its timer, over this window.
   void Press(BatchButton b);
 

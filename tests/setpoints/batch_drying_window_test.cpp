@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <string>
 
 #include "panel/core/window_request_pump.h"
@@ -254,7 +256,12 @@ TEST_F(BatchRestartTest, HoldingAButtonTwoTicksAsksToRestartItsTimer) {
     EXPECT_EQ(asked.buttons, platform::BoxButtons::kYesNo);
     EXPECT_EQ(asked.icon, platform::BoxIcon::kQuestion);
     EXPECT_FALSE(AnyRestartPending()) << "No restarts nothing";
-    // Still held: asked again every second tick.
+    // The box took the pointer and its release: the button is up again.
+    EXPECT_FALSE(button->isDown());
+    Tick();
+    EXPECT_EQ(boxes.shown().size(), before + 1);
+    // Held again: asked again on the second tick.
+    button->setDown(true);
     Tick();
     EXPECT_EQ(boxes.shown().size(), before + 1);
     boxes.Answer(BoxAnswer::kYes);
@@ -267,6 +274,46 @@ TEST_F(BatchRestartTest, HoldingAButtonTwoTicksAsksToRestartItsTimer) {
     link::WithdrawChangeRequest(panel->shared, c.restart);
     EXPECT_FALSE(AnyRestartPending()) << "only the held timer restarts";
   }
+}
+
+TEST_F(BatchDryingWindowTest, NoSecondQuestionWhileTheFirstWaitsForItsAnswer) {
+  Mode(1, 0x00);
+  image().Set(status::kCoolTimerSetpoint, 20);
+  QAbstractButton* cool = batch().button(kCoolButton);
+  cool->setDown(true);
+  int questions = 0;
+  bool nested = false;
+  std::function<void()> answer = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      QTimer::singleShot(0, answer);
+      return;
+    }
+    ++questions;
+    // Ticks go on while the question waits; the button is still down meanwhile.
+    for (int i = 0; i < 4; ++i) {
+      ticks().Tick1s();
+      // A second question over the first is noted and sent away.
+      QTimer::singleShot(0, [&nested, box] {
+        auto* other = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (other && other != box) {
+          nested = true;
+          other->button(QMessageBox::No)->click();
+        }
+      });
+      QCoreApplication::processEvents();
+    }
+    box->button(QMessageBox::No)->click();
+  };
+  ticks().Tick1s();
+  ticks().Tick1s();
+  QTimer::singleShot(0, answer);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(nested);
+  EXPECT_FALSE(cool->isDown());
+  EXPECT_FALSE(Pending(ChangeRequest::kCoolTimerRestart));
 }
 
 TEST_F(BatchRestartTest, ShortPressesAndHiddenWindowsAskNothing) {
