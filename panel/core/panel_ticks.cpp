@@ -143,8 +143,8 @@ void PanelTicks::Tick1s() {
     history->CountExitHeld();
   }
 
-  // 9. A batch timer button held down offers to restart its timer, asked once this tick has
-  // returned (the counters are already set back for the ticks the question waits through).
+  // 9. A batch timer button held down offers to restart its timer: asked once this tick has
+  // returned, one question at a time, the hold counters already set back.
   OfferBatchTimerRestarts();
 
   // 10. The end of auto-start.
