@@ -8,6 +8,7 @@
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/resources/resource_bitmaps.h"
+#include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
 #include "platform/widgets/message_box.h"
@@ -152,7 +153,11 @@ void MainWindow::HideMainScreen() {
 
 void MainWindow::ApplyScreenMode() {
   context_.state.graphView = (context_.shared.image.Get(status::kPanelOptions) >> 6) & 1;
-  // The batch drying window arranges its buttons itself once it has them.
+  if (auto* batch = windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying)) {
+    // Back from a setup screen the language may have changed as well as the mode.
+    batch->ShowLanguageTexts();
+    batch->ArrangeBatchButtons();
+  }
   if (context_.shared.image.Get(status::kDryingMode) != 0) {
     HideWindow(PanelWindow::kGraph);
     HideWindow(PanelWindow::kAverageValues);

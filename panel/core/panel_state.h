@@ -1,6 +1,7 @@
 #pragma once
 // State of the main screen that only the window thread uses.
 
+#include <array>
 #include <cstdint>
 
 
@@ -20,6 +21,11 @@ struct PanelState {
   uint32_t delayedRedrawCountdown = 25;
   // Counts 100 ms ticks for the cable marker of the connection-lost view (every third tick).
   uint32_t tick100Count = 0;
+  // Per batch timer (heat, low heat, cool, unload): ticks its button still has to be held before
+  // the panel offers to restart the timer.
+  std::array<uint32_t, 4> batchHoldCounters{1, 1, 1, 1};
+  // A batch timer restart question is waiting for its answer: no other is asked meanwhile.
+  uint8_t batchRestartAsking = 0;
   // The end-of-auto-start message has been shown in this run.
   uint8_t autoStartFinishedShown = 0;
   // The warning whose help the warning help dialog shows: copied from the status image by the

@@ -1,5 +1,8 @@
 #include "panel/core/panel_ticks.h"
 
+#include <QGuiApplication>
+
+#include "panel/core/batch_timer_restart.h"
 #include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/main_window.h"
 #include "panel/dialogs/data_logger_dialog.h"
@@ -20,6 +23,7 @@
 #include "panel/logging/size_warning.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/status_window.h"
+#include "panel/setpoints/batch_drying_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
 #include "platform/widgets/ce_window.h"
@@ -139,10 +143,28 @@ void PanelTicks::Tick1s() {
     history->CountExitHeld();
   }
 
-  // 9. The batch timer restart offers: with their screen.
+  // 9. A batch timer button held down offers to restart its timer: asked once this tick has
+  // returned, one question at a time, the hold counters already set back.
+  OfferBatchTimerRestarts();
 
   // 10. The end of auto-start.
   AnnounceAutoStartFinished();
+}
+
+void PanelTicks::OfferBatchTimerRestarts() {
+  PanelState& state = context_.state;
+  auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying);
+  if (!batch || !batch->isVisible() || state.batchRestartAsking) return;
+  std::vector<BatchRestartOffer> offers = CountBatchTimerHolds(*batch, state.batchHoldCounters);
+  if (offers.empty()) return;
+  state.batchRestartAsking = 1;
+  QTimer::singleShot(0, this, [this, batch, offers = std::move(offers)] {
+    for (const BatchRestartOffer& offer : offers) AskBatchTimerRestart(batch, context_, offer);
+    context_.state.batchRestartAsking = 0;
+    // The pointer's release went to the box, never to the button pressed before it: the button
+    // is let up unless the pointer is still held down.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) batch->LetUpButtons();
+  });
 }
 
 void PanelTicks::AnnounceAutoStartFinished() {

@@ -29,6 +29,7 @@ class PanelTicks : public QObject {
   HoldToRepeat& holdToRepeat() { return holdToRepeat_; }
 
  private:
+  void OfferBatchTimerRestarts();
   void AnnounceAutoStartFinished();
 
   MainWindow& main_;

@@ -3,6 +3,7 @@
 #include "panel/core/main_window.h"
 #include "panel/link/window_requests.h"
 #include "panel/screens/status_window.h"
+#include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/thread_waker.h"
 
@@ -23,7 +24,11 @@ WindowRequestPump::~WindowRequestPump() { requests_.SetWaker(nullptr, nullptr); 
 void WindowRequestPump::Apply() {
   const uint32_t layout = requests_.TakeLayout();
   if (layout & link::kApplyScreenMode) main_.ApplyScreenMode();
-  // kArrangeBatchButtons: the batch drying window arranges its buttons once it has them.
+  if (layout & link::kArrangeBatchButtons) {
+    if (auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying)) {
+      batch->ArrangeBatchButtons();
+    }
+  }
   const uint32_t repaints = requests_.TakeRepaints();
   struct Target {
     uint32_t bit;

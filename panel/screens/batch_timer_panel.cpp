@@ -1,0 +1,139 @@
+#include "panel/screens/batch_timer_panel.h"
+
+#include "panel/link/status_offsets.h"
+
+namespace kelvor::screens {
+namespace {
+
+namespace status = link::status;
+
+const QColor kHeatColour(200, 200, 0);
+const QColor kCoolColour(0, 0, 250);
+const QColor kUnloadColour(0, 250, 0);
+
+constexpr uint8_t kDualPlenumBit = 0x02;
+constexpr uint8_t kAveragingBit = 0x40;
+constexpr uint8_t kSchemeBits = 0x07;
+constexpr uint8_t kAveragingScheme = 6;
+constexpr uint8_t kTopConveyorStopped = 0x80;
+constexpr uint8_t kTimerRunning = 0x01;
+
+// Where one timer is drawn: its minutes, seconds and setpoint boxes and their fonts.
+struct TimerPlace {
+  size_t value;     // current minutes, seconds
+  size_t setpoint;  // setpoint minutes, seconds
+  QColor colour;
+  QRect minutes, seconds, setpointBox;
+  int minutesHeight, secondsHeight;
+};
+
+// Columns 2 and 3 are the same in both layouts.
+const TimerPlace kCool{status::kCoolTimerValue, status::kCoolTimerSetpoint, kCoolColour,
+                       Box(120, 15, 220, 90), Box(220, 55, 280, 135), Box(126, 0, 259, 20), 66, 32};
+const TimerPlace kUnload{status::kUnloadTimerValue, status::kUnloadTimerSetpoint, kUnloadColour,
+                         Box(220, 15, 350, 90), Box(350, 55, 410, 135), Box(259, 0, 400, 20), 66, 32};
+const TimerPlace kHeatSingle{status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour,
+                             Box(0, 15, 90, 90), Box(90, 55, 150, 135), Box(0, 0, 126, 20), 66, 32};
+const TimerPlace kHeatUpper{status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour,
+                            Box(0, 20, 70, 60), Box(75, 30, 150, 60), Box(0, 0, 126, 20), 32, 20};
+const TimerPlace kLowHeatLower{status::kLowHeatTimerValue, status::kLowHeatTimerSetpoint,
+                               kHeatColour, Box(0, 107, 70, 147), Box(75, 117, 150, 147),
+                               Box(0, 87, 126, 107), 32, 20};
+
+constexpr int kSetpointHeight = 18, kSetpointWeight = 300;
+constexpr int kTimeWeight = 900;
+constexpr int kWordsHeight = 16, kWordsWeight = 400;
+
+std::u16string SetpointText(const link::SharedBytes& image, size_t offset, const TextOf& text) {
+  const std::u16string minutes = text(kTextMinutes);
+  const std::u16string seconds = text(kTextSeconds);
+  return Format(u"%02d %s %02d %s", {Num(image.Get(offset)), std::u16string_view(minutes),
+                                     Num(image.Get(offset + 1)), std::u16string_view(seconds)});
+}
+
+void AddSetpoint(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
+                 const TimerPlace& t, const TextOf& text) {
+  out.push_back({t.setpointBox, SetpointText(image, t.setpoint, text), kSetpointHeight,
+                 kSetpointWeight, t.colour, Align::kCentre});
+}
+
+void AddTime(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
+             const TimerPlace& t) {
+  out.push_back({t.minutes, Format(u"%d", {Num(image.Get(t.value))}), t.minutesHeight,
+                 kTimeWeight, t.colour, Align::kRight});
+  out.push_back({t.seconds, Format(u"%02d", {Num(image.Get(t.value + 1))}), t.secondsHeight,
+                 kTimeWeight, t.colour, Align::kLeft});
+}
+
+void AddTimer(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
+              const TimerPlace& t, const TextOf& text) {
+  AddTime(out, image, t);
+  AddSetpoint(out, image, t, text);
+}
+
+void AddAveragingWords(std::vector<BatchTimerText>& out) {
+  const struct {
+    QRect box;
+    const char16_t* word;
+  } kWords[] = {
+      {Box(0, 25, 130, 65), u"AVERAGING"},
+      {Box(0, 40, 130, 95), u"INCOMING"},
+      {Box(0, 55, 130, 70), u"MOISTURE"},
+  };
+  for (const auto& w : kWords) {
+    out.push_back({w.box, w.word, kWordsHeight, kWordsWeight, kHeatColour, Align::kCentre});
+  }
+}
+
+}  // namespace
+
+bool DualPlenumMode(const link::SharedBytes& image) {
+  return (image.Get(status::kDualMode) & kDualPlenumBit) != 0;
+}
+
+bool AveragingIncomingMoisture(const link::SharedBytes& image) {
+  return (image.Get(status::kDualMode) & kAveragingBit) &&
+         (image.Get(status::kMoistureControl) & kSchemeBits) == kAveragingScheme &&
+         !(image.Get(status::kMotionByteA) & kTopConveyorStopped) &&
+         !(image.Get(status::kHeatTimerState) & kTimerRunning) &&
+         !(image.Get(status::kLowHeatTimerState) & kTimerRunning);
+}
+
+std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, const TextOf& text) {
+  std::vector<BatchTimerText> out;
+  out.reserve(14);
+  if (DualPlenumMode(image)) {
+    AddTimer(out, image, kHeatUpper, text);
+    AddTimer(out, image, kLowHeatLower, text);
+  } else if (AveragingIncomingMoisture(image)) {
+    AddAveragingWords(out);
+    AddSetpoint(out, image, kHeatSingle, text);
+  } else {
+    AddTimer(out, image, kHeatSingle, text);
+  }
+  AddTimer(out, image, kCool, text);
+  AddTimer(out, image, kUnload, text);
+  return out;
+}
+
+void DrawBatchTimerPanel(QPainter& p, const std::vector<BatchTimerText>& texts) {
+  FontSwitch fonts(p);
+  for (const BatchTimerText& t : texts) {
+    if (t.text.empty() || t.box.isEmpty()) continue;
+    fonts.Make(t.weight, t.height);
+    p.setPen(t.colour);
+    Qt::Alignment align = Qt::AlignTop;
+    switch (t.align) {
+      case Align::kLeft: align |= Qt::AlignLeft; break;
+      case Align::kCentre: align |= Qt::AlignHCenter; break;
+      case Align::kRight: align |= Qt::AlignRight; break;
+    }
+    p.save();
+    p.setClipRect(t.box, Qt::IntersectClip);
+    p.drawText(t.box, static_cast<int>(align) | Qt::TextSingleLine,
+               QString::fromStdU16String(t.text));
+    p.restore();
+  }
+}
+
+}  // namespace kelvor::screens
