@@ -53,53 +53,57 @@ constexpr uint8_t kBit7 = 0x80;            // sampler options: cycled sampler; a
 constexpr uint8_t kFourInchRollsBit = 0x02;  // meter roll byte
 constexpr uint8_t kDualPlenumTemperatureBit = 0x02;  // dual-mode byte
 
+// Three columns of groups, each with its SELECT under its radios; the two boxes and ACCEPT/EXIT
+// along the bottom.
 #define RADIO(id, text, x, y, cx) {id, ControlKind::kRadioButton, text, x, y, cx, 10}
+#define SELECT(id, x, y) {id, ControlKind::kPushButton, "SELECT", x, y, 60, 16}
 #define LENGTH(i, text) \
-  RADIO(kLengthRadios[i], text, (i) < 8 ? 234 : 288, 17 + 13 * ((i) < 8 ? (i) : (i) - 8), 50)
+  RADIO(kLengthRadios[i], text, (i) < 8 ? 240 : 292, 18 + 13 * ((i) < 8 ? (i) : (i) - 8), 48)
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kHardwareModulesGroup, ControlKind::kGroupBox, "MODULES", 6, 4, 104, 56},
-    RADIO(kModuleRadios[2], "Three", 14, 17, 50),
-    RADIO(kModuleRadios[1], "Two", 14, 30, 50),
-    RADIO(kModuleRadios[0], "One", 14, 43, 50),
-    {kSelectModules, ControlKind::kPushButton, "SELECT", 66, 24, 38, 18},
+    {kHardwareModulesGroup, ControlKind::kGroupBox, "MODULES", 6, 4, 106, 68},
+    RADIO(kModuleRadios[2], "Three", 14, 16, 92),
+    RADIO(kModuleRadios[1], "Two", 14, 28, 92),
+    RADIO(kModuleRadios[0], "One", 14, 40, 92),
+    SELECT(kSelectModules, 29, 53),
 
-    {kHardwareLoadSystemGroup, ControlKind::kGroupBox, "LOAD SYSTEM", 6, 64, 104, 56},
-    RADIO(kLoadSystemRadios[2], "Dual Fill", 14, 77, 52),
-    RADIO(kLoadSystemRadios[1], "Center Fill", 14, 90, 52),
-    RADIO(kLoadSystemRadios[0], "End Fill", 14, 103, 52),
-    {kSelectLoadSystem, ControlKind::kPushButton, "SELECT", 68, 84, 36, 18},
+    {kHardwareLoadSystemGroup, ControlKind::kGroupBox, "LOAD SYSTEM", 6, 76, 106, 68},
+    RADIO(kLoadSystemRadios[2], "Dual Fill", 14, 88, 92),
+    RADIO(kLoadSystemRadios[1], "Center Fill", 14, 100, 92),
+    RADIO(kLoadSystemRadios[0], "End Fill", 14, 112, 92),
+    SELECT(kSelectLoadSystem, 29, 125),
 
-    {kHardwareMeterRollGroup, ControlKind::kGroupBox, "METER ROLL SIZE", 6, 124, 104, 44},
-    RADIO(kFourInchRadio, "4 inch", 14, 137, 80),
-    RADIO(kSevenInchRadio, "7 inch", 14, 150, 80),
+    {kHardwareMeterRollGroup, ControlKind::kGroupBox, "METER ROLL SIZE", 6, 148, 106, 48},
+    RADIO(kFourInchRadio, "4 inch", 14, 161, 92),
+    RADIO(kSevenInchRadio, "7 inch", 14, 175, 92),
 
-    {kHardwareFanHeatersGroup, ControlKind::kGroupBox, "FAN/HEATERS", 116, 4, 104, 82},
-    RADIO(kFanHeaterRadios[4], "Six", 124, 17, 50),
-    RADIO(kFanHeaterRadios[3], "Four", 124, 30, 50),
-    RADIO(kFanHeaterRadios[2], "Three", 124, 43, 50),
-    RADIO(kFanHeaterRadios[1], "Two", 124, 56, 50),
-    RADIO(kFanHeaterRadios[0], "One", 124, 69, 50),
-    {kSelectFanHeaters, ControlKind::kPushButton, "SELECT", 176, 37, 38, 18},
+    {kHardwareFanHeatersGroup, ControlKind::kGroupBox, "FAN/HEATERS", 118, 4, 106, 96},
+    RADIO(kFanHeaterRadios[4], "Six", 126, 16, 92),
+    RADIO(kFanHeaterRadios[3], "Four", 126, 28, 92),
+    RADIO(kFanHeaterRadios[2], "Three", 126, 40, 92),
+    RADIO(kFanHeaterRadios[1], "Two", 126, 52, 92),
+    RADIO(kFanHeaterRadios[0], "One", 126, 64, 92),
+    SELECT(kSelectFanHeaters, 141, 79),
 
-    {kHardwareFuelGroup, ControlKind::kGroupBox, "FUEL", 116, 90, 104, 78},
-    RADIO(kFuelRadios[3], "Diesel", 124, 103, 52),
-    RADIO(kFuelRadios[2], "Vapor", 124, 116, 52),
-    RADIO(kFuelRadios[1], "Natural Gas", 124, 129, 52),
-    RADIO(kFuelRadios[0], "LP", 124, 142, 52),
-    {kSelectFuel, ControlKind::kPushButton, "SELECT", 178, 120, 36, 18},
+    {kHardwareFuelGroup, ControlKind::kGroupBox, "FUEL", 118, 104, 106, 92},
+    RADIO(kFuelRadios[3], "Diesel", 126, 117, 92),
+    RADIO(kFuelRadios[2], "Vapor", 126, 130, 92),
+    RADIO(kFuelRadios[1], "Natural Gas", 126, 143, 92),
+    RADIO(kFuelRadios[0], "LP", 126, 156, 92),
+    SELECT(kSelectFuel, 141, 175),
 
-    {kHardwareLengthGroup, ControlKind::kGroupBox, "DRYER LENGTH", 226, 4, 118, 164},
+    {kHardwareLengthGroup, ControlKind::kGroupBox, "DRYER LENGTH", 230, 4, 114, 192},
     LENGTH(0, "8 ft"), LENGTH(1, "10 ft"), LENGTH(2, "12 ft"), LENGTH(3, "14 ft"),
     LENGTH(4, "16 ft"), LENGTH(5, "18 ft"), LENGTH(6, "20 ft"), LENGTH(7, "22 ft"),
     LENGTH(8, "24 ft"), LENGTH(9, "26 ft"), LENGTH(10, "28 ft"), LENGTH(11, "34 ft"),
     LENGTH(12, "36 ft"), LENGTH(13, "38 ft"), LENGTH(14, "40 ft"),
-    {kSelectLength, ControlKind::kPushButton, "SELECT", 262, 140, 56, 18},
+    SELECT(kSelectLength, 257, 175),
 
-    {kCycledSamplerBox, ControlKind::kPushButton, "Cycled Sampler\nEnabled", 6, 178, 104, 36},
-    {kGrainInverterBox, ControlKind::kPushButton, "Grain Inverter \nPresent", 116, 178, 104, 36},
-    {kHardwareAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 226, 178, 118, 36},
+    {kCycledSamplerBox, ControlKind::kPushButton, "Cycled Sampler\nEnabled", 6, 201, 106, 21},
+    {kGrainInverterBox, ControlKind::kPushButton, "Grain Inverter \nPresent", 118, 201, 106, 21},
+    {kHardwareAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 230, 201, 114, 21},
 };
+#undef SELECT
 #undef LENGTH
 #undef RADIO
 
@@ -129,11 +133,6 @@ QString TemplateText(int id) {
     if (c.id == id) return QString::fromUtf8(c.text);
   }
   return {};
-}
-
-// A value with no radio of its own is shown after its group's caption.
-QString OutOfTable(uint8_t index, size_t choices) {
-  return index < choices ? QString() : QString(" (%1)").arg(index);
 }
 
 }  // namespace
@@ -218,9 +217,17 @@ void DryerHardwareDialog::ArrangeForFamily() {
   }
 }
 
+// A value that no shown radio stands for is named after the group's caption: its number when it
+// lies outside the table, else the text of its hidden radio.
 void DryerHardwareDialog::ShowRadios(int group, unsigned caption, const int* radios, size_t count,
                                      uint8_t index, const QString& extra) {
-  setControlText(group, Tr(context_.texts, caption) + extra + OutOfTable(index, count));
+  QString unmarked;
+  if (index >= count) {
+    unmarked = QString(" (%1)").arg(index);
+  } else if (auto* radio = qobject_cast<QRadioButton*>(control(radios[index])); radio->isHidden()) {
+    unmarked = QString(" (%1)").arg(radio->text());
+  }
+  setControlText(group, Tr(context_.texts, caption) + extra + unmarked);
   for (size_t i = 0; i < count; ++i) {
     qobject_cast<QRadioButton*>(control(radios[i]))->setChecked(i == index);
   }
@@ -277,16 +284,19 @@ void DryerHardwareDialog::RaiseSamplerOptions() {
                          on ? 0 : kBit7);
 }
 
+// Switching the sampler off needs no question; switching it on asks whether one is fitted.
 void DryerHardwareDialog::ToggleCycledSampler() {
-  Edit(kCycledSampler);
   if (working_.cycledSampler) {
     working_.cycledSampler = false;
+    Edit(kCycledSampler);
     return;
   }
   ShowState();  // the box as it stands while the question is open
   CycledSamplerQuestion question(this, context_.texts);
   question.exec();
-  if (question.answer()) working_.cycledSampler = *question.answer();
+  if (!question.answer()) return;  // CANCEL
+  working_.cycledSampler = *question.answer();
+  Edit(kCycledSampler);
 }
 
 void DryerHardwareDialog::onCommand(int id) {

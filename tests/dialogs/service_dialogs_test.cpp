@@ -32,6 +32,7 @@
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
+#include "support/english_texts.h"
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
 
@@ -40,21 +41,7 @@ namespace {
 
 using platform::LocalTime;
 
-// The English texts of the source tree as the panel's strings file (line N is text N).
-std::vector<std::u16string> EnglishTexts() {
-  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/languages/EN/strings.tsv");
-  std::vector<std::u16string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const int number = std::atoi(line.c_str());
-    if (number < 1 || number > 1000) continue;
-    if (lines.size() < static_cast<size_t>(number)) lines.resize(number);
-    lines[number - 1] = QString::fromStdString(line.substr(tab + 1)).toStdU16String();
-  }
-  return lines;
-}
+using kelvor::testing::EnglishTexts;
 
 bool Checked(platform::CeDialog& d, int id) {
   auto* b = qobject_cast<QAbstractButton*>(d.control(id));
