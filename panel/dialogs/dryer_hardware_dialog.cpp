@@ -48,17 +48,19 @@ constexpr unsigned kFuelTexts[] = {168, 167, 166, 165};
 // The length radios from 34 ft on: "---" in the family described by model.
 constexpr size_t kFirstLongLength = 11;
 
-constexpr uint8_t kBit7 = 0x80;            // sampler options: cycled sampler; auto-start state:
-                                           // grain inverter present
+constexpr uint8_t kBit7 = 0x80;              // sampler options: cycled sampler; auto-start state:
+                                             // grain inverter present
 constexpr uint8_t kFourInchRollsBit = 0x02;  // meter roll byte
 constexpr uint8_t kDualPlenumTemperatureBit = 0x02;  // dual-mode byte
 
 // Three columns of groups, each with its SELECT under its radios; the two boxes and ACCEPT/EXIT
 // along the bottom.
-#define RADIO(id, text, x, y, cx) {id, ControlKind::kRadioButton, text, x, y, cx, 10}
-#define SELECT(id, x, y) {id, ControlKind::kPushButton, "SELECT", x, y, 60, 16}
+#define RADIO(id, text, x, y, cx) \
+  { id, ControlKind::kRadioButton, text, x, y, cx, 10 }
+#define SELECT(id, x, y) \
+  { id, ControlKind::kPushButton, "SELECT", x, y, 60, 16 }
 #define LENGTH(i, text) \
-  RADIO(kLengthRadios[i], text, (i) < 8 ? 240 : 292, 18 + 13 * ((i) < 8 ? (i) : (i) - 8), 48)
+  RADIO(kLengthRadios[i], text, (i) < 8 ? 240 : 292, 18 + 13 * ((i) < 8 ? (i) : (i)-8), 48)
 
 constexpr platform::ControlTemplate kControls[] = {
     {kHardwareModulesGroup, ControlKind::kGroupBox, "MODULES", 6, 4, 106, 68},
@@ -93,10 +95,21 @@ constexpr platform::ControlTemplate kControls[] = {
     SELECT(kSelectFuel, 141, 175),
 
     {kHardwareLengthGroup, ControlKind::kGroupBox, "DRYER LENGTH", 230, 4, 114, 192},
-    LENGTH(0, "8 ft"), LENGTH(1, "10 ft"), LENGTH(2, "12 ft"), LENGTH(3, "14 ft"),
-    LENGTH(4, "16 ft"), LENGTH(5, "18 ft"), LENGTH(6, "20 ft"), LENGTH(7, "22 ft"),
-    LENGTH(8, "24 ft"), LENGTH(9, "26 ft"), LENGTH(10, "28 ft"), LENGTH(11, "34 ft"),
-    LENGTH(12, "36 ft"), LENGTH(13, "38 ft"), LENGTH(14, "40 ft"),
+    LENGTH(0, "8 ft"),
+    LENGTH(1, "10 ft"),
+    LENGTH(2, "12 ft"),
+    LENGTH(3, "14 ft"),
+    LENGTH(4, "16 ft"),
+    LENGTH(5, "18 ft"),
+    LENGTH(6, "20 ft"),
+    LENGTH(7, "22 ft"),
+    LENGTH(8, "24 ft"),
+    LENGTH(9, "26 ft"),
+    LENGTH(10, "28 ft"),
+    LENGTH(11, "34 ft"),
+    LENGTH(12, "36 ft"),
+    LENGTH(13, "38 ft"),
+    LENGTH(14, "40 ft"),
     SELECT(kSelectLength, 257, 175),
 
     {kCycledSamplerBox, ControlKind::kPushButton, "Cycled Sampler\nEnabled", 6, 201, 106, 21},
@@ -113,10 +126,10 @@ constexpr platform::DialogTemplate kTemplate{
 // What the family described by model leaves out: it has one module, one load system and no
 // choice of meter rolls, and only One or Three fan/heaters.
 constexpr int kHiddenForModels[] = {
-    kHardwareModulesGroup,   kModuleRadios[0],     kModuleRadios[1],     kModuleRadios[2],
-    kSelectModules,          kHardwareLoadSystemGroup, kLoadSystemRadios[0], kLoadSystemRadios[1],
-    kLoadSystemRadios[2],    kSelectLoadSystem,    kFanHeaterRadios[4],  kFanHeaterRadios[3],
-    kFanHeaterRadios[1],     kHardwareMeterRollGroup, kFourInchRadio,    kSevenInchRadio,
+    kHardwareModulesGroup, kModuleRadios[0],         kModuleRadios[1],     kModuleRadios[2],
+    kSelectModules,        kHardwareLoadSystemGroup, kLoadSystemRadios[0], kLoadSystemRadios[1],
+    kLoadSystemRadios[2],  kSelectLoadSystem,        kFanHeaterRadios[4],  kFanHeaterRadios[3],
+    kFanHeaterRadios[1],   kHardwareMeterRollGroup,  kFourInchRadio,       kSevenInchRadio,
 };
 
 // The index items: where the dryer reports each one and the request that changes it.
@@ -126,7 +139,9 @@ struct IndexItem {
   ChangeRequest request;
 };
 
-uint8_t FamilyByte(const link::LinkShared& shared) { return shared.image.Get(status::kDryerFamily); }
+uint8_t FamilyByte(const link::LinkShared& shared) {
+  return shared.image.Get(status::kDryerFamily);
+}
 
 QString TemplateText(int id) {
   for (const platform::ControlTemplate& c : kControls) {
@@ -143,7 +158,8 @@ DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, core::PanelContext& con
   centreOverOwner();
   language::LanguageTexts& texts = context_.texts;
   setCaption(Tr(texts, kTextCaption));
-  for (int id : {kSelectFanHeaters, kSelectModules, kSelectLoadSystem, kSelectFuel, kSelectLength}) {
+  for (int id :
+       {kSelectFanHeaters, kSelectModules, kSelectLoadSystem, kSelectFuel, kSelectLength}) {
     setControlText(id, Tr(texts, kTextSelect));
   }
   setControlText(kHardwareAccept, Tr(texts, kTextAcceptExit));
@@ -262,8 +278,7 @@ void DryerHardwareDialog::ShowState() {
 
   auto* sampler = qobject_cast<QPushButton*>(control(kCycledSamplerBox));
   sampler->setChecked(working_.cycledSampler);
-  sampler->setText(
-      Tr(texts, working_.cycledSampler ? kTextSamplerEnabled : kTextSamplerDisabled));
+  sampler->setText(Tr(texts, working_.cycledSampler ? kTextSamplerEnabled : kTextSamplerDisabled));
   auto* inverter = qobject_cast<QPushButton*>(control(kGrainInverterBox));
   inverter->setVisible((familyByte & kOneOrThreeFanHeatersBit) == 0);
   inverter->setChecked(working_.grainInverter);
@@ -359,7 +374,8 @@ void DryerHardwareDialog::Accept() {
   }
   static constexpr std::pair<Item, IndexItem> kIndexItems[] = {
       {kFanHeaters,
-       {&HardwareSetup::fanHeaters, status::kFanHeaterCountIndex, ChangeRequest::kFanHeaterCountIndex}},
+       {&HardwareSetup::fanHeaters, status::kFanHeaterCountIndex,
+        ChangeRequest::kFanHeaterCountIndex}},
       {kModules,
        {&HardwareSetup::modules, status::kModuleCountIndex, ChangeRequest::kModuleCountIndex}},
       {kFuel, {&HardwareSetup::fuel, status::kFuelIndex, ChangeRequest::kFuelIndex}},

@@ -33,10 +33,10 @@ inline constexpr int kCycledSamplerBox = 1481;
 inline constexpr int kGrainInverterBox = 1480;
 
 // The radios of each item, by index.
-inline constexpr std::array<int, 3> kModuleRadios{1056, 1055, 1054};        // One, Two, Three
-inline constexpr std::array<int, 3> kLoadSystemRadios{1057, 1058, 1059};    // End, Center, Dual
+inline constexpr std::array<int, 3> kModuleRadios{1056, 1055, 1054};      // One, Two, Three
+inline constexpr std::array<int, 3> kLoadSystemRadios{1057, 1058, 1059};  // End, Center, Dual
 inline constexpr std::array<int, 5> kFanHeaterRadios{1050, 1049, 1048, 1053, 1051};  // One..Six
-inline constexpr std::array<int, 4> kFuelRadios{1060, 1061, 1062, 1063};    // LP..Diesel
+inline constexpr std::array<int, 4> kFuelRadios{1060, 1061, 1062, 1063};             // LP..Diesel
 inline constexpr std::array<int, 15> kLengthRadios{1045, 1046, 1047, 1064, 1065, 1066, 1067, 1068,
                                                    1069, 1073, 1074, 1075, 1076, 1077, 1078};
 inline constexpr int kFourInchRadio = 1052;

@@ -4,8 +4,8 @@ namespace kelvor::dialogs {
 namespace {
 
 constexpr uint8_t kOneModule = 0, kTwoModules = 1, kThreeModules = 2;
-constexpr uint8_t kOneFanHeater = 0, kTwoFanHeaters = 1, kThreeFanHeaters = 2,
-                  kFourFanHeaters = 3, kSixFanHeaters = 4;
+constexpr uint8_t kOneFanHeater = 0, kTwoFanHeaters = 1, kThreeFanHeaters = 2, kFourFanHeaters = 3,
+                  kSixFanHeaters = 4;
 
 // The two counts a module count allows from two modules up: the lower is the one stepped to.
 uint8_t LowestFor(uint8_t moduleIndex) {
@@ -16,9 +16,12 @@ uint8_t LowestFor(uint8_t moduleIndex) {
 
 DryerFamily FamilyOf(uint8_t familyByte) {
   switch (familyByte & kFamilyNibble) {
-    case kFamilyByLength: return DryerFamily::kByLength;
-    case kFamilyByModel: return DryerFamily::kByModel;
-    default: return DryerFamily::kOther;
+    case kFamilyByLength:
+      return DryerFamily::kByLength;
+    case kFamilyByModel:
+      return DryerFamily::kByModel;
+    default:
+      return DryerFamily::kOther;
   }
 }
 
@@ -58,10 +61,14 @@ ModuleStep NextModuleIndex(uint8_t moduleIndex, uint8_t fanHeaterIndex) {
 
 bool FanHeaterChoiceAllowed(uint8_t moduleIndex, uint8_t fanHeaterIndex) {
   switch (moduleIndex) {
-    case kOneModule: return fanHeaterIndex <= kThreeFanHeaters;
-    case kTwoModules: return fanHeaterIndex == kThreeFanHeaters || fanHeaterIndex == kFourFanHeaters;
-    case kThreeModules: return fanHeaterIndex == kFourFanHeaters || fanHeaterIndex == kSixFanHeaters;
-    default: return fanHeaterIndex < kFanHeaterChoices;
+    case kOneModule:
+      return fanHeaterIndex <= kThreeFanHeaters;
+    case kTwoModules:
+      return fanHeaterIndex == kThreeFanHeaters || fanHeaterIndex == kFourFanHeaters;
+    case kThreeModules:
+      return fanHeaterIndex == kFourFanHeaters || fanHeaterIndex == kSixFanHeaters;
+    default:
+      return fanHeaterIndex < kFanHeaterChoices;
   }
 }
 

@@ -1,6 +1,8 @@
 // The dryer hardware setup on a running panel: what it shows for each dryer family, what its
 // SELECT buttons and boxes do, and the change requests ACCEPT/EXIT leaves for the link, down to
 // the bytes the simulated dryer receives.
+#include "panel/dialogs/dryer_hardware_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
 #include "panel/dialogs/cycled_sampler_question.h"
-#include "panel/dialogs/dryer_hardware_dialog.h"
 #include "panel/link/change_request_builder.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -69,7 +70,7 @@ class DryerHardwareTest : public kelvor::testing::PanelFixture {
   // sampler options and auto-start state with other bits set, dual plenum temperature mode on.
   void SetImage(const Image& changes) {
     link::SharedBytes& image = panel->shared.image;
-    const Image base = {{status::kDryerFamily, 0x80},    {status::kModuleCountIndex, 0},
+    const Image base = {{status::kDryerFamily, 0x80},      {status::kModuleCountIndex, 0},
                         {status::kFanHeaterCountIndex, 0}, {status::kFuelIndex, 1},
                         {status::kLoadSystemIndex, 0},     {status::kDryerLengthIndex, 3},
                         {status::kSamplerOptions, 0x05},   {status::kAutoStartState, 0x01},
@@ -138,7 +139,10 @@ TEST_F(DryerHardwareTest, AcceptSendsExactlyTheItemsTheOperatorChanged) {
        {{status::kModuleCountIndex, 1}},
        {kSelectModules},
        {{0x00, 0x03, 1, 3}, {0x00, 0x04, 1, 2}, {0x01, 0x01, 1, 0x01}}},
-      {"fan/heaters One to Two", {}, {kSelectFanHeaters}, {{0x00, 0x03, 1, 1}, {0x01, 0x01, 1, 0x01}}},
+      {"fan/heaters One to Two",
+       {},
+       {kSelectFanHeaters},
+       {{0x00, 0x03, 1, 1}, {0x01, 0x01, 1, 0x01}}},
       {"family by model: One to Three",
        {{status::kDryerFamily, 0x20}},
        {kSelectFanHeaters},
@@ -181,8 +185,10 @@ TEST_F(DryerHardwareTest, AcceptSendsExactlyTheItemsTheOperatorChanged) {
 }
 
 TEST_F(DryerHardwareTest, FamilyDescribedByLengthShowsEveryChoice) {
-  SetImage({{status::kModuleCountIndex, 1}, {status::kFanHeaterCountIndex, 2},
-            {status::kMeterRollByte, 0x02}, {status::kAutoStartState, 0x81}});
+  SetImage({{status::kModuleCountIndex, 1},
+            {status::kFanHeaterCountIndex, 2},
+            {status::kMeterRollByte, 0x02},
+            {status::kAutoStartState, 0x81}});
   auto d = Open();
   EXPECT_EQ(d->caption(), "DRYER HARDWARE SETUP - 05");
   EXPECT_EQ(Text(*d, kHardwareLengthGroup), "DRYER LENGTH");
@@ -233,11 +239,11 @@ TEST_F(DryerHardwareTest, FamilyDescribedByModelHasOneOrThreeFanHeatersAndModels
   SetImage({{status::kDryerFamily, 0x20}});
   auto d = Open();
   EXPECT_EQ(Text(*d, kHardwareLengthGroup), "DRYER MODEL");
-  for (int id : {kHardwareModulesGroup, kModuleRadios[0], kModuleRadios[1], kModuleRadios[2],
-                 kSelectModules, kHardwareLoadSystemGroup, kLoadSystemRadios[0],
-                 kLoadSystemRadios[1], kLoadSystemRadios[2], kSelectLoadSystem,
-                 kFanHeaterRadios[1], kFanHeaterRadios[3], kFanHeaterRadios[4],
-                 kHardwareMeterRollGroup, kFourInchRadio, kSevenInchRadio, kGrainInverterBox}) {
+  for (int id :
+       {kHardwareModulesGroup, kModuleRadios[0], kModuleRadios[1], kModuleRadios[2], kSelectModules,
+        kHardwareLoadSystemGroup, kLoadSystemRadios[0], kLoadSystemRadios[1], kLoadSystemRadios[2],
+        kSelectLoadSystem, kFanHeaterRadios[1], kFanHeaterRadios[3], kFanHeaterRadios[4],
+        kHardwareMeterRollGroup, kFourInchRadio, kSevenInchRadio, kGrainInverterBox}) {
     EXPECT_FALSE(Shown(*d, id)) << id;
   }
   for (int id : {kFanHeaterRadios[0], kFanHeaterRadios[2], kSelectFanHeaters, kSelectFuel,
@@ -311,7 +317,10 @@ TEST_F(DryerHardwareTest, CycledSamplerQuestionAnswers) {
     std::vector<Bytes> items;
   } cases[] = {
       {"Yes enables it", kCycledSamplerYes, true, true, {}},
-      {"No disables it, whatever the dryer reports after", kCycledSamplerNo, false, false,
+      {"No disables it, whatever the dryer reports after",
+       kCycledSamplerNo,
+       false,
+       false,
        {{0x01, 0x25, 1, 0x05}}},
       {"CANCEL changes nothing: the dryer's value shows", kCycledSamplerCancel, false, true, {}},
   };

@@ -1,9 +1,9 @@
 // The SELECT steps of the dryer hardware setup, pressed in turn from the dryer's values.
+#include "panel/dialogs/dryer_hardware_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "panel/dialogs/dryer_hardware_rules.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -63,9 +63,9 @@ TEST(DryerHardwareRules, ModuleSelectPullsTheFanHeatersIntoTheNewRange) {
 TEST(DryerHardwareRules, PlainSelectsWrapAndStartAgainOutsideTheirTable) {
   struct Case {
     uint8_t index, choices, next;
-  } cases[] = {{0, kFuelChoices, 1},        {3, kFuelChoices, 0},   {9, kFuelChoices, 0},
-               {2, kLoadSystemChoices, 0},  {13, kLengthChoices, 14}, {14, kLengthChoices, 0},
-               {17, kLengthChoices, 0},     {255, kLengthChoices, 0}};
+  } cases[] = {{0, kFuelChoices, 1},       {3, kFuelChoices, 0},     {9, kFuelChoices, 0},
+               {2, kLoadSystemChoices, 0}, {13, kLengthChoices, 14}, {14, kLengthChoices, 0},
+               {17, kLengthChoices, 0},    {255, kLengthChoices, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(NextInCycle(c.index, c.choices), c.next) << int(c.index) << " of " << int(c.choices);
   }
