@@ -15,12 +15,15 @@
 #include <set>
 #include <sstream>
 
+#include "common/crc16.h"
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/core/window_request_pump.h"
 #include "panel/dialogs/cycled_sampler_question.h"
 #include "panel/link/change_request_builder.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_decoder.h"
 #include "panel/link/status_offsets.h"
 #include "support/board_on_pty.h"
 #include "support/english_texts.h"
@@ -372,11 +375,15 @@ TEST_F(DryerHardwareTest, FollowsTheDryerExceptWhereTheOperatorChangedIt) {
   auto d = Open();
   EXPECT_TRUE(Checked(*d, kSevenInchRadio));
   d->sendCommand(kSelectFuel);  // Vapor
-  link::SharedBytes& image = panel->shared.image;
-  image.Set(status::kMeterRollByte, 0x02);
-  image.Set(status::kDryerLengthIndex, 6);
-  image.Set(status::kFuelIndex, 3);
-  d->statusChanged();
+  // The dryer's next status frame, decoded as the link thread does, and its repaints delivered.
+  std::vector<uint8_t> frame(link::kStatusFrameLength, 0);
+  for (size_t o = 0; o + 2 < frame.size(); ++o) frame[o] = panel->shared.image.Get(o);
+  frame[status::kMeterRollByte] = 0x02;
+  frame[status::kDryerLengthIndex] = 6;
+  frame[status::kFuelIndex] = 3;
+  AppendFrameCrc(frame.data(), frame.size() - 2);
+  link::DecodeStatusFrame(frame.data(), panel->shared);
+  panel->requests->Apply();
   EXPECT_TRUE(Checked(*d, kFourInchRadio));
   EXPECT_FALSE(Checked(*d, kSevenInchRadio));
   EXPECT_EQ(MarkedOf(*d, kLengthRadios), 6);
