@@ -181,7 +181,7 @@ const std::array kLayout = {
     V(272, 2),
     V(274, 2, d516),  // maximum batch time
     V(277, 2, d516),  // maximum grain temperature
-    V(279, 1),        // auto-start state
+    V(279, 1, d164),  // auto-start state
     V(280, 1, DP | GM | d166 | d612, R::kAutoStartOptions),
     V(281, 2, AC | d612),  // auto-start moisture
     V(283, 2, AC),
