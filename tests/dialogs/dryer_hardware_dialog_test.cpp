@@ -16,8 +16,11 @@
 #include <sstream>
 
 #include "common/crc16.h"
+#include "panel/core/command_ids.h"
 #include "panel/core/dialog_registry.h"
+#include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/panel_context.h"
+#include "panel/core/setup_selection_window.h"
 #include "panel/core/window_request_pump.h"
 #include "panel/dialogs/cycled_sampler_question.h"
 #include "panel/link/change_request_builder.h"
@@ -25,6 +28,7 @@
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
 #include "panel/link/status_offsets.h"
+#include "platform/widgets/bitmap_button.h"
 #include "support/board_on_pty.h"
 #include "support/english_texts.h"
 #include "support/panel_fixture.h"
@@ -185,6 +189,29 @@ TEST_F(DryerHardwareTest, AcceptSendsExactlyTheItemsTheOperatorChanged) {
     const std::vector<Bytes> items = PendingItems();
     EXPECT_EQ(items, c.items) << c.what << ": " << Show(items);
   }
+}
+
+TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
+  SetImage({{status::kFanHeaterCountIndex, 1}});
+  main().Command(core::kCommandSetup);
+  main()
+      .windowAs<core::SetupSelectionWindow>(core::PanelWindow::kSetupSelection)
+      ->button(core::SetupSelectionWindow::kExtendedSetupButton)
+      ->click();
+  auto* extended = main().windowAs<core::ExtendedSetupSelectionWindow>(
+      core::PanelWindow::kExtendedSetupSelection);
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    platform::CeDialog* d = platform::CeDialog::OpenDialog(kDryerHardwareDialog);
+    ASSERT_NE(d, nullptr);
+    parent = d->parentWidget();
+    d->sendCommand(kHardwareAccept);
+  });
+  extended->button(core::ExtendedSetupSelectionWindow::kDryerModelButton)->click();
+  EXPECT_EQ(parent, extended);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(kDryerHardwareDialog), nullptr);
+  EXPECT_TRUE(extended->isVisible());
+  EXPECT_EQ(PendingItems(), (std::vector<Bytes>{{0x01, 0x01, 1, 0x01}}));
 }
 
 TEST_F(DryerHardwareTest, FamilyDescribedByLengthShowsEveryChoice) {
