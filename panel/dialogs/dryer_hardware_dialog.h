@@ -57,7 +57,6 @@ class DryerHardwareDialog : public platform::CeDialog {
  public:
   DryerHardwareDialog(QWidget* owner, core::PanelContext& context);
 
-  const HardwareSetup& working() const { return working_; }
   void statusChanged() override;
 
  protected:
