@@ -5,6 +5,7 @@
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
 #define KELVOR_DIALOGS(DIALOG) \
   DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect)         \
+  DIALOG(164, MakeDryerHardwareDialog, std::nullopt)                         \
   DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)              \
   DIALOG(166, MakeMeterRollSpeedDialog, std::nullopt)                        \
   DIALOG(168, MakeDiagnosticsDialog, std::nullopt)                           \

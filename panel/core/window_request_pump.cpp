@@ -60,6 +60,7 @@ void WindowRequestPump::Apply() {
     uint32_t bit;
     int resource;
   } kDialogTargets[] = {
+      {link::kRepaintDialog164, 164},
       {link::kRepaintDialog166, 166}, {link::kRepaintDialog168, 168},
       {link::kRepaintDialog202, 202}, {link::kRepaintDialog203, 203},
       {link::kRepaintDialog223, 223}, {link::kRepaintDialog225, 225},

@@ -29,6 +29,7 @@ constexpr uint32_t d226 = kRepaintDialog226;
 constexpr uint32_t d435 = kRepaintDialog435;
 constexpr uint32_t d516 = kRepaintDialog516;
 constexpr uint32_t d612 = kRepaintDialog612;
+constexpr uint32_t d164 = kRepaintDialog164;
 
 using R = StatusRule;
 
@@ -54,11 +55,11 @@ StatusValue Plenum(uint16_t offset, uint32_t repaint, uint8_t fromCount, uint8_t
       V(first + 3, 1, repaint), V(first + 4, 1, repaint), V(first + 5, 1, repaint)
 
 const std::array kLayout = {
-    V(3, 1, PW),  // fan/heater count index
-    V(4, 1),      // module count index
-    V(5, 1),      // fuel index
-    V(6, 1),      // load system index
-    V(7, 1),      // dryer length index
+    V(3, 1, PW | d164),  // fan/heater count index
+    V(4, 1, d164),       // module count index
+    V(5, 1, d164),       // fuel index
+    V(6, 1, d164),       // load system index
+    V(7, 1, d164),       // dryer length index
     V(8, 1, BD | SW, R::kDryingMode),
     V(9, 2, BD, R::kFrozenTimer),  // heat timer value
     V(11, 2, BD),                  // heat timer setpoint
@@ -128,7 +129,7 @@ const std::array kLayout = {
     V(177, 2, d202),                                    // light outputs shorted
     V(179, 1, GM | MISC | TW | d203, R::kControlState),  // control state
     V(180, 1, d203), V(181, 1, d203), V(182, 1, d203),  // switch inputs
-    V(183, 1, d203),                                    // meter roll byte
+    V(183, 1, d203 | d164),                             // meter roll byte
     V(184, 1, GM | US),                                 // grain temperature sensor selection
     V(185, 2, 0, R::kWarningPair),                      // warning id, warning node id
     V(187, 1, GM | d166, R::kMoistureControl),
@@ -150,7 +151,7 @@ const std::array kLayout = {
     V(221, 2, BD),  // batch counter
     V(223, 1, DP),  // metering roll speed tenths
     V(224, 1),      // drying criteria
-    V(225, 1, PW | d203),  // dryer family
+    V(225, 1, PW | d203 | d164),  // dryer family
     V(226, 1), V(227, 1), V(228, 1), V(229, 1),  // moisture brackets
     V(230, 1, d435),  // alternative medium speed
     V(232, 2, d223),  // dry moisture offset
@@ -180,7 +181,7 @@ const std::array kLayout = {
     V(272, 2),
     V(274, 2, d516),  // maximum batch time
     V(277, 2, d516),  // maximum grain temperature
-    V(279, 1),        // auto-start state
+    V(279, 1, d164),  // auto-start state
     V(280, 1, DP | GM | d166 | d612, R::kAutoStartOptions),
     V(281, 2, AC | d612),  // auto-start moisture
     V(283, 2, AC),
@@ -190,7 +191,7 @@ const std::array kLayout = {
     V(289, 1),      // data logger switch
     V(290, 2, RB),  // auto centering timer
     V(292, 1),      // sampler state
-    V(293, 1),      // sampler options
+    V(293, 1, d164),  // sampler options
     // Auto-start chart: start offsets #6..#1, end offsets #6..#1, times.
     V(294, 2, d612), V(296, 2, d612), V(298, 2, d612), V(300, 2, d612), V(302, 2, d612),
     V(304, 2, d612), V(306, 2, d612), V(308, 2, d612), V(310, 2, d612), V(312, 2, d612),

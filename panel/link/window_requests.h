@@ -34,6 +34,7 @@ enum RepaintTarget : uint32_t {
   kRepaintDialog515 = 1u << 20,       // continuous flow setup
   kRepaintDialog516 = 1u << 21,       // staged batch setup
   kRepaintDialog612 = 1u << 22,       // auto-start status
+  kRepaintDialog164 = 1u << 23,       // dryer hardware setup
 };
 
 // Show/hide work that the link thread asks for.

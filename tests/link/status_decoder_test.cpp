@@ -102,8 +102,8 @@ TEST_F(DecoderTest, RepaintsExactlyTheWindowsOfTheChangedValue) {
   const RepaintCase cases[] = {
       {"seconds only of the heat timer", {{9, 3}, {10, 4}}, {{10, 5}}, kRepaintBatchDrying},
       {"high byte only of plenum temperature #1", {{81, 0x2C}, {82, 1}}, {{82, 2}}, kRepaintPlenum},
-      {"fan/heater count index", {}, {{3, 2}}, kRepaintPlenum},
-      {"module count index is shown by no window", {}, {{4, 1}}, 0},
+      {"fan/heater count index", {}, {{3, 2}}, kRepaintPlenum | kRepaintDialog164},
+      {"module count index: only the hardware setup shows it", {}, {{4, 1}}, kRepaintDialog164},
       {"drying mode", {}, {{8, 1}}, kRepaintBatchDrying | kRepaintSetupWindow},
       {"learning period",
        {},

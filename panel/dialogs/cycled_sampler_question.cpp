@@ -1,0 +1,39 @@
+#include "panel/dialogs/cycled_sampler_question.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+using platform::ControlKind;
+
+constexpr unsigned kTextCaption = 388;
+constexpr unsigned kTextQuestion = 389;
+
+constexpr platform::ControlTemplate kControls[] = {
+    {kCycledSamplerLine, ControlKind::kCentredText, "", 10, 10, 220, 30},
+    {kCycledSamplerYes, ControlKind::kPushButton, "Yes", 20, 50, 60, 20},
+    {kCycledSamplerNo, ControlKind::kPushButton, "No", 90, 50, 60, 20},
+    {kCycledSamplerCancel, ControlKind::kPushButton, "CANCEL", 160, 50, 60, 20},
+};
+constexpr platform::DialogTemplate kTemplate{
+    kCycledSamplerQuestion, 240, 80, "CYCLED SAMPLER", "System", 8, kControls};
+
+}  // namespace
+
+CycledSamplerQuestion::CycledSamplerQuestion(QWidget* owner, language::LanguageTexts& texts)
+    : QuestionDialog(kTemplate, {kCycledSamplerYes, kCycledSamplerNo, kCycledSamplerCancel}, owner,
+                     texts) {
+  setCaption(text(kTextCaption));
+  setControlText(kCycledSamplerLine, text(kTextQuestion));
+}
+
+void CycledSamplerQuestion::onYes() {
+  answer_ = true;
+  accept();
+}
+
+void CycledSamplerQuestion::onCommand(int id) {
+  if (id == kCycledSamplerNo) answer_ = false;
+  QuestionDialog::onCommand(id);
+}
+
+}  // namespace kelvor::dialogs

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "panel/dialogs/question_dialog.h"
+
+namespace kelvor::dialogs {
+
+inline constexpr int kCycledSamplerQuestion = 605;
+inline constexpr int kCycledSamplerLine = 1436;
+inline constexpr int kCycledSamplerYes = 1437;
+inline constexpr int kCycledSamplerNo = 1438;
+inline constexpr int kCycledSamplerCancel = 1439;
+
+// Whether a cycled moisture sampler is fitted. The hardware setup acts on the answer: Yes
+// enables the sampler, No disables it, CANCEL leaves it as it was (no answer).
+class CycledSamplerQuestion : public QuestionDialog {
+ public:
+  CycledSamplerQuestion(QWidget* owner, language::LanguageTexts& texts);
+
+  std::optional<bool> answer() const { return answer_; }
+
+ protected:
+  void onYes() override;
+  void onCommand(int id) override;
+
+ private:
+  std::optional<bool> answer_;
+};
+
+}  // namespace kelvor::dialogs
