@@ -111,6 +111,8 @@ void AutoStartConfigWindow::Refresh() {
 }
 
 void AutoStartConfigWindow::showEvent(QShowEvent* event) {
+  // The mark starts at the grain the dryer holds (a pending choice is kept).
+  link::ResetOutgoingToImage(context_.shared, ChangeRequest::kAutoStartGrain);
   Refresh();
   screens::StatusWindow::showEvent(event);
 }
