@@ -34,8 +34,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
     {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
 };
-constexpr platform::DialogTemplate kTemplate{kAutoStartConfirmationDialog, 220, 80, "Auto-Start",
-                                             "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    kAutoStartConfirmationDialog, 220, 80, "Auto-Start", "System", 8, kControls};
 
 core::MainWindow* MainWindowOf(QWidget* w) {
   for (; w; w = w->parentWidget()) {
@@ -69,7 +69,9 @@ class AutoStartConfirmationDialog : public platform::CeDialog {
   }
 
  private:
-  bool Active() const { return (context_.shared.image.Get(status::kAutoStartState) & kActiveBit) != 0; }
+  bool Active() const {
+    return (context_.shared.image.Get(status::kAutoStartState) & kActiveBit) != 0;
+  }
 
   // The configuration window makes way for the main screen again.
   void ReturnToMainScreen() {

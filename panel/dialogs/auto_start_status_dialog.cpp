@@ -33,8 +33,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kCancelAutoStart, ControlKind::kPushButton, "Cancel   Auto-Start", 60, 205, 100, 25},
     {kMinimize, ControlKind::kPushButton, "Minimize", 206, 205, 100, 25},
 };
-constexpr platform::DialogTemplate kTemplate{kAutoStartStatusDialog, 366, 240, "Auto-Start Status",
-                                             "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    kAutoStartStatusDialog, 366, 240, "Auto-Start Status", "System", 8, kControls};
 
 class AutoStartStatusDialog : public platform::CeDialog {
  public:

@@ -31,7 +31,9 @@ const QColor kOrange(255, 165, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 
-int CountIndex(const AutoStartTimes& t) { return std::clamp(t.countIndex, 0, 4); }
+int CountIndex(const AutoStartTimes& t) {
+  return std::clamp(t.countIndex, 0, 4);
+}
 
 // The length of `count` on the chart: count / total x 500, in floating point, truncated.
 int Length(int count, int total) {

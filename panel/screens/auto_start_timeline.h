@@ -40,9 +40,9 @@ AutoStartTimes AutoStartTimesFrom(const link::SharedBytes& image);
 struct TimelineShape {
   enum class Kind { kBar, kLine, kText };
   Kind kind;
-  QRect box;       // bar and text: the box (left, top)-(right, bottom) made with Box()
-  QLine line;      // line: both end points drawn
-  QColor colour;   // bar: fill (outlined in grey); line: pen; text: text
+  QRect box;      // bar and text: the box (left, top)-(right, bottom) made with Box()
+  QLine line;     // line: both end points drawn
+  QColor colour;  // bar: fill (outlined in grey); line: pen; text: text
   std::u16string text;
   Align align = Align::kLeft;
 };

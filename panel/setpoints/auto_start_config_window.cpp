@@ -40,9 +40,15 @@ const ButtonSpec kButtons[] = {
     {Button::kMoistureSettings, "Moisture Settings", 49, true, {5, 75, 120, 60}},
     {Button::kExit, "EXIT", 41, true, {240, 395, 160, 47}},
     {Button::kInitiate, "INITIATE", 62, true, {439, 395, 160, 47}},
-    {Button::kAutoStartMoisture, "Auto-Start Moisture", resources::kBitmapAutoStartMoisture, false,
+    {Button::kAutoStartMoisture,
+     "Auto-Start Moisture",
+     resources::kBitmapAutoStartMoisture,
+     false,
      {210, 100, 200, 60}},
-    {Button::kMoistureSetpoint, "Moisture Setpoint", resources::kBitmapMoistureSetpoint, false,
+    {Button::kMoistureSetpoint,
+     "Moisture Setpoint",
+     resources::kBitmapMoistureSetpoint,
+     false,
      {210, 250, 200, 60}},
 };
 
@@ -89,7 +95,8 @@ AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const core::PanelW
   for (const ButtonSpec& spec : kButtons) {
     auto* b = make(spec.bitmap, QString::fromUtf8(spec.name), spec.place, spec.languageBitmap);
     buttons_[static_cast<size_t>(spec.button)] = b;
-    connect(b, &platform::BitmapButton::command, this, [this, which = spec.button] { Press(which); });
+    connect(b, &platform::BitmapButton::command, this,
+            [this, which = spec.button] { Press(which); });
   }
   for (int g = 0; g < kGrainCount; ++g) {
     grains_[g] = make(kFirstGrainBitmap + g, QString("GRAIN %1").arg(g), GrainButtonPlace(g), true);
@@ -139,8 +146,12 @@ void AutoStartConfigWindow::SelectGrain(int grain) {
 
 void AutoStartConfigWindow::Press(Button b) {
   switch (b) {
-    case Button::kGrainSelect: ShowPage(kGrainPage); break;
-    case Button::kMoistureSettings: ShowPage(kMoisturePage); break;
+    case Button::kGrainSelect:
+      ShowPage(kGrainPage);
+      break;
+    case Button::kMoistureSettings:
+      ShowPage(kMoisturePage);
+      break;
     case Button::kAutoStartMoisture:
     case Button::kMoistureSetpoint:
       dialogs::OpenMoistureSetpointDialog(parentWidget(), context_,

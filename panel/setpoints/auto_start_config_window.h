@@ -24,8 +24,14 @@ inline constexpr int kGrainCount = 12;  // 0 Corn ... 11 Oats
 class AutoStartConfigWindow : public screens::StatusWindow {
   Q_OBJECT
  public:
-  enum class Button { kGrainSelect, kMoistureSettings, kExit, kInitiate, kAutoStartMoisture,
-                      kMoistureSetpoint };
+  enum class Button {
+    kGrainSelect,
+    kMoistureSettings,
+    kExit,
+    kInitiate,
+    kAutoStartMoisture,
+    kMoistureSetpoint
+  };
   enum Page : int { kGrainPage = 1, kMoisturePage = 4 };
 
   // `showMainScreen` brings the main screen back. The moisture dialogs open over the parent

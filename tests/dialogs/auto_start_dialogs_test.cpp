@@ -1,5 +1,7 @@
 // The auto-start confirmation's answers while the auto-start stands or runs, and the status
 // dialog's status line, marker and buttons.
+#include "panel/dialogs/auto_start_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,7 +9,6 @@
 #include <QTimer>
 
 #include "panel/core/dialog_registry.h"
-#include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -116,8 +117,11 @@ TEST_F(AutoStartDialogs, StatusLineFollowsTheOptionsByte) {
     uint8_t options;
     unsigned text;
     QColor colour;
-  } cases[] = {{0x86, 506, blue},  {0x06, 504, yellow}, {0x02, 503, green},
-               {0x00, 0, white},   {0x79, 0, white}};
+  } cases[] = {{0x86, 506, blue},
+               {0x06, 504, yellow},
+               {0x02, 503, green},
+               {0x00, 0, white},
+               {0x79, 0, white}};
   // The line is drawn in the first 50 pixels below the caption bar.
   const QRect line(0, platform::CeDialog::kCaptionHeight, 640, 50);
   for (const auto& c : cases) {

@@ -18,15 +18,22 @@ using Kind = TimelineShape::Kind;
 
 std::u16string Texts(unsigned n) {
   switch (n) {
-    case 14: return u"ON";
-    case 15: return u"OFF";
-    case 445: return u"UNLOAD";
-    case 512: return u"FH";
-    default: return u"?";
+    case 14:
+      return u"ON";
+    case 15:
+      return u"OFF";
+    case 445:
+      return u"UNLOAD";
+    case 512:
+      return u"FH";
+    default:
+      return u"?";
   }
 }
 
-std::vector<TimelineShape> Chart(const AutoStartTimes& t) { return TimelineChart(t, Texts); }
+std::vector<TimelineShape> Chart(const AutoStartTimes& t) {
+  return TimelineChart(t, Texts);
+}
 
 std::vector<TimelineShape> Of(const std::vector<TimelineShape>& shapes, Kind kind) {
   std::vector<TimelineShape> out;
@@ -49,7 +56,8 @@ std::u16string TextIn(const std::vector<TimelineShape>& shapes, QRect box) {
 }
 
 // The bars of the row whose top is `top`, left to right: {left, right, colour}.
-std::vector<std::tuple<int, int, QColor>> RowBars(const std::vector<TimelineShape>& shapes, int top) {
+std::vector<std::tuple<int, int, QColor>> RowBars(const std::vector<TimelineShape>& shapes,
+                                                  int top) {
   std::vector<std::tuple<int, int, QColor>> bars;
   for (const auto& s : Of(shapes, Kind::kBar)) {
     if (s.box.top() == top) bars.emplace_back(s.box.left(), s.box.left() + s.box.width(), s.colour);
@@ -117,14 +125,27 @@ TEST(AutoStartTimeline, RowPartsFollowStartAndEnd) {
     int total, start, end;
     std::vector<std::tuple<int, int, QColor>> bars;
   } cases[] = {
-      {"waits, runs, rests", 600, 120, 360, {{70, 170, kBlue}, {170, 370, kRed}, {370, 570, kBlue}}},
-      {"end not beyond start: runs to the end", 600, 300, 300,
+      {"waits, runs, rests",
+       600,
+       120,
+       360,
+       {{70, 170, kBlue}, {170, 370, kRed}, {370, 570, kBlue}}},
+      {"end not beyond start: runs to the end",
+       600,
+       300,
+       300,
        {{70, 320, kBlue}, {320, 570, kRed}, {570, 570, kBlue}}},
       {"end before start", 600, 300, 60, {{70, 320, kBlue}, {320, 570, kRed}, {570, 570, kBlue}}},
       {"each length truncated", 7, 1, 4, {{70, 141, kBlue}, {141, 355, kRed}, {355, 569, kBlue}}},
-      {"start beyond the total", 600, 900, 1000,
+      {"start beyond the total",
+       600,
+       900,
+       1000,
        {{70, 570, kBlue}, {570, 570, kRed}, {570, 570, kBlue}}},
-      {"end beyond the total", 600, 300, 5000,
+      {"end beyond the total",
+       600,
+       300,
+       5000,
        {{70, 320, kBlue}, {320, 570, kRed}, {570, 570, kBlue}}},
   };
   for (const auto& c : cases) {
@@ -144,15 +165,15 @@ TEST(AutoStartTimeline, UnloadingRowAndStateTexts) {
   t.heaterOn[1] = true;
   t.unloadingRunning = true;
   auto chart = Chart(t);
-  EXPECT_EQ(RowBars(chart, 275), (std::vector<std::tuple<int, int, QColor>>{
-                                      {70, 470, kGrey}, {470, 570, kOrange}}));
+  EXPECT_EQ(RowBars(chart, 275),
+            (std::vector<std::tuple<int, int, QColor>>{{70, 470, kGrey}, {470, 570, kOrange}}));
   EXPECT_EQ(TextIn(chart, Box(0, 275, 55, 300)), u"UNLOAD");
   EXPECT_EQ(TextIn(chart, Box(575, 275, 640, 300)), u"ON");
   EXPECT_EQ(TextIn(chart, Box(575, 245, 640, 270)), u"OFF") << "#1";
   EXPECT_EQ(TextIn(chart, Box(575, 215, 640, 240)), u"ON") << "#2";
   t.unloadingStart = 60000;
-  EXPECT_EQ(RowBars(Chart(t), 275), (std::vector<std::tuple<int, int, QColor>>{
-                                         {70, 570, kGrey}, {570, 570, kOrange}}));
+  EXPECT_EQ(RowBars(Chart(t), 275),
+            (std::vector<std::tuple<int, int, QColor>>{{70, 570, kGrey}, {570, 570, kOrange}}));
 }
 
 TEST(AutoStartTimeline, NoTotalDrawsTheEmptyChartWithItsAxis) {

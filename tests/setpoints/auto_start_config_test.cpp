@@ -135,9 +135,9 @@ TEST_F(AutoStartConfig, MoisturePageShowsBothValuesWithThePercentSign) {
     expected.fill(Qt::black);
     {
       QPainter p(&expected);
-      screens::DrawTextInBox(p, QRect(QPoint(0, 0), v.box.size()), v.text,
-                             {platform::FontFace::kDeviceDefault, 50, 700, v.colour,
-                              screens::Align::kLeft});
+      screens::DrawTextInBox(
+          p, QRect(QPoint(0, 0), v.box.size()), v.text,
+          {platform::FontFace::kDeviceDefault, 50, 700, v.colour, screens::Align::kLeft});
     }
     const QImage shown = img.copy(v.box).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, expected) << QString::fromStdU16String(v.text).toStdString();

@@ -58,8 +58,7 @@ void Click(QWidget* w) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->isVisible());
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent event(type, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)), Qt::LeftButton, held,
                       Qt::NoModifier);
     QApplication::sendEvent(w, &event);
@@ -162,9 +161,9 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
     expected.fill(Qt::black);
     {
       QPainter p(&expected);
-      screens::DrawTextInBox(p, QRect(QPoint(0, 0), v.box.size()), v.text,
-                             {platform::FontFace::kDeviceDefault, 50, 700, v.colour,
-                              screens::Align::kLeft});
+      screens::DrawTextInBox(
+          p, QRect(QPoint(0, 0), v.box.size()), v.text,
+          {platform::FontFace::kDeviceDefault, 50, 700, v.colour, screens::Align::kLeft});
     }
     EXPECT_EQ(shown.copy(v.box).convertToFormat(QImage::Format_RGB32), expected);
   }
@@ -198,7 +197,8 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
     EXPECT_EQ(x, MarkerFor(remaining)) << "remaining " << remaining;
     // The dryer counts down once a second; the marker moves on with it.
     const int before = remaining;
-    ASSERT_TRUE(WaitForImage([&] { return Image16(status::kAutoStartRemainingTime) <= before - 2; }));
+    ASSERT_TRUE(
+        WaitForImage([&] { return Image16(status::kAutoStartRemainingTime) <= before - 2; }));
     const int firstX = x;
     ASSERT_TRUE(WaitForImage([&] {
       remaining = Image16(status::kAutoStartRemainingTime);
