@@ -26,6 +26,10 @@ using Button = AutoStartConfigWindow::Button;
 constexpr unsigned kTextAutoStart = 301;
 
 constexpr int kFirstGrainBitmap = 50;  // 50 to 61 for the grains 0 to 11
+// The grains by their number in the auto-start grain byte (the button text without a picture).
+constexpr const char* kGrainNames[kGrainCount] = {"Corn", "Soy Beans",  "Wheat", "Barley",
+                                                  "Rice", "Canola",     "Flax",  "Hemp",
+                                                  "Milo", "Pistachios", "Rye",   "Oats"};
 
 struct ButtonSpec {
   Button button;
@@ -92,14 +96,16 @@ AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const core::PanelW
     }
     return b;
   };
-  for (const ButtonSpec& spec : kButtons) {
-    auto* b = make(spec.bitmap, QString::fromUtf8(spec.name), spec.place, spec.languageBitmap);
-    buttons_[static_cast<size_t>(spec.button)] = b;
+  for (const ButtonSpec& button : kButtons) {
+    auto* b =
+        make(button.bitmap, QString::fromUtf8(button.name), button.place, button.languageBitmap);
+    buttons_[static_cast<size_t>(button.button)] = b;
     connect(b, &platform::BitmapButton::command, this,
-            [this, which = spec.button] { Press(which); });
+            [this, which = button.button] { Press(which); });
   }
   for (int g = 0; g < kGrainCount; ++g) {
-    grains_[g] = make(kFirstGrainBitmap + g, QString("GRAIN %1").arg(g), GrainButtonPlace(g), true);
+    grains_[g] =
+        make(kFirstGrainBitmap + g, QString::fromUtf8(kGrainNames[g]), GrainButtonPlace(g), true);
     connect(grains_[g], &platform::BitmapButton::command, this, [this, g] { SelectGrain(g); });
   }
   // The caption follows the language as the button pictures do.
