@@ -97,9 +97,15 @@ class AutoStartConfirmationDialog : public platform::CeDialog {
     link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartState, state);
   }
 
+  // Auto-start stays off. A start still on its way to the dryer is called back; otherwise the
+  // dryer already holds it off and nothing need go out.
   void GiveUpSetup() {
     ReturnToMainScreen();
-    link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState, 0, kActiveBit);
+    if (link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartState)) {
+      link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState, 0, kActiveBit);
+    } else {
+      link::ResetOutgoingToImage(context_.shared, ChangeRequest::kAutoStartState);
+    }
   }
 
   core::PanelContext& context_;

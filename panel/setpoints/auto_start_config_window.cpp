@@ -170,7 +170,11 @@ void AutoStartConfigWindow::Press(Button b) {
       hide();
       context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
       showMainScreen_();
-      link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartGrain);
+      // Only a grain the dryer does not hold yet goes out.
+      if (SelectedGrain() != context_.shared.image.Get(status::kAutoStartGrain) ||
+          link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartGrain)) {
+        link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartGrain);
+      }
       break;
     case Button::kInitiate:
       dialogs::OpenAutoStartConfirmation(this, context_);

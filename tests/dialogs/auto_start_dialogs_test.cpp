@@ -76,8 +76,9 @@ TEST_F(AutoStartDialogs, ConfirmationAnswers) {
     uint8_t grainOutgoing;
   } cases[] = {
       {"start", 0x00, kYes, "T511", false, true, 0x01, true, 7},
-      {"no start (No)", 0x00, kNo, "T511", false, true, 0x00, false, 7},
-      {"no start (CANCEL)", 0x00, kCancel, "T511", false, true, 0x00, false, 7},
+      {"no start (No): the dryer holds it off already", 0x00, kNo, "T511", false, false, 0, false,
+       7},
+      {"no start (CANCEL)", 0x00, kCancel, "T511", false, false, 0, false, 7},
       {"stop", 0x03, kYes, "T510", true, true, 0x02, false, 2},
       {"keep running (No)", 0x03, kNo, "T510", true, false, 0, false, 7},
       {"keep running (CANCEL)", 0x03, kCancel, "T510", true, false, 0, false, 7},
@@ -100,6 +101,15 @@ TEST_F(AutoStartDialogs, ConfirmationAnswers) {
     EXPECT_EQ(Pending(ChangeRequest::kAutoStartGrain), c.grainPending) << c.what;
     EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartGrain), c.grainOutgoing) << c.what;
   }
+}
+
+TEST_F(AutoStartDialogs, NoCallsBackAStartStillOnItsWay) {
+  ConfigurationOpen(0x80);  // not active; bit 7 (grain inverter) stays as the dryer has it
+  link::RaiseSettingBits(panel->shared, ChangeRequest::kAutoStartState, 0x01, 0);
+  auto dialog = Make(kAutoStartConfirmationDialog, window(core::PanelWindow::kAutoStartConfig));
+  dialog->sendCommand(kNo);
+  EXPECT_TRUE(Pending(ChangeRequest::kAutoStartState));
+  EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartState), 0x80);
 }
 
 bool HasColour(const QImage& img, QRect area, QColor colour) {

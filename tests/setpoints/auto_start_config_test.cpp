@@ -177,5 +177,15 @@ TEST_F(AutoStartConfig, ExitReturnsToTheMainScreenSendingTheGrain) {
   EXPECT_FALSE(link::IsChangeRequestPending(panel->shared, ChangeRequest::kAutoStartState));
 }
 
+TEST_F(AutoStartConfig, ExitWithTheDryersGrainSendsNothing) {
+  panel->shared.image.Set(status::kAutoStartGrain, 6);
+  Open();
+  config().grainButton(2)->click();
+  config().grainButton(6)->click();
+  config().button(Button::kExit)->click();
+  EXPECT_FALSE(config().isVisible());
+  EXPECT_FALSE(link::IsChangeRequestPending(panel->shared, ChangeRequest::kAutoStartGrain));
+}
+
 }  // namespace
 }  // namespace kelvor::setpoints
