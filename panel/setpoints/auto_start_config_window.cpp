@@ -111,6 +111,7 @@ AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const core::PanelW
   // The caption follows the language as the button pictures do.
   language::HoldLanguageBitmap(context.texts, this, kButtons[0].bitmap,
                                [this](const QImage&) { Refresh(); });
+  link::ResetOutgoingToImage(context_.shared, ChangeRequest::kAutoStartGrain);
   ShowPage(kGrainPage);
 }
 
