@@ -40,8 +40,10 @@
   DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                        \
   DIALOG(610, MakeExportHistoryQuestion, std::nullopt)                       \
   DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)                          \
+  DIALOG(612, MakeAutoStartStatusDialog, std::nullopt)                       \
   DIALOG(614, MakeAutoStartRequirementsDialog, PanelWindow::kSetupSelection) \
-  DIALOG(615, MakeLanguageSelectionDialog, std::nullopt)
+  DIALOG(615, MakeLanguageSelectionDialog, std::nullopt)                     \
+  DIALOG(617, MakeAutoStartConfirmationDialog, std::nullopt)
 
 namespace kelvor::dialogs {
 #define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;

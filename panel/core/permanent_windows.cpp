@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "panel/core/extended_setup_selection_window.h"
-#include "panel/core/full_screen_window.h"
 #include "panel/core/main_window.h"
 #include "panel/core/panel_context.h"
 #include "panel/core/setup_selection_window.h"
@@ -16,6 +15,7 @@
 #include "panel/screens/plenum_window.h"
 #include "panel/screens/unload_status_window.h"
 #include "panel/screens/right_status_bar_window.h"
+#include "panel/setpoints/auto_start_config_window.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "panel/setpoints/temp_select_window.h"
 #include "panel/setpoints/timer_select_window.h"
@@ -47,10 +47,6 @@ platform::CeWindow* Warning(MainWindow& main, const PanelWindowSpec& spec, Panel
   return new WarningWindow(&main, spec, c);
 }
 
-platform::CeWindow* FullScreen(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
-  return new FullScreenWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
-}
-
 platform::CeWindow* TimerSelect(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
   return new setpoints::TimerSelectWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
 }
@@ -61,6 +57,11 @@ platform::CeWindow* TempSelect(MainWindow& main, const PanelWindowSpec& spec, Pa
 
 platform::CeWindow* BatchDrying(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
   return new setpoints::BatchDryingWindow(&main, spec, c);
+}
+
+platform::CeWindow* AutoStartConfig(MainWindow& main, const PanelWindowSpec& spec,
+                                    PanelContext& c) {
+  return new setpoints::AutoStartConfigWindow(&main, spec, c, [&main] { main.ShowMainScreen(); });
 }
 
 platform::CeWindow* SetupMenu(MainWindow& main, const PanelWindowSpec& spec, PanelContext& c) {
@@ -154,7 +155,7 @@ const std::array<PanelWindowSpec, kPanelWindowCount> kWindows = {{
     {W::kGraph, "GRAPH_WINDOW", " GRAPH OF SELECTED DRYER VARIABLES", {240, 40, 400, 380}, false, kLightGrey, V::kContinuousFlowWithGraph, false, Graph},
     {W::kDryerPicture, "DRYER_PIC_WINDOW", " SYSTEM STATUS", {0, 0, 240, 420}, false, kLightGrey, V::kShown, false, DryerPicture},
     {W::kBatchDrying, "BATCH_DRYING_WINDOW", " BATCH DRYING TIMERS", {240, 40, 400, 205}, true, kBlack, V::kHidden, false, BatchDrying},
-    {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, FullScreen},
+    {W::kAutoStartConfig, "AUTO_START_CONFIG_WINDOW", " SELECT HARDWARE SETUP PARAMETER TO MODIFY - 03", {0, 0, 640, 475}, true, kBlack, V::kHidden, true, AutoStartConfig},
 }};
 
 }  // namespace

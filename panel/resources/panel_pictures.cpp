@@ -1,6 +1,6 @@
 // Pictures of the panel's own windows and dialogs: the QS button, the RESET DEFAULTS dipswitch,
 // the panel and the dryer of the connection-lost view, the warning triangle and the auto-start
-// arrows.
+// arrows, and the two buttons of the auto-start moisture page.
 #include "panel/resources/panel_pictures.h"
 
 #include "panel/resources/resource_bitmaps.h"
@@ -135,6 +135,22 @@ QImage Arrow(bool right) {
   return img;
 }
 
+// A raised grey button with a two-line caption in blue.
+QImage MoistureButton(const char* caption) {
+  QImage img(200, 60, QImage::Format_RGB32);
+  img.fill(QColor(192, 192, 192));
+  QPainter p(&img);
+  Bevel(p, img.rect().adjusted(0, 0, -1, -1));
+  Bevel(p, img.rect().adjusted(1, 1, -2, -2));
+  QFont f("Tahoma");
+  f.setPixelSize(17);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0, 0, 160));
+  p.drawText(img.rect().adjusted(4, 2, -4, -2), Qt::AlignCenter, caption);
+  return img;
+}
+
 }  // namespace
 
 QImage PanelPicture(int id) {
@@ -145,6 +161,8 @@ QImage PanelPicture(int id) {
     case kBitmapPanelScreen: return PanelScreen();
     case kBitmapDryer: return Dryer();
     case kBitmapWarningTriangle: return WarningTriangle();
+    case kBitmapAutoStartMoisture: return MoistureButton("AUTO-START\nMOISTURE");
+    case kBitmapMoistureSetpoint: return MoistureButton("MOISTURE\nSETPOINT");
     case kBitmapQuickStatus: return QuickStatusButton();
     case kBitmapLanguageButton: return LanguageButton();
     default: return {};

@@ -98,6 +98,8 @@ const Entry kBitmaps[] = {
     {kBitmapOvalLogoDark, 40, 40, Logo, 3},
     {kBitmapRoundLogoDark, 40, 40, Logo, 1},
     {kBitmapWarningTriangle, 50, 46, nullptr, 0},
+    {kBitmapAutoStartMoisture, 200, 60, nullptr, 0},
+    {kBitmapMoistureSetpoint, 200, 60, nullptr, 0},
     {kBitmapQuickStatus, 44, 40, nullptr, 0},
     {kBitmapLanguageButton, 60, 60, nullptr, 0},
 };

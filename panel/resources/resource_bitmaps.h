@@ -60,6 +60,8 @@ enum ResourceBitmap {
   kBitmapOvalLogoDark = 489,
   kBitmapRoundLogoDark = 490,
   kBitmapWarningTriangle = 517,      // warning view (50 x 46)
+  kBitmapAutoStartMoisture = 592,    // auto-start configuration, moisture page (200 x 60)
+  kBitmapMoistureSetpoint = 593,
   kBitmapQuickStatus = 595,          // QS button of the main screen (44 x 40)
   kBitmapLanguageButton = 600,       // language button of the extended setup menu (60 x 60)
 };

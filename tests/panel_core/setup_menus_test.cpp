@@ -223,15 +223,21 @@ TEST_F(SetupMenusTest, AutoStartSetupRoad) {
     EXPECT_EQ(boxes.shown()[0].caption, "ATTENTION");
     EXPECT_TRUE(visible(PanelWindow::kSetupSelection));
   }
-  {  // Active: straight to the status dialog (not built yet: nothing), no requirements dialog.
+  {  // Active: straight to the status dialog, no requirements dialog.
     platform::MessageBoxScript boxes;
     SetImage(status::kAutoStartState, 0x01);
-    bool requirementsShown = false;
-    QTimer::singleShot(0,
-                       [&] { requirementsShown = platform::CeDialog::OpenDialog(614) != nullptr; });
+    bool requirementsShown = false, statusShown = false;
+    QTimer::singleShot(0, [&] {
+      requirementsShown = platform::CeDialog::OpenDialog(614) != nullptr;
+      if (platform::CeDialog* status = platform::CeDialog::OpenDialog(612)) {
+        statusShown = true;
+        status->reject();
+      }
+    });
     setup().button(SetupMenu::kAutoStartButton)->click();
     QApplication::processEvents();
     EXPECT_FALSE(requirementsShown);
+    EXPECT_TRUE(statusShown);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(visible(PanelWindow::kSetupSelection));
   }

@@ -193,5 +193,23 @@ set auto_start_options 0x40
   EXPECT_EQ(model.At(280), 0xC0) << "auto-start finished";
 }
 
+TEST(BoardModel, PanelStartsAndStopsTheAutoStartOfAStandingDryer) {
+  StatusModel model(Parse(R"(
+set auto_start_total 600
+set auto_start_remaining 0
+set auto_start_options 0xC0
+)"));
+  // Code page 1, code 23: the auto-start state byte with bit 0 set.
+  ASSERT_TRUE(model.ApplyChangeRequest(Frame(1, {0x01, 0x17, 1, 0x01})));
+  EXPECT_EQ(model.At(320) | model.At(321) << 8, 600) << "starts from the whole total";
+  EXPECT_EQ(model.At(280), 0x42) << "running, no longer finished";
+  model.AdvanceTo(5000);
+  EXPECT_EQ(model.At(320) | model.At(321) << 8, 595) << "counts down while the dryer stands";
+  ASSERT_TRUE(model.ApplyChangeRequest(Frame(1, {0x01, 0x17, 1, 0x00})));
+  EXPECT_EQ(model.At(280), 0x40);
+  model.AdvanceTo(8000);
+  EXPECT_EQ(model.At(320) | model.At(321) << 8, 595) << "stopped where it stood";
+}
+
 }  // namespace
 }  // namespace kelvor::sim

@@ -30,7 +30,7 @@ constexpr size_t kBatchCounter = 221;
 constexpr size_t kCalibrationCommand = 238;
 constexpr size_t kPanelOptions = 266;
 constexpr size_t kAutoStartState = 279, kAutoStartOptions = 280;
-constexpr size_t kAutoStartRemaining = 320;
+constexpr size_t kAutoStartTotal = 318, kAutoStartRemaining = 320;
 
 constexpr uint8_t kRunning = 0x40;           // dryer state byte bit 6
 constexpr uint8_t kNotLoading = 0x80;        // motion byte A bit 7: top conveyor stopped
@@ -40,6 +40,7 @@ constexpr uint8_t kLoadCycle = 0x80;         // metering roll motion byte bit 7
 constexpr uint8_t kClearTotal = 0x08;        // calibration command bit 3
 constexpr uint8_t kPanelCommandBits = 0x03;  // panel options bits 0-1 act once
 constexpr uint8_t kAutoStartActive = 0x01;
+constexpr uint8_t kAutoStartRunning = 0x02;  // auto-start options bit 1
 constexpr uint8_t kAutoStartFinished = 0x80;
 constexpr uint8_t kStagedBatch = 1;
 
@@ -81,8 +82,19 @@ void BoardModel::ApplyItem(size_t offset, std::span<const uint8_t> data) {
   // Every setting takes the value at its offset; a timer restart item (9, 14, 19, 252) thereby
   // loads the timer's current value, which counts down from there. The speed items set the
   // metering roll speeds as well as the knob speeds.
+  const bool autoStartWasActive = s_[kAutoStartState] & kAutoStartActive;
   for (size_t i = 0; i < data.size(); ++i) s_[offset + i] = data[i];
-  if (offset == kSelectedSpeed && data.size() == 4) {
+  if (offset == kAutoStartState) {
+    // A start runs the whole auto-start time from its beginning; a stop ends it where it stands.
+    const bool active = s_[kAutoStartState] & kAutoStartActive;
+    if (active && !autoStartWasActive) {
+      SetU16(kAutoStartRemaining, U16(kAutoStartTotal, false), false);
+      s_[kAutoStartOptions] = static_cast<uint8_t>(
+          (s_[kAutoStartOptions] | kAutoStartRunning) & ~kAutoStartFinished);
+    } else if (!active) {
+      s_[kAutoStartOptions] &= static_cast<uint8_t>(~kAutoStartRunning);
+    }
+  } else if (offset == kSelectedSpeed && data.size() == 4) {
     for (size_t i = 0; i < 3; ++i) s_[kMeteringRollSpeeds + i] = data[1 + i];
   } else if (offset == kOpeningSpeeds && data.size() == 3) {
     for (size_t i = 0; i < 3; ++i) s_[kMeteringRollSpeeds + i] = data[i];
@@ -183,6 +195,8 @@ void BoardModel::RunAutoStart() {
 
 void BoardModel::RunOneSecond() {
   TickClock();
+  // The auto-start counts down while the dryer is still standing: it is what starts it.
+  RunAutoStart();
   if (!(s_[kDryerState] & kRunning)) {
     s_[kMotionA] = static_cast<uint8_t>((s_[kMotionA] | kNotLoading) & ~kUnloading);
     s_[kMotionB] &= static_cast<uint8_t>(~kUnloadRunning);
@@ -205,7 +219,6 @@ void BoardModel::RunOneSecond() {
   RunBatchTimers();
   RunLoadCycle();
   RunUnload();
-  RunAutoStart();
 }
 
 }  // namespace kelvor::sim

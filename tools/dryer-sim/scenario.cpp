@@ -8,7 +8,7 @@
 namespace kelvor::sim {
 namespace {
 
-constexpr std::array<NamedValue, 63> kNames = {{
+constexpr std::array<NamedValue, 79> kNames = {{
     {"fan_heater_count_index", 3, Encoding::kByte},
     {"module_count_index", 4, Encoding::kByte},
     {"fuel_index", 5, Encoding::kByte},
@@ -71,7 +71,23 @@ constexpr std::array<NamedValue, 63> kNames = {{
     {"batch_counter", 221, Encoding::kU16Be},
     {"auto_start_state", 279, Encoding::kByte},
     {"auto_start_options", 280, Encoding::kByte},
+    {"auto_start_moisture", 281, Encoding::kU16Le},
+    {"auto_start_grain", 285, Encoding::kByte},
+    {"auto_start_start_6", 294, Encoding::kU16Le},
+    {"auto_start_start_5", 296, Encoding::kU16Le},
+    {"auto_start_start_4", 298, Encoding::kU16Le},
+    {"auto_start_start_3", 300, Encoding::kU16Le},
+    {"auto_start_start_2", 302, Encoding::kU16Le},
+    {"auto_start_start_1", 304, Encoding::kU16Le},
+    {"auto_start_end_6", 306, Encoding::kU16Le},
+    {"auto_start_end_5", 308, Encoding::kU16Le},
+    {"auto_start_end_4", 310, Encoding::kU16Le},
+    {"auto_start_end_3", 312, Encoding::kU16Le},
+    {"auto_start_end_2", 314, Encoding::kU16Le},
+    {"auto_start_end_1", 316, Encoding::kU16Le},
+    {"auto_start_total", 318, Encoding::kU16Le},
     {"auto_start_remaining", 320, Encoding::kU16Le},
+    {"auto_start_unloading_start", 322, Encoding::kU16Le},
 }};
 
 std::optional<uint32_t> ParseNumber(std::string_view s) {

@@ -1,0 +1,129 @@
+// The auto-start confirmation: starts the dryer's automatic start from the configuration
+// window, or stops a running one from the status dialog. The question and what the answers do
+// follow the auto-start state the dryer reports when the operator answers.
+#include "panel/core/dialog_registry.h"
+#include "panel/core/main_window.h"
+#include "panel/core/panel_context.h"
+#include "panel/dialogs/auto_start_dialogs.h"
+#include "panel/dialogs/dialog_texts.h"
+#include "panel/link/change_requests.h"
+#include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
+#include "platform/widgets/ce_dialog.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+using link::ChangeRequest;
+using platform::ControlKind;
+namespace status = link::status;
+
+constexpr unsigned kTextCaption = 301;
+constexpr unsigned kTextStopQuestion = 510;
+constexpr unsigned kTextStartQuestion = 511;
+
+constexpr int kQuestion = 1509;
+constexpr int kYes = 1510;
+constexpr int kNo = 1511;
+constexpr int kCancel = 1512;
+constexpr uint8_t kActiveBit = 0x01;
+
+constexpr platform::ControlTemplate kControls[] = {
+    {kQuestion, ControlKind::kCentredText, "", 10, 10, 200, 30},
+    {kYes, ControlKind::kPushButton, "Yes", 10, 50, 60, 20},
+    {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
+    {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
+};
+constexpr platform::DialogTemplate kTemplate{
+    kAutoStartConfirmationDialog, 220, 80, "Auto-Start", "System", 8, kControls};
+
+core::MainWindow* MainWindowOf(QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (auto* main = qobject_cast<core::MainWindow*>(w)) return main;
+  }
+  return nullptr;
+}
+
+class AutoStartConfirmationDialog : public platform::CeDialog {
+ public:
+  AutoStartConfirmationDialog(QWidget* owner, core::PanelContext& context)
+      : platform::CeDialog(kTemplate, owner), context_(context), main_(MainWindowOf(owner)) {
+    setCaption(Tr(context.texts, kTextCaption));
+    setControlText(kQuestion, Tr(context.texts, Active() ? kTextStopQuestion : kTextStartQuestion));
+    setControlText(kYes, Tr(context.texts, kTextYes));
+    setControlText(kNo, Tr(context.texts, kTextNo));
+    setControlText(kCancel, Tr(context.texts, kTextCancel));
+    centreOverOwner();
+  }
+
+ protected:
+  void onCommand(int id) override {
+    if (id == kYes) {
+      Active() ? Stop() : Start();
+      accept();
+    } else if (id == kNo || id == kCancel) {
+      if (!Active()) GiveUpSetup();
+      reject();
+    }
+    platform::CeDialog::onCommand(id);
+  }
+
+ private:
+  bool Active() const {
+    return (context_.shared.image.Get(status::kAutoStartState) & kActiveBit) != 0;
+  }
+
+  // The configuration window makes way for the main screen again.
+  void ReturnToMainScreen() {
+    if (!main_) return;
+    main_->HideWindow(core::PanelWindow::kAutoStartConfig);
+    context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
+    main_->ShowMainScreen();
+  }
+
+  // The grain goes first so that the dryer knows it when the start arrives.
+  void Start() {
+    ReturnToMainScreen();
+    link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartGrain);
+    link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState, kActiveBit, 0);
+  }
+
+  // Only the state byte goes out: the grain the dryer runs with is left as it is.
+  void Stop() {
+    const uint8_t grain[] = {context_.shared.image.Get(status::kAutoStartGrain)};
+    link::SetWorkingValue(context_.shared, ChangeRequest::kAutoStartGrain, grain);
+    const uint8_t state[] = {
+        static_cast<uint8_t>(context_.shared.image.Get(status::kAutoStartState) & ~kActiveBit)};
+    link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartState, state);
+  }
+
+  // Auto-start stays off. A start still on its way to the dryer is called back; otherwise the
+  // dryer already holds it off and nothing need go out.
+  void GiveUpSetup() {
+    ReturnToMainScreen();
+    if (link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartState)) {
+      link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState, 0, kActiveBit);
+    } else {
+      link::ResetOutgoingToImage(context_.shared, ChangeRequest::kAutoStartState);
+    }
+  }
+
+  core::PanelContext& context_;
+  core::MainWindow* main_;
+};
+
+}  // namespace
+
+void OpenAutoStartConfirmation(QWidget* owner, core::PanelContext& context) {
+  if (const core::DialogEntry* entry = core::FindDialog(kAutoStartConfirmationDialog)) {
+    core::RunDialog(*entry, owner, context);
+  }
+}
+
+core::DialogMaker MakeAutoStartConfirmationDialog;
+std::unique_ptr<platform::CeDialog> MakeAutoStartConfirmationDialog(QWidget* owner,
+                                                                    core::PanelContext& context) {
+  return std::make_unique<AutoStartConfirmationDialog>(owner, context);
+}
+
+}  // namespace kelvor::dialogs
