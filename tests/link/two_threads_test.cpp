@@ -64,10 +64,13 @@ int PanelOptionsItem(const uint8_t* frame) {
   return -1;
 }
 
-// Runs link cycles on its own thread until told to stop.
+// Runs link cycles on its own thread until told to stop. The panel's link waits 350 ms between
+// cycles; here, with `giveWay`, the other thread gets the core after every cycle, so that a
+// test that waits on the link's answer also runs quickly on a machine with one free core.
 class LinkCycles {
  public:
-  explicit LinkCycles(LinkShared& shared) : shared_(shared), thread_([this] { Run(); }) {}
+  explicit LinkCycles(LinkShared& shared, bool giveWay = true)
+      : shared_(shared), giveWay_(giveWay), thread_([this] { Run(); }) {}
   ~LinkCycles() { Stop(); }
   // Ends the cycles; the frame under way is counted before this returns.
   void Stop() {
@@ -89,10 +92,12 @@ class LinkCycles {
         if (options >= 0 && (options & 0x01)) commandsSent_.fetch_add(1);
         board_.Receive(send);
       }
+      if (giveWay_) std::this_thread::yield();
     }
   }
 
   LinkShared& shared_;
+  const bool giveWay_;
   EchoingBoard board_;
   std::atomic<int> torn_{0};
   std::atomic<int> commandsSent_{0};
@@ -102,7 +107,7 @@ class LinkCycles {
 
 TEST(TwoThreads, EveryFrameCarriesARaisedValueWhole) {
   LinkShared shared;
-  LinkCycles link(shared);
+  LinkCycles link(shared, false);  // as many frames as it can build while the raises go on
   // 255 and 256 differ in both bytes: a frame that mixed them would carry 0 or 511.
   for (int i = 0; i < 200000; ++i) {
     RaiseChangeRequest(shared, ChangeRequest::kPlenumSetpoint1, LowFirst(i % 2 ? 255 : 256));
