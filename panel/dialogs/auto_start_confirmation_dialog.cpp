@@ -5,17 +5,15 @@
 #include "panel/core/main_window.h"
 #include "panel/core/panel_context.h"
 #include "panel/dialogs/auto_start_dialogs.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/dialogs/question_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
-#include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
 namespace {
 
 using link::ChangeRequest;
-using platform::ControlKind;
 namespace status = link::status;
 
 constexpr unsigned kTextCaption = 301;
@@ -28,12 +26,8 @@ constexpr int kNo = 1511;
 constexpr int kCancel = 1512;
 constexpr uint8_t kActiveBit = 0x01;
 
-constexpr platform::ControlTemplate kControls[] = {
-    {kQuestion, ControlKind::kCentredText, "", 10, 10, 200, 30},
-    {kYes, ControlKind::kPushButton, "Yes", 10, 50, 60, 20},
-    {kNo, ControlKind::kPushButton, "No", 80, 50, 60, 20},
-    {kCancel, ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},
-};
+constexpr platform::ControlTemplate kControls[] =
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{
     kAutoStartConfirmationDialog, 220, 80, "Auto-Start", "System", 8, kControls};
 
@@ -44,29 +38,25 @@ core::MainWindow* MainWindowOf(QWidget* w) {
   return nullptr;
 }
 
-class AutoStartConfirmationDialog : public platform::CeDialog {
+class AutoStartConfirmationDialog : public QuestionDialog {
  public:
   AutoStartConfirmationDialog(QWidget* owner, core::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner), context_(context), main_(MainWindowOf(owner)) {
-    setCaption(Tr(context.texts, kTextCaption));
-    setControlText(kQuestion, Tr(context.texts, Active() ? kTextStopQuestion : kTextStartQuestion));
-    setControlText(kYes, Tr(context.texts, kTextYes));
-    setControlText(kNo, Tr(context.texts, kTextNo));
-    setControlText(kCancel, Tr(context.texts, kTextCancel));
-    centreOverOwner();
+      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+        context_(context),
+        main_(MainWindowOf(owner)) {
+    setCaption(text(kTextCaption));
+    setControlText(kQuestion, text(Active() ? kTextStopQuestion : kTextStartQuestion));
   }
 
  protected:
-  void onCommand(int id) override {
-    if (id == kYes) {
-      Active() ? Stop() : Start();
-      accept();
-    } else if (id == kNo || id == kCancel) {
-      if (!Active()) GiveUpSetup();
-      reject();
-    }
-    platform::CeDialog::onCommand(id);
+  void onYes() override {
+    Active() ? Stop() : Start();
+    accept();
   }
+  void onNo() override {
+    if (!Active()) GiveUpSetup();
+  }
+  void onCancel() override { onNo(); }
 
  private:
   bool Active() const {

@@ -31,9 +31,4 @@ void CycledSamplerQuestion::onYes() {
   accept();
 }
 
-void CycledSamplerQuestion::onCommand(int id) {
-  if (id == kCycledSamplerNo) answer_ = false;
-  QuestionDialog::onCommand(id);
-}
-
 }  // namespace kelvor::dialogs

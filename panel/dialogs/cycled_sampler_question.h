@@ -22,7 +22,7 @@ class CycledSamplerQuestion : public QuestionDialog {
 
  protected:
   void onYes() override;
-  void onCommand(int id) override;
+  void onNo() override { answer_ = false; }
 
  private:
   std::optional<bool> answer_;

@@ -18,6 +18,8 @@ QString QuestionDialog::text(unsigned number) const { return Tr(texts_, number);
 
 void QuestionDialog::onCommand(int id) {
   if (id == buttons_.yes) onYes();
+  if (id == buttons_.no) onNo();
+  if (id == buttons_.cancel) onCancel();
   if (id == buttons_.no || id == buttons_.cancel) reject();
   platform::CeDialog::onCommand(id);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The form of the small yes/no questions: Yes, No and CANCEL and one or two lines. No and
-// CANCEL close; Yes does the question's action.
+// The form of the small yes/no questions: Yes, No and CANCEL and one or two lines. Yes does
+// the question's action; No and CANCEL close, after what a question gives them to do.
 
 #include <QString>
 
@@ -23,6 +23,8 @@ class QuestionDialog : public platform::CeDialog {
 
  protected:
   virtual void onYes() = 0;
+  virtual void onNo() {}
+  virtual void onCancel() {}
   void onCommand(int id) override;
   QString text(unsigned number) const;
 
