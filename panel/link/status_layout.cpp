@@ -123,7 +123,7 @@ const std::array kLayout = {
     V(168, 1, DP | d612),  // tower indicator
     V(169, 1, DP),         // tower arrow
     V(171, 1, BD | RB | SC | d612),  // motion byte A
-    V(172, 1, RB | SC),              // motion byte B
+    V(172, 1, RB | SC | d612),       // motion byte B (the auto-start chart's unloading state)
     V(173, 2),                       // capacity
     V(175, 2),
     V(177, 2, d202),                                    // light outputs shorted
@@ -132,7 +132,7 @@ const std::array kLayout = {
     V(183, 1, d203 | d164),                             // meter roll byte
     V(184, 1, GM | US),                                 // grain temperature sensor selection
     V(185, 2, 0, R::kWarningPair),                      // warning id, warning node id
-    V(187, 1, GM | d166, R::kMoistureControl),
+    V(187, 1, GM | BD | d166, R::kMoistureControl),  // BD: the averaging words
     V(188, 1, RB, R::kDryerState),
     V(189, 2, GM | d223),  // discharged moisture
     V(191, 2, GM | d223),  // incoming moisture
