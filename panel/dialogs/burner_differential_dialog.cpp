@@ -4,13 +4,13 @@
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/help_box.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/screens/screen_drawing.h"
 #include "panel/screens/screen_text.h"
-#include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -23,7 +23,6 @@ constexpr unsigned kTextStep1 = 92;    // to 96 for +/- 5
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelpCaption = 364;
-constexpr size_t kHelpTextLimit = 1999;
 
 // Plenum #(p + 1): status offset 100 down to 95, request codes likewise.
 size_t DifferentialOffset(size_t plenum) {
@@ -115,11 +114,7 @@ void BurnerDifferentialDialog::onCommand(int id) {
     }
   }
   if (id == kBurnerDifferentialHelp) {
-    char16_t help[kHelpTextLimit + 2] = {};
-    texts_.ReadHelpText("PlenumDiffHelp.txt", help, kHelpTextLimit);
-    platform::ShowMessageBox(this, QString::fromStdU16String(help),
-                             QString::fromStdU16String(texts_.Text(kTextHelpCaption)),
-                             platform::BoxButtons::kOkCancel);
+    ShowHelpText(this, texts_, "PlenumDiffHelp.txt", kTextHelpCaption);
   }
   if (id == kBurnerDifferentialAccept) {
     for (size_t p = 0; p < differentials_.size(); ++p) {

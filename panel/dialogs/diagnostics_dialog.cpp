@@ -5,12 +5,12 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/dialogs/air_switch_question_dialog.h"
 #include "panel/dialogs/fan_heater_bytes.h"
+#include "panel/dialogs/help_box.h"
 #include "panel/dialogs/panel_keys_question_dialog.h"
 #include "panel/dialogs/sensor_shutdown_question_dialog.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
-#include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -33,7 +33,6 @@ constexpr unsigned kTextCalibrateSensors = 214;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextExit = 145;
 constexpr unsigned kTextHelpCaption = 390;
-constexpr size_t kHelpTextLimit = 1999;
 constexpr uint8_t kAlarmFlagBit5 = 0x20;
 
 constexpr int kIoGroup = 1387, kAirSwitchGroup = 1388, kMeteringRollsGroup = 1389;
@@ -145,11 +144,7 @@ void DiagnosticsDialog::onCommand(int id) {
       break;
     }
     case kDiagnosticsHelp: {
-      char16_t help[kHelpTextLimit + 2] = {};
-      context_.texts.ReadHelpText("DiagnosticScreenHelp.txt", help, kHelpTextLimit);
-      platform::ShowMessageBox(this, QString::fromStdU16String(help),
-                               QString::fromStdU16String(context_.texts.Text(kTextHelpCaption)),
-                               platform::BoxButtons::kOkCancel);
+      ShowHelpText(this, context_.texts, "DiagnosticScreenHelp.txt", kTextHelpCaption);
       break;
     }
     case kDiagnosticsExit:

@@ -4,19 +4,11 @@
 #include <QLineEdit>
 
 #include "panel/dialogs/drying_mode_dialog.h"
-#include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/screen_text.h"
 #include "platform/widgets/ce_dialog.h"
-#include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
-namespace {
-
-constexpr size_t kHelpTextLimit = 1999;
-
-}  // namespace
-
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
   if (link::IsChangeRequestPending(shared, id)) {
     uint8_t value = 0;
@@ -55,15 +47,6 @@ void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, 
   for (int id : ids) {
     if (QWidget* w = dialog.control(id)) w->setEnabled(enabled);
   }
-}
-
-void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* fileName,
-                  unsigned captionText) {
-  char16_t help[kHelpTextLimit + 2] = {};
-  texts.ReadHelpText(fileName, help, kHelpTextLimit);
-  platform::ShowMessageBox(parent, QString::fromStdU16String(help),
-                           QString::fromStdU16String(texts.Text(captionText)),
-                           platform::BoxButtons::kOkCancel);
 }
 
 void CloseDryingModeDialog() {

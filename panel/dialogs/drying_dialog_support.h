@@ -1,12 +1,13 @@
 #pragma once
 // What the drying mode and drying criteria dialogs share: the value a dialog starts its edit
-// from, radios that only show a state, enabling groups of controls, the help boxes, and closing
-// the drying mode selection left open underneath a setup.
+// from, radios that only show a state, enabling groups of controls, and closing the drying mode
+// selection left open underneath a setup.
 
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 
+#include "panel/dialogs/help_box.h"
 #include "panel/link/change_requests.h"
 
 class QWidget;
@@ -33,10 +34,6 @@ bool IsMarked(const platform::CeDialog& dialog, int id);
 void KeepFocusOutOfBoxes(platform::CeDialog& dialog);
 
 void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, bool enabled);
-
-// A help text file of the current language in an OK / Cancel box with a caption by number.
-void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* fileName,
-                  unsigned captionText);
 
 // An accepted setup also closes the drying mode selection it was opened from.
 void CloseDryingModeDialog();

@@ -2,11 +2,11 @@
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/help_box.h"
 #include "panel/dialogs/input_boxes.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
-#include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -20,7 +20,6 @@ constexpr unsigned kTextShorted = 382;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextExit = 145;
 constexpr unsigned kTextHelpCaption = 387;
-constexpr size_t kHelpTextLimit = 1999;
 constexpr int kNoId = -1;  // labels and groups the program never addresses
 
 // Output n's ACTIVATED and SHORTED boxes: J1 outputs are bits 0 to 7 of the first byte, J2
@@ -107,11 +106,7 @@ void LightOutputsDialog::Refresh() {
 
 void LightOutputsDialog::onCommand(int id) {
   if (id == kLightOutputsHelp) {
-    char16_t help[kHelpTextLimit + 2] = {};
-    texts_.ReadHelpText("CheckLightOutputsHelp.txt", help, kHelpTextLimit);
-    platform::ShowMessageBox(this, QString::fromStdU16String(help),
-                             QString::fromStdU16String(texts_.Text(kTextHelpCaption)),
-                             platform::BoxButtons::kOkCancel);
+    ShowHelpText(this, texts_, "CheckLightOutputsHelp.txt", kTextHelpCaption);
   }
   if (id == kLightOutputsExit) accept();
   platform::CeDialog::onCommand(id);

@@ -4,13 +4,13 @@
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/help_box.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/screens/screen_drawing.h"
 #include "panel/screens/screen_text.h"
-#include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -30,7 +30,6 @@ constexpr unsigned kTextDryTempOffset = 43;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelpCaption = 362;
-constexpr size_t kHelpTextLimit = 1999;
 
 struct Offset {
   CalibrationOffsetControls controls;
@@ -154,10 +153,7 @@ void MoistureCalibrationDialog::onCommand(int id) {
     }
   }
   if (id == kMoistureCalibrationHelp) {
-    char16_t help[kHelpTextLimit + 2] = {};
-    texts_.ReadHelpText("MoistSensorCalibHelp.txt", help, kHelpTextLimit);
-    platform::ShowMessageBox(this, QString::fromStdU16String(help), Text(texts_, kTextHelpCaption),
-                             platform::BoxButtons::kOkCancel);
+    ShowHelpText(this, texts_, "MoistSensorCalibHelp.txt", kTextHelpCaption);
   }
   if (id == kMoistureCalibrationAccept) Accept();
   platform::CeDialog::onCommand(id);

@@ -4,13 +4,13 @@
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/help_box.h"
 #include "panel/dialogs/input_boxes.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/screens/screen_text.h"
-#include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -30,7 +30,6 @@ constexpr unsigned kTextCancel = 10;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelpCaption = 361;
-constexpr size_t kHelpTextLimit = 1999;
 
 constexpr uint8_t kOnBit = 0x80;
 constexpr int kTimeShift = 3;
@@ -124,11 +123,7 @@ void PlenumManagerDialog::onCommand(int id) {
       value_ = StepIndex(value_, 0, -1);
       break;
     case kPlenumManagerHelp: {
-      char16_t help[kHelpTextLimit + 2] = {};
-      texts_.ReadHelpText("PlenumTempManagerHelp.txt", help, kHelpTextLimit);
-      platform::ShowMessageBox(this, QString::fromStdU16String(help),
-                               QString::fromStdU16String(texts_.Text(kTextHelpCaption)),
-                               platform::BoxButtons::kOkCancel);
+      ShowHelpText(this, texts_, "PlenumTempManagerHelp.txt", kTextHelpCaption);
       break;
     }
     case kPlenumManagerAccept:

@@ -3,6 +3,7 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
 #include "panel/core/panel_state.h"
+#include "panel/dialogs/help_box.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -25,7 +26,6 @@ constexpr unsigned kTextMinimumGroup = 12;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelpCaption = 360;
-constexpr size_t kHelpTextLimit = 1999;
 
 constexpr uint8_t kFamilyByLength = 0x80, kFamilyByModel = 0x20;
 constexpr uint8_t kFourInchRolls = 0x02;
@@ -185,11 +185,7 @@ void UnloadParametersDialog::onCommand(int id) {
   // The two steps that can bring the rates together warn once in a run.
   if (closer && !state_.unloadRateWarningShown && minimum_ >= maximum_) AskDefaults(kStepWarning);
   if (id == kUnloadParametersHelp) {
-    char16_t help[kHelpTextLimit + 2] = {};
-    texts_.ReadHelpText("McExtendedSetupHelp.txt", help, kHelpTextLimit);
-    platform::ShowMessageBox(this, QString::fromStdU16String(help),
-                             QString::fromStdU16String(texts_.Text(kTextHelpCaption)),
-                             platform::BoxButtons::kOkCancel);
+    ShowHelpText(this, texts_, "McExtendedSetupHelp.txt", kTextHelpCaption);
   }
   if (id == kUnloadParametersAccept) Accept();
   if (id == kUnloadParametersCancel) reject();

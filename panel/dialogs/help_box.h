@@ -1,0 +1,16 @@
+#pragma once
+// The HELP button of a dialog: a help text file of the current language in an OK / Cancel box.
+
+class QWidget;
+
+namespace kelvor::language {
+class LanguageTexts;
+}
+
+namespace kelvor::dialogs {
+
+// Shows `fileName` (at most 1999 characters of it) under the caption text `captionText`.
+void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* fileName,
+                  unsigned captionText);
+
+}  // namespace kelvor::dialogs
