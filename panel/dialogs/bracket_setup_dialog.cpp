@@ -193,10 +193,7 @@ class BracketSetupDialog : public platform::CeDialog {
     const int values[4] = {brackets_.outerMoisture, brackets_.innerMoisture, brackets_.outerSpeed,
                            brackets_.innerSpeed};
     for (int i = 0; i < 4; ++i) {
-      const auto value = static_cast<uint8_t>(values[i]);
-      if (value != context_.shared.image.Get(link::EntryOf(kBracketRequests[i]).sourceOffset)) {
-        link::RaiseChangeRequest(context_.shared, kBracketRequests[i], {&value, 1});
-      }
+      RaiseIfChanged(context_.shared, kBracketRequests[i], static_cast<uint8_t>(values[i]));
     }
   }
 

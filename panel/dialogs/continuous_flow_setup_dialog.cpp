@@ -8,13 +8,11 @@
 #include "panel/dialogs/drying_setup_rules.h"
 #include "panel/dialogs/keypads.h"
 #include "panel/link/change_requests.h"
-#include "panel/link/status_offsets.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
 namespace {
 
-namespace status = link::status;
 using drying::ControlBy;
 using drying::SpeedChoice;
 using link::ChangeRequest;
@@ -46,7 +44,6 @@ constexpr unsigned kTextHelpCaption = 359;
 constexpr int kControlByGroup = 1375, kSafetyGroup = 1376, kTemperatureGroup = 1320;
 constexpr int kMoistureGroup = 1321, kFiveSpeedGroup = 1322, kUpperSensorGroup = 1323;
 
-constexpr TemperatureLimits kMaximumGrainTemperatureLimits{100, 200, 150};
 constexpr uint8_t kSafetyBitsOfThisSetup =
     drying::kMaximumGrainTemperatureLimitBit | drying::kSafetyParametersBit;
 
@@ -92,10 +89,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
         moistureControl_(StartingByte(context.shared, ChangeRequest::kMoistureControl)),
         criteria_(StartingByte(context.shared, ChangeRequest::kDryingCriteria)),
         options_(StartingByte(context.shared, ChangeRequest::kPanelOptions)),
-        maximumGrainTemperature_(TemperatureRequestFor(context.shared,
-                                                       ChangeRequest::kMaximumGrainTemperature,
-                                                       kMaximumGrainTemperatureLimits)
-                                     .fahrenheit) {
+        maximumGrainTemperature_(StartingMaximumGrainTemperature(context.shared)) {
     SetTexts();
     MakeIndicators(*this, {kFlowTemperatureMark, kFlowMoistureMark, kFlowTemperatureTwoSpeedMark,
                            kFlowTemperatureFiveSpeedMark, kFlowMoistureVariableMark,
@@ -136,13 +130,9 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
           options_ |= kSafetyBitsOfThisSetup;
         }
         break;
-      case kFlowMaximumGrainTemperature: {
-        TemperatureKeypadRequest request{maximumGrainTemperature_, kMaximumGrainTemperatureLimits,
-                                         std::nullopt, false};
-        OpenTemperatureKeypad(this, context_, request);
-        if (request.changed) maximumGrainTemperature_ = request.fahrenheit;
+      case kFlowMaximumGrainTemperature:
+        EditMaximumGrainTemperature(this, context_, maximumGrainTemperature_);
         break;
-      }
       case kFlowFiveSpeedSetup:
         if (const core::DialogEntry* entry = core::FindDialog(kBracketSetupDialog)) {
           core::RunDialog(*entry, this, context_);
@@ -164,7 +154,6 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
   }
 
  private:
-  uint8_t Image(size_t offset) const { return context_.shared.image.Get(offset); }
   bool SafetyEnabled() const { return (options_ & drying::kSafetyParametersBit) != 0; }
 
   // A scheme the operator chooses goes to the dryer at once.
@@ -176,23 +165,10 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
 
   void RaiseChanged() {
     link::LinkShared& shared = context_.shared;
-    if (moistureControl_ != Image(status::kMoistureControl)) {
-      link::RaiseChangeRequest(shared, ChangeRequest::kMoistureControl, {&moistureControl_, 1});
-    }
-    if (criteria_ != Image(status::kDryingCriteria)) {
-      link::RaiseChangeRequest(shared, ChangeRequest::kDryingCriteria, {&criteria_, 1});
-    }
-    if ((options_ ^ Image(status::kPanelOptions)) & kSafetyBitsOfThisSetup) {
-      link::RaiseSettingBits(shared, ChangeRequest::kPanelOptions,
-                             options_ & kSafetyBitsOfThisSetup,
-                             static_cast<uint8_t>(~options_ & kSafetyBitsOfThisSetup));
-    }
-    if (maximumGrainTemperature_ !=
-        static_cast<int16_t>(shared.image.U16LowFirst(status::kMaximumGrainTemperature))) {
-      const auto value = static_cast<uint16_t>(maximumGrainTemperature_);
-      const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-      link::RaiseChangeRequest(shared, ChangeRequest::kMaximumGrainTemperature, bytes);
-    }
+    RaiseIfChanged(shared, ChangeRequest::kMoistureControl, moistureControl_);
+    RaiseIfChanged(shared, ChangeRequest::kDryingCriteria, criteria_);
+    RaiseBitsIfChanged(shared, ChangeRequest::kPanelOptions, options_, kSafetyBitsOfThisSetup);
+    RaiseMaximumGrainTemperatureIfChanged(shared, maximumGrainTemperature_);
   }
 
   void SetTexts() {

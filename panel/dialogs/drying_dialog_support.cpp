@@ -4,11 +4,17 @@
 #include <QLineEdit>
 
 #include "panel/dialogs/drying_mode_dialog.h"
+#include "panel/dialogs/keypads.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/screen_text.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
+namespace {
+
+constexpr TemperatureLimits kMaximumGrainTemperatureLimits{100, 200, 150};
+
+}  // namespace
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
   if (link::IsChangeRequestPending(shared, id)) {
     uint8_t value = 0;
@@ -16,6 +22,40 @@ uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
     return value;
   }
   return shared.image.Get(link::EntryOf(id).sourceOffset);
+}
+
+void RaiseIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value) {
+  if (value != shared.image.Get(link::EntryOf(id).sourceOffset)) {
+    link::RaiseChangeRequest(shared, id, {&value, 1});
+  }
+}
+
+void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value,
+                        uint8_t mask) {
+  if ((value ^ shared.image.Get(link::EntryOf(id).sourceOffset)) & mask) {
+    link::RaiseSettingBits(shared, id, value & mask, static_cast<uint8_t>(~value & mask));
+  }
+}
+
+int StartingMaximumGrainTemperature(const link::LinkShared& shared) {
+  return TemperatureRequestFor(shared, link::ChangeRequest::kMaximumGrainTemperature,
+                               kMaximumGrainTemperatureLimits)
+      .fahrenheit;
+}
+
+void EditMaximumGrainTemperature(QWidget* parent, core::PanelContext& context, int& fahrenheit) {
+  TemperatureKeypadRequest request{fahrenheit, kMaximumGrainTemperatureLimits, std::nullopt,
+                                   false};
+  OpenTemperatureKeypad(parent, context, request);
+  if (request.changed) fahrenheit = request.fahrenheit;
+}
+
+void RaiseMaximumGrainTemperatureIfChanged(link::LinkShared& shared, int fahrenheit) {
+  const size_t offset = link::EntryOf(link::ChangeRequest::kMaximumGrainTemperature).sourceOffset;
+  if (fahrenheit == static_cast<int16_t>(shared.image.U16LowFirst(offset))) return;
+  const auto value = static_cast<uint16_t>(fahrenheit);
+  const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+  link::RaiseChangeRequest(shared, link::ChangeRequest::kMaximumGrainTemperature, bytes);
 }
 
 void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids) {

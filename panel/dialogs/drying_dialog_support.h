@@ -12,8 +12,8 @@
 
 class QWidget;
 
-namespace kelvor::language {
-class LanguageTexts;
+namespace kelvor::core {
+struct PanelContext;
 }
 namespace kelvor::platform {
 class CeDialog;
@@ -24,6 +24,19 @@ namespace kelvor::dialogs {
 // A one-byte setting as a dialog starts editing it: the value the panel is still sending while
 // its request is pending (an earlier change not yet echoed), else the dryer's.
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id);
+
+// ACCEPT: a one-byte setting goes to the dryer where the dialog's value differs from the dryer's;
+// with a mask, only those bits, the others as the dryer holds them.
+void RaiseIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value);
+void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value,
+                        uint8_t mask);
+
+// The maximum grain temperature of both setups' safety limits, whole deg F (100 to 200, 150 by
+// default): its starting value, its edit on the temperature keypad, and its request on ACCEPT
+// where it differs from the dryer's.
+int StartingMaximumGrainTemperature(const link::LinkShared& shared);
+void EditMaximumGrainTemperature(QWidget* parent, core::PanelContext& context, int& fahrenheit);
+void RaiseMaximumGrainTemperatureIfChanged(link::LinkShared& shared, int fahrenheit);
 
 // Radios that follow the working bytes: the operator changes them with the buttons beside them.
 void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids);

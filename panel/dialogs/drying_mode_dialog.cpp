@@ -123,15 +123,9 @@ class DryingModeDialog : public platform::CeDialog {
   }
 
   void RaiseChanged() {
-    if (mode_ != Image(status::kDryingMode)) {
-      link::RaiseChangeRequest(context_.shared, ChangeRequest::kDryingMode, {&mode_, 1});
-    }
-    if (dualMode_ != Image(status::kDualMode)) {
-      link::RaiseChangeRequest(context_.shared, ChangeRequest::kDualMode, {&dualMode_, 1});
-    }
-    if (criteria_ != Image(status::kDryingCriteria)) {
-      link::RaiseChangeRequest(context_.shared, ChangeRequest::kDryingCriteria, {&criteria_, 1});
-    }
+    RaiseIfChanged(context_.shared, ChangeRequest::kDryingMode, mode_);
+    RaiseIfChanged(context_.shared, ChangeRequest::kDualMode, dualMode_);
+    RaiseIfChanged(context_.shared, ChangeRequest::kDryingCriteria, criteria_);
   }
 
   void OpenModeSetup() {

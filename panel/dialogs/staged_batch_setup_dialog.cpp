@@ -48,7 +48,6 @@ constexpr int kCriteriaGroup = 1396, kSafetyGroup = 1397, kPlenumGroup = 1323, k
 constexpr int kFirstNote = 1398, kSecondNote = 1399;
 
 constexpr TimerLimits kMaximumTimeLimits{0, 0, 255, 0, 255, 0};  // hours and minutes
-constexpr TemperatureLimits kMaximumGrainTemperatureLimits{100, 200, 150};
 
 constexpr platform::ControlTemplate kControls[] = {
     {kCriteriaGroup, ControlKind::kGroupBox, "Drying Criteria", 6, 2, 160, 76},
@@ -97,10 +96,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         TimerRequestFor(context.shared, ChangeRequest::kMaximumBatchTime, kMaximumTimeLimits);
     maximumHours_ = time.firstPart;
     maximumMinutes_ = time.secondPart;
-    maximumGrainTemperature_ =
-        TemperatureRequestFor(context.shared, ChangeRequest::kMaximumGrainTemperature,
-                              kMaximumGrainTemperatureLimits)
-            .fahrenheit;
+    maximumGrainTemperature_ = StartingMaximumGrainTemperature(context.shared);
     SetTexts();
     MakeIndicators(
         *this, {kBatchTimeMark, kBatchTemperatureMark, kBatchMoistureMark, kBatchSingleMark,
@@ -151,13 +147,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         }
         break;
       }
-      case kBatchMaximumGrainTemperature: {
-        TemperatureKeypadRequest request{maximumGrainTemperature_, kMaximumGrainTemperatureLimits,
-                                         std::nullopt, false};
-        OpenTemperatureKeypad(this, context_, request);
-        if (request.changed) maximumGrainTemperature_ = request.fahrenheit;
+      case kBatchMaximumGrainTemperature:
+        EditMaximumGrainTemperature(this, context_, maximumGrainTemperature_);
         break;
-      }
       case kBatchHelp:
         ShowHelpText(this, context_.texts, "AvailableDryingModesHelp.txt", kTextHelpCaption);
         break;
@@ -219,29 +211,16 @@ class StagedBatchSetupDialog : public platform::CeDialog {
       return;
     }
     link::LinkShared& shared = context_.shared;
-    if (dualMode_ != Image(status::kDualMode)) {
-      link::RaiseChangeRequest(shared, ChangeRequest::kDualMode, {&dualMode_, 1});
-    }
-    if (criteria_ != Image(status::kDryingCriteria)) {
-      link::RaiseChangeRequest(shared, ChangeRequest::kDryingCriteria, {&criteria_, 1});
-    }
-    if ((options_ ^ Image(status::kPanelOptions)) & drying::kSafetyLimitBits) {
-      link::RaiseSettingBits(shared, ChangeRequest::kPanelOptions,
-                             options_ & drying::kSafetyLimitBits,
-                             static_cast<uint8_t>(~options_ & drying::kSafetyLimitBits));
-    }
+    RaiseIfChanged(shared, ChangeRequest::kDualMode, dualMode_);
+    RaiseIfChanged(shared, ChangeRequest::kDryingCriteria, criteria_);
+    RaiseBitsIfChanged(shared, ChangeRequest::kPanelOptions, options_, drying::kSafetyLimitBits);
     if (maximumHours_ != Image(status::kMaximumBatchTime) ||
         maximumMinutes_ != Image(status::kMaximumBatchTime + 1)) {
       const uint8_t bytes[2] = {static_cast<uint8_t>(maximumHours_),
                                 static_cast<uint8_t>(maximumMinutes_)};
       link::RaiseChangeRequest(shared, ChangeRequest::kMaximumBatchTime, bytes);
     }
-    if (maximumGrainTemperature_ !=
-        static_cast<int16_t>(shared.image.U16LowFirst(status::kMaximumGrainTemperature))) {
-      const auto value = static_cast<uint16_t>(maximumGrainTemperature_);
-      const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-      link::RaiseChangeRequest(shared, ChangeRequest::kMaximumGrainTemperature, bytes);
-    }
+    RaiseMaximumGrainTemperatureIfChanged(shared, maximumGrainTemperature_);
     accept();
     CloseDryingModeDialog();
   }
