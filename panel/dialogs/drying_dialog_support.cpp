@@ -44,8 +44,7 @@ int StartingMaximumGrainTemperature(const link::LinkShared& shared) {
 }
 
 void EditMaximumGrainTemperature(QWidget* parent, core::PanelContext& context, int& fahrenheit) {
-  TemperatureKeypadRequest request{fahrenheit, kMaximumGrainTemperatureLimits, std::nullopt,
-                                   false};
+  TemperatureKeypadRequest request{fahrenheit, kMaximumGrainTemperatureLimits, std::nullopt, false};
   OpenTemperatureKeypad(parent, context, request);
   if (request.changed) fahrenheit = request.fahrenheit;
 }

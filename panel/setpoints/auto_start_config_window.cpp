@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "panel/core/menu_button.h"
 #include "panel/core/panel_context.h"
 #include "panel/core/permanent_windows.h"
 #include "panel/dialogs/auto_start_dialogs.h"
@@ -85,27 +86,23 @@ AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const core::PanelW
           {spec.className, spec.caption, spec.place, {spec.captionBar, spec.background, true}}),
       context_(context),
       showMainScreen_(std::move(showMainScreen)) {
-  const QPoint client = clientRect().topLeft();
-  auto make = [&](int bitmap, const QString& name, const QRect& place, bool languageBitmap) {
-    auto* b = new platform::BitmapButton(this, bitmap, name, place.translated(client));
+  auto make = [&](int bitmap, const char* name, const QRect& place, bool languageBitmap) {
     if (languageBitmap) {
-      language::HoldLanguageBitmap(context.texts, b, bitmap,
-                                   [b](const QImage& picture) { b->setPicture(picture); });
-    } else {
-      b->setPicture(resources::LoadResourceBitmap(bitmap));
+      return core::MakeMenuButton(this, context.texts, {bitmap, name, bitmap, place});
     }
+    auto* b = new platform::BitmapButton(this, bitmap, QString::fromUtf8(name),
+                                         place.translated(clientRect().topLeft()));
+    b->setPicture(resources::LoadResourceBitmap(bitmap));
     return b;
   };
   for (const ButtonSpec& button : kButtons) {
-    auto* b =
-        make(button.bitmap, QString::fromUtf8(button.name), button.place, button.languageBitmap);
+    auto* b = make(button.bitmap, button.name, button.place, button.languageBitmap);
     buttons_[static_cast<size_t>(button.button)] = b;
     connect(b, &platform::BitmapButton::command, this,
             [this, which = button.button] { Press(which); });
   }
   for (int g = 0; g < kGrainCount; ++g) {
-    grains_[g] =
-        make(kFirstGrainBitmap + g, QString::fromUtf8(kGrainNames[g]), GrainButtonPlace(g), true);
+    grains_[g] = make(kFirstGrainBitmap + g, kGrainNames[g], GrainButtonPlace(g), true);
     connect(grains_[g], &platform::BitmapButton::command, this, [this, g] { SelectGrain(g); });
   }
   // The caption follows the language as the button pictures do.
