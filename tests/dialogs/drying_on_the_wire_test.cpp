@@ -22,12 +22,6 @@ namespace status = link::status;
 
 class DryingOnTheWireTest : public kelvor::testing::PanelOnSimulator {
  protected:
-  bool ReceivedItem(const std::string& item) const {
-    for (const std::string& r : Received()) {
-      if (r.find(item) != std::string::npos) return true;
-    }
-    return false;
-  }
   std::unique_ptr<platform::CeDialog> Open(int resource) {
     auto dialog = core::FindDialog(resource)->make(&main(), main().context());
     dialog->show();

@@ -10,10 +10,10 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
-#include "panel/screens/screen_drawing.h"
 #include "panel/setpoints/auto_start_config_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
+#include "moisture_page_pixels.h"
 #include "support/panel_fixture.h"
 
 namespace kelvor::setpoints {
@@ -124,24 +124,7 @@ TEST_F(AutoStartConfig, MoisturePageShowsBothValuesWithThePercentSign) {
 
   // Each value as the text alone would be drawn in its box.
   const QImage img = Client();
-  const struct {
-    QRect box;
-    std::u16string text;
-    QColor colour;
-  } values[] = {{screens::Box(450, 100, 640, 200), u"17.5%", QColor(255, 255, 0)},
-                {screens::Box(450, 250, 640, 350), u"15.5%", QColor(0, 0, 255)}};
-  for (const auto& v : values) {
-    QImage expected(v.box.size(), QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    {
-      QPainter p(&expected);
-      screens::DrawTextInBox(
-          p, QRect(QPoint(0, 0), v.box.size()), v.text,
-          {platform::FontFace::kDeviceDefault, 50, 700, v.colour, screens::Align::kLeft});
-    }
-    const QImage shown = img.copy(v.box).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, expected) << QString::fromStdU16String(v.text).toStdString();
-  }
+  ExpectMoisturePageValues(img, u"17.5%", u"15.5%");
   EXPECT_NE(img.pixelColor(295, 35), kRed) << "no grain mark on the moisture page";
 
   config().button(Button::kGrainSelect)->click();

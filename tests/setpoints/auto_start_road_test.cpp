@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "panel/core/command_ids.h"
@@ -16,14 +13,12 @@
 #include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
-#include "panel/screens/screen_drawing.h"
 #include "panel/setpoints/auto_start_config_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
-#include "support/board_on_pty.h"
-#include "support/panel_fixture.h"
-#include "support/wait.h"
+#include "moisture_page_pixels.h"
+#include "support/panel_on_sim.h"
 
 namespace kelvor::setpoints {
 namespace {
@@ -54,16 +49,7 @@ set auto_start_end_2 90
 set auto_start_unloading_start 100
 )";
 
-void Click(QWidget* w) {
-  ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(w->isVisible());
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)), Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-  }
-}
+using kelvor::testing::Click;
 
 // Presses `control` of dialog `resource` once it is open (it runs modally under the next click).
 void AnswerWhenOpen(int resource, int control) {
@@ -75,43 +61,14 @@ void AnswerWhenOpen(int resource, int control) {
   });
 }
 
-class AutoStartRoad : public kelvor::testing::PanelFixture {
+class AutoStartRoad : public kelvor::testing::PanelOnSimulator {
  protected:
-  void SetUp() override { kelvor::testing::TestApp(); }
-
   void Connect() {
-    std::string error;
-    const auto scenario = sim::ParseScenario(std::string(kScenario), &error);
-    ASSERT_TRUE(scenario) << error;
-    sim::SimOptions options;
-    options.pace = false;
-    options.traceFile = (root.path() / "line.trace").string();
-    tracePath_ = options.traceFile;
-    board_ = std::make_unique<kelvor::testing::BoardOnPty>(options, *scenario);
-    Start(board_->slavePath());
+    PanelOnSimulator::Connect(std::string(kScenario));
     ASSERT_TRUE(WaitForImage([&] { return Image16(status::kAutoStartTotalTime) == kTotal; }));
-  }
-  // Link cycles until `done`; the 175 ms timer signals a poll on every second tick.
-  bool WaitForImage(const std::function<bool()>& done) {
-    return kelvor::testing::WaitUntil([&] {
-      ticks().Tick175();
-      ticks().Tick175();
-      QApplication::processEvents();
-      return done();
-    });
   }
   int Image16(size_t offset) { return panel->shared.image.U16LowFirst(offset); }
   uint8_t Image(size_t offset) { return panel->shared.image.Get(offset); }
-  // Whether the dryer received a change request item (code page, code, length, data as hex).
-  bool Received(const std::string& item) {
-    std::ifstream in(tracePath_);
-    for (std::string line; std::getline(in, line);) {
-      if (line.find(" RX") != std::string::npos && (line + " ").find(item) != std::string::npos) {
-        return true;
-      }
-    }
-    return false;
-  }
   AutoStartConfigWindow& config() {
     return *qobject_cast<AutoStartConfigWindow*>(window(core::PanelWindow::kAutoStartConfig));
   }
@@ -130,8 +87,6 @@ class AutoStartRoad : public kelvor::testing::PanelFixture {
     return 70 + static_cast<int>(static_cast<double>(kTotal - remaining) / kTotal * 500);
   }
 
-  std::unique_ptr<kelvor::testing::BoardOnPty> board_;
-  std::string tracePath_;
   platform::MessageBoxScript boxes;
 };
 
@@ -149,24 +104,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   // Oats, then a look at the moisture page.
   Click(config().grainButton(11));
   Click(config().button(Button::kMoistureSettings));
-  const QImage shown = config().Snapshot().copy(config().clientRect());
-  const struct {
-    QRect box;
-    std::u16string text;
-    QColor colour;
-  } values[] = {{screens::Box(450, 100, 640, 200), u"17.5%", QColor(255, 255, 0)},
-                {screens::Box(450, 250, 640, 350), u"15.5%", QColor(0, 0, 255)}};
-  for (const auto& v : values) {
-    QImage expected(v.box.size(), QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    {
-      QPainter p(&expected);
-      screens::DrawTextInBox(
-          p, QRect(QPoint(0, 0), v.box.size()), v.text,
-          {platform::FontFace::kDeviceDefault, 50, 700, v.colour, screens::Align::kLeft});
-    }
-    EXPECT_EQ(shown.copy(v.box).convertToFormat(QImage::Format_RGB32), expected);
-  }
+  ExpectMoisturePageValues(config().Snapshot().copy(config().clientRect()), u"17.5%", u"15.5%");
 
   // INITIATE, Yes: the dryer gets the grain (29 of the second code page) and the start (23).
   AnswerWhenOpen(dialogs::kAutoStartConfirmationDialog, kYes);
@@ -176,8 +114,8 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   ASSERT_TRUE(WaitForImage([&] {
     return (Image(status::kAutoStartState) & 0x01) && Image(status::kAutoStartGrain) == 11;
   }));
-  EXPECT_TRUE(Received(" 01 1D 01 0B ")) << "grain";
-  EXPECT_TRUE(Received(" 01 17 01 01 ")) << "start";
+  EXPECT_TRUE(ReceivedItem(" 01 1D 01 0B ")) << "grain";
+  EXPECT_TRUE(ReceivedItem(" 01 17 01 01 ")) << "start";
   EXPECT_TRUE(boxes.shown().empty());
 
   // The QS button comes with the running auto-start and opens the status dialog.
@@ -217,7 +155,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   EXPECT_TRUE(watched);
   EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kAutoStartStatusDialog), nullptr);
   ASSERT_TRUE(WaitForImage([&] { return (Image(status::kAutoStartState) & 0x01) == 0; }));
-  EXPECT_TRUE(Received(" 01 17 01 00 ")) << "stop";
+  EXPECT_TRUE(ReceivedItem(" 01 17 01 00 ")) << "stop";
   EXPECT_EQ(Image(status::kAutoStartGrain), 11) << "the stop leaves the grain";
   ASSERT_TRUE(WaitForImage([&] { return !qs->isVisible(); }));
 }

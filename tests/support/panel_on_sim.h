@@ -77,6 +77,13 @@ class PanelOnSimulator : public PanelFixture {
     for (const std::string& r : ReceivedRequests(tracePath_)) lines.push_back(" " + r + " ");
     return lines;
   }
+  // Whether any request the dryer received carried `item` (" 01 17 01 01 ").
+  bool ReceivedItem(const std::string& item) const {
+    for (const std::string& r : Received()) {
+      if (r.find(item) != std::string::npos) return true;
+    }
+    return false;
+  }
   std::unique_ptr<BoardOnPty> board_;
   std::string tracePath_;
 };
