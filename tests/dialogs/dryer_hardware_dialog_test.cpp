@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -29,11 +28,10 @@
 #include "panel/link/status_decoder.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/bitmap_button.h"
-#include "support/board_on_pty.h"
+#include "support/panel_on_sim.h"
 #include "support/english_texts.h"
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
-#include "support/wait.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -421,33 +419,14 @@ TEST_F(DryerHardwareTest, FollowsTheDryerExceptWhereTheOperatorChangedIt) {
 
 // The real panel and the simulated dryer over a pseudo-terminal: the dryer receives the
 // changed items and takes them, and nothing else of the dialog's.
-class DryerHardwareOnTheWire : public kelvor::testing::PanelFixture {
- protected:
-  void SetUp() override { kelvor::testing::TestApp(); }
-  bool Cycles(const std::function<bool()>& done) {
-    return kelvor::testing::WaitUntil([&] {
-      ticks().Tick175();
-      ticks().Tick175();
-      QApplication::processEvents();
-      return done();
-    });
-  }
-};
+class DryerHardwareOnTheWire : public kelvor::testing::PanelOnSimulator {};
 
 TEST_F(DryerHardwareOnTheWire, TheDryerTakesTheChangedFuelAndLength) {
-  std::string error;
-  const auto scenario = sim::ParseScenario(
+  Connect(
       "set 225 0x80\nset module_count_index 0\nset fan_heater_count_index 0\n"
-      "set fuel_index 1\nset load_system_index 0\nset dryer_length_index 3\nset 293 0x05\n",
-      &error);
-  ASSERT_TRUE(scenario) << error;
-  sim::SimOptions options;
-  options.pace = false;
-  options.traceFile = (root.path() / "line.trace").string();
-  kelvor::testing::BoardOnPty board(options, *scenario);
-  Start(board.slavePath());
+      "set fuel_index 1\nset load_system_index 0\nset dryer_length_index 3\nset 293 0x05\n");
   const link::SharedBytes& image = panel->shared.image;
-  ASSERT_TRUE(Cycles([&] {
+  ASSERT_TRUE(WaitForImage([&] {
     return image.Get(status::kDryerFamily) == 0x80 && image.Get(status::kDryerLengthIndex) == 3;
   }));
 
@@ -456,24 +435,20 @@ TEST_F(DryerHardwareOnTheWire, TheDryerTakesTheChangedFuelAndLength) {
   d->sendCommand(kSelectFuel);
   d->sendCommand(kSelectLength);
   d->sendCommand(kHardwareAccept);
-  ASSERT_TRUE(Cycles([&] {
+  ASSERT_TRUE(WaitForImage([&] {
     return image.Get(status::kFuelIndex) == 2 && image.Get(status::kDryerLengthIndex) == 4 &&
            !link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kFuelIndex) &&
            !link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kDryerLengthIndex) &&
            !link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kSamplerOptions);
   }));
-  const uint64_t seen = board.board().requestsSeen();
-  ASSERT_TRUE(Cycles([&] { return board.board().requestsSeen() >= seen + 4; }));
+  ASSERT_TRUE(WaitForRequests(4));
   d.reset();
   panel.reset();  // the line is quiet from here
 
   // Every item of every change request frame the dryer received.
   std::set<Bytes> received;
-  std::ifstream trace(options.traceFile);
-  for (std::string line; std::getline(trace, line);) {
-    const size_t rx = line.find(" RX");
-    if (rx == std::string::npos) continue;
-    std::istringstream hex(line.substr(rx + 3));
+  for (const std::string& request : kelvor::testing::ReceivedRequests(tracePath_)) {
+    std::istringstream hex(request);
     Bytes frame;
     for (unsigned b; hex >> std::hex >> b;) frame.push_back(static_cast<uint8_t>(b));
     if (frame.size() < 8 || frame[0] != frame.size()) continue;  // polls and reconnects
