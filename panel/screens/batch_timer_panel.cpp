@@ -1,17 +1,14 @@
 #include "panel/screens/batch_timer_panel.h"
 
-#include "panel/link/status_offsets.h"
+#include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
 namespace {
-
-namespace status = link::status;
 
 const QColor kHeatColour(200, 200, 0);
 const QColor kCoolColour(0, 0, 250);
 const QColor kUnloadColour(0, 250, 0);
 
-constexpr uint8_t kDualPlenumBit = 0x02;
 constexpr uint8_t kAveragingBit = 0x40;
 constexpr uint8_t kSchemeBits = 0x07;
 constexpr uint8_t kAveragingScheme = 6;
@@ -88,7 +85,7 @@ void AddAveragingWords(std::vector<BatchTimerText>& out) {
 }  // namespace
 
 bool DualPlenumMode(const link::SharedBytes& image) {
-  return (image.Get(status::kDualMode) & kDualPlenumBit) != 0;
+  return (image.Get(status::kDualMode) & status::kDualPlenumMode) != 0;
 }
 
 bool AveragingIncomingMoisture(const link::SharedBytes& image) {

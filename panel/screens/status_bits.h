@@ -20,6 +20,9 @@ inline constexpr uint8_t kMotionBit3 = 0x08;
 inline constexpr uint8_t kDryerRunning = 0x40;
 inline constexpr uint8_t kRemoteConnection = 0x80;
 
+// Dual-mode byte: the dual plenum temperature mode (heat and low heat timers, two plenum rows).
+inline constexpr uint8_t kDualPlenumMode = 0x02;
+
 // Fan/heater #1 in the six-entry arrays.
 inline constexpr size_t kFanHeaterFlags1 = PerFanHeater(kFanHeaterFlags, 1);
 

@@ -9,6 +9,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/batch_timer_panel.h"
+#include "panel/screens/status_bits.h"
 #include "platform/widgets/fonts.h"
 
 namespace kelvor::setpoints {
@@ -45,7 +46,7 @@ QString TwoLineCaption(const QString& text, const QFont& font, int width) {
 
 BatchButtonsShown BatchButtonsFor(uint8_t dryingMode, uint8_t dualModeByte) {
   const bool split = dryingMode == kSplitHeatMode ||
-                     (dryingMode != kContinuousFlow && (dualModeByte & 0x02) != 0);
+                     (dryingMode != kContinuousFlow && (dualModeByte & screens::status::kDualPlenumMode) != 0);
   // DRY sits where HI HEAT's lower half and LO HEAT are, over the low heat timer of the split
   // layout: it stands in for the two only while the heat is not split.
   return {!split, split};
