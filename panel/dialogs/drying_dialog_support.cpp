@@ -71,11 +71,6 @@ void Mark(platform::CeDialog& dialog, int id, bool marked) {
   if (auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id))) radio->setChecked(marked);
 }
 
-bool IsMarked(const platform::CeDialog& dialog, int id) {
-  auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id));
-  return radio && radio->isChecked();
-}
-
 void KeepFocusOutOfBoxes(platform::CeDialog& dialog) {
   for (auto* box : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
     box->setFocusPolicy(Qt::NoFocus);

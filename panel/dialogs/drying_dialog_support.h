@@ -41,7 +41,6 @@ void RaiseMaximumGrainTemperatureIfChanged(link::LinkShared& shared, int fahrenh
 // Radios that follow the working bytes: the operator changes them with the buttons beside them.
 void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids);
 void Mark(platform::CeDialog& dialog, int id, bool marked);
-bool IsMarked(const platform::CeDialog& dialog, int id);
 
 // The value boxes only show values: no caret or focus frame in them.
 void KeepFocusOutOfBoxes(platform::CeDialog& dialog);
