@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "platform/widgets/fonts.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
@@ -30,7 +31,8 @@ Draws KelvorDryer's screens for the status image a dryer-sim scenario file descr
   --blink on|off      blinking texts shown or not (default on)
   --window CLASS      draw one window ("DRYER_PIC_WINDOW") instead of the whole screen
   --dialog N          draw dialog resource N instead of the whole screen
-  --output FILE.png   where the picture goes
+  --output FILE.png   where the picture goes (the only file written)
+  --help, --version
 )";
 
 int Fail(const std::string& why) {
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
     try {
       if (arg == "--help" || arg == "-h") {
         std::fputs(kUsage, stdout);
+        return 0;
+      } else if (arg == "--version") {
+        std::printf("panel-shot %s\n", ProgramVersion());
         return 0;
       } else if (arg == "--scenario") {
         scenarioFile = value();
