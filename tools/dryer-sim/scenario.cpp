@@ -1,7 +1,10 @@
 #include "tools/dryer-sim/scenario.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -90,6 +93,9 @@ constexpr std::array<NamedValue, 79> kNames = {{
     {"auto_start_unloading_start", 322, Encoding::kU16Le},
 }};
 
+// Keywords whose lines other parts of the simulator read.
+constexpr std::array<std::string_view, 1> kExtensionKeywords = {"node"};
+
 std::optional<uint32_t> ParseNumber(std::string_view s) {
   uint32_t v = 0;
   int base = 10;
@@ -113,10 +119,33 @@ std::optional<Encoding> ParseEncoding(std::string_view s) {
 
 int Width(Encoding e) {
   switch (e) {
-    case Encoding::kByte: return 1;
-    case Encoding::kU32Le: return 4;
-    default: return 2;
+    case Encoding::kByte:
+      return 1;
+    case Encoding::kU32Le:
+      return 4;
+    default:
+      return 2;
   }
+}
+
+uint32_t Largest(Encoding e) {
+  switch (e) {
+    case Encoding::kByte:
+      return 0xFF;
+    case Encoding::kU32Le:
+      return 0xFFFFFFFF;
+    default:
+      return 0xFFFF;
+  }
+}
+
+// Seconds of an "at" line: a plain finite number, not below 0 ("nan", "1e400", "5s" are not).
+std::optional<double> ParseSeconds(const std::string& s) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0)
+    return std::nullopt;
+  return v;
 }
 
 // "<offset|name> <value> [encoding]" from the words starting at `first`.
@@ -165,6 +194,11 @@ bool ParseAssignment(const std::vector<std::string>& words, size_t first, Assign
     *why = "offset outside the status values (3 to 328)";
     return false;
   }
+  if (out->value > Largest(out->encoding)) {
+    *why = "value " + value + " does not fit '" + target + "' (0 to " +
+           std::to_string(Largest(out->encoding)) + ")";
+    return false;
+  }
   return true;
 }
 
@@ -199,14 +233,9 @@ std::optional<Scenario> ParseScenario(std::string_view text, std::string* error)
       scenario.initial.push_back(a);
     } else if (words[0] == "at") {
       TimedAssignment t;
-      double seconds = -1;
-      if (words.size() >= 2) {
-        try {
-          seconds = std::stod(words[1]);
-        } catch (...) {
-        }
-      }
-      if (seconds < 0 || words.size() < 3 || words[2] != "set") {
+      const std::optional<double> seconds =
+          words.size() >= 2 ? ParseSeconds(words[1]) : std::nullopt;
+      if (!seconds || words.size() < 3 || words[2] != "set") {
         if (error) *error = "line " + std::to_string(number) + ": expected: at <seconds> set ...";
         return std::nullopt;
       }
@@ -214,17 +243,29 @@ std::optional<Scenario> ParseScenario(std::string_view text, std::string* error)
         if (error) *error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
       }
-      t.atMillis = static_cast<uint64_t>(seconds * 1000.0 + 0.5);
+      t.atMillis = static_cast<uint64_t>(*seconds * 1000.0 + 0.5);
       scenario.timeline.push_back(t);
-    } else {
+    } else if (std::find(kExtensionKeywords.begin(), kExtensionKeywords.end(), words[0]) !=
+               kExtensionKeywords.end()) {
       const std::string rest = line.substr(line.find(words[0]) + words[0].size());
       scenario.extensions[words[0]].push_back(rest);
+      scenario.extensionLines[words[0]].push_back(number);
+    } else {
+      if (error)
+        *error = "line " + std::to_string(number) + ": unknown keyword '" + words[0] +
+                 "' (set, at, node)";
+      return std::nullopt;
     }
   }
   return scenario;
 }
 
 std::optional<Scenario> LoadScenarioFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = path + " is a folder, not a scenario file";
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     if (error) *error = "cannot read scenario file " + path;
@@ -232,6 +273,10 @@ std::optional<Scenario> LoadScenarioFile(const std::string& path, std::string* e
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = "cannot read scenario file " + path;
+    return std::nullopt;
+  }
   auto s = ParseScenario(text.str(), error);
   if (!s && error) *error = path + ": " + *error;
   return s;
