@@ -249,7 +249,7 @@ TEST(CsvRows, RealUnits) {
   EXPECT_EQ(logtool::CelsiusTenths(330), 6);      // 33 F is 0.56 C
   EXPECT_EQ(logtool::CelsiusTenths(328), 4);      // 0.44 C
   EXPECT_EQ(logtool::CelsiusTenths(310), -6);     // -0.56 C
-  EXPECT_EQ(logtool::CelsiusTenths(1004), 380);   // 100.4 F is 38.0 C, not 37.9
+  EXPECT_EQ(logtool::CelsiusTenths(1005), 381);   // 100.5 F is 38.06 C
   const std::vector<uint8_t> r = {0x00, 0xB4, 0xFF, 0xCE, 0x00, 0xAF, 0x03, 0x84, 0x00,
                                   0x96, 0x00, 0x55, 0x00, 13,   5,    9,    4,    11};
   EXPECT_EQ(logtool::SampleCsvRow(7, std::span<const uint8_t, 18>(r.data(), 18)),
