@@ -9,12 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "common/program_options.h"
 #include "platform/ce_path.h"
 #include "platform/process_start.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: Sequor
+constexpr const char* kUsage = R"(Usage: Sequor [--help | --version]
 
 Starts the panel application and ends. The application is "KelvorDryer.exe" in the storage root
 ("Hard Disk\KelvorDryer.exe" when the root holds a "Hard Disk" folder), or the KelvorDryer program
@@ -31,10 +32,7 @@ std::filesystem::path BesideThisProgram(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (const auto code = kelvor::HandleStandardOptions(argc, argv, "Sequor", kUsage)) return *code;
   std::string error;
   std::filesystem::path program = BesideThisProgram("KelvorDryer");
   if (const auto root = kelvor::platform::StorageRootFromEnvironment(&error)) {

@@ -44,7 +44,7 @@ Environment:
                    (default: the current user's QSettings file of Torvia/KelvorDryer)
   KELVOR_CLOCK_MODE  "system" sets the machine's clock from the set time dialog; otherwise
                    the panel keeps its own offset to it
-  QT_QPA_PLATFORM  xcb, linuxfb, vnc or offscreen
+  QT_QPA_PLATFORM  xcb, linuxfb or offscreen
 
 Only one KelvorDryer runs per storage root: a second start brings the first to the front.
 SIGTERM and SIGINT end the panel as closing it does.
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "KelvorDryer: %s\n", error.c_str());
     return 1;
   }
-  platform::ChooseQtPlatform("KelvorDryer");
+  if (!platform::ChooseQtPlatform("KelvorDryer")) return 1;
   QApplication app(argc, argv);
   platform::QuitOnTerminationSignals(app);
   platform::LoadPanelFonts();
