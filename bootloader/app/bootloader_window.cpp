@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstdio>
 
 #include "bootloader/app/dialog_templates.h"
@@ -78,11 +79,13 @@ const Band kBands[4] = {
     {373, 470, QColor(255, 25, 50)},
 };
 constexpr int kButtonY[4] = {25, 150, 275, 400};
-const char* const kButtonText[4] = {"SCAN NETWORK", "SELECT PROGRAM", "START UPLOAD", "EXIT TO DRYER"};
+const char* const kButtonText[4] = {"SCAN NETWORK", "SELECT PROGRAM", "START UPLOAD",
+                                    "EXIT TO DRYER"};
 
 // The splash picture: the product name on the colours of the main window's bands.
 QImage SplashPicture() {
-  QImage image(platform::DialogUnitsToPixelsX(180), platform::DialogUnitsToPixelsY(60), QImage::Format_RGB32);
+  QImage image(platform::DialogUnitsToPixelsX(180), platform::DialogUnitsToPixelsY(60),
+               QImage::Format_RGB32);
   QPainter p(&image);
   const int h = image.height() / 4;
   for (int i = 0; i < 4; ++i) p.fillRect(0, i * h, image.width(), h + 1, kBands[i].colour);
@@ -107,7 +110,9 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
   setFixedSize(640, 480);
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (!setup_.startProgram) {
-    setup_.startProgram = [](const std::filesystem::path& p) { return platform::StartProgram(p, nullptr); };
+    setup_.startProgram = [](const std::filesystem::path& p) {
+      return platform::StartProgram(p, nullptr);
+    };
   }
   if (!setup_.quit) setup_.quit = [] { QApplication::quit(); };
   for (int i = 0; i < 4; ++i) {
@@ -145,7 +150,8 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
 
 BootLoaderWindow::~BootLoaderWindow() {
   // Hidden before they go, so that no list of open dialogs keeps them.
-  for (platform::CeDialog* d : {splash_.data(), scan_.data(), select_.data(), upload_.data(), warnings_.data()}) {
+  for (platform::CeDialog* d :
+       {splash_.data(), scan_.data(), select_.data(), upload_.data(), warnings_.data()}) {
     if (d) d->hide();
   }
 }
@@ -153,8 +159,8 @@ BootLoaderWindow::~BootLoaderWindow() {
 void BootLoaderWindow::Start() {
   show();
   if (!setup_.port) {
-    platform::ShowMessageBox(this, "COULD NOT OPEN SERIAL PORT", "Bootloader", platform::BoxButtons::kOk,
-                             platform::BoxIcon::kError);
+    platform::ShowMessageBox(this, "COULD NOT OPEN SERIAL PORT", "Bootloader",
+                             platform::BoxButtons::kOk, platform::BoxIcon::kError);
   }
   programmer_.link().ResetLinkState();
   if (setup_.port && setup_.portFd >= 0) {
@@ -211,11 +217,13 @@ void BootLoaderWindow::RefreshProgress() {
   const UploadProgress progress = programmer_.Progress();
   ShowShare(upload_, kUploadBoardProgress, progress.board);
   ShowShare(upload_, kUploadNetworkProgress, progress.network);
-  const int node = programmer_.boardInTurn();
+  const int node = progress.incomplete ? progress.failedBoard : programmer_.boardInTurn();
   const std::string_view name = node ? NodeName(node) : std::string_view("Board");
   upload_->setControlText(kUploadBoardLabel,
                           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  upload_->setControlText(kUploadTimeLeft, TimeLeftText(progress.secondsLeft));
+  upload_->setControlText(kUploadTimeLeft, progress.incomplete
+                                               ? QString("NOT COMPLETE")
+                                               : TimeLeftText(progress.secondsLeft));
 }
 
 void BootLoaderWindow::UpdateButtons() {
@@ -230,7 +238,8 @@ void BootLoaderWindow::paintEvent(QPaintEvent*) {
   font.setPixelSize(15);
   font.setBold(true);
   p.setFont(font);
-  for (const Band& b : kBands) p.fillRect(QRect(QPoint(kBandLeft, b.top), QPoint(kBandRight, b.bottom)), b.colour);
+  for (const Band& b : kBands)
+    p.fillRect(QRect(QPoint(kBandLeft, b.top), QPoint(kBandRight, b.bottom)), b.colour);
   p.setPen(QPen(Qt::black, 2));
   for (int y : {112, 237, 362}) p.drawLine(kBandLeft, y, kBandRight, y);
   auto text = [&](int y, const QString& s, int x = kTextX) { p.drawText(x, y, s); };
@@ -238,8 +247,11 @@ void BootLoaderWindow::paintEvent(QPaintEvent*) {
   text(75, "(This will also report address conflicts for Fan/Heaters.)");
   text(165, "Select program to upload.");
   if (programmer_.programSelected()) {
-    text(195, "PROGRAM TO UPLOAD -->");
-    text(195, QString::fromStdString(programmer_.chosenPackage()), 375);
+    const QString label = "PROGRAM TO UPLOAD -->";
+    text(195, label);
+    // The name goes at x 375 unless the label, in the font this machine has, reaches past it.
+    const int labelEnd = kTextX + p.fontMetrics().horizontalAdvance(label + " ");
+    text(195, QString::fromStdString(programmer_.chosenPackage()), std::max(375, labelEnd));
   } else {
     text(195, "(Must select PROGRAM prior to upload.)");
   }
@@ -385,9 +397,10 @@ void BootLoaderWindow::ExitToDryer() {
     setup_.quit();
     return;
   }
-  platform::ShowMessageBox(this,
-                           "A language must be installed first... Restarting system.  Select and install a language.",
-                           " MUST INSTALL LANGUAGE FIRST...", platform::BoxButtons::kOk);
+  platform::ShowMessageBox(
+      this,
+      "A language must be installed first... Restarting system.  Select and install a language.",
+      " MUST INSTALL LANGUAGE FIRST...", platform::BoxButtons::kOk);
   StartAndQuit("KelvorDryer.exe");
 }
 
