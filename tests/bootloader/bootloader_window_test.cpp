@@ -33,6 +33,10 @@ QStringList Lines(int dialog, int list) {
   return lines;
 }
 
+bool UploadLogHas(const char* line) {
+  return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line);
+}
+
 // Calls back when a widget is hidden (a dialog closing), while its controls are still there.
 class OnHide : public QObject {
  public:
@@ -88,6 +92,14 @@ class Session {
       window->Tick();
     }
     QApplication::processEvents();
+  }
+  // A scan, then the package the selection offers first.
+  void ScanAndChooseThePackage() {
+    window->button(BootLoaderWindow::kScanButton)->click();
+    Ticks(5);
+    Command(boot::kScanDialog, boot::kScanExitButton);
+    window->button(BootLoaderWindow::kSelectButton)->click();
+    Command(boot::kSelectDialog, boot::kAcceptButton);
   }
   void Command(int dialog, int id) {
     CeDialog* d = CeDialog::OpenDialog(dialog);
@@ -293,11 +305,7 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   s.bench.AddFirmware("FH.HEX", FirmwareImage(2000, 112));
   s.bench.AddPrograms();
   s.window->Start();
-  s.window->button(BootLoaderWindow::kScanButton)->click();
-  s.Ticks(5);
-  s.Command(boot::kScanDialog, boot::kScanExitButton);
-  s.window->button(BootLoaderWindow::kSelectButton)->click();
-  s.Command(boot::kSelectDialog, boot::kAcceptButton);
+  s.ScanAndChooseThePackage();
   s.window->button(BootLoaderWindow::kUploadButton)->click();
   ASSERT_NE(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
   EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), 0);
@@ -306,11 +314,9 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   EXPECT_TRUE(QRegularExpression("^Time left: [0-9]+:[0-5][0-9]$").match(atStart).hasMatch())
       << atStart.toStdString();
 
-  auto logHas = [&](const char* line) {
-    return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line);
-  };
-  for (int i = 0; i < 200 && !logHas(" >> Flash Start Address Accepted. [01]"); ++i) s.Ticks(1);
-  ASSERT_TRUE(logHas(" >> Flash Start Address Accepted. [01]"));
+  for (int i = 0; i < 200 && !UploadLogHas(" >> Flash Start Address Accepted. [01]"); ++i)
+    s.Ticks(1);
+  ASSERT_TRUE(UploadLogHas(" >> Flash Start Address Accepted. [01]"));
   EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadBoardLabel), "Display I/O");
   EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0);
   const size_t frames = s.bench.port.writes.size();
@@ -355,17 +361,11 @@ TEST(BootLoaderWindow, AfterAnUploadThatIsNotCompleteTheBarsShowWhatWasWritten) 
   s.bench.AddFirmware("FH.HEX", FirmwareImage(2000, 112));
   s.bench.AddPrograms();
   s.window->Start();
-  s.window->button(BootLoaderWindow::kScanButton)->click();
-  s.Ticks(5);
-  s.Command(boot::kScanDialog, boot::kScanExitButton);
-  s.window->button(BootLoaderWindow::kSelectButton)->click();
-  s.Command(boot::kSelectDialog, boot::kAcceptButton);
+  s.ScanAndChooseThePackage();
   s.window->button(BootLoaderWindow::kUploadButton)->click();
-  auto logHas = [&](const char* line) {
-    return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line);
-  };
-  for (int i = 0; i < 5000 && !logHas("PROGRAM UPLOAD TO DRYER NOT COMPLETE."); ++i) s.Ticks(1);
-  ASSERT_TRUE(logHas("PROGRAM UPLOAD TO DRYER NOT COMPLETE."));
+  for (int i = 0; i < 5000 && !UploadLogHas("PROGRAM UPLOAD TO DRYER NOT COMPLETE."); ++i)
+    s.Ticks(1);
+  ASSERT_TRUE(UploadLogHas("PROGRAM UPLOAD TO DRYER NOT COMPLETE."));
   s.Ticks(20);
   ASSERT_NE(CeDialog::OpenDialog(boot::kUploadDialog), nullptr) << "the window stays for the log";
   EXPECT_EQ(s.window->programmer().result(1), boot::BoardResult::kProgrammed);
@@ -381,11 +381,7 @@ TEST(BootLoaderWindow, TheChosenPackageIsNotDrawnOverItsLabel) {
   Session s("");
   s.bench.AddFirmware("DI.HEX", FirmwareImage(100, 1), "CAN_DRYER_P007");
   s.window->Start();
-  s.window->button(BootLoaderWindow::kScanButton)->click();
-  s.Ticks(5);
-  s.Command(boot::kScanDialog, boot::kScanExitButton);
-  s.window->button(BootLoaderWindow::kSelectButton)->click();
-  s.Command(boot::kSelectDialog, boot::kAcceptButton);
+  s.ScanAndChooseThePackage();
   ASSERT_TRUE(s.window->programmer().programSelected());
   const QImage shot = s.window->grab().toImage();
   // The row of "PROGRAM TO UPLOAD --> CAN_DRYER_P007": five words apart, the last (the name,

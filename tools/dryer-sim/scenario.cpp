@@ -129,14 +129,7 @@ int Width(Encoding e) {
 }
 
 uint32_t Largest(Encoding e) {
-  switch (e) {
-    case Encoding::kByte:
-      return 0xFF;
-    case Encoding::kU32Le:
-      return 0xFFFFFFFF;
-    default:
-      return 0xFFFF;
-  }
+  return static_cast<uint32_t>((uint64_t{1} << (8 * Width(e))) - 1);
 }
 
 // Seconds of an "at" line: a plain finite number, not below 0 ("nan", "1e400", "5s" are not).
