@@ -25,7 +25,8 @@ std::set<std::string> ReadmePictures() {
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   std::set<std::string> pictures;
   const std::regex picture(R"(\]\((docs/[^)\s]+\.png)\))");
-  for (auto m = std::sregex_iterator(text.begin(), text.end(), picture); m != std::sregex_iterator(); ++m) {
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), picture);
+       m != std::sregex_iterator(); ++m) {
     pictures.insert((*m)[1].str().substr(5));
   }
   return pictures;
@@ -56,8 +57,9 @@ TEST(ReadmePictures, EveryPictureIsWhatPanelShotsDrawsToday) {
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
   TempRoot drawn;
-  const ProgramRun run = RunProgram(std::string(KELVOR_SOURCE_DIR) + "/scripts/panel-shots",
-                                    {KELVOR_BINARY_DIR, drawn.path().string()}, {{"KELVOR_ROOT", ""}});
+  const ProgramRun run =
+      RunProgram(std::string(KELVOR_SOURCE_DIR) + "/scripts/panel-shots",
+                 {KELVOR_BINARY_DIR, drawn.path().string()}, {{"KELVOR_ROOT", ""}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::set<std::string> pictures = ReadmePictures();
   ASSERT_GE(pictures.size(), 10u);
@@ -67,9 +69,10 @@ TEST(ReadmePictures, EveryPictureIsWhatPanelShotsDrawsToday) {
         Difference(fs::path(KELVOR_SOURCE_DIR) / "docs" / picture, drawn.path() / picture);
     if (!difference.empty()) stale += "  docs/" + picture + ": " + difference + "\n";
   }
-  EXPECT_EQ(stale, "") << "README pictures differ from what the panel draws; run scripts/panel-shots "
-                          "(after building panel-shot and language_files) and commit docs/:\n"
-                       << stale;
+  EXPECT_EQ(stale, "")
+      << "README pictures differ from what the panel draws; run scripts/panel-shots "
+         "(after building panel-shot and language_files) and commit docs/:\n"
+      << stale;
 }
 
 }  // namespace
