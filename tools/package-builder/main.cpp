@@ -128,6 +128,10 @@ int KeyGen(std::map<std::string, std::string>& o) {
 int Build(std::map<std::string, std::string>& o) {
   if (o["name"].empty() || o["out"].empty() || o["key"].empty() || o["programs"].empty())
     return Usage();
+  if (o.count("firmware") && o["firmware"].empty()) {
+    std::fprintf(stderr, "package-builder: --firmware needs a folder\n");
+    return 2;
+  }
   if (o.count("firmware") && o.count("sample-firmware")) {
     std::fprintf(stderr, "package-builder: --firmware and --sample-firmware exclude each other\n");
     return 2;
