@@ -190,6 +190,7 @@ TEST_F(PackageBuilderProgram,
        {},
        false,
        "exclude each other"},
+      {"an empty folder name", {"--firmware", ""}, 2, {}, false, "--firmware needs a folder"},
   };
   for (const Case& c : cases) {
     fs::remove_all(out);
