@@ -128,6 +128,21 @@ TEST_F(DryingDialogsTest, HelpButtonsShowTheirHelpTextsUnderTheirCaptions) {
   }
 }
 
+// A help file written with hard line breaks reaches the box as paragraphs, which the box wraps
+// at its own width.
+TEST_F(DryingDialogsTest, HelpFileLinesAreJoinedIntoParagraphs) {
+  root.Write("Languages/EN/DryingModeSelectionHelp.txt",
+             kelvor::testing::Utf16File({u"DRYING MODES", u"", u"Continuous flow dries while",
+                                         u"the grain moves.", u"1. Press a mode button (the",
+                                         u"   chosen one is marked).", u"2. Press ACCEPT."}));
+  auto d = Open(kDryingModeDialog);
+  d->sendCommand(kDryingModeHelp);
+  ASSERT_FALSE(boxes.shown().empty());
+  EXPECT_EQ(boxes.shown().back().text.toStdU16String(),
+            u"DRYING MODES\n\nContinuous flow dries while the grain moves.\n"
+            u"1. Press a mode button (the chosen one is marked).\n2. Press ACCEPT.\n");
+}
+
 // ---- Continuous flow setup -------------------------------------------------------------------
 
 TEST_F(DryingDialogsTest, SchemeNotOfferedShowsAsTwoSpeedAndIsLeftToTheDryer) {
