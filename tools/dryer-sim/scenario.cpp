@@ -270,6 +270,9 @@ set metering_roll_speed_selection 1
 set 156 80
 set 157 50
 set 158 20
+set knob_high_speed 80
+set knob_medium_speed 50
+set knob_low_speed 20
 set metering_roll_motion 0x08
 set total_bushels 0
 set motion_a 0xE0
