@@ -115,6 +115,10 @@ void PanelBox::paintEvent(QPaintEvent*) {
 void PanelBox::showEvent(QShowEvent* event) {
   PlaceTextView();
   QMessageBox::showEvent(event);
+  // QMessageBox sizes itself for a title in a window manager's font; the caption bar here is
+  // drawn in its own, and the whole caption is to be read.
+  const int captionWidth = std::min(CaptionBarWidth(windowTitle()), ScreenArea(this).width());
+  if (width() < captionWidth) setFixedWidth(captionWidth);
   CentreOverParent();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/ce_drawing.h"
 #include "platform/widgets/ce_window.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/panel_box.h"
@@ -138,6 +139,29 @@ TEST(PanelBox, DrawsItsCaptionBarAndFrameCentredOverItsOwner) {
         EXPECT_EQ(box.textView()->verticalScrollBar()->maximum(), 0) << "a short text fits";
       });
   EXPECT_EQ(answer, BoxAnswer::kOk);
+}
+
+// A short question under a long caption: the box is as wide as its caption.
+TEST(PanelBox, IsWideEnoughForItsWholeCaption) {
+  App();
+  QWidget owner;
+  owner.setGeometry(0, 0, 640, 480);
+  owner.show();
+  const QString caption = " SWITCH TO +/- 15% TRACKING OF CENTER";
+  WhileBoxIsUp(&owner, "Yes?", caption, [&](PanelBox& box) {
+    EXPECT_GE(box.width(), CaptionBarWidth(caption));
+    const QImage shot = box.grab().toImage();
+    int whiteColumns = 0;
+    for (int x = box.width() - 4; x < box.width() - 1; ++x) {
+      for (int y = 0; y < CeDialog::kCaptionHeight; ++y) {
+        if (shot.pixelColor(x, y) == Qt::white) {
+          ++whiteColumns;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(whiteColumns, 0) << "the caption ends before the box does";
+  });
 }
 
 // A long help text: the box stays inside the screen, its text wraps at the box and scrolls
