@@ -11,7 +11,7 @@
 namespace kelvor::sim {
 namespace {
 
-constexpr std::array<NamedValue, 79> kNames = {{
+constexpr std::array<NamedValue, 85> kNames = {{
     {"fan_heater_count_index", 3, Encoding::kByte},
     {"module_count_index", 4, Encoding::kByte},
     {"fuel_index", 5, Encoding::kByte},
@@ -71,6 +71,12 @@ constexpr std::array<NamedValue, 79> kNames = {{
     {"metering_roll_speed", 245, Encoding::kByte},
     {"panel_options", 266, Encoding::kByte},
     {"selected_speed", 159, Encoding::kByte},
+    {"metering_roll_high_speed", 156, Encoding::kByte},
+    {"metering_roll_medium_speed", 157, Encoding::kByte},
+    {"metering_roll_low_speed", 158, Encoding::kByte},
+    {"knob_high_speed", 160, Encoding::kByte},
+    {"knob_medium_speed", 161, Encoding::kByte},
+    {"knob_low_speed", 162, Encoding::kByte},
     {"batch_counter", 221, Encoding::kU16Be},
     {"auto_start_state", 279, Encoding::kByte},
     {"auto_start_options", 280, Encoding::kByte},
@@ -299,6 +305,9 @@ set metering_roll_speed_selection 1
 set 156 80
 set 157 50
 set 158 20
+set knob_high_speed 80
+set knob_medium_speed 50
+set knob_low_speed 20
 set metering_roll_motion 0x08
 set total_bushels 0
 set motion_a 0xE0
