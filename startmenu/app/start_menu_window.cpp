@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/process_start.h"
+#include "platform/program_copy.h"
 #include "platform/usb_drive.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
@@ -52,6 +53,7 @@ StartMenuWindow::StartMenuWindow(DryerSetup setup) : QWidget(nullptr), setup_(st
     setup_.startShell = [](const std::filesystem::path& p) { return platform::StartShell(p, nullptr); };
   }
   if (!setup_.quit) setup_.quit = [] { QApplication::quit(); };
+  if (setup_.installedPrograms.empty()) setup_.installedPrograms = platform::ThisProgramsFolder();
   for (const MenuButton& b : kButtons) {
     auto* button = new platform::BitmapButton(this, b.command, b.text,
                                               QRect(kButtonX, b.y, kButtonWidth, kButtonHeight));
@@ -120,8 +122,8 @@ void StartMenuWindow::OnCommand(int id) {
 
 std::string StartMenuWindow::LayoutName() const { return setup_.fs->HardDiskExists() ? "ICOP" : "AB"; }
 
-void StartMenuWindow::StartAndQuit(const char* program, const char* what) {
-  const auto path = setup_.fs->Resolve(InStorageRoot(*setup_.fs, program));
+void StartMenuWindow::StartAndQuit(const char* program, const char* installedName, const char* what) {
+  const auto path = platform::ProgramCopyToStart(*setup_.fs, program, setup_.installedPrograms / installedName);
   if (!path || !setup_.startProgram(*path)) {
     ShowMessageBox(this,
                    QString("Make sure %1 file is properly installed in directory \"Hard Disk\".").arg(program),
@@ -133,8 +135,8 @@ void StartMenuWindow::StartAndQuit(const char* program, const char* what) {
   setup_.quit();
 }
 
-void StartMenuWindow::StartDryer() { StartAndQuit("Sequor.exe", "Sequor"); }
-void StartMenuWindow::InstallSoftware() { StartAndQuit("BootLoader.exe", "BootLoader"); }
+void StartMenuWindow::StartDryer() { StartAndQuit("Sequor.exe", "Sequor", "Sequor"); }
+void StartMenuWindow::InstallSoftware() { StartAndQuit("BootLoader.exe", "BootLoader", "BootLoader"); }
 
 void StartMenuWindow::ExitToWindows() {
   const BoxAnswer answer = ShowMessageBox(

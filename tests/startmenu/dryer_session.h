@@ -34,6 +34,7 @@ class DryerSession {
       shell.push_back(fs::relative(p, bench.root.path()).string());
       return true;
     };
+    setup.installedPrograms = bench.root.path() / "installed";
     setup.quit = [this] { ++quit; };
     setup.freeBytes = [this](const fs::path&) { return freeBytes; };
     setup.beforeCopy = [this](const std::string& path) {

@@ -75,6 +75,45 @@ TEST(StartMenu, StartsSequorOrBootLoaderOfTheLayoutAndEnds) {
   }
 }
 
+// The package installs the programs in a folder of their own; a USB update puts copies into the
+// storage root. The later of the two runs; without a copy in the root, the package's.
+TEST(StartMenu, StartsTheLaterOfThePackagesProgramAndTheUpdatesCopy) {
+  enum class Stored { kNone, kOlder, kNewer };
+  struct Case {
+    const char* name;
+    int command;
+    Stored stored;
+    bool installed;
+    const char* started;
+  } cases[] = {
+      {"only the package's Sequor", kCommandStartDryer, Stored::kNone, true, "installed/Sequor"},
+      {"an update older than the package", kCommandStartDryer, Stored::kOlder, true, "installed/Sequor"},
+      {"an update after the package", kCommandStartDryer, Stored::kNewer, true, "Hard Disk/Sequor.exe"},
+      {"an update and no package", kCommandStartDryer, Stored::kOlder, false, "Hard Disk/Sequor.exe"},
+      {"only the package's BootLoader", kCommandInstallSoftware, Stored::kNone, true, "installed/BootLoader"},
+      {"a BootLoader update after the package", kCommandInstallSoftware, Stored::kNewer, true,
+       "Hard Disk/BootLoader.exe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DryerSession s;
+    const bool dryer = c.command == kCommandStartDryer;
+    const auto now = fs::file_time_type::clock::now();
+    if (c.installed) {
+      const auto installed = s.bench.root.Write(dryer ? "installed/Sequor" : "installed/BootLoader", "package");
+      fs::last_write_time(installed, now - std::chrono::hours(24));
+    }
+    if (c.stored != Stored::kNone) {
+      const auto stored = s.bench.root.Write(dryer ? "Hard Disk/Sequor.exe" : "Hard Disk/BootLoader.exe", "update");
+      fs::last_write_time(stored, now - std::chrono::hours(c.stored == Stored::kNewer ? 1 : 48));
+    }
+    s.window->button(c.command)->click();
+    EXPECT_EQ(s.started, std::vector<std::string>{c.started});
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(s.quit, 1);
+  }
+}
+
 TEST(StartMenu, WindowsAsksFirstAndOpensTheShellOnTheStorageRoot) {
   {
     DryerSession s;
