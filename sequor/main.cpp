@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   std::filesystem::path program = kelvor::platform::ThisProgramsFolder() / "KelvorDryer";
   if (const auto root = kelvor::platform::StorageRootFromEnvironment(&error)) {
     kelvor::platform::CeFileSystem fs(*root);
-    if (const auto chosen = kelvor::platform::ProgramCopyToStart(fs, "KelvorDryer.exe", program)) program = *chosen;
+    if (const auto chosen = kelvor::platform::ProgramCopyToStart(fs, "KelvorDryer.exe", program))
+      program = *chosen;
   } else {
     std::fprintf(stderr, "Sequor: %s\n", error.c_str());
   }

@@ -79,11 +79,13 @@ const Band kBands[4] = {
     {373, 470, QColor(255, 25, 50)},
 };
 constexpr int kButtonY[4] = {25, 150, 275, 400};
-const char* const kButtonText[4] = {"SCAN NETWORK", "SELECT PROGRAM", "START UPLOAD", "EXIT TO DRYER"};
+const char* const kButtonText[4] = {"SCAN NETWORK", "SELECT PROGRAM", "START UPLOAD",
+                                    "EXIT TO DRYER"};
 
 // The splash picture: the product name on the colours of the main window's bands.
 QImage SplashPicture() {
-  QImage image(platform::DialogUnitsToPixelsX(180), platform::DialogUnitsToPixelsY(60), QImage::Format_RGB32);
+  QImage image(platform::DialogUnitsToPixelsX(180), platform::DialogUnitsToPixelsY(60),
+               QImage::Format_RGB32);
   QPainter p(&image);
   const int h = image.height() / 4;
   for (int i = 0; i < 4; ++i) p.fillRect(0, i * h, image.width(), h + 1, kBands[i].colour);
@@ -108,7 +110,9 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
   setFixedSize(640, 480);
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (!setup_.startProgram) {
-    setup_.startProgram = [](const std::filesystem::path& p) { return platform::StartProgram(p, nullptr); };
+    setup_.startProgram = [](const std::filesystem::path& p) {
+      return platform::StartProgram(p, nullptr);
+    };
   }
   if (!setup_.quit) setup_.quit = [] { QApplication::quit(); };
   if (setup_.installedPrograms.empty()) setup_.installedPrograms = platform::ThisProgramsFolder();
@@ -147,7 +151,8 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
 
 BootLoaderWindow::~BootLoaderWindow() {
   // Hidden before they go, so that no list of open dialogs keeps them.
-  for (platform::CeDialog* d : {splash_.data(), scan_.data(), select_.data(), upload_.data(), warnings_.data()}) {
+  for (platform::CeDialog* d :
+       {splash_.data(), scan_.data(), select_.data(), upload_.data(), warnings_.data()}) {
     if (d) d->hide();
   }
 }
@@ -155,8 +160,8 @@ BootLoaderWindow::~BootLoaderWindow() {
 void BootLoaderWindow::Start() {
   show();
   if (!setup_.port) {
-    platform::ShowMessageBox(this, "COULD NOT OPEN SERIAL PORT", "Bootloader", platform::BoxButtons::kOk,
-                             platform::BoxIcon::kError);
+    platform::ShowMessageBox(this, "COULD NOT OPEN SERIAL PORT", "Bootloader",
+                             platform::BoxButtons::kOk, platform::BoxIcon::kError);
   }
   programmer_.link().ResetLinkState();
   if (setup_.port && setup_.portFd >= 0) {
@@ -232,7 +237,8 @@ void BootLoaderWindow::paintEvent(QPaintEvent*) {
   font.setPixelSize(15);
   font.setBold(true);
   p.setFont(font);
-  for (const Band& b : kBands) p.fillRect(QRect(QPoint(kBandLeft, b.top), QPoint(kBandRight, b.bottom)), b.colour);
+  for (const Band& b : kBands)
+    p.fillRect(QRect(QPoint(kBandLeft, b.top), QPoint(kBandRight, b.bottom)), b.colour);
   p.setPen(QPen(Qt::black, 2));
   for (int y : {112, 237, 362}) p.drawLine(kBandLeft, y, kBandRight, y);
   auto text = [&](int y, const QString& s, int x = kTextX) { p.drawText(x, y, s); };
@@ -361,9 +367,10 @@ bool BootLoaderWindow::LanguageFolderExists() const {
   return setup_.fs->IsFolder(setup_.fs->RootedPath("Languages"));
 }
 
-std::optional<std::filesystem::path> BootLoaderWindow::ProgramToStart(const char* storageName,
-                                                                    const char* installedName) const {
-  return platform::ProgramCopyToStart(*setup_.fs, storageName, setup_.installedPrograms / installedName);
+std::optional<std::filesystem::path> BootLoaderWindow::ProgramToStart(
+    const char* storageName, const char* installedName) const {
+  return platform::ProgramCopyToStart(*setup_.fs, storageName,
+                                      setup_.installedPrograms / installedName);
 }
 
 void BootLoaderWindow::StartAndQuit(const char* storageName, const char* installedName) {
@@ -392,9 +399,10 @@ void BootLoaderWindow::ExitToDryer() {
     setup_.quit();
     return;
   }
-  platform::ShowMessageBox(this,
-                           "A language must be installed first... Restarting system.  Select and install a language.",
-                           " MUST INSTALL LANGUAGE FIRST...", platform::BoxButtons::kOk);
+  platform::ShowMessageBox(
+      this,
+      "A language must be installed first... Restarting system.  Select and install a language.",
+      " MUST INSTALL LANGUAGE FIRST...", platform::BoxButtons::kOk);
   StartAndQuit("KelvorDryer.exe", "KelvorDryer");
 }
 

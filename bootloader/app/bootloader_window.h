@@ -75,7 +75,8 @@ class BootLoaderWindow : public QWidget {
   void PortReadable();
   void ScheduleWake();
   void OpenUploadWindow();
-  std::optional<std::filesystem::path> ProgramToStart(const char* storageName, const char* installedName) const;
+  std::optional<std::filesystem::path> ProgramToStart(const char* storageName,
+                                                      const char* installedName) const;
   void StartAndQuit(const char* storageName, const char* installedName);
   void ShowSelection(platform::CeDialog* dialog, int row);
   bool LanguageFolderExists() const;

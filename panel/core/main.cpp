@@ -89,7 +89,22 @@ int main(int argc, char** argv) {
   platform::LoadPanelFonts();
 
   core::SingleInstance instance(QString::fromStdString(root->string()));
-  if (!instance.IsFirst()) return 0;
+  switch (instance.Claim()) {
+    case core::SingleInstance::Start::kFirst:
+      break;
+    case core::SingleInstance::Start::kAlreadyRunning:
+      std::fprintf(stderr,
+                   "KelvorDryer: a KelvorDryer already runs on the storage root %s; it was asked "
+                   "to come to the front.\n",
+                   root->c_str());
+      return 0;
+    case core::SingleInstance::Start::kRefused:
+      std::fprintf(stderr,
+                   "KelvorDryer: %s: not started, since another program could hold the panel off "
+                   "this way. Remove it, or give the panel an XDG_RUNTIME_DIR of its own.\n",
+                   instance.problem().toLocal8Bit().constData());
+      return 1;
+  }
 
   const platform::CeFileSystem fs(*root);
   // The operator's clock setting: the machine's clock, or a kept offset from it (README).

@@ -64,10 +64,13 @@ class DryerSession {
   startmenu::InstallWindow* Install() { return window->usbUpdate().installWindow(); }
   // Lets the window thread take the worker's events until the worker has ended.
   bool WaitForWorker() {
-    return WaitUntil([&] {
-      QApplication::processEvents();
-      return !Install() || Install()->workerFinished();
-    }, std::chrono::seconds(60)) && (QApplication::processEvents(), true);
+    return WaitUntil(
+               [&] {
+                 QApplication::processEvents();
+                 return !Install() || Install()->workerFinished();
+               },
+               std::chrono::seconds(60)) &&
+           (QApplication::processEvents(), true);
   }
   QStringList Captions() const {
     QStringList c;
