@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "KelvorDryer: %s\n", error.c_str());
     return 1;
   }
+  const auto com1 = platform::Com1DeviceName(&error);
+  if (!com1) {
+    std::fprintf(stderr, "KelvorDryer: %s\n", error.c_str());
+    return 1;
+  }
   platform::ChooseQtPlatform("KelvorDryer");
   QApplication app(argc, argv);
   platform::QuitOnTerminationSignals(app);
@@ -111,8 +116,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<platform::Clock> clock =
       platform::MakePanelClock(platform::ClockModeFromEnvironment(), platform::PanelRegistryFile());
   platform::SetPanelClock(clock.get());
-  auto panel = core::StartPanel(fs, *clock,
-                                {platform::Com1DeviceName(), true, platform::PanelRegistryFile()});
+  auto panel = core::StartPanel(fs, *clock, {*com1, true, platform::PanelRegistryFile()});
   if (!panel) return 0;
   for (core::PanelWindow w : extraWindows) panel->main->ShowWindow(w);
   QObject::connect(&instance, &core::SingleInstance::raiseRequested, panel->main.get(), [&] {

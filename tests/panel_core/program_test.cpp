@@ -170,13 +170,24 @@ TEST(KelvorDryerProgram, RunsWithoutASerialPort) {
   panel.waitForFinished();
 }
 
-TEST(KelvorDryerProgram, BadStorageRootIsReportedClearly) {
-  QProcess panel;
-  panel.setProcessEnvironment(Environment("/tmp/kelvor-no-such-root", "/dev/null"));
-  panel.start(Program(), {});
-  ASSERT_TRUE(panel.waitForFinished(10000));
-  EXPECT_EQ(panel.exitCode(), 1);
-  EXPECT_TRUE(panel.readAllStandardError().contains("/tmp/kelvor-no-such-root"));
+TEST(KelvorDryerProgram, BadSettingsAreReportedClearly) {
+  ProgramRoot root;
+  const struct {
+    std::string root, com1;
+    const char* says;
+  } cases[] = {
+      {"/tmp/kelvor-no-such-root", "/dev/null", "/tmp/kelvor-no-such-root"},
+      {root.path().string(), "", "KelvorDryer: KELVOR_COM1 is set but empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    QProcess panel;
+    panel.setProcessEnvironment(Environment(c.root, c.com1));
+    panel.start(Program(), {});
+    ASSERT_TRUE(panel.waitForFinished(10000));
+    EXPECT_EQ(panel.exitCode(), 1);
+    EXPECT_TRUE(panel.readAllStandardError().contains(c.says));
+  }
 }
 
 TEST(KelvorDryerProgram, CommandLine) {
