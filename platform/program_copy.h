@@ -14,7 +14,9 @@
 
 namespace kelvor::platform {
 
-// The folder of the running program (where the package installed its programs).
+// The folder where the package installed the programs: KELVOR_PROGRAMS, which a program that
+// hands over to a later copy of itself sets for it and the programs it starts, else the folder
+// of the running program.
 std::filesystem::path ThisProgramsFolder();
 
 // The copy to start: storageName ("Sequor.exe") in the storage root, or installedCopy. Without
@@ -23,5 +25,11 @@ std::filesystem::path ThisProgramsFolder();
 std::optional<std::filesystem::path> ProgramCopyToStart(const CeFileSystem& fs,
                                                         std::string_view storageName,
                                                         const std::filesystem::path& installedCopy);
+
+// For a program the service starts from the package (the start menu): when the storage root's
+// copy storageName is the one to run and is not this very program, it replaces this process
+// with the same arguments. Returns only when this program is the one to run, or the other
+// cannot be started (said on stderr).
+void RunStorageCopyInstead(const CeFileSystem& fs, std::string_view storageName, char** argv);
 
 }  // namespace kelvor::platform

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/ce_path.h"
+#include "platform/program_copy.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_platform.h"
 #include "platform/widgets/termination_signals.h"
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
   if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kUsage, stdout);
     return 0;
+  }
+  // The start menu of a later USB update runs in place of the package's.
+  if (std::string ignored;
+      const auto root = kelvor::platform::StorageRootFromEnvironment(&ignored)) {
+    kelvor::platform::RunStorageCopyInstead(kelvor::platform::CeFileSystem(*root), "Dryer.exe",
+                                            argv);
   }
   kelvor::platform::ChooseQtPlatform("Dryer");
   QApplication app(argc, argv);
