@@ -14,6 +14,7 @@
 #include "bootloader/upload/fault_words.h"
 #include "common/storage_root.h"
 #include "platform/process_start.h"
+#include "platform/program_copy.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::boot {
@@ -115,6 +116,7 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
     };
   }
   if (!setup_.quit) setup_.quit = [] { QApplication::quit(); };
+  if (setup_.installedPrograms.empty()) setup_.installedPrograms = platform::ThisProgramsFolder();
   for (int i = 0; i < 4; ++i) {
     buttons_[i] = new QPushButton(kButtonText[i], this);
     buttons_[i]->setObjectName(QString(kButtonText[i]).replace(' ', '_'));
@@ -309,7 +311,7 @@ void BootLoaderWindow::SelectProgram() {
   if (programmer_.packages().empty()) {
     platform::ShowMessageBox(this, "No Dryer Installations found... Starting Bootloader.",
                              "NO DRYER FILES FOUND", platform::BoxButtons::kOk);
-    StartAndQuit("KelvorDryer.exe");
+    StartAndQuit("KelvorDryer.exe", "KelvorDryer");
     return;
   }
   if (select_) return;
@@ -371,8 +373,14 @@ bool BootLoaderWindow::LanguageFolderExists() const {
   return setup_.fs->IsFolder(setup_.fs->RootedPath("Languages"));
 }
 
-void BootLoaderWindow::StartAndQuit(const char* program) {
-  if (auto host = setup_.fs->Resolve(setup_.fs->RootedPath(program))) setup_.startProgram(*host);
+std::optional<std::filesystem::path> BootLoaderWindow::ProgramToStart(
+    const char* storageName, const char* installedName) const {
+  return platform::ProgramCopyToStart(*setup_.fs, storageName,
+                                      setup_.installedPrograms / installedName);
+}
+
+void BootLoaderWindow::StartAndQuit(const char* storageName, const char* installedName) {
+  if (auto program = ProgramToStart(storageName, installedName)) setup_.startProgram(*program);
   setup_.quit();
 }
 
@@ -385,7 +393,7 @@ void BootLoaderWindow::ExitToDryer() {
   if (setup_.closePort) setup_.closePort();
   setup_.clock->Pause(kPortClosePauseMillis);
   if (LanguageFolderExists()) {
-    const auto sequor = setup_.fs->Resolve(setup_.fs->RootedPath("Sequor.exe"));
+    const auto sequor = ProgramToStart("Sequor.exe", "Sequor");
     if (!sequor || !setup_.startProgram(*sequor)) {
       const bool icop = setup_.fs->HardDiskExists();
       platform::ShowMessageBox(
@@ -401,7 +409,7 @@ void BootLoaderWindow::ExitToDryer() {
       this,
       "A language must be installed first... Restarting system.  Select and install a language.",
       " MUST INSTALL LANGUAGE FIRST...", platform::BoxButtons::kOk);
-  StartAndQuit("KelvorDryer.exe");
+  StartAndQuit("KelvorDryer.exe", "KelvorDryer");
 }
 
 }  // namespace kelvor::boot

@@ -69,9 +69,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   kelvor::platform::CeFileSystem fs(*root);
+  const auto com1 = kelvor::platform::Com1DeviceName(&error);
+  if (!com1) {
+    std::fprintf(stderr, "BootLoader: %s\n", error.c_str());
+    return 1;
+  }
 
   std::unique_ptr<kelvor::platform::PosixSerialPort> port =
-      kelvor::platform::PosixSerialPort::Open(kelvor::platform::Com1DeviceName(), &error);
+      kelvor::platform::PosixSerialPort::Open(*com1, &error);
   if (!port) std::fprintf(stderr, "BootLoader: %s\n", error.c_str());
 
   kelvor::boot::BootLoaderSetup setup;

@@ -7,6 +7,7 @@
 
 #include "common/program_options.h"
 #include "platform/ce_path.h"
+#include "platform/program_copy.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_platform.h"
 #include "platform/widgets/termination_signals.h"
@@ -28,6 +29,12 @@ file KELVOR_DRYER_SETTINGS names) points to.
 
 int main(int argc, char** argv) {
   if (const auto code = kelvor::HandleStandardOptions(argc, argv, "Dryer", kUsage)) return *code;
+  // The start menu of a later USB update runs in place of the package's.
+  if (std::string ignored;
+      const auto root = kelvor::platform::StorageRootFromEnvironment(&ignored)) {
+    kelvor::platform::RunStorageCopyInstead(kelvor::platform::CeFileSystem(*root), "Dryer.exe",
+                                            argv);
+  }
   if (!kelvor::platform::ChooseQtPlatform("Dryer")) return 1;
   QApplication app(argc, argv);
   // The kiosk service stops the panel with SIGTERM: the start menu ends as closing it does.
