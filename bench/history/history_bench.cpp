@@ -149,32 +149,22 @@ BENCHMARK(BM_FillShutdownList10000)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
-// The start's check: the header and the schema, whatever the number of records.
-void BM_InitShutdownHistory(benchmark::State& state) {
+// The start's check (whole = 0: the header and the schema, whatever the number of records) and
+// the writer's check of the whole file once the panel is up (whole = 1: every page, every
+// index).
+void BM_HistoryCheck(benchmark::State& state) {
   SetStorage(kDisk);
   Bench b;
-  FillWith(b, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(b.history.InitShutdownHistory().ok());
+  const bool whole = state.range(0) != 0;
+  FillWith(b, static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        (whole ? b.history.CheckShutdownHistoryWhole() : b.history.InitShutdownHistory()).ok());
+  }
 }
-BENCHMARK(BM_InitShutdownHistory)
-    ->ArgName("records")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-
-// The writer's check of the whole file once the panel is up: every page, every index.
-void BM_CheckShutdownHistoryWhole(benchmark::State& state) {
-  SetStorage(kDisk);
-  Bench b;
-  FillWith(b, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(b.history.CheckShutdownHistoryWhole().ok());
-}
-BENCHMARK(BM_CheckShutdownHistoryWhole)
-    ->ArgName("records")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+BENCHMARK(BM_HistoryCheck)
+    ->ArgNames({"whole", "records"})
+    ->ArgsProduct({{0, 1}, {1000, 10000, 100000}})
     ->Unit(benchmark::kMillisecond);
 
 // What the history window reads when it scrolls: 128 rows at the top, the middle and the end

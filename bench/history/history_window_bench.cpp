@@ -17,11 +17,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/offscreen_benchmarks.h"
 #include "panel/core/dialog_registry.h"
 #include "panel/core/main_window.h"
 #include "panel/dialogs/history_window.h"
 #include "panel/history/shutdown_history.h"
-#include "platform/widgets/fonts.h"
 #include "support/temp_root.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
@@ -151,11 +151,5 @@ BENCHMARK(HistoryWindowSortByWarning)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  kelvor::platform::LoadPanelFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kelvor::bench::RunOffscreenBenchmarks(argc, argv);
 }

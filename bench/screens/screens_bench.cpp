@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/offscreen_benchmarks.h"
 #include "panel/core/main_window.h"
 #include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"
 #include "platform/widgets/ce_window.h"
-#include "platform/widgets/fonts.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
 
@@ -179,11 +179,6 @@ BENCHMARK(MainScreenFullPaint)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  kelvor::platform::LoadPanelFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return g_wrongPaintCount ? 1 : 0;
+  const int result = kelvor::bench::RunOffscreenBenchmarks(argc, argv);
+  return g_wrongPaintCount ? 1 : result;
 }

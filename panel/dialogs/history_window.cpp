@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "panel/core/dialog_registry.h"
@@ -197,17 +198,22 @@ void HistoryWindow::onCommand(int id) {
 void HistoryWindow::ShowHelpOfSelectedRow() {
   const QModelIndexList selected = list()->selectionModel()->selectedRows();
   const int row = selected.isEmpty() ? -1 : selected.front().row();
-  // A row chosen and then scrolled out of sight may have left the rows held.
-  if (row >= 0) rows_->ShowRows(row, 1);
-  const history::ShutdownListRow* chosen = rows_->HeldRow(row);
-  if (!chosen) {
+  std::u16string chosen;
+  if (row >= 0) {
+    // A row chosen and then scrolled out of sight may have left the rows held: its block is
+    // read for its text, then the block of the rows in sight again.
+    rows_->ShowRows(row, 1);
+    if (const history::ShutdownListRow* held = rows_->HeldRow(row)) chosen = held->shutdownId;
+    ReadShownRows();
+  }
+  if (chosen.empty()) {
     platform::ShowMessageBox(
         this, QString::fromStdU16String(context_.texts.Text(kTextNoRowSelected)),
         QString::fromStdU16String(context_.texts.Text(kTextNoRowSelectedCaption)),
         platform::BoxButtons::kOkCancel);
     return;
   }
-  const auto [node, warning] = ShutdownIdsOfText(chosen->shutdownId);
+  const auto [node, warning] = ShutdownIdsOfText(chosen);
   core::PanelState& help = context_.state;
   help.helpNodeId = node;
   help.helpWarningId = warning;

@@ -55,7 +55,6 @@ class HistoryWindow : public platform::CeDialog {
   void CountExitHeld();
 
   QTreeView* list() const;
-  HistoryListModel& rows() const { return *rows_; }
   history::ShutdownSortOrder sortOrder() const { return order_; }
   bool exporting() const { return exporting_; }
 

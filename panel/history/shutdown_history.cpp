@@ -350,21 +350,10 @@ HistoryResult ShutdownHistory::RecordAutoStartAccepted() {
 }
 
 HistoryResult ShutdownHistory::CountShutdownRecords(uint64_t& count) {
-  std::lock_guard lock(lock_);
-  SqliteDatabase db;
-  bool missing = false;
-  HistoryResult opened = OpenVolume(db, Access::kRead, false, &missing);
-  if (!opened.ok()) return opened;
-  int64_t n = 0;
-  if (!missing) {
-    const int rc = db.QueryInt("SELECT count(*) FROM shutdowns", n);
-    if (rc != SQLITE_OK) {
-      if (IsDamage(rc)) suspectDamage_ = true;
-      return RecordsFailed(rc);
-    }
-  }
-  count = static_cast<uint64_t>(n);
-  return {};
+  ShutdownListMark mark;
+  const HistoryResult result = MarkShutdownList(mark);
+  if (result.ok()) count = mark.rows;
+  return result;
 }
 
 HistoryResult ShutdownHistory::MarkShutdownList(ShutdownListMark& mark) {

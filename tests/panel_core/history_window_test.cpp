@@ -219,6 +219,8 @@ TEST_F(HistoryWindowTest, ALongHistoryScrollsToItsOldestRowAndTakesNewRecordsAtT
   Button(w, kHistoryShowHelp)->click();
   EXPECT_EQ(panel->state.helpNodeId, 14);
   EXPECT_EQ(panel->state.helpWarningId, 1);
+  EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "0305 HIGH LIMIT #999")
+      << "the rows in sight are still there after the help";
 
   Button(w, kHistorySortByDateTime)->click();
   ASSERT_EQ(RowCount(w), 1001);
