@@ -25,17 +25,26 @@ struct TimerPlace {
 };
 
 // Columns 2 and 3 are the same in both layouts.
-const TimerPlace kCool{status::kCoolTimerValue, status::kCoolTimerSetpoint, kCoolColour,
-                       Box(120, 15, 220, 90), Box(220, 55, 280, 135), Box(126, 0, 259, 20), 66, 32};
-const TimerPlace kUnload{status::kUnloadTimerValue, status::kUnloadTimerSetpoint, kUnloadColour,
-                         Box(220, 15, 350, 90), Box(350, 55, 410, 135), Box(259, 0, 400, 20), 66, 32};
-const TimerPlace kHeatSingle{status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour,
-                             Box(0, 15, 90, 90), Box(90, 55, 150, 135), Box(0, 0, 126, 20), 66, 32};
-const TimerPlace kHeatUpper{status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour,
-                            Box(0, 20, 70, 60), Box(75, 30, 150, 60), Box(0, 0, 126, 20), 32, 20};
-const TimerPlace kLowHeatLower{status::kLowHeatTimerValue, status::kLowHeatTimerSetpoint,
-                               kHeatColour, Box(0, 107, 70, 147), Box(75, 117, 150, 147),
-                               Box(0, 87, 126, 107), 32, 20};
+const TimerPlace kCool{
+    status::kCoolTimerValue, status::kCoolTimerSetpoint, kCoolColour, Box(120, 15, 220, 90),
+    Box(220, 55, 280, 135),  Box(126, 0, 259, 20),       66,          32};
+const TimerPlace kUnload{status::kUnloadTimerValue,
+                         status::kUnloadTimerSetpoint,
+                         kUnloadColour,
+                         Box(220, 15, 350, 90),
+                         Box(350, 55, 410, 135),
+                         Box(259, 0, 400, 20),
+                         66,
+                         32};
+const TimerPlace kHeatSingle{
+    status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour, Box(0, 15, 90, 90),
+    Box(90, 55, 150, 135),   Box(0, 0, 126, 20),         66,          32};
+const TimerPlace kHeatUpper{
+    status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour, Box(0, 20, 70, 60),
+    Box(75, 30, 150, 60),    Box(0, 0, 126, 20),         32,          20};
+const TimerPlace kLowHeatLower{
+    status::kLowHeatTimerValue, status::kLowHeatTimerSetpoint, kHeatColour, Box(0, 107, 70, 147),
+    Box(75, 117, 150, 147),     Box(0, 87, 126, 107),          32,          20};
 
 constexpr int kSetpointHeight = 18, kSetpointWeight = 300;
 constexpr int kTimeWeight = 900;
@@ -56,14 +65,14 @@ void AddSetpoint(std::vector<BatchTimerText>& out, const link::SharedBytes& imag
 
 void AddTime(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
              const TimerPlace& t) {
-  out.push_back({t.minutes, Format(u"%d", {Num(image.Get(t.value))}), t.minutesHeight,
-                 kTimeWeight, t.colour, Align::kRight});
+  out.push_back({t.minutes, Format(u"%d", {Num(image.Get(t.value))}), t.minutesHeight, kTimeWeight,
+                 t.colour, Align::kRight});
   out.push_back({t.seconds, Format(u"%02d", {Num(image.Get(t.value + 1))}), t.secondsHeight,
                  kTimeWeight, t.colour, Align::kLeft});
 }
 
-void AddTimer(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
-              const TimerPlace& t, const TextOf& text) {
+void AddTimer(std::vector<BatchTimerText>& out, const link::SharedBytes& image, const TimerPlace& t,
+              const TextOf& text) {
   AddTime(out, image, t);
   AddSetpoint(out, image, t, text);
 }
@@ -114,22 +123,9 @@ std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, cons
 }
 
 void DrawBatchTimerPanel(QPainter& p, const std::vector<BatchTimerText>& texts) {
-  FontSwitch fonts(p);
   for (const BatchTimerText& t : texts) {
-    if (t.text.empty() || t.box.isEmpty()) continue;
-    fonts.Make(t.weight, t.height);
-    p.setPen(t.colour);
-    Qt::Alignment align = Qt::AlignTop;
-    switch (t.align) {
-      case Align::kLeft: align |= Qt::AlignLeft; break;
-      case Align::kCentre: align |= Qt::AlignHCenter; break;
-      case Align::kRight: align |= Qt::AlignRight; break;
-    }
-    p.save();
-    p.setClipRect(t.box, Qt::IntersectClip);
-    p.drawText(t.box, static_cast<int>(align) | Qt::TextSingleLine,
-               QString::fromStdU16String(t.text));
-    p.restore();
+    DrawTextInBox(p, t.box, t.text,
+                  {platform::FontFace::kDeviceDefault, t.height, t.weight, t.colour, t.align});
   }
 }
 

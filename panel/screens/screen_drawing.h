@@ -29,7 +29,8 @@ struct TextStyle {
   Align align = Align::kLeft;
 };
 
-// Draws one line of text at the top of the box, transparently, cut off at the box's edges.
+// Draws one line of text at the top of the box, transparently, placed and fitted as every panel
+// text is (platform/widgets/panel_text.h).
 void DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
                    const TextStyle& style);
 

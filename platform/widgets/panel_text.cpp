@@ -1,0 +1,98 @@
+#include "platform/widgets/panel_text.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/widgets/text_record.h"
+
+namespace kelvor::platform {
+namespace {
+
+bool HasDigit(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The surface in the painter's coordinates; a painter on a picture without a size counts as
+// unbounded.
+QRect SurfaceRect(const QPainter& p) {
+  const QPaintDevice* device = p.device();
+  if (!device || device->width() <= 0 || device->height() <= 0)
+    return QRect(-10000, -10000, 20000, 20000);
+  return p.worldTransform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+}
+
+struct Placed {
+  QFont font;
+  QPointF origin;  // the start of the baseline
+  QRectF ink;
+};
+
+Placed Place(const QRect& area, const QString& text, const LineFont& font, int height,
+             LineAlign align, LineRow row) {
+  Placed placed{PanelFont(font.face, height, font.weight), {}, {}};
+  const QFontMetricsF metrics(placed.font);
+  const double advance = metrics.horizontalAdvance(text);
+  double x = area.left();
+  if (align == LineAlign::kCentre) x = area.left() + std::floor((area.width() - advance) / 2);
+  if (align == LineAlign::kRight) x = area.left() + area.width() - std::ceil(advance);
+  int cellTop = area.top();
+  if (row == LineRow::kCentre) cellTop += (area.height() - height) / 2;
+  placed.origin = QPointF(x, cellTop + std::lround(WindowsAscent(placed.font)));
+  placed.ink = metrics.tightBoundingRect(text).translated(placed.origin);
+  return placed;
+}
+
+bool Within(const QRectF& ink, const QRect& visible) {
+  return ink.isEmpty() || QRectF(visible).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
+}
+
+void Record(const QPainter& p, const QRect& box, const QRect& visible, const QString& text,
+            const Placed& placed, int asked, int drawn) {
+  TextRecorder* recorder = CurrentTextRecorder();
+  if (!recorder) return;
+  const QTransform& to = p.worldTransform();
+  DrawnText t;
+  t.surface = p.device();
+  t.text = text;
+  t.box = to.mapRect(box);
+  t.visible = to.mapRect(visible);
+  t.ink = to.mapRect(placed.ink);
+  t.askedHeight = asked;
+  t.drawnHeight = drawn;
+  recorder->Text(t);
+}
+
+}  // namespace
+
+int SmallestWordsHeight(int height) {
+  return std::max(8, (height * 3 + 4) / 5);
+}
+
+int DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
+                  LineAlign align, LineRow row) {
+  if (text.isEmpty() || box.isEmpty()) return 0;
+  QRect area = box;
+  const QRect surface = SurfaceRect(p);
+  area.setLeft(std::max(area.left(), surface.left()));
+  area.setRight(std::min(area.right(), surface.right()));
+  if (area.width() <= 0) area = box;
+  const QRect visible = area & surface;
+
+  const int smallest = HasDigit(text) ? 1 : std::min(font.height, SmallestWordsHeight(font.height));
+  int height = std::max(1, font.height);
+  Placed placed = Place(area, text, font, height, align, row);
+  while (height > smallest && !Within(placed.ink, visible)) {
+    placed = Place(area, text, font, --height, align, row);
+  }
+  p.save();
+  p.setClipRect(visible, Qt::IntersectClip);
+  p.setFont(placed.font);
+  p.drawText(placed.origin, text);
+  p.restore();
+  Record(p, box, visible, text, placed, font.height, height);
+  return height;
+}
+
+}  // namespace kelvor::platform

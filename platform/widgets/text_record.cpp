@@ -1,0 +1,35 @@
+#include "platform/widgets/text_record.h"
+
+#include <cmath>
+
+namespace kelvor::platform {
+namespace {
+
+TextRecorder* installed = nullptr;
+
+}  // namespace
+
+bool DrawnText::clipped() const {
+  // Anti-aliased edges spill a fraction of a pixel past the ink's box.
+  const QRectF within = QRectF(visible).adjusted(-0.5, -0.5, 0.5, 0.5);
+  return !ink.isEmpty() && !within.contains(ink);
+}
+
+bool DrawnText::hasDigit() const {
+  for (const QChar c : text) {
+    if (c.isDigit()) return true;
+  }
+  return false;
+}
+
+TextRecorder* SetTextRecorder(TextRecorder* recorder) {
+  TextRecorder* earlier = installed;
+  installed = recorder;
+  return earlier;
+}
+
+TextRecorder* CurrentTextRecorder() {
+  return installed;
+}
+
+}  // namespace kelvor::platform
