@@ -44,8 +44,12 @@ Placed Place(const QRect& area, const QString& text, const LineFont& font, int h
   return placed;
 }
 
-bool Within(const QRectF& ink, const QRect& visible) {
-  return ink.isEmpty() || QRectF(visible).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
+// The ink stays off the box's edges on the sides the line is not aligned to, so that a line
+// that fits is never mistaken for one cut there.
+bool Within(const QRectF& ink, const QRect& visible, LineAlign align) {
+  const double left = align == LineAlign::kLeft ? -0.5 : 0.5;
+  const double right = align == LineAlign::kRight ? 0.5 : -0.5;
+  return ink.isEmpty() || QRectF(visible).adjusted(left, -0.5, right, 0.5).contains(ink);
 }
 
 void Record(const QPainter& p, const QRect& box, const QRect& visible, const QString& text,
@@ -83,7 +87,7 @@ int DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const Line
   const int smallest = HasDigit(text) ? 1 : std::min(font.height, SmallestWordsHeight(font.height));
   int height = std::max(1, font.height);
   Placed placed = Place(area, text, font, height, align, row);
-  while (height > smallest && !Within(placed.ink, visible)) {
+  while (height > smallest && !Within(placed.ink, visible, align)) {
     placed = Place(area, text, font, --height, align, row);
   }
   p.save();
