@@ -46,10 +46,27 @@ Placed Place(const QRect& area, const QString& text, const LineFont& font, int h
 
 // The ink stays off the box's edges on the sides the line is not aligned to, so that a line
 // that fits is never mistaken for one cut there.
-bool Within(const QRectF& ink, const QRect& visible, LineAlign align) {
+QRectF Room(const QRect& visible, LineAlign align) {
   const double left = align == LineAlign::kLeft ? -0.5 : 0.5;
   const double right = align == LineAlign::kRight ? 0.5 : -0.5;
-  return ink.isEmpty() || QRectF(visible).adjusted(left, -0.5, right, 0.5).contains(ink);
+  return QRectF(visible).adjusted(left, -0.5, right, 0.5);
+}
+
+// A glyph that overhangs its advance (a capital A's foot, an italic) is moved inside rather
+// than cut, as long as the whole line then fits.
+bool Fit(Placed& placed, const QRect& visible, LineAlign align) {
+  if (placed.ink.isEmpty()) return true;
+  const QRectF room = Room(visible, align);
+  if (placed.ink.width() > room.width() || placed.ink.top() < room.top() ||
+      placed.ink.bottom() > room.bottom()) {
+    return false;
+  }
+  double shift = 0;
+  if (placed.ink.left() < room.left()) shift = std::ceil(room.left() - placed.ink.left());
+  if (placed.ink.right() > room.right()) shift = -std::ceil(placed.ink.right() - room.right());
+  placed.origin.rx() += shift;
+  placed.ink.translate(shift, 0);
+  return room.contains(placed.ink);
 }
 
 void Record(const QPainter& p, const QRect& box, const QRect& visible, const QString& text,
@@ -87,7 +104,7 @@ int DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const Line
   const int smallest = HasDigit(text) ? 1 : std::min(font.height, SmallestWordsHeight(font.height));
   int height = std::max(1, font.height);
   Placed placed = Place(area, text, font, height, align, row);
-  while (height > smallest && !Within(placed.ink, visible, align)) {
+  while (!Fit(placed, visible, align) && height > smallest) {
     placed = Place(area, text, font, --height, align, row);
   }
   p.save();

@@ -1,0 +1,175 @@
+#include "tools/panel-shot/text_check.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace kelvor::shot {
+namespace {
+
+using platform::DrawnPicture;
+using platform::DrawnText;
+
+bool SameDrawing(const DrawnText& a, const DrawnText& b) {
+  return a.surface == b.surface && a.text == b.text && a.box == b.box && a.ink == b.ink;
+}
+
+// What of the ink can show.
+QRectF Shown(const DrawnText& t) {
+  return t.ink & QRectF(t.visible);
+}
+
+// Smoothed edges of neighbours touch; more than a couple of pixels in common is ink on ink.
+bool InkOverInk(const QRectF& a, const QRectF& b) {
+  const QRectF common = a & b;
+  return common.width() >= 1.5 && common.height() >= 1.5;
+}
+
+bool CutSideways(const DrawnText& t) {
+  return t.ink.left() < t.visible.left() - 0.5 ||
+         t.ink.right() > t.visible.left() + t.visible.width() + 0.5;
+}
+
+std::string Describe(const QRectF& r) {
+  return QString("%1,%2 %3x%4")
+      .arg(r.left(), 0, 'f', 1)
+      .arg(r.top(), 0, 'f', 1)
+      .arg(r.width(), 0, 'f', 1)
+      .arg(r.height(), 0, 'f', 1)
+      .toStdString();
+}
+
+std::string Describe(const DrawnText& t) {
+  return "(box " + Describe(QRectF(t.box)) + ", visible " + Describe(QRectF(t.visible)) + ", ink " +
+         Describe(t.ink) + ", height " + std::to_string(t.drawnHeight) + " of " +
+         std::to_string(t.askedHeight) + ")";
+}
+
+TextFinding Finding(TextFault fault, const std::string& where, const QString& text,
+                    const QString& other = QString(), std::string detail = {}) {
+  return {fault, where, text, other, std::move(detail)};
+}
+
+bool HasDigit(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The width a control's text takes besides the text itself.
+int ControlFrame(const QWidget& w) {
+  if (qobject_cast<const QRadioButton*>(&w) || qobject_cast<const QCheckBox*>(&w)) {
+    return w.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+           w.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+  }
+  if (qobject_cast<const QPushButton*>(&w)) return 4;
+  if (qobject_cast<const QGroupBox*>(&w)) return 12;
+  return 0;
+}
+
+QString ControlText(const QWidget& w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
+  if (const auto* l = qobject_cast<const QLabel*>(&w))
+    return l->pixmap().isNull() ? l->text() : QString();
+  return QString();
+}
+
+bool ControlTextFits(const QWidget& w, const QString& text) {
+  const QFontMetrics metrics(w.font());
+  const auto* label = qobject_cast<const QLabel*>(&w);
+  if (label && label->wordWrap()) {
+    const QRect room = label->contentsRect();
+    return metrics.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height();
+  }
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+  }
+  return widest + ControlFrame(w) <= w.width();
+}
+
+}  // namespace
+
+const char* FaultName(TextFault fault) {
+  switch (fault) {
+    case TextFault::kLostDigit:
+      return "digit lost";
+    case TextFault::kClipped:
+      return "clipped";
+    case TextFault::kOverText:
+      return "over a text";
+    case TextFault::kOverPicture:
+      return "over a picture";
+  }
+  return "?";
+}
+
+TextCapture::TextCapture() : earlier_(platform::SetTextRecorder(this)) {}
+
+TextCapture::~TextCapture() {
+  platform::SetTextRecorder(earlier_);
+}
+
+void TextCapture::Text(const DrawnText& text) {
+  for (const DrawnText& t : texts_) {
+    if (SameDrawing(t, text)) return;
+  }
+  texts_.push_back(text);
+}
+
+void TextCapture::Picture(const DrawnPicture& picture) {
+  pictures_.push_back(picture);
+}
+
+std::vector<TextFinding> TextCapture::Take(const std::string& where, int& checked) {
+  std::vector<TextFinding> found;
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    const DrawnText& t = texts_[i];
+    ++checked;
+    if (t.clipped()) {
+      const bool lost = t.hasDigit() && CutSideways(t);
+      found.push_back(Finding(lost ? TextFault::kLostDigit : TextFault::kClipped, where, t.text, {},
+                              Describe(t)));
+    }
+    for (size_t j = i + 1; j < texts_.size(); ++j) {
+      const DrawnText& u = texts_[j];
+      if (u.surface == t.surface && InkOverInk(Shown(t), Shown(u))) {
+        found.push_back(Finding(TextFault::kOverText, where, u.text, t.text, Describe(u)));
+      }
+    }
+    for (const DrawnPicture& picture : pictures_) {
+      if (picture.surface == t.surface && InkOverInk(Shown(t), QRectF(picture.place))) {
+        found.push_back(Finding(TextFault::kOverPicture, where, t.text, picture.name));
+      }
+    }
+  }
+  texts_.clear();
+  pictures_.clear();
+  return found;
+}
+
+std::vector<TextFinding> ControlFindings(const QWidget& dialog, const std::string& where,
+                                         int& checked) {
+  std::vector<TextFinding> found;
+  for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&dialog)) continue;
+    const QString text = ControlText(*w);
+    if (text.trimmed().isEmpty()) continue;
+    ++checked;
+    if (!ControlTextFits(*w, text)) {
+      found.push_back(Finding(HasDigit(text) ? TextFault::kLostDigit : TextFault::kClipped, where,
+                              text, {},
+                              "(control " + w->objectName().toStdString() + ", " +
+                                  Describe(QRectF(w->geometry())) + ")"));
+    }
+  }
+  return found;
+}
+
+}  // namespace kelvor::shot
