@@ -1,15 +1,9 @@
 #include "tools/panel-shot/text_check.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QWidget>
 #include <algorithm>
+
+#include "platform/widgets/control_text_fit.h"
 
 namespace kelvor::shot {
 namespace {
@@ -59,39 +53,6 @@ TextFinding Finding(TextFault fault, const std::string& where, const QString& te
 
 bool HasDigit(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
-
-// The width a control's text takes besides the text itself.
-int ControlFrame(const QWidget& w) {
-  if (qobject_cast<const QRadioButton*>(&w) || qobject_cast<const QCheckBox*>(&w)) {
-    return w.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-           w.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-  }
-  if (qobject_cast<const QPushButton*>(&w)) return 4;
-  if (qobject_cast<const QGroupBox*>(&w)) return 12;
-  return 0;
-}
-
-QString ControlText(const QWidget& w) {
-  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
-  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
-  if (const auto* l = qobject_cast<const QLabel*>(&w))
-    return l->pixmap().isNull() ? l->text() : QString();
-  return QString();
-}
-
-bool ControlTextFits(const QWidget& w, const QString& text) {
-  const QFontMetrics metrics(w.font());
-  const auto* label = qobject_cast<const QLabel*>(&w);
-  if (label && label->wordWrap()) {
-    const QRect room = label->contentsRect();
-    return metrics.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height();
-  }
-  int widest = 0;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
-  }
-  return widest + ControlFrame(w) <= w.width();
 }
 
 }  // namespace
@@ -159,10 +120,10 @@ std::vector<TextFinding> ControlFindings(const QWidget& dialog, const std::strin
   std::vector<TextFinding> found;
   for (const QWidget* w : dialog.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&dialog)) continue;
-    const QString text = ControlText(*w);
+    const QString text = platform::ControlText(*w);
     if (text.trimmed().isEmpty()) continue;
     ++checked;
-    if (!ControlTextFits(*w, text)) {
+    if (!platform::ControlTextFits(*w)) {
       found.push_back(Finding(HasDigit(text) ? TextFault::kLostDigit : TextFault::kClipped, where,
                               text, {},
                               "(control " + w->objectName().toStdString() + ", " +
