@@ -4,6 +4,7 @@
 
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/screens/dryer_overlays.h"
+#include "platform/widgets/text_record.h"
 
 namespace kelvor::screens {
 
@@ -14,13 +15,24 @@ void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const Animatio
   for (const PlacedPicture& picture : layout.pictures()) {
     // A bitmap that could not be made leaves its place empty; the rest is drawn.
     const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
-    if (!bitmap.isNull()) p.drawImage(picture.x, picture.y, bitmap);
+    if (bitmap.isNull()) continue;
+    p.drawImage(picture.x, picture.y, bitmap);
+    platform::RecordPicture(p, QString("bitmap %1").arg(BitmapOf(picture, frames)),
+                            QRect(QPoint(picture.x, picture.y), bitmap.size()), bitmap);
   }
   switch (layout.drawing()) {
-    case Drawing::kSingleModule: PaintSingleModuleOverlay(p, in, text); break;
-    case Drawing::kTwoModules: PaintTwoModuleOverlay(p, in, text); break;
-    case Drawing::kThreeModules: PaintThreeModuleOverlay(p, in, text); break;
-    case Drawing::kTower: PaintTowerOverlay(p, in, text); break;
+    case Drawing::kSingleModule:
+      PaintSingleModuleOverlay(p, in, text);
+      break;
+    case Drawing::kTwoModules:
+      PaintTwoModuleOverlay(p, in, text);
+      break;
+    case Drawing::kThreeModules:
+      PaintThreeModuleOverlay(p, in, text);
+      break;
+    case Drawing::kTower:
+      PaintTowerOverlay(p, in, text);
+      break;
   }
 }
 

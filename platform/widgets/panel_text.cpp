@@ -52,20 +52,22 @@ QRectF Room(const QRect& visible, LineAlign align) {
   return QRectF(visible).adjusted(left, -0.5, right, 0.5);
 }
 
-// A glyph that overhangs its advance (a capital A's foot, an italic) is moved inside rather
-// than cut, as long as the whole line then fits.
+// A glyph that overhangs its advance (a capital A's foot, an italic) or an accent that a small
+// size rounds above the cell is moved inside rather than cut, as long as the whole line then
+// fits.
 bool Fit(Placed& placed, const QRect& visible, LineAlign align) {
   if (placed.ink.isEmpty()) return true;
   const QRectF room = Room(visible, align);
-  if (placed.ink.width() > room.width() || placed.ink.top() < room.top() ||
-      placed.ink.bottom() > room.bottom()) {
-    return false;
+  if (placed.ink.width() > room.width() || placed.ink.height() > room.height()) return false;
+  QPointF shift;
+  if (placed.ink.left() < room.left()) shift.rx() = std::ceil(room.left() - placed.ink.left());
+  if (placed.ink.right() > room.right()) shift.rx() = -std::ceil(placed.ink.right() - room.right());
+  if (placed.ink.top() < room.top()) shift.ry() = std::ceil(room.top() - placed.ink.top());
+  if (placed.ink.bottom() > room.bottom()) {
+    shift.ry() = -std::ceil(placed.ink.bottom() - room.bottom());
   }
-  double shift = 0;
-  if (placed.ink.left() < room.left()) shift = std::ceil(room.left() - placed.ink.left());
-  if (placed.ink.right() > room.right()) shift = -std::ceil(placed.ink.right() - room.right());
-  placed.origin.rx() += shift;
-  placed.ink.translate(shift, 0);
+  placed.origin += shift;
+  placed.ink.translate(shift);
   return room.contains(placed.ink);
 }
 
@@ -80,6 +82,8 @@ void Record(const QPainter& p, const QRect& box, const QRect& visible, const QSt
   t.box = to.mapRect(box);
   t.visible = to.mapRect(visible);
   t.ink = to.mapRect(placed.ink);
+  t.font = placed.font;
+  t.origin = to.map(placed.origin);
   t.askedHeight = asked;
   t.drawnHeight = drawn;
   recorder->Text(t);

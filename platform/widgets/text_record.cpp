@@ -1,5 +1,6 @@
 #include "platform/widgets/text_record.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace kelvor::platform {
@@ -30,6 +31,12 @@ TextRecorder* SetTextRecorder(TextRecorder* recorder) {
 
 TextRecorder* CurrentTextRecorder() {
   return installed;
+}
+
+void RecordPicture(const QPainter& p, const QString& name, const QRect& place,
+                   const QImage& image) {
+  if (!installed) return;
+  installed->Picture({p.device(), name, p.worldTransform().mapRect(place), image});
 }
 
 }  // namespace kelvor::platform

@@ -1,5 +1,7 @@
 #include "tools/panel-shot/text_check.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,6 +26,60 @@ QRectF Shown(const DrawnText& t) {
 bool InkOverInk(const QRectF& a, const QRectF& b) {
   const QRectF common = a & b;
   return common.width() >= 1.5 && common.height() >= 1.5;
+}
+
+// The ink of each character that shows; a line's box is too coarse to tell an accent that
+// reaches into the line above from one glyph over another.
+std::vector<QRectF> Glyphs(const DrawnText& t) {
+  std::vector<QRectF> glyphs;
+  const QFontMetricsF metrics(t.font);
+  const QRectF shown(t.visible);
+  for (qsizetype i = 0; i < t.text.size(); ++i) {
+    if (t.text[i].isSpace()) continue;
+    const double x = metrics.horizontalAdvance(t.text.left(i));
+    const QRectF glyph =
+        metrics.tightBoundingRect(t.text.mid(i, 1)).translated(t.origin + QPointF(x, 0)) & shown;
+    if (!glyph.isEmpty()) glyphs.push_back(glyph);
+  }
+  return glyphs;
+}
+
+bool GlyphsOverlap(const DrawnText& a, const DrawnText& b) {
+  if (!InkOverInk(Shown(a), Shown(b))) return false;
+  const std::vector<QRectF> mine = Glyphs(a);
+  for (const QRectF& other : Glyphs(b)) {
+    for (const QRectF& glyph : mine) {
+      if (InkOverInk(glyph, other)) return true;
+    }
+  }
+  return false;
+}
+
+// The part of a picture that is not its black or transparent ground.
+QRect PictureInk(const QImage& image) {
+  static QHash<qint64, QRect> known;
+  auto it = known.constFind(image.cacheKey());
+  if (it != known.constEnd()) return *it;
+  QRect ink;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(row[x]) > 0 && (row[x] & 0xFFFFFF) != 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  known.insert(image.cacheKey(), ink);
+  return ink;
+}
+
+bool OverPicture(const DrawnText& t, const DrawnPicture& picture) {
+  const QRectF ink =
+      QRectF(PictureInk(picture.image).translated(picture.place.topLeft())) & QRectF(picture.place);
+  if (!InkOverInk(Shown(t), ink)) return false;
+  for (const QRectF& glyph : Glyphs(t)) {
+    if (InkOverInk(glyph, ink)) return true;
+  }
+  return false;
 }
 
 bool CutSideways(const DrawnText& t) {
@@ -100,12 +156,12 @@ std::vector<TextFinding> TextCapture::Take(const std::string& where, int& checke
     }
     for (size_t j = i + 1; j < texts_.size(); ++j) {
       const DrawnText& u = texts_[j];
-      if (u.surface == t.surface && InkOverInk(Shown(t), Shown(u))) {
+      if (u.surface == t.surface && GlyphsOverlap(t, u)) {
         found.push_back(Finding(TextFault::kOverText, where, u.text, t.text, Describe(u)));
       }
     }
     for (const DrawnPicture& picture : pictures_) {
-      if (picture.surface == t.surface && InkOverInk(Shown(t), QRectF(picture.place))) {
+      if (picture.surface == t.surface && OverPicture(t, picture)) {
         found.push_back(Finding(TextFault::kOverPicture, where, t.text, picture.name));
       }
     }
