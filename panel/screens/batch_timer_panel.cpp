@@ -1,5 +1,7 @@
 #include "panel/screens/batch_timer_panel.h"
 
+#include <cmath>
+
 #include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
@@ -123,9 +125,27 @@ std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, cons
 }
 
 void DrawBatchTimerPanel(QPainter& p, const std::vector<BatchTimerText>& texts) {
+  const auto draw = [&](const BatchTimerText& t, const QRect& box) {
+    return DrawTextInBox(
+        p, box, t.text,
+        {platform::FontFace::kDeviceDefault, t.height, t.weight, t.colour, t.align});
+  };
+  // A column's box of minutes reaches over the seconds of the column left of it, which a
+  // three-digit reading would cover: the seconds and setpoints are drawn first and the minutes
+  // keep to the right of them.
+  std::vector<QRectF> drawn;
   for (const BatchTimerText& t : texts) {
-    DrawTextInBox(p, t.box, t.text,
-                  {platform::FontFace::kDeviceDefault, t.height, t.weight, t.colour, t.align});
+    if (t.align != Align::kRight) drawn.push_back(draw(t, t.box));
+  }
+  for (const BatchTimerText& t : texts) {
+    if (t.align != Align::kRight) continue;
+    QRect box = t.box;
+    for (const QRectF& ink : drawn) {
+      if (ink.intersects(QRectF(box)) && ink.center().x() < box.center().x()) {
+        box.setLeft(std::max(box.left(), static_cast<int>(std::ceil(ink.right())) + 2));
+      }
+    }
+    draw(t, box);
   }
 }
 

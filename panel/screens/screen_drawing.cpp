@@ -4,15 +4,15 @@
 
 namespace kelvor::screens {
 
-void DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
-                   const TextStyle& style) {
-  if (text.empty() || box.isEmpty()) return;
+QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
+                     const TextStyle& style) {
+  if (text.empty() || box.isEmpty()) return {};
   constexpr platform::LineAlign kAligns[] = {
       platform::LineAlign::kLeft, platform::LineAlign::kCentre, platform::LineAlign::kRight};
   p.setPen(style.colour);
-  platform::DrawPanelLine(p, box, QString::fromStdU16String(text),
-                          {style.face, style.height, style.weight},
-                          kAligns[static_cast<int>(style.align)]);
+  return platform::DrawPanelLine(p, box, QString::fromStdU16String(text),
+                                 {style.face, style.height, style.weight},
+                                 kAligns[static_cast<int>(style.align)]);
 }
 
 void DrawLine(QPainter& p, int x1, int y1, int x2, int y2) {

@@ -30,9 +30,9 @@ struct TextStyle {
 };
 
 // Draws one line of text at the top of the box, transparently, placed and fitted as every panel
-// text is (platform/widgets/panel_text.h).
-void DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
-                   const TextStyle& style);
+// text is (platform/widgets/panel_text.h). Returns the ink drawn.
+QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
+                     const TextStyle& style);
 
 // A line from (x1, y1) to (x2, y2), the end point included.
 void DrawLine(QPainter& p, int x1, int y1, int x2, int y2);

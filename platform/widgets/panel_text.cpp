@@ -95,9 +95,9 @@ int SmallestWordsHeight(int height) {
   return std::max(8, (height * 3 + 4) / 5);
 }
 
-int DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
-                  LineAlign align, LineRow row) {
-  if (text.isEmpty() || box.isEmpty()) return 0;
+QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
+                     LineAlign align, LineRow row) {
+  if (text.isEmpty() || box.isEmpty()) return {};
   QRect area = box;
   const QRect surface = SurfaceRect(p);
   area.setLeft(std::max(area.left(), surface.left()));
@@ -117,7 +117,7 @@ int DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const Line
   p.drawText(placed.origin, text);
   p.restore();
   Record(p, box, visible, text, placed, font.height, height);
-  return height;
+  return placed.ink & QRectF(visible);
 }
 
 }  // namespace kelvor::platform

@@ -28,8 +28,8 @@ int SmallestWordsHeight(int height);
 // ascent below the cell top. The part of the box that lies outside the surface does not count:
 // the line is aligned in what is left. A line whose ink does not fit is drawn smaller in the
 // same face, one pixel of height at a time, and what still does not fit is cut at the box's
-// edge. Returns the height drawn.
-int DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
-                  LineAlign align, LineRow row = LineRow::kTop);
+// edge. Returns the ink drawn, in the painter's coordinates.
+QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
+                     LineAlign align, LineRow row = LineRow::kTop);
 
 }  // namespace kelvor::platform

@@ -72,7 +72,11 @@ struct Accepted {
 
 // Cases looked at and left as they are, each with its reason.
 const Accepted kAccepted[] = {
-    {TextFault::kOverText, "", "\u00A0", "placeholder"},
+    // The dryer picture's status lines stand 10 pixels apart for a 12-pixel font, and in a
+    // 60-pixel column Romanian's words come down to 10 pixels: the comma below the Ș of the
+    // batch line touches the breve of the Ă under it. Both lines read whole.
+    {TextFault::kOverText, "", "F\u0102R\u0102 CRITERII",
+     "accent against the comma below of the line above"},
 };
 
 bool IsAccepted(const TextFinding& f) {
