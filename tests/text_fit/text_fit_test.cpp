@@ -131,10 +131,13 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
     panel.Window(spec.className);
     Count(capture.Take(scene_name + ": " + spec.className, checked), tally);
   }
+  // The warning window's view of a lost link.
   auto* warning = panel.main().windowAs<core::WarningWindow>(core::PanelWindow::kWarning);
+  scene.shared.link.linkAlive = 0;
   warning->ShowLinkState(true);
   panel.Window("WARNING_WINDOW");
   Count(capture.Take(scene_name + ": lost link", checked), tally);
+  scene.shared.link.linkAlive = link::kLinkAliveRefresh;
   warning->ShowLinkState(false);
   if (c.dialogs) {
     for (const core::DialogEntry& d : core::DialogTable()) {
