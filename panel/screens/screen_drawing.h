@@ -33,6 +33,10 @@ struct TextStyle {
 // text is (platform/widgets/panel_text.h). Returns the ink drawn.
 QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
                      const TextStyle& style);
+// The same on an opaque background: the text's cell (its advance by its height) is filled
+// with `background` first.
+QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
+                     const TextStyle& style, const QColor& background);
 
 // A line from (x1, y1) to (x2, y2), the end point included.
 void DrawLine(QPainter& p, int x1, int y1, int x2, int y2);

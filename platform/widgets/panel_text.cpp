@@ -27,11 +27,12 @@ struct Placed {
   QFont font;
   QPointF origin;  // the start of the baseline
   QRectF ink;
+  QRectF cell;  // the advance by the height, where an opaque background fills
 };
 
 Placed Place(const QRect& area, const QString& text, const LineFont& font, int height,
              LineAlign align, LineRow row) {
-  Placed placed{PanelFont(font.face, height, font.weight), {}, {}};
+  Placed placed{PanelFont(font.face, height, font.weight), {}, {}, {}};
   const QFontMetricsF metrics(placed.font);
   const double advance = metrics.horizontalAdvance(text);
   double x = area.left();
@@ -41,6 +42,7 @@ Placed Place(const QRect& area, const QString& text, const LineFont& font, int h
   if (row == LineRow::kCentre) cellTop += (area.height() - height) / 2;
   placed.origin = QPointF(x, cellTop + std::lround(WindowsAscent(placed.font)));
   placed.ink = metrics.tightBoundingRect(text).translated(placed.origin);
+  placed.cell = QRectF(x, cellTop, std::ceil(advance), height);
   return placed;
 }
 
@@ -68,6 +70,7 @@ bool Fit(Placed& placed, const QRect& visible, LineAlign align) {
   }
   placed.origin += shift;
   placed.ink.translate(shift);
+  placed.cell.translate(shift);
   return room.contains(placed.ink);
 }
 
@@ -96,7 +99,7 @@ int SmallestWordsHeight(int height) {
 }
 
 QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
-                     LineAlign align, LineRow row) {
+                     LineAlign align, LineRow row, std::optional<QColor> background) {
   if (text.isEmpty() || box.isEmpty()) return {};
   QRect area = box;
   const QRect surface = SurfaceRect(p);
@@ -113,6 +116,7 @@ QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const L
   }
   p.save();
   p.setClipRect(visible, Qt::IntersectClip);
+  if (background) p.fillRect(placed.cell, *background);
   p.setFont(placed.font);
   p.drawText(placed.origin, text);
   p.restore();

@@ -2,9 +2,11 @@
 // One line of text drawn the way the panel's GDI draws it, and fitted so that what it says can
 // be read whole: every screen, window and dialog draws its texts through here.
 
+#include <QColor>
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 #include "platform/widgets/fonts.h"
 
@@ -28,8 +30,10 @@ int SmallestWordsHeight(int height);
 // ascent below the cell top. The part of the box that lies outside the surface does not count:
 // the line is aligned in what is left. A line whose ink does not fit is drawn smaller in the
 // same face, one pixel of height at a time, and what still does not fit is cut at the box's
-// edge. Returns the ink drawn, in the painter's coordinates.
+// edge. An opaque background fills the line's cell (its advance by its height), as the panel's
+// GDI does in opaque mode. Returns the ink drawn, in the painter's coordinates.
 QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
-                     LineAlign align, LineRow row = LineRow::kTop);
+                     LineAlign align, LineRow row = LineRow::kTop,
+                     std::optional<QColor> background = std::nullopt);
 
 }  // namespace kelvor::platform
