@@ -1,15 +1,17 @@
 #include "platform/widgets/ce_drawing.h"
 
+#include "platform/widgets/panel_text.h"
+
 namespace kelvor::platform {
 
 void DrawCaptionBar(QPainter& p, const QRect& bar, const QString& caption) {
   p.fillRect(bar, QColor(0, 0, 128));
-  QFont f("Tahoma");
-  f.setPixelSize(13);
-  f.setBold(true);
-  p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(bar.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, caption);
+  // Bold Tahoma of a 13-pixel em (a 16-pixel cell); a caption too long for its bar in some
+  // language comes down a size rather than losing its end.
+  constexpr int kCaptionCell = 16;
+  DrawPanelLine(p, bar.adjusted(3, 0, -3, 0), caption, {FontFace::kTahoma, kCaptionCell, 700},
+                LineAlign::kLeft, LineRow::kCentre);
 }
 
 void DrawRaisedEdge(QPainter& p, const QRect& r) {
