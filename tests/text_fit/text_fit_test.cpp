@@ -122,9 +122,8 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
   Scene scene(*scenario, {kBuiltRoot, code, -1});
   const std::string scene_name = code + " " + c.name + (celsius ? " °C" : " °F");
   ShotPanel panel(scene, {1, true});
+  capture.Forget();  // what the start drew is drawn again below
   int checked = 0;
-  capture.Take("", checked);  // what the start drew is drawn again below
-  checked = 0;
   panel.MainScreen();
   Count(capture.Take(scene_name + ": main screen", checked), tally);
   for (const core::PanelWindowSpec& spec : core::PanelWindowTable()) {
@@ -157,10 +156,12 @@ TEST(TextFit, EveryTextOfEveryScreenInEveryLanguage) {
   ASSERT_TRUE(std::filesystem::exists(kBuiltRoot / "Hard Disk" / "Languages" / "RU"))
       << "the build generates the thirteen languages";
   TextCapture capture;
-  std::printf("%-4s %8s %8s %12s %8s\n", "lang", "checked", "clipped", "overlapping", "failing");
+  std::printf("%-4s %8s %8s %8s %12s %8s\n", "lang", "checked", "smaller", "clipped", "overlapping",
+              "failing");
   for (int language = 0; language < kLanguageCount; ++language) {
     LanguageTally tally;
     int checked = 0;
+    const int smallerBefore = capture.smaller();
     for (const SceneCase& c : kScenes) {
       for (const bool celsius : {false, true}) {
         LanguageTally one;
@@ -171,8 +172,9 @@ TEST(TextFit, EveryTextOfEveryScreenInEveryLanguage) {
         tally.failing.insert(tally.failing.end(), one.failing.begin(), one.failing.end());
       }
     }
-    std::printf("%-4s %8d %8d %12d %8zu\n", std::string(Language(language).folderCode).c_str(),
-                checked, tally.clipped, tally.overlapping, tally.failing.size());
+    std::printf("%-4s %8d %8d %8d %12d %8zu\n", std::string(Language(language).folderCode).c_str(),
+                checked, capture.smaller() - smallerBefore, tally.clipped, tally.overlapping,
+                tally.failing.size());
     for (const TextFinding& f : tally.failing) {
       ADD_FAILURE() << f.where << ": \"" << f.text.toStdString() << "\" " << FaultName(f.fault)
                     << (f.other.isEmpty() ? "" : " \"" + f.other.toStdString() + "\"") << " "

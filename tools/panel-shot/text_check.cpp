@@ -144,11 +144,17 @@ void TextCapture::Picture(const DrawnPicture& picture) {
   pictures_.push_back(picture);
 }
 
+void TextCapture::Forget() {
+  texts_.clear();
+  pictures_.clear();
+}
+
 std::vector<TextFinding> TextCapture::Take(const std::string& where, int& checked) {
   std::vector<TextFinding> found;
   for (size_t i = 0; i < texts_.size(); ++i) {
     const DrawnText& t = texts_[i];
     ++checked;
+    smaller_ += t.drawnHeight < t.askedHeight;
     if (t.clipped()) {
       const bool lost = t.hasDigit() && CutSideways(t);
       found.push_back(Finding(lost ? TextFault::kLostDigit : TextFault::kClipped, where, t.text, {},

@@ -40,11 +40,16 @@ class TextCapture : public platform::TextRecorder {
   // The faults of what was drawn since the last call, each text looked at once however often
   // it was repainted; `checked` grows by the number of texts looked at.
   std::vector<TextFinding> Take(const std::string& where, int& checked);
+  // Drops what was drawn since the last call, unlooked at.
+  void Forget();
+  // How many of the texts looked at so far were drawn smaller than asked to fit.
+  int smaller() const { return smaller_; }
 
  private:
   platform::TextRecorder* earlier_;
   std::vector<platform::DrawnText> texts_;
   std::vector<platform::DrawnPicture> pictures_;
+  int smaller_ = 0;
 };
 
 // The controls of a dialog (buttons, labels, group boxes, radio buttons, check boxes) whose text
