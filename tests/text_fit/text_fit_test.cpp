@@ -48,6 +48,12 @@ const SceneCase kScenes[] = {
     {"staged batch, dual", "three-modules", "set drying_mode 1\nset 257 0x02\n", false},
     {"drying mode 3", "three-modules", "set drying_mode 3\n", false},
     {"drying mode 3, dual", "three-modules", "set drying_mode 3\nset 257 0x02\n", false},
+    // Grain temperature control shows the three modules' grain setpoints: one in continuous
+    // flow, high and low in drying mode 3, and in staged batch through the dual-mode bits.
+    {"grain control", "three-modules", "set moisture_control 0x81\n", false},
+    {"grain control, drying mode 3", "three-modules",
+     "set moisture_control 0x81\nset drying_mode 3\n", false},
+    {"grain control, staged batch", "three-modules", "set drying_mode 1\nset 257 0x30\n", false},
     // The plenum window's layouts.
     {"one fan/heater", "single-module", "set fan_heater_count_index 0\n", false},
     {"three fan/heaters", "two-modules", "set fan_heater_count_index 2\n", false},
