@@ -99,6 +99,11 @@ bool DualPlenumMode(const link::SharedBytes& image) {
   return (image.Get(status::kDualMode) & status::kDualPlenumMode) != 0;
 }
 
+bool SplitHeat(const link::SharedBytes& image) {
+  constexpr uint8_t kSplitHeatMode = 3;
+  return DualPlenumMode(image) || image.Get(status::kDryingMode) == kSplitHeatMode;
+}
+
 bool AveragingIncomingMoisture(const link::SharedBytes& image) {
   return (image.Get(status::kDualMode) & kAveragingBit) &&
          (image.Get(status::kMoistureControl) & kSchemeBits) == kAveragingScheme &&
@@ -110,7 +115,7 @@ bool AveragingIncomingMoisture(const link::SharedBytes& image) {
 std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, const TextOf& text) {
   std::vector<BatchTimerText> out;
   out.reserve(14);
-  if (DualPlenumMode(image)) {
+  if (SplitHeat(image)) {
     AddTimer(out, image, kHeatUpper, text);
     AddTimer(out, image, kLowHeatLower, text);
   } else if (AveragingIncomingMoisture(image)) {
