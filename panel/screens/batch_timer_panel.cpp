@@ -26,27 +26,20 @@ struct TimerPlace {
   int minutesHeight, secondsHeight;
 };
 
+// clang-format off
 // Columns 2 and 3 are the same in both layouts.
-const TimerPlace kCool{
-    status::kCoolTimerValue, status::kCoolTimerSetpoint, kCoolColour, Box(120, 15, 220, 90),
-    Box(220, 55, 280, 135),  Box(126, 0, 259, 20),       66,          32};
-const TimerPlace kUnload{status::kUnloadTimerValue,
-                         status::kUnloadTimerSetpoint,
-                         kUnloadColour,
-                         Box(220, 15, 350, 90),
-                         Box(350, 55, 410, 135),
-                         Box(259, 0, 400, 20),
-                         66,
-                         32};
-const TimerPlace kHeatSingle{
-    status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour, Box(0, 15, 90, 90),
-    Box(90, 55, 150, 135),   Box(0, 0, 126, 20),         66,          32};
-const TimerPlace kHeatUpper{
-    status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour, Box(0, 20, 70, 60),
-    Box(75, 30, 150, 60),    Box(0, 0, 126, 20),         32,          20};
-const TimerPlace kLowHeatLower{
-    status::kLowHeatTimerValue, status::kLowHeatTimerSetpoint, kHeatColour, Box(0, 107, 70, 147),
-    Box(75, 117, 150, 147),     Box(0, 87, 126, 107),          32,          20};
+const TimerPlace kCool{status::kCoolTimerValue, status::kCoolTimerSetpoint, kCoolColour,
+                       Box(120, 15, 220, 90), Box(220, 55, 280, 135), Box(126, 0, 259, 20), 66, 32};
+const TimerPlace kUnload{status::kUnloadTimerValue, status::kUnloadTimerSetpoint, kUnloadColour,
+                         Box(220, 15, 350, 90), Box(350, 55, 410, 135), Box(259, 0, 400, 20), 66, 32};
+const TimerPlace kHeatSingle{status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour,
+                             Box(0, 15, 90, 90), Box(90, 55, 150, 135), Box(0, 0, 126, 20), 66, 32};
+const TimerPlace kHeatUpper{status::kHeatTimerValue, status::kHeatTimerSetpoint, kHeatColour,
+                            Box(0, 20, 70, 60), Box(75, 30, 150, 60), Box(0, 0, 126, 20), 32, 20};
+const TimerPlace kLowHeatLower{status::kLowHeatTimerValue, status::kLowHeatTimerSetpoint,
+                               kHeatColour, Box(0, 107, 70, 147), Box(75, 117, 150, 147),
+                               Box(0, 87, 126, 107), 32, 20};
+// clang-format on
 
 constexpr int kSetpointHeight = 18, kSetpointWeight = 300;
 constexpr int kTimeWeight = 900;

@@ -6,7 +6,8 @@
 
 namespace kelvor::platform {
 
-BitmapButton::BitmapButton(QWidget* parent, int commandId, const QString& text, const QRect& place)
+BitmapButton::BitmapButton(QWidget* parent, int commandId, const QString& text,
+                           const QRect& place)
     : QAbstractButton(parent), commandId_(commandId) {
   setText(text);
   setObjectName(text);
@@ -22,12 +23,8 @@ void BitmapButton::setPicture(const QImage& picture) {
   picture_ = picture;
   update();
 }
-void BitmapButton::setPressedPicture(const QImage& picture) {
-  pressed_ = picture;
-}
-void BitmapButton::setDisabledPicture(const QImage& picture) {
-  disabled_ = picture;
-}
+void BitmapButton::setPressedPicture(const QImage& picture) { pressed_ = picture; }
+void BitmapButton::setDisabledPicture(const QImage& picture) { disabled_ = picture; }
 
 void BitmapButton::setShowDisabled(bool disabled) {
   if (disabled == showDisabled_) return;

@@ -16,8 +16,8 @@
 #include "panel/link/controller_link.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/panel_settings.h"
-#include "platform/clock.h"
 #include "platform/registry.h"
+#include "platform/clock.h"
 #include "platform/widgets/message_box.h"
 #include "tools/panel-shot/shot_scene.h"
 
