@@ -4,6 +4,7 @@
 
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/screens/dryer_overlays.h"
+#include "platform/widgets/text_record.h"
 
 namespace kelvor::screens {
 namespace {
@@ -42,7 +43,12 @@ void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const Animatio
   for (const PlacedPicture& picture : layout.pictures()) {
     // A bitmap that could not be made leaves its place empty; the rest is drawn.
     const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
-    if (!bitmap.isNull()) DrawPicture(p, picture.x, picture.y, bitmap);
+    if (bitmap.isNull()) continue;
+    DrawPicture(p, picture.x, picture.y, bitmap);
+    if (platform::CurrentTextRecorder()) {
+      platform::RecordPicture(p, QString("bitmap %1").arg(BitmapOf(picture, frames)),
+                              QRect(QPoint(picture.x, picture.y), bitmap.size()), bitmap);
+    }
   }
   switch (layout.drawing()) {
     case Drawing::kSingleModule:

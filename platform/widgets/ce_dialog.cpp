@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/widgets/ce_drawing.h"
+#include "platform/widgets/control_text_fit.h"
 
 namespace kelvor::platform {
 namespace {
@@ -128,6 +129,7 @@ void CeDialog::setControlText(int id, const QString& text) {
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
     g->setTitle(text);
   }
+  if (w && isVisible()) FitControlText(*w);
 }
 
 void CeDialog::setControlImage(int id, const QImage& image) {
@@ -170,6 +172,8 @@ void CeDialog::paintEvent(QPaintEvent*) {
 void CeDialog::showEvent(QShowEvent* event) {
   if (!OpenDialogs().empty() && OpenDialogs().back() == this) return QDialog::showEvent(event);
   OpenDialogs().push_back(this);
+  // The dialogs' texts come in every language, and their controls were measured for English.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) FitControlText(*w);
   QDialog::showEvent(event);
 }
 
