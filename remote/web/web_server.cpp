@@ -134,7 +134,7 @@ void WebServer::Routes() {
   s.set_post_routing_handler([tls](const httplib::Request&, httplib::Response& res) {
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_header("X-Frame-Options", "DENY");
-    res.set_header("Referrer-Policy", "no-referrer");
+    res.set_header("Referrer-Policy", "same-origin");
     res.set_header("Content-Security-Policy",
                    "default-src 'self'; img-src 'self' blob:; media-src 'self' data:; "
                    "frame-ancestors 'none'; form-action 'self'; base-uri 'none'");
