@@ -144,6 +144,20 @@ void WebServer::Routes() {
 
   // Everything but the login needs a live session; pages are sent to the login, data refused.
   s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    // A body too long to take, or a length that is no number, is refused before it is read.
+    if (req.has_header("Content-Length")) {
+      const std::string length = req.get_header_value("Content-Length");
+      const bool number = !length.empty() && length.size() <= 9 &&
+                          length.find_first_not_of("0123456789") == std::string::npos;
+      if (!number) {
+        Refuse(res, 400, "bad Content-Length\n");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      if (std::stoul(length) > kBodyLimit) {
+        Refuse(res, 413, "request body too long\n");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+    }
     const std::string& path = req.path;
     if (path == "/login" || path == "/style.css")
       return httplib::Server::HandlerResponse::Unhandled;
