@@ -1,11 +1,11 @@
 #include "remote/web/panel_files.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
 #include "common/utf.h"
 #include "remote/web/json_writer.h"
+#include "remote/web/screen_picture.h"
 #include "tools/kelvor-logs/log_exports.h"
 
 namespace kelvor::web {
@@ -72,11 +72,7 @@ QByteArray GraphPng(const std::filesystem::path& storageRoot, int hours, const Q
     }
     QPainter(&picture).drawImage(0, plot.height() * i, plot);
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return png;
+  return PngBytes(picture);
 }
 
 }  // namespace kelvor::web

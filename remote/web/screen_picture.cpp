@@ -22,7 +22,10 @@ QByteArray MainScreenPng(const std::filesystem::path& storageRoot,
   scene.shared.windows.TakeLayout();
   if (!snapshot.linkConnected) scene.shared.link.linkAlive.store(0);
   shot::ShotPanel panel(scene, shot::ShotOptions{});
-  const QImage picture = panel.MainScreen();
+  return PngBytes(panel.MainScreen());
+}
+
+QByteArray PngBytes(const QImage& picture) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);

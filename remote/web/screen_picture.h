@@ -4,6 +4,7 @@
 // Qt's widgets live on the main thread, so this runs there.
 
 #include <QByteArray>
+#include <QImage>
 #include <filesystem>
 
 #include "common/status_stream/stream_messages.h"
@@ -13,5 +14,8 @@ namespace kelvor::web {
 // The 640 x 480 main screen as PNG bytes, in the snapshot's language and units.
 QByteArray MainScreenPng(const std::filesystem::path& storageRoot,
                          const status_stream::Snapshot& snapshot);
+
+// A picture as the bytes of a PNG file, as the page serves every picture.
+QByteArray PngBytes(const QImage& picture);
 
 }  // namespace kelvor::web
