@@ -57,6 +57,7 @@
       cell(row, v.label);
       cell(row, v.value + (v.unit ? ' ' + v.unit : ''), 'value');
     });
+    $('plenum-unit').textContent = s.plenums.length ? s.plenums[0].unit : '';
     fill($('plenums').tBodies[0], s.plenums, (row, p) => {
       cell(row, p.label);
       cell(row, p.temperature + ' ' + p.unit, 'value');
@@ -106,8 +107,14 @@
   }
 
   function showGraph() {
+    $('graph').hidden = false;
+    $('graph-missing').hidden = true;
     $('graph').src = '/graph-' + graphHours + '.png?t=' + Date.now();
   }
+  $('graph').addEventListener('error', () => {
+    $('graph').hidden = true;
+    $('graph-missing').hidden = false;
+  });
 
   document.querySelectorAll('[data-sort]').forEach((b) =>
     b.addEventListener('click', () => {
