@@ -6,6 +6,7 @@
 #include "panel/link/shared_bytes.h"
 #include "panel/link/status_offsets.h"
 #include "panel/link/status_vocabulary.h"
+#include "panel/screens/plenum_window.h"
 #include "panel/screens/status_bar_message.h"
 #include "remote/web/json_writer.h"
 
@@ -27,8 +28,6 @@ constexpr unsigned kTextTotalTonnes = 284;
 constexpr unsigned kTextDry = 443;
 constexpr unsigned kTextCool = 444;
 constexpr unsigned kTextUnload = 445;
-
-constexpr int kFanHeatersOfCount[] = {1, 2, 3, 4, 6};
 
 // The panel's texts that the page's own headings and buttons show (data-text in the page).
 constexpr unsigned kPageTexts[] = {
@@ -110,8 +109,7 @@ std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text
                  Label(text, s.siUnits() ? kTextTotalTonnes : kTextTotalBushels)));
   out.Raw("values", values.str());
 
-  const uint8_t countIndex = s.image[link::status::kFanHeaterCountIndex];
-  const int fanHeaters = kFanHeatersOfCount[countIndex < 5 ? countIndex : 0];
+  const int fanHeaters = screens::PlenumPanelCount(image);
   JsonArray plenums;
   for (int n = 1; n <= fanHeaters; ++n) {
     const std::string suffix = "_" + std::to_string(n);
@@ -120,13 +118,16 @@ std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text
                              s.siUnits());
     };
     const link::ShownValue temperature = shown("plenum_temperature");
-    plenums.Raw(JsonObject()
-                    .Text("label", Label(text, kTextPlenum1 - static_cast<unsigned>(n - 1)))
-                    .Number("temperature", temperature.value)
-                    .Number("setpoint", shown("plenum_setpoint").value)
-                    .Text("unit", temperature.unit)
-                    .Number("state", shown("fan_heater_state").value)
-                    .str());
+    JsonObject plenum;
+    plenum.Text("label", Label(text, kTextPlenum1 - static_cast<unsigned>(n - 1)))
+        .Number("temperature", temperature.value)
+        .Number("setpoint", shown("plenum_setpoint").value)
+        .Text("unit", temperature.unit);
+    if (const auto state = screens::ShownPlenumState(image, n)) {
+      plenum.Text("state", Label(text, state->text))
+          .Text("stateColour", state->colour.name().toStdString());
+    }
+    plenums.Raw(plenum.str());
   }
   out.Raw("plenums", plenums.str());
 

@@ -66,6 +66,8 @@
       cell(row, p.label);
       cell(row, p.temperature + ' ' + p.unit, 'value');
       cell(row, p.setpoint + ' ' + p.unit, 'value');
+      const state = cell(row, p.state || '');
+      if (p.stateColour) state.style.color = p.stateColour;
     });
     const timers = $('batch-timers');
     timers.hidden = !s.batchTimers;
