@@ -143,12 +143,22 @@ test('the history export and a log CSV download are the panel\'s own files', asy
   const exported = fs.readFileSync(await (await exportDownload).path(), 'latin1');
   assert.match(exported, /^0E05.*;MAIN I\/O;.*;.*;\n/);
 
-  await until('a short-term log record', () =>
-    fs.existsSync(path.join(root, 'Hard Disk', 'ShortTermDataLog')));
-  const csvDownload = page.waitForEvent('download');
-  await page.click('#csv-short');
+  const toolCsv = () => {
+    try {
+      return execFileSync(bin('kelvor-logs'), ['short', root], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    } catch {
+      return null;
+    }
+  };
+  await until('a short-term log record', () => (toolCsv() || '').split('\n').length > 2);
+  // From a page of its own: Chromium holds back a tab's second download as an unasked-for one.
+  const logs = await page.context().newPage();
+  await logs.goto(url('/'));
+  const csvDownload = logs.waitForEvent('download');
+  await logs.click('#csv-short');
   const csv = fs.readFileSync(await (await csvDownload).path(), 'utf8').split('\n');
-  const tool = execFileSync(bin('kelvor-logs'), ['short', root], { encoding: 'utf8' }).split('\n');
+  await logs.close();
+  const tool = toolCsv().split('\n');
   assert.ok(csv.length > 2, 'a header and records');
   // The panel may log another record between the two reads; what was downloaded is the same.
   assert.deepEqual(tool.slice(0, csv.length - 1), csv.slice(0, csv.length - 1));
