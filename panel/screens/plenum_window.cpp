@@ -202,6 +202,12 @@ PlenumState PlenumStateOf(const link::SharedBytes& image, int n, PlenumStateRule
   return {kTextBurningHigh, kRed};
 }
 
+std::optional<PlenumState> ShownPlenumState(const link::SharedBytes& image, int n) {
+  const Layout* layout = LayoutOf(PlenumPanelCount(image));
+  if (!layout) return std::nullopt;
+  return PlenumStateOf(image, n, layout->rule);
+}
+
 PlenumWindow::PlenumWindow(QWidget* parent, const WindowPlace& place,
                            const link::SharedBytes& image, const std::atomic<uint8_t>& siUnits,
                            TextOf text)

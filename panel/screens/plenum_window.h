@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "panel/link/shared_bytes.h"
 #include "panel/screens/screen_text.h"
@@ -18,6 +19,9 @@ struct PlenumState {
 };
 enum class PlenumStateRule { kByBits, kByTemperature };
 PlenumState PlenumStateOf(const link::SharedBytes& image, int n, PlenumStateRule rule);
+// The state the window shows for fan/heater #n, by the rule of the dryer's layout; none where
+// the window shows no state (a dryer drawn in one panel).
+std::optional<PlenumState> ShownPlenumState(const link::SharedBytes& image, int n);
 
 // The panels the dryer's fan/heaters are drawn in: 1, 2, 3, 4 or 6.
 int PlenumPanelCount(const link::SharedBytes& image);
