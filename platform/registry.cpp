@@ -43,6 +43,9 @@ std::optional<std::vector<uint8_t>> RegistryKey::QueryBinary(std::string_view na
 
 bool RegistryKey::SetBinary(std::string_view name, std::span<const uint8_t> bytes) const {
   std::error_code ec;
+  // QSettings reads the file before it writes it: a named pipe in its place would hold the
+  // window thread for good.
+  if (std::filesystem::exists(file_, ec) && !Exists()) return false;
   if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
   QSettings settings(FileName(file_), QSettings::IniFormat);
   settings.setValue(Key(name), QByteArray(reinterpret_cast<const char*>(bytes.data()),

@@ -200,6 +200,20 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
   }
 }
 
+// A named pipe in the history's place would hold the writer in its first read: it is no
+// history, so it goes aside like any foreign file.
+TEST_F(HistoryTest, APipeInTheHistorysPlaceIsMovedAsideWithoutWaitingOnIt) {
+  ASSERT_EQ(::mkfifo((root.path() / "Hard Disk/ShutdownHistoryDB").c_str(), 0600), 0);
+  ASSERT_TRUE(history.InitShutdownHistory().ok());
+  ASSERT_TRUE(history.RecordShutdown(Record(u"0E05 A", u"MAIN I/O", kMorning)).ok());
+  EXPECT_EQ(Count(history), 1u);
+  EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"),
+            (std::vector<std::string>{"ShutdownHistoryDB",
+                                      "ShutdownHistoryDB.damaged-2015-10-03_07-05-00"}));
+  EXPECT_TRUE(std::filesystem::is_fifo(root.path() /
+                                       "Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00"));
+}
+
 TEST_F(HistoryTest, ADamagedFileFoundByARecordIsMovedAsideEvenWithoutARestart) {
   ASSERT_TRUE(history.RecordShutdown(Record(u"0E05 A", u"MAIN I/O", kMorning)).ok());
   root.Write("Hard Disk/ShutdownHistoryDB", std::string(2048, '\x01'));
