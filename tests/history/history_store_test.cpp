@@ -172,6 +172,8 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
   struct Case {
     const char* what;
     std::string bytes;
+    // A named pipe in the file's place, which would hold the writer in its first read.
+    bool pipe = false;
   };
   const Case cases[] = {
       {"not a database", std::string(3000, '\x5A')},
@@ -182,36 +184,31 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
       {"a history in a file format this SQLite does not know",
        history500.substr(0, 44) + std::string("\0\0\0\x2C", 4) + history500.substr(48)},
       {"a history whose index no longer matches its records", HistoryWithAMismatchedIndex(clock)},
+      {"a named pipe", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& name : FilesStartingWith("Hard Disk", "ShutdownHistoryDB")) {
       std::filesystem::remove(root.path() / "Hard Disk" / name);
     }
-    root.Write("Hard Disk/ShutdownHistoryDB", c.bytes);
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo((root.path() / "Hard Disk/ShutdownHistoryDB").c_str(), 0600), 0);
+    } else {
+      root.Write("Hard Disk/ShutdownHistoryDB", c.bytes);
+    }
     ASSERT_TRUE(history.InitShutdownHistory().ok());
     ASSERT_TRUE(history.RecordShutdown(Record(u"0E05 A", u"MAIN I/O", kMorning)).ok());
     EXPECT_EQ(Count(history), 1u);
     EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"),
               (std::vector<std::string>{"ShutdownHistoryDB",
                                         "ShutdownHistoryDB.damaged-2015-10-03_07-05-00"}));
-    EXPECT_EQ(root.Read("Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00"), c.bytes)
-        << "kept as it was";
+    const std::string aside = "Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00";
+    if (c.pipe) {
+      EXPECT_TRUE(std::filesystem::is_fifo(root.path() / aside));
+    } else {
+      EXPECT_EQ(root.Read(aside), c.bytes) << "kept as it was";
+    }
   }
-}
-
-// A named pipe in the history's place would hold the writer in its first read: it is no
-// history, so it goes aside like any foreign file.
-TEST_F(HistoryTest, APipeInTheHistorysPlaceIsMovedAsideWithoutWaitingOnIt) {
-  ASSERT_EQ(::mkfifo((root.path() / "Hard Disk/ShutdownHistoryDB").c_str(), 0600), 0);
-  ASSERT_TRUE(history.InitShutdownHistory().ok());
-  ASSERT_TRUE(history.RecordShutdown(Record(u"0E05 A", u"MAIN I/O", kMorning)).ok());
-  EXPECT_EQ(Count(history), 1u);
-  EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"),
-            (std::vector<std::string>{"ShutdownHistoryDB",
-                                      "ShutdownHistoryDB.damaged-2015-10-03_07-05-00"}));
-  EXPECT_TRUE(std::filesystem::is_fifo(root.path() /
-                                       "Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00"));
 }
 
 TEST_F(HistoryTest, ADamagedFileFoundByARecordIsMovedAsideEvenWithoutARestart) {
