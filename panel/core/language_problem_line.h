@@ -11,7 +11,8 @@ namespace kelvor::core {
 
 inline constexpr char kLanguageProblemLineName[] = "LANGUAGE_PROBLEM_LINE";
 
-// Shows `problem` over the main window, or nothing when it is empty.
+// Shows `problem` over the main window, or removes the line when it is empty (after a language
+// change whose files are usable).
 void ShowLanguageProblemLine(QWidget* mainWindow, const std::string& problem);
 
 }  // namespace kelvor::core
