@@ -68,6 +68,7 @@ TEST(StringsFallback, AnUnusableFileIsNamedAndEnglishTextsAreShown) {
   const std::string de = "\\Hard Disk\\Languages\\DE\\GermanStrings.txt";
   const std::string en = "\\Hard Disk\\Languages\\EN\\EnglishStrings.txt";
   const std::string ownEnglish = ": the program's own English texts are shown.";
+  const std::string germanDamaged = de + " is damaged or empty: English texts are shown.";
   struct Case {
     const char* name;
     Content german, english;
@@ -77,18 +78,14 @@ TEST(StringsFallback, AnUnusableFileIsNamedAndEnglishTextsAreShown) {
   } cases[] = {
       {"both good", Content::kGood, Content::kGood, "German", u"de 1", ""},
       {"german missing", Content::kMissing, Content::kGood, "German", u"en 1", ""},
-      {"german empty", Content::kEmpty, Content::kGood, "German", u"en 1",
-       de + " is damaged or empty: English texts are shown."},
+      {"german empty", Content::kEmpty, Content::kGood, "German", u"en 1", germanDamaged},
       {"german only its mark", Content::kMarkOnly, Content::kGood, "German", u"en 1",
-       de + " is damaged or empty: English texts are shown."},
+       germanDamaged},
       {"german without a line end", Content::kNoLineEnd, Content::kGood, "German", u"en 1",
-       de + " is damaged or empty: English texts are shown."},
-      {"german in UTF-8", Content::kUtf8, Content::kGood, "German", u"en 1",
-       de + " is damaged or empty: English texts are shown."},
-      {"german a named pipe", Content::kPipe, Content::kGood, "German", u"en 1",
-       de + " is damaged or empty: English texts are shown."},
-      {"german a folder", Content::kFolder, Content::kGood, "German", u"en 1",
-       de + " is damaged or empty: English texts are shown."},
+       germanDamaged},
+      {"german in UTF-8", Content::kUtf8, Content::kGood, "German", u"en 1", germanDamaged},
+      {"german a named pipe", Content::kPipe, Content::kGood, "German", u"en 1", germanDamaged},
+      {"german a folder", Content::kFolder, Content::kGood, "German", u"en 1", germanDamaged},
       {"both damaged", Content::kEmpty, Content::kPipe, "German", u"",
        de + " and " + en + " are damaged or empty" + ownEnglish},
       {"german missing, english damaged", Content::kMissing, Content::kUtf8, "German", u"",
