@@ -11,6 +11,8 @@
 #include "panel/link/status_offsets.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
+#include "platform/widgets/panel_text.h"
+#include "platform/widgets/text_record.h"
 
 namespace kelvor::core {
 namespace {
@@ -35,11 +37,8 @@ constexpr size_t kSplitLimit = 99;
 const QRect kCableArea(105, 65, 156, 11);
 const QRect kHelpButtonPlace(195, 125, 200, 50);
 
-QFont Font(int height, int weight) {
-  QFont f;
-  f.setPixelSize(height);
-  f.setWeight(static_cast<QFont::Weight>(weight));  // the panel's weights: 100 to 900
-  return f;
+platform::LineFont Font(int height, int weight) {
+  return {platform::FontFace::kDeviceDefault, height, weight};
 }
 
 QRect Box(int left, int top, int right, int bottom) {
@@ -130,10 +129,11 @@ void WarningWindow::paintClient(QPainter& p, const QSize& size) {
 }
 
 void WarningWindow::PaintConnectionLost(QPainter& p) {
-  p.setFont(Font(24, 700));
+  // The headline keeps left of the dryer's picture at x 250, at the top of its box.
   p.setPen(QColor(0, 0, 150));
-  p.drawText(Box(5, 5, 325, 50), Qt::AlignLeft | Qt::AlignVCenter,
-             QString::fromStdU16String(context_.texts.Text(kTextConnectionLost)));
+  platform::DrawPanelLine(p, Box(5, 5, 245, 50),
+                          QString::fromStdU16String(context_.texts.Text(kTextConnectionLost)),
+                          Font(24, 700), platform::LineAlign::kLeft);
   p.setPen(QPen(QColor(0, 125, 0), 10, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(105, 70, 255, 70);
   p.setPen(QPen(QColor(20, 50, 20), 1));
@@ -143,6 +143,8 @@ void WarningWindow::PaintConnectionLost(QPainter& p) {
   p.drawLine(105 + 10 * markerPosition_, 70, 120 + 10 * markerPosition_, 70);
   p.drawImage(30, 40, panelPicture_);
   p.drawImage(250, 20, dryerPicture_);
+  platform::RecordPicture(p, "panel", QRect(QPoint(30, 40), panelPicture_.size()), panelPicture_);
+  platform::RecordPicture(p, "dryer", QRect(QPoint(250, 20), dryerPicture_.size()), dryerPicture_);
 }
 
 void WarningWindow::PaintWarning(QPainter& p) {
@@ -155,8 +157,10 @@ void WarningWindow::PaintWarning(QPainter& p) {
   auto text = [this](unsigned number) {
     return QString::fromStdU16String(context_.texts.Text(number));
   };
-  auto centred = [&p](const QRect& box, const QString& s) {
-    p.drawText(box, Qt::AlignCenter, p.fontMetrics().elidedText(s, Qt::ElideRight, box.width()));
+  platform::LineFont font = Font(14, 300);
+  auto centred = [&p, &font](const QRect& box, const QString& s) {
+    platform::DrawPanelLine(p, box, s, font, platform::LineAlign::kCentre,
+                            platform::LineRow::kCentre);
   };
 
   p.drawImage(20, 1, triangle_);
@@ -167,7 +171,7 @@ void WarningWindow::PaintWarning(QPainter& p) {
   char16_t warningText[language::kWarningReturned + 1] = {};
   context_.texts.GetWarningText(node, warning, warningText);
   const WarningLines lines = WarningTextLines(warningText, node, warning);
-  p.setFont(Font(14, 300));
+  font = Font(14, 300);
   p.setPen(Qt::white);
   if (!lines.split) {
     centred(Box(0, 65, 600, 80), lines.first);
@@ -177,7 +181,7 @@ void WarningWindow::PaintWarning(QPainter& p) {
   }
 
   if (context_.state.blinkPhase) {
-    p.setFont(Font(grainShutdown ? 30 : 40, 900));
+    font = Font(grainShutdown ? 30 : 40, 900);
     p.setPen(grainShutdown || countingDown ? QColor(0, 0, 255) : QColor(255, 0, 0));
     if (grainShutdown) {
       centred(Box(50, 0, 575, 25), text(kTextGrainHeadline));
@@ -198,14 +202,14 @@ void WarningWindow::PaintWarning(QPainter& p) {
                                           status::kDryerGrainTemperature3};
     const uint8_t sensor = image.Get(status::kGrainTemperatureSensorSelection);
     const int grain = sensor <= 2 ? static_cast<int16_t>(image.U16LowFirst(kSensors[sensor])) : 0;
-    p.setFont(Font(20, 500));
+    font = Font(20, 500);
     p.setPen(QColor(0, 0, 100));
     // The dryer reports this temperature in °F whatever the panel's units.
     centred(Box(50, 28, 575, 50),
             QString("GRAIN TEMPERATURE: %1 %2 F").arg(grain).arg(QChar(0xB0)));
   }
 
-  p.setFont(Font(16, 900));
+  font = Font(16, 900);
   p.setPen(QColor(0, 255, 0));
   centred(Box(25, 200, 575, 225), text(kTextHelpHint));
 

@@ -6,6 +6,7 @@
 
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/panel_text.h"
 
 namespace kelvor::dialogs {
 
@@ -26,17 +27,11 @@ int ClientY(int y) {
 void DrawKeypadEntry(QPainter& painter, const QString& text) {
   const QRect box(150, ClientY(40), 398 - 150, 110 - 40);
   painter.fillRect(box, Qt::black);
-  // 60-pixel heavy digits; the panel's face is wider than the one the box was measured with,
-  // so a longer entry ("000 : 00") takes a smaller height rather than losing its first digits.
-  int height = 60;
-  QFont font = platform::PanelFont(platform::FontFace::kDeviceDefault, height, 900);
-  while (height > 20 && QFontMetrics(font).horizontalAdvance(text) > box.width()) {
-    height -= 2;
-    font = platform::PanelFont(platform::FontFace::kDeviceDefault, height, 900);
-  }
-  painter.setFont(font);
+  // 60-pixel heavy digits; a longer entry ("000 : 00") takes a smaller height rather than losing
+  // its first digits.
   painter.setPen(QColor(50, 0, 250));
-  painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
+  platform::DrawPanelLine(painter, box, text, {platform::FontFace::kDeviceDefault, 60, 900},
+                          platform::LineAlign::kRight, platform::LineRow::kCentre);
 }
 
 }  // namespace kelvor::dialogs

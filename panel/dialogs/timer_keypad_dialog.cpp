@@ -7,6 +7,7 @@
 #include "panel/dialogs/keypad_drawing.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/panel_text.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -133,10 +134,10 @@ void TimerKeypadDialog::paintEvent(QPaintEvent* event) {
       {kTextMaximum, limits.maximumFirst, limits.maximumSecond, 65},
       {kTextMinimum, limits.minimumFirst, limits.minimumSecond, 80},
   };
-  const QFont font = platform::PanelFont(platform::FontFace::kDeviceDefault, 15, 400);
-  painter.setFont(font);
+  const platform::LineFont font{platform::FontFace::kDeviceDefault, 15, 400};
   painter.setPen(Qt::black);
-  const int lineHeight = QFontMetrics(font).height();
+  const int lineHeight =
+      QFontMetrics(platform::PanelFont(font.face, font.height, font.weight)).height();
   for (const auto& line : lines) {
     // Exactly 21 characters, so a shorter text covers all of a longer one drawn before.
     QString text =
@@ -144,7 +145,7 @@ void TimerKeypadDialog::paintEvent(QPaintEvent* event) {
     text = text.leftJustified(21, QLatin1Char(' '), true);
     const QRect box(410, ClientY(line.y), width() - 410, lineHeight);
     painter.fillRect(box, palette().window());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    platform::DrawPanelLine(painter, box, text, font, platform::LineAlign::kLeft);
   }
   DrawKeypadEntry(painter, QString::asprintf(" %03d : %02d ", entry_.firstPart, entry_.secondPart));
 }

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/language/warning_detail_text.h"
 #include "platform/files.h"
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
@@ -33,15 +36,38 @@ constexpr const char* kRearDischargePictures[] = {
     "GRAPHIC_077_REAR_DISCHARGE_IMAGE_4.BMP",
 };
 
-// The picture stands 1:1 at the top left, clipped to 500 x 400; the list of the detail text
-// and the CLOSE button beside and below it.
+// The picture stands 1:1 at the top left, 500 x 400, whole: the list of the detail text stands
+// beside it under the CLOSE button (over the picture it hid the lower third, where the rear
+// discharge's grain level rises), its lines broken to its width so that nothing needs a
+// sideways scroll on the touch screen.
 constexpr platform::ControlTemplate kControls[] = {
     {kWarningHelpClose, ControlKind::kPushButton, "CLOSE", 297, 6, 57, 23},
-    {kWarningHelpList, ControlKind::kListBox, "", 6, 150, 286, 103},
+    {kWarningHelpList, ControlKind::kListBox, "", 297, 32, 57, 222},
 };
 
 constexpr platform::DialogTemplate kTemplate{kWarningHelpDialog, 360, 258,      "WARNING HELP",
                                              "System",           8,   kControls};
+
+// A line of the help text as rows that fit `width`: broken between words, and inside a word
+// longer than the row (German compounds) rather than cut.
+QStringList RowsOf(const QString& line, const QFont& font, int width) {
+  if (line.isEmpty()) return {line};
+  QTextLayout layout(line, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList rows;
+  layout.beginLayout();
+  for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+    row.setLineWidth(width);
+    // The indent of a line stays; a row it breaks into starts at its word.
+    QString text = line.mid(row.textStart(), row.textLength());
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    rows << (rows.isEmpty() ? text : text.trimmed());
+  }
+  layout.endLayout();
+  return rows;
+}
 
 QString Text(language::LanguageTexts& texts, unsigned number) {
   return QString::fromStdU16String(texts.Text(number));
@@ -78,6 +104,13 @@ WarningHelpDialog::WarningHelpDialog(QWidget* owner, language::LanguageTexts& te
     : platform::CeDialog(kTemplate, owner), texts_(texts), state_(state) {
   setCaption(Text(texts_, kTextHelpCaption));
   setControlText(kWarningHelpClose, Text(texts_, kTextClose));
+  auto* list = qobject_cast<QListWidget*>(control(kWarningHelpList));
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setTextElideMode(Qt::ElideNone);
+  // The narrow column takes the help text in the device's face a size smaller than the dialog's
+  // System, whose longer words would not fit its width.
+  list->setFont(platform::PanelFont(platform::FontFace::kDeviceDefault, 14, 400));
   state_.helpPictureFrame = 0;
   LoadPicture();
   LoadDetailText();
@@ -140,7 +173,11 @@ void WarningHelpDialog::LoadDetailText() {
     list->addItem(QString::fromStdString(cePath));
     return;
   }
-  for (const std::u16string& line : lines) list->addItem(QString::fromStdU16String(line));
+  const int width = list->width() - 2 * list->frameWidth() -
+                    list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 6;
+  for (const std::u16string& line : lines) {
+    list->addItems(RowsOf(QString::fromStdU16String(line), list->font(), width));
+  }
 }
 
 void WarningHelpDialog::onCommand(int id) {

@@ -1,5 +1,7 @@
 #include "panel/screens/batch_timer_panel.h"
 
+#include <cmath>
+
 #include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
@@ -24,6 +26,7 @@ struct TimerPlace {
   int minutesHeight, secondsHeight;
 };
 
+// clang-format off
 // Columns 2 and 3 are the same in both layouts.
 const TimerPlace kCool{status::kCoolTimerValue, status::kCoolTimerSetpoint, kCoolColour,
                        Box(120, 15, 220, 90), Box(220, 55, 280, 135), Box(126, 0, 259, 20), 66, 32};
@@ -36,6 +39,7 @@ const TimerPlace kHeatUpper{status::kHeatTimerValue, status::kHeatTimerSetpoint,
 const TimerPlace kLowHeatLower{status::kLowHeatTimerValue, status::kLowHeatTimerSetpoint,
                                kHeatColour, Box(0, 107, 70, 147), Box(75, 117, 150, 147),
                                Box(0, 87, 126, 107), 32, 20};
+// clang-format on
 
 constexpr int kSetpointHeight = 18, kSetpointWeight = 300;
 constexpr int kTimeWeight = 900;
@@ -56,14 +60,14 @@ void AddSetpoint(std::vector<BatchTimerText>& out, const link::SharedBytes& imag
 
 void AddTime(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
              const TimerPlace& t) {
-  out.push_back({t.minutes, Format(u"%d", {Num(image.Get(t.value))}), t.minutesHeight,
-                 kTimeWeight, t.colour, Align::kRight});
+  out.push_back({t.minutes, Format(u"%d", {Num(image.Get(t.value))}), t.minutesHeight, kTimeWeight,
+                 t.colour, Align::kRight});
   out.push_back({t.seconds, Format(u"%02d", {Num(image.Get(t.value + 1))}), t.secondsHeight,
                  kTimeWeight, t.colour, Align::kLeft});
 }
 
-void AddTimer(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
-              const TimerPlace& t, const TextOf& text) {
+void AddTimer(std::vector<BatchTimerText>& out, const link::SharedBytes& image, const TimerPlace& t,
+              const TextOf& text) {
   AddTime(out, image, t);
   AddSetpoint(out, image, t, text);
 }
@@ -88,6 +92,11 @@ bool DualPlenumMode(const link::SharedBytes& image) {
   return (image.Get(status::kDualMode) & status::kDualPlenumMode) != 0;
 }
 
+bool SplitHeat(const link::SharedBytes& image) {
+  constexpr uint8_t kSplitHeatMode = 3;
+  return DualPlenumMode(image) || image.Get(status::kDryingMode) == kSplitHeatMode;
+}
+
 bool AveragingIncomingMoisture(const link::SharedBytes& image) {
   return (image.Get(status::kDualMode) & kAveragingBit) &&
          (image.Get(status::kMoistureControl) & kSchemeBits) == kAveragingScheme &&
@@ -99,7 +108,7 @@ bool AveragingIncomingMoisture(const link::SharedBytes& image) {
 std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, const TextOf& text) {
   std::vector<BatchTimerText> out;
   out.reserve(14);
-  if (DualPlenumMode(image)) {
+  if (SplitHeat(image)) {
     AddTimer(out, image, kHeatUpper, text);
     AddTimer(out, image, kLowHeatLower, text);
   } else if (AveragingIncomingMoisture(image)) {
@@ -114,22 +123,27 @@ std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, cons
 }
 
 void DrawBatchTimerPanel(QPainter& p, const std::vector<BatchTimerText>& texts) {
-  FontSwitch fonts(p);
+  const auto draw = [&](const BatchTimerText& t, const QRect& box) {
+    return DrawTextInBox(
+        p, box, t.text,
+        {platform::FontFace::kDeviceDefault, t.height, t.weight, t.colour, t.align});
+  };
+  // A column's box of minutes reaches over the seconds of the column left of it, which a
+  // three-digit reading would cover: the seconds and setpoints are drawn first and the minutes
+  // keep to the right of them.
+  std::vector<QRectF> drawn;
   for (const BatchTimerText& t : texts) {
-    if (t.text.empty() || t.box.isEmpty()) continue;
-    fonts.Make(t.weight, t.height);
-    p.setPen(t.colour);
-    Qt::Alignment align = Qt::AlignTop;
-    switch (t.align) {
-      case Align::kLeft: align |= Qt::AlignLeft; break;
-      case Align::kCentre: align |= Qt::AlignHCenter; break;
-      case Align::kRight: align |= Qt::AlignRight; break;
+    if (t.align != Align::kRight) drawn.push_back(draw(t, t.box));
+  }
+  for (const BatchTimerText& t : texts) {
+    if (t.align != Align::kRight) continue;
+    QRect box = t.box;
+    for (const QRectF& ink : drawn) {
+      if (ink.intersects(QRectF(box)) && ink.center().x() < box.center().x()) {
+        box.setLeft(std::max(box.left(), static_cast<int>(std::ceil(ink.right())) + 2));
+      }
     }
-    p.save();
-    p.setClipRect(t.box, Qt::IntersectClip);
-    p.drawText(t.box, static_cast<int>(align) | Qt::TextSingleLine,
-               QString::fromStdU16String(t.text));
-    p.restore();
+    draw(t, box);
   }
 }
 

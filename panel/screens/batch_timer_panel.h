@@ -31,6 +31,10 @@ struct BatchTimerText {
 // The dual plenum temperature mode: bit 1 of the dual-mode byte.
 bool DualPlenumMode(const link::SharedBytes& image);
 
+// The timers' split layout, high heat over low heat: the dual plenum bit, or drying mode 3,
+// where the window's HI HEAT and LO HEAT buttons stand over the single layout's heat minutes.
+bool SplitHeat(const link::SharedBytes& image);
+
 // While the dryer averages the incoming moisture before a batch (dual-mode bit 6, control scheme
 // 6, and neither the top conveyor stop bit of motion byte A nor the heat or low heat timer's
 // running bit), the heat column shows "AVERAGING INCOMING MOISTURE" instead of its time.

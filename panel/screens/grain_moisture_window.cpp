@@ -13,14 +13,17 @@ const QColor kLightCyan(100, 250, 250), kYellow(255, 255, 0), kOlive(200, 200, 0
     kTeal(80, 200, 200), kGrey(150, 150, 150);
 
 TextStyle Style(int height, int weight, QColor colour, Align align = Align::kCentre) {
-  return {platform::FontFace::kTahoma, height, weight, colour, align};
+  return {platform::FontFace::kDeviceDefault, height, weight, colour, align};
 }
 
-// A label on an opaque background when it names the current choice.
+// A label on an opaque background (its text's cell) when it names the current choice.
 void Label(QPainter& p, const QRect& box, const char* text, bool current, QColor colour) {
-  if (current) p.fillRect(box, colour);
-  DrawTextInBox(p, box, QString(text).toStdU16String(),
-                Style(14, 200, current ? Qt::black : colour));
+  const std::u16string words = QString(text).toStdU16String();
+  if (current) {
+    DrawTextInBox(p, box, words, Style(14, 200, Qt::black), colour);
+  } else {
+    DrawTextInBox(p, box, words, Style(14, 200, colour));
+  }
 }
 
 }  // namespace
@@ -131,9 +134,11 @@ void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
                   Style(14, 200, kOlive));
   }
   auto grainLabel = [&](const QRect& box, const char* text, int view) {
-    if (grainView_ == view) p.fillRect(box, kYellow);
-    DrawTextInBox(p, box, QString(text).toStdU16String(),
-                  Style(14, 200, grainView_ == view ? QColor(Qt::black) : kOlive));
+    if (grainView_ == view) {
+      Label(p, box, text, true, kYellow);
+    } else {
+      Label(p, box, text, false, kOlive);
+    }
   };
   grainLabel(Box(0, 80, 50, 95), "   IN   ", 1);
   grainLabel(Box(0, 100, 50, 115), "  OUT  ", 2);

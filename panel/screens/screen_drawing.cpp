@@ -1,22 +1,34 @@
 #include "panel/screens/screen_drawing.h"
 
+#include "platform/widgets/panel_text.h"
+
 namespace kelvor::screens {
 
-void DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
-                   const TextStyle& style) {
-  if (text.empty() || box.isEmpty()) return;
-  p.setFont(platform::PanelFont(style.face, style.height, style.weight));
+namespace {
+
+QRectF DrawLineOfText(QPainter& p, const QRect& box, const std::u16string& text,
+                      const TextStyle& style, std::optional<QColor> background) {
+  if (text.empty() || box.isEmpty()) return {};
+  constexpr platform::LineAlign kAligns[] = {platform::LineAlign::kLeft,
+                                             platform::LineAlign::kCentre,
+                                             platform::LineAlign::kRight};
   p.setPen(style.colour);
-  Qt::Alignment align = Qt::AlignTop;
-  switch (style.align) {
-    case Align::kLeft: align |= Qt::AlignLeft; break;
-    case Align::kCentre: align |= Qt::AlignHCenter; break;
-    case Align::kRight: align |= Qt::AlignRight; break;
-  }
-  p.save();
-  p.setClipRect(box, Qt::IntersectClip);
-  p.drawText(box, static_cast<int>(align) | Qt::TextSingleLine, QString::fromStdU16String(text));
-  p.restore();
+  return platform::DrawPanelLine(p, box, QString::fromStdU16String(text),
+                                 {style.face, style.height, style.weight},
+                                 kAligns[static_cast<int>(style.align)], platform::LineRow::kTop,
+                                 background);
+}
+
+}  // namespace
+
+QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
+                     const TextStyle& style) {
+  return DrawLineOfText(p, box, text, style, std::nullopt);
+}
+
+QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
+                     const TextStyle& style, const QColor& background) {
+  return DrawLineOfText(p, box, text, style, background);
 }
 
 void DrawLine(QPainter& p, int x1, int y1, int x2, int y2) {

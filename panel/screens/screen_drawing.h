@@ -29,9 +29,14 @@ struct TextStyle {
   Align align = Align::kLeft;
 };
 
-// Draws one line of text at the top of the box, transparently, cut off at the box's edges.
-void DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
-                   const TextStyle& style);
+// Draws one line of text at the top of the box, transparently, placed and fitted as every panel
+// text is (platform/widgets/panel_text.h). Returns the ink drawn.
+QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
+                     const TextStyle& style);
+// The same on an opaque background: the text's cell (its advance by its height) is filled
+// with `background` first.
+QRectF DrawTextInBox(QPainter& p, const QRect& box, const std::u16string& text,
+                     const TextStyle& style, const QColor& background);
 
 // A line from (x1, y1) to (x2, y2), the end point included.
 void DrawLine(QPainter& p, int x1, int y1, int x2, int y2);

@@ -28,15 +28,19 @@ void PaintSingleModuleOverlay(QPainter& p, const DryerPictureInputs& in, const T
 
   OverlayWriter w(p, platform::FontFace::kTahoma);
   if (in.dryingMode == 1) {
-    w.Write(Box(1, 30, 80, 50), 12, 500, kBatchLabelBlue, text(kTextStagedLabel));
-    w.Write(Box(1, 55, 80, 75), 12, 500, kBatchLabelBlue, text(kTextBatchLabel));
-    w.Write(Box(1, 40, 80, 70), 18, 500, kBatchGreen, TenthsText(in.firstBatchPercentage) + u"%");
-    w.Write(Box(1, 65, 80, 95), 18, 500, kBatchGreen, TenthsText(in.secondBatchPercentage) + u"%");
+    // The two batch labels stand side by side above the top conveyor: stacked at its left end
+    // they covered the conveyor.
+    w.Write(Box(1, 2, 80, 22), 12, 500, kBatchLabelBlue, text(kTextStagedLabel));
+    w.Write(Box(81, 2, 160, 22), 12, 500, kBatchLabelBlue, text(kTextBatchLabel));
+    w.Write(Box(1, 13, 80, 43), 18, 500, kBatchGreen, TenthsText(in.firstBatchPercentage) + u"%");
+    w.Write(Box(81, 13, 160, 43), 18, 500, kBatchGreen,
+            TenthsText(in.secondBatchPercentage) + u"%");
   }
   w.Write(Box(192, 40, 250, 60), 16, 500, kMoistureGreen, TenthsText(in.incomingMoisture) + u"%");
   w.Write(Box(195, 200, 250, 220), 16, 500, kYellow,
-          in.grainTemperatureHidden() ? text(kTextGrainTemperatureNotShown)
-                                      : TemperatureText(in.grainTemperature[0], true, true, in.siUnits));
+          in.grainTemperatureHidden()
+              ? text(kTextGrainTemperatureNotShown)
+              : TemperatureText(in.grainTemperature[0], true, true, in.siUnits));
   w.Write(Box(180, 280, 250, 300), 12, 500, kGreen, MoistureControlLine(in, text));
   const ColouredLine control = ControlStateLine(in, text);
   w.Write(Box(180, 290, 250, 310), 12, 500, control.colour, control.text);
@@ -54,7 +58,8 @@ void PaintSingleModuleOverlay(QPainter& p, const DryerPictureInputs& in, const T
   if (MoistureReading(in)) {
     w.Write(Box(165, 395, 250, 415), 16, 500, kSetpointYellow,
             u"SP " + TenthsText(in.moistureSetpoint) + u"%");
-    w.Write(Box(0, 335, 140, 415), 75, 900, kGreen, TenthsText(in.dischargedMoisture), Align::kRight);
+    w.Write(Box(0, 335, 140, 415), 75, 900, kGreen, TenthsText(in.dischargedMoisture),
+            Align::kRight);
     w.Write(Box(140, 345, 230, 385), 30, 700, kGreen, u"%");
     return;
   }

@@ -35,15 +35,21 @@ void PaintThreeModuleOverlay(QPainter& p, const DryerPictureInputs& in, const Te
       w.Write(Box(145, 230, 245, 250), 16, 600, kYellow,
               LabelledTemperature(text, kTextSetpoint, in.grainSetpoint, in.siUnits, u": "));
     } else if (in.dryingMode == 3) {
-      w.Write(Box(145, 180, 245, 200), 16, 600, kYellow,
-              LabelledTemperature(text, kTextGrainHighLabel, in.grainHighSetpoint, in.siUnits, u": "));
-      w.Write(Box(145, 230, 245, 250), 16, 600, kYellow,
-              LabelledTemperature(text, kTextGrainLowLabel, in.grainLowSetpoint, in.siUnits, u": "));
+      // Above the logo at (152, 165), which the high setpoint's row ran across.
+      w.Write(
+          Box(145, 148, 245, 168), 16, 600, kYellow,
+          LabelledTemperature(text, kTextGrainHighLabel, in.grainHighSetpoint, in.siUnits, u": "));
+      w.Write(
+          Box(145, 230, 245, 250), 16, 600, kYellow,
+          LabelledTemperature(text, kTextGrainLowLabel, in.grainLowSetpoint, in.siUnits, u": "));
     }
   } else {
     w.Write(Box(145, 365, 245, 385), 16, 800, kYellow, SetpointLine(in, text));
   }
-  w.Write(Box(145, 240, 245, 260), 16, 500, kBlue, SamplerLine(in, text));
+  // Under a grain setpoint shown at (145, 230) the sampler's line stands a little lower: the
+  // two rows are ten pixels apart for 16-pixel texts.
+  const int samplerTop = GrainSetpointsShown(in) ? 246 : 240;
+  w.Write(Box(145, samplerTop, 245, samplerTop + 20), 16, 500, kBlue, SamplerLine(in, text));
   w.Write(Box(145, 260, 245, 280), 16, 500, kGreen, MoistureControlLine(in, text));
   const ColouredLine control = ControlStateLine(in, text);
   w.Write(Box(145, 275, 245, 295), 16, 500, control.colour, control.text);

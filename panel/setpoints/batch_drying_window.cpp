@@ -125,7 +125,7 @@ void BatchDryingWindow::paintClient(QPainter& p, const QSize& size) {
   language::LanguageTexts& texts = context_.texts;
   screens::DrawBatchTimerPanel(
       p, screens::BatchTimerTexts(image, [&texts](unsigned n) { return texts.Text(n); }));
-  const bool dual = screens::DualPlenumMode(image);
+  const bool dual = screens::SplitHeat(image);
   p.setPen(QPen(kDividerGrey, 3));
   for (int x : kColumnDividers) screens::DrawLine(p, x, 0, x, kDividerBottom);
   if (dual) screens::DrawLine(p, 0, kDualDividerY, kFirstColumnRight, kDualDividerY);

@@ -14,6 +14,7 @@
 #include "panel/setpoints/wrap_text.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/panel_text.h"
 
 namespace kelvor::setpoints {
 namespace {
@@ -155,10 +156,15 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
     const size_t offset = link::EntryOf(item.setting).sourceOffset;
     DrawLine(p, 215, item.labelY, TextOf(context_, kTextPressToChange), kBlue);
     p.setPen(kRed);
-    p.drawText(QRect(215, item.minutesY, 85, 15), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::asprintf("%03d ", image.Get(offset)) + TextOf(context_, kTextMinutes));
-    p.drawText(QRect(215, item.minutesY + 15, 85, 15), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::asprintf("%02d ", image.Get(offset + 1)) + TextOf(context_, kTextSeconds));
+    const platform::LineFont font{platform::FontFace::kDeviceDefault, 13, 400};
+    platform::DrawPanelLine(
+        p, QRect(215, item.minutesY, 85, 15),
+        QString::asprintf("%03d ", image.Get(offset)) + TextOf(context_, kTextMinutes), font,
+        platform::LineAlign::kLeft, platform::LineRow::kCentre);
+    platform::DrawPanelLine(
+        p, QRect(215, item.minutesY + 15, 85, 15),
+        QString::asprintf("%02d ", image.Get(offset + 1)) + TextOf(context_, kTextSeconds), font,
+        platform::LineAlign::kLeft, platform::LineRow::kCentre);
   }
   const auto defaultLine = [&](int minutes) {
     return TextOf(context_, kTextDefault) + QString::asprintf(" = %d ", minutes) +

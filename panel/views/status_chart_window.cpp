@@ -1,5 +1,6 @@
 #include "panel/views/status_chart_window.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 
@@ -40,6 +41,17 @@ std::u16string U16(const QString& s) {
 
 QRect Band(int left, int top, int right, int bottom) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The logger's word has the window's right edge beside it: a word wider than its column in
+// some language takes that room rather than a smaller size.
+QRect LoggerBand(int top, int bottom, const std::u16string& text, const TextStyle& style,
+                 int windowWidth) {
+  const QFontMetricsF metrics(platform::PanelFont(style.face, style.height, style.weight));
+  const int right = metrics.horizontalAdvance(QString::fromStdU16String(text)) > 391 - 363 - 2
+                        ? std::max(391, windowWidth)
+                        : 391;
+  return Band(363, top, right, bottom);
 }
 
 }  // namespace
@@ -148,7 +160,7 @@ void StatusChartWindow::OnScrollAction(int action) {
   scroll_->setSliderPosition(static_cast<int>(position_));
 }
 
-void StatusChartWindow::paintClient(QPainter& p, const QSize&) {
+void StatusChartWindow::paintClient(QPainter& p, const QSize& size) {
   const bool si = siUnits_.load(std::memory_order_relaxed) != 0;
   TextStyle header{platform::FontFace::kDeviceDefault, 14, 400, Qt::white, Align::kCentre};
   for (const Column& c : kColumns) {
@@ -161,14 +173,16 @@ void StatusChartWindow::paintClient(QPainter& p, const QSize&) {
 
   TextStyle logger{platform::FontFace::kTahoma, 12, 300, kBlue, Align::kCentre};
   if (logger_.loggingActive()) {
-    screens::DrawTextInBox(p, Band(363, 0, 391, 15), text_(kTextLoggerOn), logger);
+    const std::u16string on = text_(kTextLoggerOn);
+    screens::DrawTextInBox(p, LoggerBand(0, 15, on, logger, size.width()), on, logger);
     const uint8_t fill = logger_.fillLevel();
-    screens::DrawTextInBox(p, Band(363, 15, 391, 30),
-                           fill > 99 ? text_(kTextLogFull) : U16(QString::asprintf("%d%%", fill)),
-                           logger);
+    const std::u16string level =
+        fill > 99 ? text_(kTextLogFull) : U16(QString::asprintf("%d%%", fill));
+    screens::DrawTextInBox(p, LoggerBand(15, 30, level, logger, size.width()), level, logger);
   } else {
     logger.colour = kDarkRed;
-    screens::DrawTextInBox(p, Band(363, 0, 391, 15), text_(kTextLoggerOff), logger);
+    const std::u16string off = text_(kTextLoggerOff);
+    screens::DrawTextInBox(p, LoggerBand(0, 15, off, logger, size.width()), off, logger);
   }
 
   // The rows of the page that the scroll state names, oldest at the top.

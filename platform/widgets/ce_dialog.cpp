@@ -5,14 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 #include <vector>
 
 #include "platform/widgets/ce_drawing.h"
+#include "platform/widgets/control_text_fit.h"
 
 namespace kelvor::platform {
 namespace {
@@ -52,23 +53,30 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
         w = b;
         break;
       }
-      case ControlKind::kStaticText: w = new QLabel(text, this); break;
+      case ControlKind::kStaticText:
+        w = new QLabel(text, this);
+        break;
       case ControlKind::kCentredText: {
         auto* l = new QLabel(text, this);
         l->setAlignment(Qt::AlignCenter);
         w = l;
         break;
       }
-      case ControlKind::kStaticImage: w = new QLabel(this); break;
+      case ControlKind::kStaticImage:
+        w = new QLabel(this);
+        break;
       case ControlKind::kReadOnlyEdit: {
         auto* e = new QLineEdit(text, this);
         e->setReadOnly(true);
         w = e;
         break;
       }
-      case ControlKind::kListBox: w = new QListWidget(this); break;
+      case ControlKind::kListBox:
+        w = new QListWidget(this);
+        break;
       case ControlKind::kListView: {
-        auto* list = new QTreeWidget(this);
+        // The rows come from the dialog's model, which reads only those it shows.
+        auto* list = new QTreeView(this);
         list->setRootIsDecorated(false);
         list->setItemsExpandable(false);
         list->setUniformRowHeights(true);
@@ -78,10 +86,18 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
         w = list;
         break;
       }
-      case ControlKind::kGroupBox: w = new QGroupBox(text, this); break;
-      case ControlKind::kRadioButton: w = new QRadioButton(text, this); break;
-      case ControlKind::kCheckBox: w = new QCheckBox(text, this); break;
-      case ControlKind::kProgressBar: w = new QProgressBar(this); break;
+      case ControlKind::kGroupBox:
+        w = new QGroupBox(text, this);
+        break;
+      case ControlKind::kRadioButton:
+        w = new QRadioButton(text, this);
+        break;
+      case ControlKind::kCheckBox:
+        w = new QCheckBox(text, this);
+        break;
+      case ControlKind::kProgressBar:
+        w = new QProgressBar(this);
+        break;
     }
     w->setObjectName(QString::number(c.id));
     w->setProperty("controlId", c.id);
@@ -91,7 +107,9 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
 }
 
 // A dialog destroyed while shown leaves the list of open dialogs too.
-CeDialog::~CeDialog() { std::erase(OpenDialogs(), this); }
+CeDialog::~CeDialog() {
+  std::erase(OpenDialogs(), this);
+}
 
 QWidget* CeDialog::control(int id) const {
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -111,6 +129,7 @@ void CeDialog::setControlText(int id, const QString& text) {
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
     g->setTitle(text);
   }
+  if (w && isVisible()) FitControlText(*w);
 }
 
 void CeDialog::setControlImage(int id, const QImage& image) {
@@ -138,7 +157,9 @@ CeDialog* CeDialog::OpenDialog(int resource) {
   return nullptr;
 }
 
-void CeDialog::onCommand(int id) { emit commandSent(id); }
+void CeDialog::onCommand(int id) {
+  emit commandSent(id);
+}
 
 void CeDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -151,6 +172,8 @@ void CeDialog::paintEvent(QPaintEvent*) {
 void CeDialog::showEvent(QShowEvent* event) {
   if (!OpenDialogs().empty() && OpenDialogs().back() == this) return QDialog::showEvent(event);
   OpenDialogs().push_back(this);
+  // The dialogs' texts come in every language, and their controls were measured for English.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) FitControlText(*w);
   QDialog::showEvent(event);
 }
 

@@ -22,33 +22,53 @@ QFont BaseFont(FontFace face) {
   return f;
 }
 
-// Qt sizes a font by its em; the panel's font mapper takes a positive height as the cell the
-// face reserves, its Windows ascent plus descent (OS/2 usWinAscent + usWinDescent). Measured
-// once per face from the font file's own table.
-double EmPerCell(FontFace face) {
-  static double ratio[2] = {0, 0};
-  double& r = ratio[face == FontFace::kTahoma ? 0 : 1];
-  if (r > 0) return r;
-  QFont f = BaseFont(face);
+// The Windows ascent and descent of a font file (OS/2 usWinAscent, usWinDescent) in ems. Qt
+// lays a line out by the typographic ascent when the file sets USE_TYPO_METRICS, the panel's
+// GDI always by these two.
+struct WindowsCell {
+  double ascent = 0;
+  double descent = 0;
+};
+
+WindowsCell CellOf(const QFont& font) {
+  QFont f = font;
   f.setPixelSize(100);
   const QRawFont raw = QRawFont::fromFont(f);
   const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-  if (os2.size() >= 78) {
+  if (os2.size() >= 78 && raw.unitsPerEm() > 0) {
     const auto u16 = [&](int at) {
       return static_cast<unsigned>(static_cast<uint8_t>(os2[at])) << 8 |
              static_cast<uint8_t>(os2[at + 1]);
     };
-    const unsigned cell = u16(74) + u16(76);  // usWinAscent, usWinDescent
-    if (cell > 0) r = raw.unitsPerEm() / cell;
+    const WindowsCell cell{u16(74) / raw.unitsPerEm(), u16(76) / raw.unitsPerEm()};
+    if (cell.ascent + cell.descent > 0) return cell;
   }
-  if (r <= 0) {
-    const QFontMetricsF m(f);
-    r = m.ascent() + m.descent() > 0 ? 100.0 / (m.ascent() + m.descent()) : 1.0;
-  }
+  const QFontMetricsF m(f);
+  return {m.ascent() / 100.0, m.descent() / 100.0};
+}
+
+// Qt sizes a font by its em; the panel's font mapper takes a positive height as the cell the
+// face reserves, its Windows ascent plus descent. Measured once per face.
+double EmPerCell(FontFace face) {
+  static double ratio[2] = {0, 0};
+  double& r = ratio[face == FontFace::kTahoma ? 0 : 1];
+  if (r > 0) return r;
+  const WindowsCell cell = CellOf(BaseFont(face));
+  r = cell.ascent + cell.descent > 0 ? 1.0 / (cell.ascent + cell.descent) : 1.0;
   return r;
 }
 
 }  // namespace
+
+double WindowsAscent(const QFont& font) {
+  static QHash<QString, double> perEm;
+  const QString key = font.family() + QLatin1Char('/') + QString::number(font.weight()) +
+                      QLatin1Char('/') + QString::number(font.italic());
+  auto it = perEm.constFind(key);
+  if (it == perEm.constEnd()) it = perEm.insert(key, CellOf(font).ascent);
+  const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+  return *it * em;
+}
 
 int LoadPanelFonts() {
   static const char* const kFaces[] = {"tahoma.ttf", "tahomabd.ttf", "system.ttf",
@@ -65,8 +85,8 @@ QFont PanelFont(FontFace face, int height, int weight) {
   static QHash<quint64, QFont> made;
   height = std::clamp(height, 1, 500);
   weight = std::clamp(weight, 100, 900);
-  const quint64 key = (face == FontFace::kTahoma ? 0u : 1u) | quint64(height) << 1 |
-                      quint64(weight) << 12;
+  const quint64 key =
+      (face == FontFace::kTahoma ? 0u : 1u) | quint64(height) << 1 | quint64(weight) << 12;
   auto it = made.constFind(key);
   if (it != made.constEnd()) return *it;
   QFont f = BaseFont(face);

@@ -17,10 +17,11 @@ enum class FontFace {
   kDeviceDefault,  // drawings that leave the face to the device
 };
 
-// The face that stands for the device's own default face: DejaVu Sans covers the thirteen
-// languages and is installed with the panel software, so the drawings look the same on every
-// panel whatever fontconfig would choose.
-inline constexpr char kDeviceDefaultFaceName[] = "DejaVu Sans";
+// The face that stands for the device's own default face. The panel's system face is Tahoma,
+// and the boxes of its screens were measured with it: fonts-wine's Tahoma has its widths and
+// covers the thirteen languages (DejaVu Sans, the fallback, is a fifth to a quarter wider and
+// cuts the first digit of a reading).
+inline constexpr char kDeviceDefaultFaceName[] = "Tahoma";
 inline constexpr char kTahomaFaceName[] = "Tahoma";
 
 // A font of `height` pixels and `weight` (100 to 900, 400 normal, 700 bold). The height is the
@@ -28,5 +29,9 @@ inline constexpr char kTahomaFaceName[] = "Tahoma";
 // so a 75-pixel reading fills an 80-pixel box with its digits. Fonts are made once per face,
 // height and weight and kept; the window thread uses them.
 QFont PanelFont(FontFace face, int height, int weight);
+
+// The pixels from the top of a line's cell to its baseline, as the panel's GDI places a line:
+// the face's Windows ascent at the font's size, whatever flags the font file carries.
+double WindowsAscent(const QFont& font);
 
 }  // namespace kelvor::platform

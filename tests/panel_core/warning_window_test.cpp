@@ -218,6 +218,34 @@ TEST_F(WarningWindowTest, FanHeatersShareTheFilesOfNode2AndThePictureIsDrawn1To1
   EXPECT_NE(shot.pixelColor(area.right() + 2, area.top() + 5), QColor(Qt::red)) << "clipped";
 }
 
+TEST_F(WarningWindowTest, HelpPictureShowsWholeBesideItsTextInRowsThatFit) {
+  root.Write(EnglishFile("WarningBitmaps/NID_02_WARNING_ID_05.bmp"), Bmp(Qt::red, {500, 400}));
+  const std::u16string longLine =
+      u"Der Sicherheitstemperaturbegrenzer (STB) des Plenums hat ausgel\u00F6st: das Plenum war "
+      u"zu hei\u00DF.";
+  root.Write(EnglishFile("WarningBitmaps/NID_02_WARNING_ID_05.txt"),
+             Utf16File(longLine + u"\r\n\tSHORT\r\n"));
+  platform::MessageBoxScript boxes;
+  SetWarning(2, 5);
+  auto help = OpenHelp(2, 5);
+  QCoreApplication::processEvents();
+  auto* list = qobject_cast<QListWidget*>(help->control(dialogs::kWarningHelpList));
+  const QRect picture = dialogs::WarningHelpDialog::PictureArea();
+  EXPECT_FALSE(list->geometry().intersects(picture)) << "the list leaves the picture whole";
+  const QImage shot = help->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(picture.left() + 5, picture.bottom() - 5), QColor(Qt::red));
+  // The long line comes as rows, each as wide as the list shows, together the whole line.
+  const QStringList rows = Rows(*help);
+  ASSERT_GT(rows.size(), 2);
+  EXPECT_EQ(rows.back(), "    SHORT");
+  const QFontMetrics metrics(list->font());
+  for (const QString& row : rows) {
+    EXPECT_LE(metrics.horizontalAdvance(row), list->viewport()->width()) << row.toStdString();
+  }
+  EXPECT_EQ(QStringList(rows.mid(0, rows.size() - 1)).join("").remove(' '),
+            QString::fromStdU16String(longLine).remove(' '));
+}
+
 TEST_F(WarningWindowTest, DamagedDetailTextNamesItsFile) {
   root.Write(EnglishFile("WarningBitmaps/NID_14_WARNING_ID_02.txt"), std::string("\xFF"));
   platform::MessageBoxScript boxes;

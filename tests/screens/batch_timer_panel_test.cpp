@@ -1,6 +1,8 @@
 // The batch drying timer panel: where each timer's minutes, seconds and setpoint stand in the
 // single and the dual layout, how the numbers read, the averaging words, and what reaches the
 // pixels.
+#include "panel/screens/batch_timer_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +10,6 @@
 #include <algorithm>
 
 #include "panel/link/status_offsets.h"
-#include "panel/screens/batch_timer_panel.h"
 #include "support/panel_fixture.h"
 
 namespace kelvor::screens {
@@ -16,7 +17,9 @@ namespace {
 
 namespace status = link::status;
 
-std::u16string TextNumber(unsigned n) { return Format(u"<%d>", {Num(n)}); }
+std::u16string TextNumber(unsigned n) {
+  return Format(u"<%d>", {Num(n)});
+}
 
 const QColor kHeat(200, 200, 0), kCool(0, 0, 250), kUnload(0, 250, 0);
 
@@ -96,6 +99,29 @@ TEST(BatchTimerPanel, DualLayoutSplitsTheHeatColumn) {
                   {Box(75, 117, 150, 147), u"34", 20, 900, kHeat, Align::kLeft},
                   {Box(0, 87, 126, 107), u"45 <449> 30 <448>", 18, 300, kHeat, Align::kCentre},
               }));
+}
+
+TEST(BatchTimerPanel, TheHeatColumnSplitsWhereTheWindowsHeatButtonsDo) {
+  // Drying mode 3 splits the heat into high and low with or without the dual plenum bit; in
+  // the other modes the bit decides.
+  const struct {
+    uint8_t dryingMode, dualMode;
+    size_t texts;  // 12 in the split layout, 9 in the single one
+  } cases[] = {
+      {3, 0x00, 12}, {3, 0x02, 12}, {1, 0x02, 12}, {1, 0x00, 9}, {0, 0x02, 12}, {0, 0x00, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "mode " << int(c.dryingMode) << " dual " << int(c.dualMode));
+    link::SharedBytes image;
+    SetTimers(image);
+    image.Set(status::kDryingMode, c.dryingMode);
+    image.Set(status::kDualMode, c.dualMode);
+    const auto texts = BatchTimerTexts(image, TextNumber);
+    ASSERT_EQ(texts.size(), c.texts);
+    EXPECT_EQ(texts[0].box, c.texts == 12 ? Box(0, 20, 70, 60) : Box(0, 15, 90, 90))
+        << "the heat minutes stand where the heat buttons leave them room";
+  }
 }
 
 const std::vector<Expected> kAveragingHeatColumn = {

@@ -63,7 +63,8 @@ std::optional<QImage> ShotPanel::Window(const std::string& className) {
   return main_->window(spec->window)->Snapshot();
 }
 
-std::optional<QImage> ShotPanel::Dialog(int resource) {
+std::optional<QImage> ShotPanel::Dialog(int resource,
+                                        const std::function<void(const QWidget&)>& look) {
   const core::DialogEntry* entry = core::FindDialog(resource);
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
@@ -76,6 +77,7 @@ std::optional<QImage> ShotPanel::Dialog(int resource) {
   dialog->show();
   QCoreApplication::processEvents();
   QImage image = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (look) look(*dialog);
   dialog->hide();
   return image;
 }

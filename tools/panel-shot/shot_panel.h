@@ -4,6 +4,7 @@
 // of its windows or one dialog is drawn into an image.
 
 #include <QImage>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +44,10 @@ class ShotPanel {
   QImage MainScreen();
   // One permanent window by its class name ("DRYER_PIC_WINDOW"), as drawn on the screen.
   std::optional<QImage> Window(const std::string& className);
-  // One dialog by its resource number, opened over its owner as the panel opens it.
-  std::optional<QImage> Dialog(int resource);
+  // One dialog by its resource number, opened over its owner as the panel opens it; `look` sees
+  // the dialog as it is shown.
+  std::optional<QImage> Dialog(int resource,
+                               const std::function<void(const QWidget&)>& look = nullptr);
 
   // Another 100 ms tick, then the paints it caused.
   void Tick100();

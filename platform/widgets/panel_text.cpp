@@ -1,0 +1,127 @@
+#include "platform/widgets/panel_text.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/widgets/text_record.h"
+
+namespace kelvor::platform {
+namespace {
+
+bool HasDigit(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The surface in the painter's coordinates; a painter on a picture without a size counts as
+// unbounded.
+QRect SurfaceRect(const QPainter& p) {
+  const QPaintDevice* device = p.device();
+  if (!device || device->width() <= 0 || device->height() <= 0)
+    return QRect(-10000, -10000, 20000, 20000);
+  return p.worldTransform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+}
+
+struct Placed {
+  QFont font;
+  QPointF origin;  // the start of the baseline
+  QRectF ink;
+  QRectF cell;  // the advance by the height, where an opaque background fills
+};
+
+Placed Place(const QRect& area, const QString& text, const LineFont& font, int height,
+             LineAlign align, LineRow row) {
+  Placed placed{PanelFont(font.face, height, font.weight), {}, {}, {}};
+  const QFontMetricsF metrics(placed.font);
+  const double advance = metrics.horizontalAdvance(text);
+  double x = area.left();
+  if (align == LineAlign::kCentre) x = area.left() + std::floor((area.width() - advance) / 2);
+  if (align == LineAlign::kRight) x = area.left() + area.width() - std::ceil(advance);
+  int cellTop = area.top();
+  if (row == LineRow::kCentre) cellTop += (area.height() - height) / 2;
+  placed.origin = QPointF(x, cellTop + std::lround(WindowsAscent(placed.font)));
+  placed.ink = metrics.tightBoundingRect(text).translated(placed.origin);
+  placed.cell = QRectF(x, cellTop, std::ceil(advance), height);
+  return placed;
+}
+
+// The ink stays off the box's edges on the sides the line is not aligned to, so that a line
+// that fits is never mistaken for one cut there.
+QRectF Room(const QRect& visible, LineAlign align) {
+  const double left = align == LineAlign::kLeft ? -0.5 : 0.5;
+  const double right = align == LineAlign::kRight ? 0.5 : -0.5;
+  return QRectF(visible).adjusted(left, -0.5, right, 0.5);
+}
+
+// A glyph that overhangs its advance (a capital A's foot, an italic) or an accent that a small
+// size rounds above the cell is moved inside rather than cut, as long as the whole line then
+// fits.
+bool Fit(Placed& placed, const QRect& visible, LineAlign align) {
+  if (placed.ink.isEmpty()) return true;
+  const QRectF room = Room(visible, align);
+  if (placed.ink.width() > room.width() || placed.ink.height() > room.height()) return false;
+  QPointF shift;
+  if (placed.ink.left() < room.left()) shift.rx() = std::ceil(room.left() - placed.ink.left());
+  if (placed.ink.right() > room.right()) shift.rx() = -std::ceil(placed.ink.right() - room.right());
+  if (placed.ink.top() < room.top()) shift.ry() = std::ceil(room.top() - placed.ink.top());
+  if (placed.ink.bottom() > room.bottom()) {
+    shift.ry() = -std::ceil(placed.ink.bottom() - room.bottom());
+  }
+  placed.origin += shift;
+  placed.ink.translate(shift);
+  placed.cell.translate(shift);
+  return room.contains(placed.ink);
+}
+
+void Record(const QPainter& p, const QRect& box, const QRect& visible, const QString& text,
+            const Placed& placed, int asked, int drawn) {
+  TextRecorder* recorder = CurrentTextRecorder();
+  if (!recorder) return;
+  const QTransform& to = p.worldTransform();
+  DrawnText t;
+  t.surface = p.device();
+  t.text = text;
+  t.box = to.mapRect(box);
+  t.visible = to.mapRect(visible);
+  t.ink = to.mapRect(placed.ink);
+  t.font = placed.font;
+  t.origin = to.map(placed.origin);
+  t.askedHeight = asked;
+  t.drawnHeight = drawn;
+  recorder->Text(t);
+}
+
+}  // namespace
+
+int SmallestWordsHeight(int height) {
+  return std::max(8, (height * 3 + 4) / 5);
+}
+
+QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const LineFont& font,
+                     LineAlign align, LineRow row, std::optional<QColor> background) {
+  if (text.isEmpty() || box.isEmpty()) return {};
+  QRect area = box;
+  const QRect surface = SurfaceRect(p);
+  area.setLeft(std::max(area.left(), surface.left()));
+  area.setRight(std::min(area.right(), surface.right()));
+  if (area.width() <= 0) area = box;
+  const QRect visible = area & surface;
+
+  const int smallest = HasDigit(text) ? 1 : std::min(font.height, SmallestWordsHeight(font.height));
+  int height = std::max(1, font.height);
+  Placed placed = Place(area, text, font, height, align, row);
+  while (!Fit(placed, visible, align) && height > smallest) {
+    placed = Place(area, text, font, --height, align, row);
+  }
+  p.save();
+  p.setClipRect(visible, Qt::IntersectClip);
+  if (background) p.fillRect(placed.cell, *background);
+  p.setFont(placed.font);
+  p.drawText(placed.origin, text);
+  p.restore();
+  Record(p, box, visible, text, placed, font.height, height);
+  return placed.ink & QRectF(visible);
+}
+
+}  // namespace kelvor::platform
