@@ -59,8 +59,12 @@ int64_t Nanoseconds(int64_t seconds, int64_t nanoseconds) {
 
 std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& path,
                                                   size_t maxBytes) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a named pipe or a device in the file's place is refused at once
+  // instead of waited on; on a regular file the flag changes nothing.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::vector<uint8_t> bytes;
   uint8_t chunk[8192];
   while (bytes.size() < maxBytes) {
@@ -201,8 +205,13 @@ std::optional<uint64_t> FreeDiskBytes(const std::filesystem::path& path) {
 
 bool CopyToNewFile(const std::filesystem::path& source, const std::filesystem::path& target,
                    uint64_t bytes, const CopyProgress& progress, std::string* error) {
-  UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!in.valid()) return Fail(error, "cannot open " + source.string());
+  struct stat sourceFacts {};
+  if (::fstat(in.get(), &sourceFacts) != 0 || !S_ISREG(sourceFacts.st_mode)) {
+    errno = EINVAL;
+    return Fail(error, source.string() + " is not a file");
+  }
   UniqueFd out(::open(target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (!out.valid()) return Fail(error, "cannot create " + target.string());
   auto discard = [&](const std::string& what) {

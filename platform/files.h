@@ -14,7 +14,8 @@
 
 namespace kelvor::platform {
 
-// At most maxBytes from the start of the file; nullopt when it cannot be opened.
+// At most maxBytes from the start of the file; nullopt when it cannot be opened or is not a
+// regular file (a named pipe in its place is refused, never waited on).
 std::optional<std::vector<uint8_t>> ReadFileStart(const std::filesystem::path& path,
                                                   size_t maxBytes);
 

@@ -54,7 +54,7 @@ void MediumFlusher::Run() {
     busy_ = true;
     lock.unlock();
     // A file deleted meanwhile (the log rotated) needs no flush.
-    UniqueFd fd(::open(request.file.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(request.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.valid()) ::fdatasync(fd.get());
     if (request.withFolder) SyncFolderOf(request.file);
     lock.lock();

@@ -30,7 +30,8 @@ std::optional<RecordFile> RecordFile::OpenForWriting(const std::filesystem::path
 
 std::optional<RecordFile> RecordFile::OpenForReading(const std::filesystem::path& path,
                                                      size_t recordSize) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A named pipe in a log's place is refused below instead of waited on here.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) return std::nullopt;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;

@@ -20,6 +20,11 @@ QString Key(std::string_view name) {
 // Writes one value, creating the key when missing; false when it cannot be written.
 bool SetValue(const std::filesystem::path& file, std::string_view name, const QVariant& value) {
   std::error_code ec;
+  // QSettings reads the file before it writes it: a named pipe in its place would hold the
+  // window thread for good.
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+    return false;
+  }
   if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
   QSettings settings(FileName(file), QSettings::IniFormat);
   settings.setValue(Key(name), value);

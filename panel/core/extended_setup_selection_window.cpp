@@ -1,5 +1,6 @@
 #include "panel/core/extended_setup_selection_window.h"
 
+#include "panel/core/language_problem_line.h"
 #include "panel/core/main_window.h"
 #include "panel/core/menu_button.h"
 #include "panel/core/panel_context.h"
@@ -141,6 +142,7 @@ void ExtendedSetupSelectionWindow::ChooseLanguage() {
   if (!main_.OpenDialog(kLanguageSelectionDialog, this)) return;
   // Every held picture of every window, the button row's too, now in the chosen language.
   language::ReloadLanguageBitmaps(context_.texts);
+  ShowLanguageProblemLine(&main_, context_.texts.problem());
   main_.update();
   for (QWidget* w : main_.findChildren<QWidget*>()) w->update();
 }

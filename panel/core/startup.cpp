@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/status_stream/stream_reader.h"
+#include "panel/core/language_problem_line.h"
 #include "panel/core/main_window.h"
 #include "panel/core/message_loop.h"
 #include "panel/core/panel_ticks.h"
@@ -47,6 +48,8 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   panel->main = std::make_unique<MainWindow>(context);
   panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();
+  // The texts were loaded with the main window's buttons.
+  ShowLanguageProblemLine(panel->main.get(), panel->texts.problem());
   panel->ticks = new PanelTicks(*panel->main, context);
   // Whatever the link thread calls is in place before it starts.
   panel->shared.shutdowns.SetClock(&clock);

@@ -254,7 +254,9 @@ HistoryResult ShutdownHistory::OpenVolume(SqliteDatabase& db, Access access, boo
     }
     VolumeKind kind = VolumeKind::kForeign;
     int rc = SQLITE_OK;
-    if (!fs::is_directory(*volume, ec)) {
+    // Only a regular file is opened: a named pipe would hold the writer in its first read, and
+    // anything else that is no file goes aside as a foreign one.
+    if (!exists || fs::is_regular_file(*volume, ec)) {
       rc = db.Open(*volume, write, vfs_);
       if (rc != SQLITE_OK) return VolumeFailed(rc);
       sqlite3_busy_timeout(db.get(), kBusyMillis);

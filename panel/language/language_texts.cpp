@@ -1,10 +1,13 @@
 #include "panel/language/language_texts.h"
 
+#include <errno.h>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
 
 #include "common/languages.h"
+#include "panel/language/built_in_english.h"
 #include "platform/files.h"
 
 namespace kelvor::language {
@@ -177,13 +180,18 @@ void LanguageTexts::UseLanguage(int index) {
   LoadWarnings();
 }
 
-bool LanguageTexts::LoadTable(std::string_view cePath, size_t limit, std::span<TextEntry> table,
-                              size_t firstEntry) {
+LanguageTexts::TableLoad LanguageTexts::LoadTable(std::string_view cePath, size_t limit,
+                                                  std::span<TextEntry> table, size_t firstEntry) {
   const auto path = fs_.Resolve(fs_.RootedPath(cePath));
   const auto bytes = path ? platform::ReadFileStart(*path, limit) : std::nullopt;
-  if (!bytes) return false;
-  ParseTextLines(*bytes, table, firstEntry);
-  return true;
+  if (!bytes) {
+    // Something that is there but cannot be read as a file (a named pipe, a folder) is as
+    // unusable as a damaged file; only a missing one is the ordinary case.
+    std::error_code ec;
+    return path && std::filesystem::exists(*path, ec) ? TableLoad::kUnusable : TableLoad::kMissing;
+  }
+  // Not one complete line: empty, cut off before its first line end, or not UTF-16 at all.
+  return ParseTextLines(*bytes, table, firstEntry) > 0 ? TableLoad::kLoaded : TableLoad::kUnusable;
 }
 
 void LanguageTexts::LoadLanguageStrings() {
@@ -195,10 +203,44 @@ void LanguageTexts::LoadWarningTexts() {
 }
 
 void LanguageTexts::LoadStrings() {
-  const std::string file = LanguageFolder(index_) + std::string(Language(index_).stringsFile);
-  if (!LoadTable(file, kStringsFileLimit, strings_, 1)) {
-    LoadTable("Languages\\EN\\EnglishStrings.txt", kStringsFileLimit, strings_, 1);
+  const std::string own = LanguageFolder(index_) + std::string(Language(index_).stringsFile);
+  const std::string english = LanguageFolder(0) + std::string(Language(0).stringsFile);
+  std::vector<std::string> candidates = {own};
+  if (english != own) candidates.push_back(english);
+  std::string unusable;  // the files found damaged, for the operator
+  size_t unusableCount = 0;
+  for (const std::string& file : candidates) {
+    const TableLoad load = LoadTable(file, kStringsFileLimit, strings_, 1);
+    if (load == TableLoad::kLoaded) {
+      SetProblem(unusable.empty() ? ""
+                                  : unusable + " is damaged or empty: English texts are shown.");
+      return;
+    }
+    if (load == TableLoad::kUnusable) {
+      unusable += (unusableCount++ ? " and " : "") + ShownPath(file);
+    }
   }
+  // No strings file is usable: the texts built into the program stand in, so that no caption
+  // is blank, and the screen says why.
+  FillBuiltInEnglishStrings(strings_);
+  SetProblem(unusable.empty()
+                 ? "No language files in " + ShownPath("Languages") +
+                       ": the program's own English texts are shown."
+                 : unusable + (unusableCount > 1 ? " are" : " is") +
+                       " damaged or empty: the program's own English texts are shown.");
+}
+
+std::string LanguageTexts::ShownPath(std::string_view name) const {
+  // From the storage root, as service staff find it on the panel.
+  const std::string path = fs_.RootedPath(name);
+  return path.starts_with('\\') ? path : "\\" + path;
+}
+
+void LanguageTexts::SetProblem(std::string problem) {
+  if (!problem.empty() && problem != problem_) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem.c_str());
+  }
+  problem_ = std::move(problem);
 }
 
 void LanguageTexts::LoadWarnings() {
@@ -211,7 +253,8 @@ void LanguageTexts::LoadWarnings() {
   for (size_t t = 0; t < kWarningTableCount; ++t) {
     std::span<TextEntry> table(fresh.data() + t * kWarningCount, kWarningCount);
     const std::string name(kWarningsFiles[t]);
-    if (!LoadTable(LanguageFolder(index_) + name, kWarningsFileLimit, table, 0)) {
+    if (LoadTable(LanguageFolder(index_) + name, kWarningsFileLimit, table, 0) !=
+        TableLoad::kLoaded) {
       LoadTable("Languages\\EN\\" + name, kWarningsFileLimit, table, 0);
     }
   }

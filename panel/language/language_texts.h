@@ -73,14 +73,22 @@ class LanguageTexts {
 
   const platform::CeFileSystem& fs() const { return fs_; }
 
+  // What is wrong with the strings files of the current language, for the operator ("...
+  // is damaged or empty: English texts are shown."); empty when nothing is. Said on stderr too,
+  // once for each new problem.
+  const std::string& problem() const { return problem_; }
+
  private:
   // The first load of the language; true for the caller that ran it.
   bool RunPendingLoad();
   void LoadStrings();
   void LoadWarnings();
   std::string FolderCode() const;
-  bool LoadTable(std::string_view cePath, size_t limit, std::span<TextEntry> table,
-                 size_t firstEntry);
+  enum class TableLoad { kLoaded, kMissing, kUnusable };
+  TableLoad LoadTable(std::string_view cePath, size_t limit, std::span<TextEntry> table,
+                      size_t firstEntry);
+  void SetProblem(std::string problem);
+  std::string ShownPath(std::string_view name) const;
 
   const platform::CeFileSystem& fs_;
   // Changed by the window thread; the status stream's thread reads it.
@@ -89,6 +97,7 @@ class LanguageTexts {
   std::vector<TextEntry> strings_;  // 1001 entries, 0 never filled
   mutable std::mutex warningsLock_;
   std::vector<TextEntry> warnings_;  // 9 tables of 1000, one after the other
+  std::string problem_;
 };
 
 }  // namespace kelvor::language

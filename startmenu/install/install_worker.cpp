@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "startmenu/install/commit_journal.h"
 #include "startmenu/install/drive_files.h"
 #include "startmenu/install/install_plan.h"
 #include "startmenu/package/package_names.h"
@@ -42,7 +43,8 @@ class InstallWorker::Run {
       } else {
         Log("       Dryer program transfer is NOT complete.  PRESS OK.");
         Log("       " + reason_);
-        if (!committing_) Log("       Nothing was installed: the dryer keeps its programs and languages.");
+        if (restored_)
+          Log("       Nothing was installed: the dryer keeps its programs and languages.");
       }
       Log("       ");
       Log("NOTE:  Remove USB flash drive!");
@@ -67,7 +69,6 @@ class InstallWorker::Run {
       if (!(this->*step)()) return cancelled_ ? InstallOutcome::kCancelled : InstallOutcome::kFailed;
     }
     // From here on only the panel's own disk is used, and every step is a rename.
-    committing_ = true;
     return Commit() ? InstallOutcome::kComplete : InstallOutcome::kFailed;
   }
 
@@ -339,36 +340,78 @@ class InstallWorker::Run {
     return true;
   }
 
+  // Every place the commit renames into, checked before the first rename: a folder that is a
+  // link or not a folder, or a file whose place is a folder, stops the install untouched.
+  bool CheckCommitTargets() {
+    for (const StagedFile& file : staged_) {
+      std::error_code ec;
+      if (fs::is_directory(fs::symlink_status(file.target, ec))) {
+        return Fail("The place of " + file.target.filename().string() +
+                    " on the dryer's hard disk is taken by a folder.");
+      }
+    }
+    for (const auto& [stage, name] : FolderSwaps()) {
+      const auto target = Target(name);
+      if (!target) return false;
+      std::error_code ec;
+      const fs::file_status status = fs::symlink_status(*target, ec);
+      if (fs::exists(status) && !fs::is_directory(status)) {
+        return Fail("The place of " + name + " on the dryer's hard disk is " +
+                    (fs::is_symlink(status) ? "a link" : "not a folder") +
+                    ": nothing was changed.");
+      }
+      folderTargets_.push_back(*target);
+    }
+    return true;
+  }
+
+  // The staged folders that take the places of installed ones, in the order of the commit.
+  std::vector<std::pair<fs::path*, std::string>> FolderSwaps() {
+    std::vector<std::pair<fs::path*, std::string>> swaps;
+    if (!languagesStage_.empty()) swaps.emplace_back(&languagesStage_, "Languages");
+    swaps.emplace_back(&packageStage_, request_.package);
+    return swaps;
+  }
+
+  // A failure the test hook injects before a rename of the commit.
+  bool Injected(const fs::path& target, std::string* error) {
+    if (!request_.beforeCommitStep) return false;
+    const auto injected = request_.beforeCommitStep(target);
+    if (injected) *error = *injected;
+    return injected.has_value();
+  }
+
+  // All or nothing: a rename that fails leaves RollBack to take back those before it.
   bool Commit() {
+    if (!CheckCommitTargets()) return false;
     std::string error;
     for (const StagedFile& file : staged_) {
-      if (!platform::CommitStaged(file.temporary, file.target, &error)) {
+      if (Injected(file.target, &error) ||
+          !journal_.ReplaceFile(file.temporary, file.target, &error)) {
         return Fail("Installing " + file.target.filename().string() + " failed: " + error + ".");
       }
     }
+    const auto swaps = FolderSwaps();
+    for (size_t k = 0; k < swaps.size(); ++k) {
+      const fs::path& target = folderTargets_[k];
+      if (Injected(target, &error) || !journal_.SwapInFolder(*swaps[k].first, target, &error)) {
+        return Fail("Installing " + swaps[k].second + " failed: " + error + ".");
+      }
+    }
+    journal_.Finish();
     staged_.clear();
     createdFolders_.clear();
-    if (!languagesStage_.empty()) {
-      if (!SwapIn(languagesStage_, "Languages")) return false;
-      Log("Languages Installation Complete...");
-    }
-    return SwapIn(packageStage_, request_.package);
-  }
-
-  // The staged folder takes the place of the installed one, which is then removed.
-  bool SwapIn(fs::path& stage, std::string_view name) {
-    const auto target = Target(name);
-    std::string error;
-    if (!target || !platform::SwapInFolder(stage, *target, &error)) {
-      return Fail("Installing " + std::string(name) + " failed: " + error + ".");
-    }
-    std::error_code ec;
-    fs::remove_all(stage, ec);
-    stage.clear();
+    for (const auto& swap : swaps) swap.first->clear();
+    if (plan_.hasLanguages) Log("Languages Installation Complete...");
     return true;
   }
 
   void RollBack() {
+    std::string stuck;
+    if (!journal_.Undo(&stuck)) {
+      restored_ = false;
+      reason_ += " The dryer's files were changed in part: " + stuck + ".";
+    }
     for (const StagedFile& file : staged_) ::unlink(file.temporary.c_str());
     staged_.clear();
     std::error_code ec;
@@ -393,9 +436,11 @@ class InstallWorker::Run {
   fs::path packageStage_, languagesStage_;
   std::vector<StagedFile> staged_;
   std::vector<fs::path> createdFolders_;
+  std::vector<fs::path> folderTargets_;
+  CommitJournal journal_;
   std::string reason_;
   bool cancelled_ = false;
-  bool committing_ = false;
+  bool restored_ = true;
 };
 
 InstallWorker::InstallWorker(InstallRequest request, std::function<void()> wake)

@@ -36,6 +36,9 @@ struct InstallRequest {
   // Called on the worker thread before each file is copied from the drive, with its path in the
   // package (tests pull the drive there, benchmarks count).
   std::function<void(const std::string&)> beforeCopy;
+  // Called on the worker thread before each rename of the commit, with the place it renames
+  // into; a text returned fails that rename with it (tests inject failures there).
+  std::function<std::optional<std::string>(const std::filesystem::path&)> beforeCommitStep;
 };
 
 enum class InstallOutcome { kRunning, kComplete, kFailed, kCancelled };

@@ -175,6 +175,8 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
     const char* what;
     std::string bytes;
     bool foundAtStart;
+    // A named pipe in the file's place, which would hold the writer in its first read.
+    bool pipe = false;
   };
   const Case cases[] = {
       {"not a database", std::string(3000, '\x5A'), true},
@@ -186,6 +188,7 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
        history500.substr(0, 44) + std::string("\0\0\0\x2C", 4) + history500.substr(48), true},
       {"a history whose index no longer matches its records", HistoryWithAMismatchedIndex(clock),
        true},
+      {"a named pipe", "", true, true},
   };
   const std::vector<std::string> keptAside = {"ShutdownHistoryDB",
                                               "ShutdownHistoryDB.damaged-2015-10-03_07-05-00"};
@@ -194,7 +197,11 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
     for (const auto& name : FilesStartingWith("Hard Disk", "ShutdownHistoryDB")) {
       std::filesystem::remove(root.path() / "Hard Disk" / name);
     }
-    root.Write("Hard Disk/ShutdownHistoryDB", c.bytes);
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo((root.path() / "Hard Disk/ShutdownHistoryDB").c_str(), 0600), 0);
+    } else {
+      root.Write("Hard Disk/ShutdownHistoryDB", c.bytes);
+    }
     ASSERT_TRUE(history.InitShutdownHistory().ok());
     EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB").size(), c.foundAtStart ? 2u : 1u)
         << "found at the start";
@@ -203,8 +210,12 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
     ASSERT_TRUE(history.RecordShutdown(Record(u"0E05 A", u"MAIN I/O", kMorning)).ok());
     EXPECT_EQ(Count(history), 1u);
     EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"), keptAside);
-    EXPECT_EQ(root.Read("Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00"), c.bytes)
-        << "kept as it was";
+    const std::string aside = "Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00";
+    if (c.pipe) {
+      EXPECT_TRUE(std::filesystem::is_fifo(root.path() / aside));
+    } else {
+      EXPECT_EQ(root.Read(aside), c.bytes) << "kept as it was";
+    }
   }
 }
 

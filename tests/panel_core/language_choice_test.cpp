@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <string>
 
 #include "panel/core/command_ids.h"
 #include "panel/core/extended_setup_selection_window.h"
+#include "panel/core/language_problem_line.h"
 #include "panel/core/setup_selection_window.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/bitmap_button.h"
@@ -18,6 +20,7 @@
 namespace kelvor::core {
 namespace {
 
+constexpr int kEnglishButton = 1492;
 constexpr int kGermanButton = 1497;
 constexpr int kGermanIndex = 6;
 const QColor kEnglishColour(0, 0, 200);
@@ -99,6 +102,26 @@ TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
   EXPECT_EQ(extended().caption(), "EN 470");
   EXPECT_EQ(Colour(main().button(kCommandSetup)), kEnglishColour);
   EXPECT_TRUE(visible(PanelWindow::kExtendedSetupSelection));
+}
+
+// A language whose strings file is damaged: the English texts stand in and the main window says
+// which file it is, until a language with usable files is chosen.
+TEST_F(LanguageChoiceTest, ADamagedLanguageIsNamedOnTheScreenUntilAUsableOneIsChosen) {
+  root.Write("Hard Disk/Languages/DE/GermanStrings.txt", std::string("\xFF\xFE"));
+  auto line = [&] { return main().findChild<QLabel*>(kLanguageProblemLineName); };
+  EXPECT_EQ(line(), nullptr);
+  main().Command(kCommandSetup);
+  setup().button(SetupSelectionWindow::kExtendedSetupButton)->click();
+  ChooseLanguage(kGermanButton);
+  EXPECT_EQ(panel->texts.GetLanguageIndex(), kGermanIndex);
+  EXPECT_EQ(extended().caption(), "EN 470");
+  ASSERT_NE(line(), nullptr);
+  EXPECT_TRUE(line()->isVisible());
+  EXPECT_EQ(line()->text().toStdString(),
+            "\\Hard Disk\\Languages\\DE\\GermanStrings.txt is damaged or empty: English texts are "
+            "shown.");
+  ChooseLanguage(kEnglishButton);
+  EXPECT_EQ(line(), nullptr);
 }
 
 }  // namespace

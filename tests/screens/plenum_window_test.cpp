@@ -95,7 +95,7 @@ TEST(PlenumWindowPixels, EachFanHeaterCountHasItsPanels) {
        "0",
        {QRect(150, 70, 250, 75), QRect(150, 0, 250, 70)},
        {{300, 70}, {150, 30}},
-       {{100, 62}}},
+       {{133, 62}}},
       {2,
        "0",
        {QRect(0, 70, 133, 70), QRect(133, 70, 133, 70), QRect(266, 70, 134, 70)},

@@ -74,6 +74,34 @@ TEST(DryerSimProgram, AnswersNodeCommandsAndDumpsTheFlash) {
   EXPECT_EQ(dir.Read("dump/NID_01.bin"), std::string(524288, '\xFF'));
 }
 
+// Two simulators started on one link path: the second takes the link over, and the first leaves
+// it alone when it stops; each removes only a link that still leads to its own device.
+TEST(DryerSimProgram, RemovesItsLinkAtExitOnlyWhileTheLinkIsStillItsOwn) {
+  testing::TempRoot dir;
+  const std::filesystem::path link = dir.path() / "com1";
+  const std::string program = std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim";
+  testing::SimProcess first(program, {"--no-pace", "--link", link.string()});
+  ASSERT_FALSE(first.device().empty());
+  EXPECT_EQ(std::filesystem::read_symlink(link), first.device());
+  testing::SimProcess second(program, {"--no-pace", "--link", link.string()});
+  ASSERT_FALSE(second.device().empty());
+  ASSERT_NE(second.device(), first.device());
+  EXPECT_EQ(std::filesystem::read_symlink(link), second.device());
+
+  EXPECT_EQ(first.Stop(), 0);
+  EXPECT_EQ(std::filesystem::read_symlink(link), second.device());
+  EXPECT_EQ(second.Stop(), 0);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
+
+  // A link someone else put there after the start stays too.
+  testing::SimProcess third(program, {"--no-pace", "--link", link.string()});
+  ASSERT_FALSE(third.device().empty());
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("/dev/null", link);
+  EXPECT_EQ(third.Stop(), 0);
+  EXPECT_EQ(std::filesystem::read_symlink(link), "/dev/null");
+}
+
 // Each mistake stops the simulator before it creates its line, with a message that says where.
 TEST(DryerSimProgram, RefusesBadInputAtTheStartNamingFileAndLine) {
   testing::TempRoot dir;

@@ -193,6 +193,13 @@ int main(int argc, char** argv) {
   tcsetattr(master, TCSANOW, &tio);
   const std::string device = ptsname(master);
 
+  // A stop that comes as soon as the device is known must still remove the link.
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
   if (!linkPath.empty()) {
     std::error_code ec;
     if (std::filesystem::is_symlink(linkPath, ec)) std::filesystem::remove(linkPath, ec);
@@ -205,12 +212,6 @@ int main(int argc, char** argv) {
   }
   std::printf("%s\n", device.c_str());
   std::fflush(stdout);
-
-  struct sigaction sa {};
-  sa.sa_handler = OnSignal;
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  signal(SIGPIPE, SIG_IGN);
 
   SimBoard board(master, scenario, options);
   board.SetNodeCommandHandler(&network);
@@ -225,9 +226,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Another simulator may have taken the link over since: it is removed only while it still
+  // leads to this one's device.
   if (!linkPath.empty()) {
     std::error_code ec;
-    std::filesystem::remove(linkPath, ec);
+    if (std::filesystem::read_symlink(linkPath, ec) == device && !ec) {
+      std::filesystem::remove(linkPath, ec);
+    }
   }
   ::close(master);
   return status;
