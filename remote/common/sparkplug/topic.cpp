@@ -25,8 +25,11 @@ std::string_view NameOf(MessageType type) {
 
 bool IsValidTopicId(std::string_view id) {
   if (id.empty()) return false;
-  for (char c : id)
-    if (c == '/' || c == '+' || c == '#' || c == '\0') return false;
+  for (char c : id) {
+    // Control characters would let an id break a line of a notice or a log.
+    if (c == '/' || c == '+' || c == '#' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return false;
+  }
   return true;
 }
 

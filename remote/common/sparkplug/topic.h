@@ -19,7 +19,7 @@ struct Topic {
 };
 
 // A group or node id must be non-empty UTF-8 without the MQTT separators and wildcards
-// ('/', '+', '#'), so that it names one topic level.
+// ('/', '+', '#'), so that it names one topic level, and without control characters.
 bool IsValidTopicId(std::string_view id);
 
 std::string TopicName(const Topic& topic);
