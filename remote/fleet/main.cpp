@@ -1,0 +1,156 @@
+// kelvor-fleet: subscribes to a group of dryers on the broker, keeps their state and history,
+// serves the dashboard and sends the alarm notices.
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "remote/common/mqtt/broker_settings.h"
+#include "remote/common/mqtt/credentials_file.h"
+#include "remote/common/mqtt/mqtt_client.h"
+#include "remote/common/sparkplug/payload.h"
+#include "remote/common/sparkplug/topic.h"
+#include "remote/fleet/dashboard_server.h"
+#include "remote/fleet/fleet_service.h"
+
+namespace {
+
+using namespace kelvor;
+
+std::atomic<bool> stopping{false};
+
+uint64_t NowMs() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+}
+
+std::string Get(const remote::KeyValues& values, const std::string& key, const std::string& fallback = {}) {
+  const auto it = values.find(key);
+  return it == values.end() ? fallback : it->second;
+}
+
+int Usage() {
+  std::cerr << "usage: kelvor-fleet --config FILE\n"
+               "       kelvor-fleet --hash-password   (reads a password on stdin, prints its hash)\n";
+  return 2;
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "kelvor-fleet: " << message << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--hash-password") {
+    std::string password;
+    std::getline(std::cin, password);
+    std::cout << remote::UsersFile::Hash(password) << "\n";
+    return 0;
+  }
+  if (argc != 3 || std::string(argv[1]) != "--config") return Usage();
+  std::string error;
+  const auto config = remote::ReadKeyValueFile(argv[2], error);
+  if (!config) return Fail(error);
+  remote::KeyValues credentials;
+  if (const std::string path = Get(*config, "credentials"); !path.empty()) {
+    const auto secrets = remote::ReadPrivateFile(path, error);
+    if (!secrets) return Fail(error);
+    credentials = *secrets;
+  }
+  auto broker = remote::BrokerSettingsFrom(*config, credentials, error);
+  if (!broker) return Fail(error);
+  broker->clientId = Get(*config, "client_id", "kelvor-fleet");
+
+  fleet::FleetSettings settings;
+  settings.group = Get(*config, "group");
+  if (!sparkplug::IsValidTopicId(settings.group)) return Fail("group must name one topic level");
+  const auto silent = remote::IntSetting(*config, "silent_after", 300, 1, 86400 * 7);
+  const auto repeat = remote::IntSetting(*config, "repeat", 1800, 1, 86400 * 7);
+  const auto port = remote::IntSetting(*config, "dashboard_port", 8443, 1, 65535);
+  if (!silent || !repeat || !port) return Fail("silent_after, repeat or dashboard_port out of range");
+  settings.silentMs = static_cast<uint64_t>(*silent) * 1000;
+  settings.repeatMs = static_cast<uint64_t>(*repeat) * 1000;
+
+  // A database password belongs in the credentials file; the settings may name a store without one.
+  const std::string where = Get(credentials, "store", Get(*config, "store", "sqlite:fleet.db"));
+  auto db = fleet::OpenSqlConnection(where, error);
+  if (!db) return Fail(error);
+  auto store = fleet::HistoryStore::Open(std::move(db), error);
+  if (!store) return Fail(error);
+
+  fleet::NoticeSettings notices;
+  notices.smtpUrl = Get(*config, "smtp_url");
+  notices.smtpTls = Get(*config, "smtp_tls", "on") != "off";
+  notices.smtpUser = Get(credentials, "smtp_user");
+  notices.smtpPassword = Get(credentials, "smtp_password");
+  notices.mailFrom = Get(*config, "mail_from");
+  std::stringstream to(Get(*config, "mail_to"));
+  for (std::string address; std::getline(to, address, ',');)
+    if (!address.empty()) notices.mailTo.push_back(address);
+  notices.webhookUrl = Get(*config, "webhook_url");
+  notices.caFile = Get(*config, "notice_ca_file");
+  if (!notices.smtpUrl.empty() && (notices.mailFrom.empty() || notices.mailTo.empty()))
+    return Fail("smtp_url needs mail_from and mail_to");
+
+  std::unique_ptr<fleet::WarningTexts> texts;
+  if (const std::string root = Get(*config, "languages_root"); !root.empty())
+    texts = std::make_unique<fleet::WarningTexts>(root, Get(*config, "language", "English"));
+
+  fleet::FleetService service(settings, std::move(store),
+                              std::make_unique<fleet::NoticeSender>(notices), std::move(texts));
+
+  const auto users = remote::UsersFile::Read(Get(*config, "users", "users"), error);
+  if (!users) return Fail(error);
+  fleet::DashboardSettings dashboard;
+  dashboard.host = Get(*config, "dashboard_host", dashboard.host);
+  dashboard.port = *port;
+  dashboard.certFile = Get(*config, "tls_cert");
+  dashboard.keyFile = Get(credentials, "tls_key", Get(*config, "tls_key"));
+  dashboard.chartMetric = Get(*config, "chart_metric", dashboard.chartMetric);
+  fleet::DashboardServer server(dashboard, service, *users, {}, NowMs);
+  if (!server.Start(error)) return Fail(error);
+
+  remote::MqttClient* client = nullptr;
+  remote::MqttClient mqtt(*broker, {
+      .will = {},
+      .connected = [&] { client->Subscribe(sparkplug::GroupFilter(settings.group)); },
+      .disconnected = {},
+      .delivered = {},
+      .message =
+          [&](const std::string& topic, const std::string& payload) {
+            if (auto node = service.OnMessage(topic, payload, NowMs())) {
+              // A dryer heard without its birth certificate is asked for one.
+              sparkplug::Payload rebirth;
+              rebirth.timestamp = NowMs();
+              rebirth.metrics.push_back({fleet::metric::kRebirth, {}, rebirth.timestamp,
+                                         sparkplug::DataType::kBoolean, false, {}, true});
+              client->Publish(sparkplug::TopicName({settings.group, sparkplug::MessageType::kCommand, *node}),
+                              sparkplug::EncodePayload(rebirth));
+            }
+          },
+  });
+  client = &mqtt;
+  mqtt.Start();
+
+  signal(SIGTERM, [](int) { stopping = true; });
+  signal(SIGINT, [](int) { stopping = true; });
+  std::printf("kelvor-fleet: group %s, dashboard on https://%s:%d/\n", settings.group.c_str(),
+              dashboard.host.c_str(), dashboard.port);
+  std::fflush(stdout);
+  while (!stopping) {
+    service.Tick(NowMs());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  mqtt.Stop();
+  server.Stop();
+  service.Tick(NowMs());
+  return 0;
+}
