@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "remote/fleet/notice_board.h"
 #include "remote/fleet/notice_text.h"
 #include "remote/fleet/text_escape.h"
 
@@ -130,7 +131,7 @@ std::string DryerPage(const std::string& group, const DryerRow& dryer,
             "</td><td>" + HtmlEscaped(alarm.text) + "</td><td>";
     if (alarm.acknowledgedMs != 0)
       html += "acknowledged by " + HtmlEscaped(alarm.acknowledgedBy);
-    else
+    else if (IsNoticed(alarm.event))
       html += "<form method=\"post\" action=\"/alarm/" + std::to_string(alarm.id) +
               "/acknowledge\"><input type=\"hidden\" name=\"csrf\" value=\"" + HtmlEscaped(csrfToken) +
               "\"><button>Acknowledge</button></form>";

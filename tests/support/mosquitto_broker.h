@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -73,7 +74,11 @@ class MosquittoBroker {
                  user.substr(0, colon) + " " + user.substr(colon + 1) + " 2>/dev/null");
     }
     std::ofstream config(dir_ / "mosquitto.conf");
-    config << "per_listener_settings false\n"
+    // Started as root, Mosquitto would become the user "mosquitto", who cannot read the test's
+    // key; it stays the user running the test.
+    const passwd* self = ::getpwuid(::geteuid());
+    config << "user " << (self ? self->pw_name : "root") << "\n"
+           << "per_listener_settings false\n"
            << "allow_anonymous false\n"
            << "password_file " << (dir_ / "passwords").string() << "\n"
            << "persistence false\n"

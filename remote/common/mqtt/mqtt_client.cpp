@@ -92,7 +92,11 @@ void MqttClient::CloseSession(mosquitto* handle) {
     wasConnected = connected_;
     connected_ = false;
   }
+  // What the last turns queued (a clean stop's death certificate) goes out before the goodbye.
+  for (int turn = 0; turn < 10 && mosquitto_want_write(handle); ++turn)
+    if (mosquitto_loop(handle, 50, 1) != MOSQ_ERR_SUCCESS) break;
   mosquitto_disconnect(handle);
+  mosquitto_loop(handle, 50, 1);
   mosquitto_destroy(handle);
   if (wasConnected && callbacks_.disconnected) callbacks_.disconnected();
 }
