@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/status_stream/stream_reader.h"
 #include "panel/core/main_window.h"
 #include "panel/core/message_loop.h"
 #include "panel/core/panel_ticks.h"
@@ -15,6 +16,8 @@ Panel::~Panel() {
   link.Stop();
   // Then the history writer, which stores what the link thread queued before it stopped.
   historyWriter.Stop();
+  // The publisher last: both of them hand it what they see.
+  publisher.Stop();
   main.reset();
 }
 
@@ -29,10 +32,17 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   panel->logger.SetSamplePeriodMinutes(panel->settings.samplePeriodMinutes);
   // The windows are created in the stored view; the dryer's bit 6 decides from its first report.
   panel->state.graphView = panel->settings.screenViewSelection;
-  const PanelContext context{panel->shared,   panel->link,          panel->texts,
-                             clock,           panel->logger,        panel->state,
-                             fs,              panel->history,       panel->historyWriter,
-                             panel->settings, panel->settingsKey};
+  const PanelContext context{panel->shared,
+                             panel->link,
+                             panel->texts,
+                             clock,
+                             panel->logger,
+                             panel->state,
+                             fs,
+                             panel->history,
+                             panel->historyWriter,
+                             panel->settings,
+                             panel->settingsKey};
   panel->main = std::make_unique<MainWindow>(context);
   panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();
@@ -40,6 +50,18 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   // Whatever the link thread calls is in place before it starts.
   panel->shared.shutdowns.SetClock(&clock);
   std::string error;
+  if (options.publishStatus) {
+    const std::string socketPath = status_stream::SocketPathInRoot(fs.root().string());
+    if (panel->publisher.Start(socketPath, &error)) {
+      panel->historyWriter.SetStoredObserver(
+          [publisher = &panel->publisher](const history::ShutdownRecord& record) {
+            publisher->RecordStored(record);
+          });
+    } else {
+      // The panel runs the dryer without it; only the programs beside it go without.
+      std::fprintf(stderr, "KelvorDryer: no status stream: %s\n", error.c_str());
+    }
+  }
   if (!link::OpenControllerLink(panel->link, options.com1Device, &error)) {
     // No message box for the port: the panel runs on, shows the lost connection and connects
     // when the device appears.

@@ -13,6 +13,7 @@
 #include "panel/link/link_shared.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/panel_settings.h"
+#include "panel/stream/status_publisher.h"
 #include "platform/registry.h"
 
 namespace kelvor::platform {
@@ -29,8 +30,11 @@ class WindowRequestPump;
 
 struct Panel {
   Panel(const platform::CeFileSystem& fs, const platform::Clock& clock)
-      : texts(fs), logger(fs), history(fs, clock),
-        historyWriter(shared.shutdowns.queue, history, texts, clock) {}
+      : texts(fs),
+        logger(fs),
+        history(fs, clock),
+        historyWriter(shared.shutdowns.queue, history, texts, clock),
+        publisher(shared, texts, clock) {}
   ~Panel();
   link::LinkShared shared;
   link::ControllerLink link{shared};
@@ -40,6 +44,8 @@ struct Panel {
   platform::RegistryKey settingsKey{std::filesystem::path()};  // where they are stored
   history::ShutdownHistory history;
   history::HistoryWriter historyWriter;
+  // The read-only status stream for the programs beside the panel.
+  stream::StatusPublisher publisher;
   PanelState state;
   std::unique_ptr<MainWindow> main;
   // Children of the main window.
@@ -49,11 +55,13 @@ struct Panel {
 };
 
 struct StartOptions {
-  std::string com1Device;  // the device that stands for "COM1:"
+  std::string com1Device;   // the device that stands for "COM1:"
   bool startTimers = true;  // tests drive the ticks themselves
   // The registry file of the four view settings; empty: the settings start at their defaults
   // (tests that do not look at them).
   std::filesystem::path settingsFile;
+  // Publish the status stream on its socket in the storage root.
+  bool publishStatus = true;
 };
 
 // Main window and buttons, permanent windows, the controller link, the timers; then the steps

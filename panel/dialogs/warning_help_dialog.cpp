@@ -11,7 +11,7 @@
 #include "panel/core/panel_state.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
-#include "panel/language/warning_detail_text.h"
+#include "panel/language/warning_help_text.h"
 #include "platform/files.h"
 #include "platform/widgets/message_box.h"
 
@@ -49,10 +49,6 @@ QString Text(language::LanguageTexts& texts, unsigned number) {
 
 }  // namespace
 
-int HelpFileNode(int node) {
-  return node >= 2 && node <= 7 ? 2 : node;
-}
-
 bool IsRearDischargeHelp(int node, int warning) {
   return node == 14 && warning == 5;
 }
@@ -63,7 +59,7 @@ std::string HelpPicturePath(language::LanguageTexts& texts, int node, int warnin
     return texts.fs().RootedPath(std::string("Languages\\EN\\Bitmaps\\") +
                                  kRearDischargePictures[picture]);
   }
-  return texts.WarningBitmapPath(HelpFileNode(node), warning);
+  return texts.WarningBitmapPath(language::HelpFileNode(node), warning);
 }
 
 QRect WarningHelpDialog::PictureArea() {
@@ -124,16 +120,8 @@ void WarningHelpDialog::AskAboutMissingPicture() {
 
 void WarningHelpDialog::LoadDetailText() {
   auto* list = qobject_cast<QListWidget*>(control(kWarningHelpList));
-  const std::string cePath =
-      texts_.WarningTextFilePath(HelpFileNode(state_.helpNodeId), state_.helpWarningId);
-  const auto path = texts_.fs().Resolve(cePath);
-  const auto bytes = path && texts_.fs().IsFile(cePath)
-                         ? platform::ReadFileStart(*path, language::kDetailTextReadLimit)
-                         : std::nullopt;
-  const auto size = bytes ? platform::FileSize(*path) : std::nullopt;
-  const bool whole = size && *size <= language::kDetailTextReadLimit;
-  const auto lines =
-      bytes ? language::DetailTextLines(*bytes, whole) : std::vector<std::u16string>{};
+  const auto [cePath, lines] =
+      language::ReadWarningHelpText(texts_, state_.helpNodeId, state_.helpWarningId);
   if (lines.empty()) {
     // Missing, empty or damaged: the operator learns which file it is.
     list->addItem("NO TEXT FILE AVAILABLE.");

@@ -22,8 +22,6 @@ inline constexpr int kWarningHelpClose = 1224;
 inline constexpr int kWarningHelpList = 1225;
 inline constexpr int kHelpPictureFrames = 7;  // frames 0..6
 
-// All fan/heaters share one set of help files: nodes 2 to 7 read those of node 2.
-int HelpFileNode(int node);
 // True for the warning whose help is the rear-discharge picture sequence.
 bool IsRearDischargeHelp(int node, int warning);
 // CE path of the help picture of a warning; `frame` picks the rear-discharge picture.

@@ -76,6 +76,9 @@ void HistoryWriter::StoreWhatIsWaiting() {
   if (!waiting_.empty()) {
     if (history_.RecordShutdowns(waiting_).ok()) {
       stored_.fetch_add(waiting_.size(), std::memory_order_relaxed);
+      if (onStored_) {
+        for (const ShutdownRecord& record : waiting_) onStored_(record);
+      }
       waiting_.clear();
     } else {
       refused_.fetch_add(1, std::memory_order_relaxed);

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -34,6 +35,10 @@ class HistoryWriter {
   // so that nothing it queued is left behind.
   void Stop();
 
+  // Called on the writer's thread with each record once it is stored. Installed before Start.
+  using StoredObserver = std::function<void(const ShutdownRecord&)>;
+  void SetStoredObserver(StoredObserver observer) { onStored_ = std::move(observer); }
+
   // Window thread: the operator accepted the settings at the end of auto-start. Stamped now,
   // stored by the writer like a shutdown.
   void RecordAutoStartAccepted();
@@ -54,6 +59,7 @@ class HistoryWriter {
   language::LanguageTexts& texts_;
   const platform::Clock& clock_;
   std::thread thread_;
+  StoredObserver onStored_;
   std::atomic<bool> stop_{false};
   std::mutex autoStartLock_;
   std::vector<ShutdownRecord> autoStartAccepted_;  // guarded by autoStartLock_

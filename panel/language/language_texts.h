@@ -23,12 +23,12 @@
 
 namespace kelvor::language {
 
-inline constexpr size_t kStringCount = 1000;        // text numbers 1..1000
-inline constexpr size_t kWarningCount = 1000;       // warning numbers 0..999
+inline constexpr size_t kStringCount = 1000;   // text numbers 1..1000
+inline constexpr size_t kWarningCount = 1000;  // warning numbers 0..999
 inline constexpr size_t kWarningTableCount = 9;
 inline constexpr size_t kStringsFileLimit = 32768;  // bytes read of a strings file
 inline constexpr size_t kWarningsFileLimit = 26000;
-inline constexpr size_t kTextReturned = 100;        // characters GetLanguageText hands out
+inline constexpr size_t kTextReturned = 100;  // characters GetLanguageText hands out
 inline constexpr size_t kWarningReturned = 149;
 inline constexpr int kFirstBitmap = 1;
 inline constexpr int kLastBitmap = 77;
@@ -83,9 +83,10 @@ class LanguageTexts {
                  size_t firstEntry);
 
   const platform::CeFileSystem& fs_;
-  int index_ = 0;
+  // Changed by the window thread; the status stream's thread reads it.
+  std::atomic<int> index_{0};
   std::once_flag firstLoad_;
-  std::vector<TextEntry> strings_;   // 1001 entries, 0 never filled
+  std::vector<TextEntry> strings_;  // 1001 entries, 0 never filled
   mutable std::mutex warningsLock_;
   std::vector<TextEntry> warnings_;  // 9 tables of 1000, one after the other
 };

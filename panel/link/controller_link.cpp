@@ -80,6 +80,7 @@ bool ControllerLink::RunCycle(platform::SerialPort& port) {
       CheckFrameCrc(receive_.data(), kStatusCrcCovered)) {
     shared_.link.linkAlive.store(kLinkAliveRefresh, std::memory_order_relaxed);
     DecodeStatusFrame(receive_.data(), shared_);
+    shared_.frames.FrameTaken();
   }
 
   LinkState& link = shared_.link;

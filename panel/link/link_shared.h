@@ -11,8 +11,8 @@
 #include <mutex>
 
 #include "panel/link/shared_bytes.h"
-#include "panel/link/status_offsets.h"
 #include "panel/link/shutdown_queue.h"
+#include "panel/link/status_offsets.h"
 #include "panel/link/window_requests.h"
 
 namespace kelvor::link {
@@ -105,6 +105,28 @@ struct MeterRollPanel {
   std::atomic<uint8_t> panelKeys{0};
 };
 
+// Tells the status stream that a whole, valid frame was taken. The link thread only counts and
+// calls the waker, which must neither wait nor allocate.
+class FrameSignal {
+ public:
+  using WakeFunction = void (*)(void* context);
+  // Installed once before the link starts.
+  void SetWaker(WakeFunction wake, void* context) {
+    wake_ = wake;
+    context_ = context;
+  }
+  void FrameTaken() {
+    frames_.fetch_add(1, std::memory_order_release);
+    if (wake_) wake_(context_);
+  }
+  uint64_t frames() const { return frames_.load(std::memory_order_acquire); }
+
+ private:
+  std::atomic<uint64_t> frames_{0};
+  WakeFunction wake_ = nullptr;
+  void* context_ = nullptr;
+};
+
 struct LinkShared {
   LinkShared() { image.Set(status::kMotionByteA, kMotionByteAStart); }
 
@@ -125,6 +147,7 @@ struct LinkShared {
   StatusDerived derived;
   ShutdownRecording shutdowns;
   MeterRollPanel meterRoll;
+  FrameSignal frames;
 };
 
 }  // namespace kelvor::link

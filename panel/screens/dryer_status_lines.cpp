@@ -1,5 +1,7 @@
 #include "panel/screens/dryer_status_lines.h"
 
+#include "panel/link/status_vocabulary.h"
+
 namespace kelvor::screens {
 namespace {
 
@@ -30,7 +32,9 @@ constexpr unsigned kTextNoControl = 290;
 constexpr unsigned kTextBatch = 291;
 constexpr unsigned kTextOtherMode = 292;
 
-bool Bit(uint8_t v, int bit) { return (v >> bit) & 1; }
+bool Bit(uint8_t v, int bit) {
+  return (v >> bit) & 1;
+}
 
 std::u16string Labelled(const TextOf& text, unsigned label, int64_t value) {
   return Format(u"%s %d", {text(label), value});
@@ -38,22 +42,22 @@ std::u16string Labelled(const TextOf& text, unsigned label, int64_t value) {
 
 }  // namespace
 
-uint32_t TotalBushels(uint32_t bushelSeconds) { return bushelSeconds / 3600; }
-
-uint32_t TotalTonnes(uint32_t bushelSeconds) {
-  return static_cast<uint32_t>(bushelSeconds * kTonnesPerBushel) / 3600;
-}
-
 std::u16string MoistureControlLine(const DryerPictureInputs& in, const TextOf& text) {
   if (in.dryingMode == 1) return text(kTextBatch);
   if (in.dryingMode != 0) return text(kTextOtherMode);
   switch (in.scheme()) {
-    case 2: return u"3 SPEED";
-    case 4: return text(kTextFiveSpeed);
-    case 3: return text(kTextVariable);
-    case 1: return text(kTextTemp);
-    case 5: return text(kTextFiveSpeedTemp);
-    default: return text(kTextNoControl);
+    case 2:
+      return u"3 SPEED";
+    case 4:
+      return text(kTextFiveSpeed);
+    case 3:
+      return text(kTextVariable);
+    case 1:
+      return text(kTextTemp);
+    case 5:
+      return text(kTextFiveSpeedTemp);
+    default:
+      return text(kTextNoControl);
   }
 }
 
@@ -101,11 +105,21 @@ std::u16string DischargeStateLine(const DryerPictureInputs& in, const TextOf& te
       label = kTextLow;
     } else {
       switch (in.dischargeSubState & 0x07) {
-        case 4: label = kTextHigh; break;
-        case 3: label = kTextRising; break;
-        case 1: label = kTextFalling; break;
-        case 0: label = kTextLow; break;
-        default: label = kTextSpeed; break;
+        case 4:
+          label = kTextHigh;
+          break;
+        case 3:
+          label = kTextRising;
+          break;
+        case 1:
+          label = kTextFalling;
+          break;
+        case 0:
+          label = kTextLow;
+          break;
+        default:
+          label = kTextSpeed;
+          break;
       }
     }
   } else if (in.speedSelection == 2) {

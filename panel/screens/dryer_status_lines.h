@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "panel/link/status_vocabulary.h"
 #include "panel/screens/dryer_picture_inputs.h"
 #include "panel/screens/screen_colours.h"
 #include "panel/screens/screen_text.h"
@@ -28,7 +29,7 @@ inline constexpr unsigned kTextGrainLowLabel = 297;
 inline constexpr unsigned kTextGrainHighLabel = 298;
 
 // One bushel counted as this many tonnes (1 / 39.37).
-inline constexpr double kTonnesPerBushel = 0.0254000508001016;
+inline constexpr double kTonnesPerBushel = link::kTonnesPerBushel;
 
 struct ColouredLine {
   std::u16string text;
@@ -65,7 +66,7 @@ inline DryerPictureInputs InEnglishUnits(DryerPictureInputs in) {
 bool TemperatureControlled(const DryerPictureInputs& in);
 
 // Whole bushels of the total, and the same as tonnes.
-uint32_t TotalBushels(uint32_t bushelSeconds);
-uint32_t TotalTonnes(uint32_t bushelSeconds);
+using link::TotalBushels;
+using link::TotalTonnes;
 
 }  // namespace kelvor::screens

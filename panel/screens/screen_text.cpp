@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 
+#include "panel/link/status_vocabulary.h"
+
 namespace kelvor::screens {
 namespace {
 
-std::u16string Decimal(int64_t v) { return Format(u"%d", {v}); }
+std::u16string Decimal(int64_t v) {
+  return Format(u"%d", {v});
+}
 
 std::u16string FixedPoint(int value, int scale, std::u16string_view digitsFormat) {
   const bool negative = value < 0;
@@ -17,11 +21,12 @@ std::u16string FixedPoint(int value, int scale, std::u16string_view digitsFormat
 }  // namespace
 
 int16_t DisplayCelsius(int16_t fahrenheit) {
-  // int arithmetic: even -32768 F stays inside 16 bits once converted.
-  return static_cast<int16_t>((fahrenheit - 32) * 5 / 9);
+  return link::DisplayCelsius(fahrenheit);
 }
 
-int DisplayCelsiusDifference(int fahrenheit) { return fahrenheit * 5 / 9; }
+int DisplayCelsiusDifference(int fahrenheit) {
+  return fahrenheit * 5 / 9;
+}
 
 std::u16string TemperatureText(int16_t fahrenheit, bool withDegreeSign, bool withUnit,
                                bool siUnits) {
@@ -34,13 +39,17 @@ std::u16string TemperatureText(int16_t fahrenheit, bool withDegreeSign, bool wit
 
 std::u16string TemperatureText(uint8_t high, uint8_t low, bool withDegreeSign, bool withUnit,
                                bool siUnits) {
-  return TemperatureText(Signed16(static_cast<uint16_t>(high << 8 | low)), withDegreeSign,
-                         withUnit, siUnits);
+  return TemperatureText(Signed16(static_cast<uint16_t>(high << 8 | low)), withDegreeSign, withUnit,
+                         siUnits);
 }
 
-std::u16string TenthsText(int tenths) { return FixedPoint(tenths, 10, u"%d"); }
+std::u16string TenthsText(int tenths) {
+  return FixedPoint(tenths, 10, u"%d");
+}
 
-std::u16string HundredthsText(int hundredths) { return FixedPoint(hundredths, 100, u"%02d"); }
+std::u16string HundredthsText(int hundredths) {
+  return FixedPoint(hundredths, 100, u"%02d");
+}
 
 std::u16string MinutesSecondsText(uint32_t seconds) {
   return Format(u"%d:%02d", {Num(seconds / 60), Num(seconds % 60)});

@@ -11,6 +11,9 @@
 #include <thread>
 
 #include "remote/common/mqtt/broker_settings.h"
+#include "remote/common/passwd_command.h"
+#include "remote/common/server_settings.h"
+#include "remote/common/users_file.h"
 #include "remote/common/mqtt/credentials_file.h"
 #include "remote/common/mqtt/mqtt_client.h"
 #include "remote/common/sparkplug/payload.h"
@@ -37,7 +40,7 @@ std::string Get(const remote::KeyValues& values, const std::string& key, const s
 
 int Usage() {
   std::cerr << "usage: kelvor-fleet --config FILE\n"
-               "       kelvor-fleet --hash-password   (reads a password on stdin, prints its hash)\n";
+               "       kelvor-fleet --config FILE passwd USER   (sets a dashboard user's password)\n";
   return 2;
 }
 
@@ -49,16 +52,14 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--hash-password") {
-    std::string password;
-    std::getline(std::cin, password);
-    std::cout << remote::UsersFile::Hash(password) << "\n";
-    return 0;
-  }
-  if (argc != 3 || std::string(argv[1]) != "--config") return Usage();
+  const bool passwd = argc == 5 && std::string(argv[3]) == "passwd";
+  if ((argc != 3 && !passwd) || std::string(argv[1]) != "--config") return Usage();
   std::string error;
   const auto config = remote::ReadKeyValueFile(argv[2], error);
   if (!config) return Fail(error);
+  const auto dashboard = remote::LoadServerSettings(Get(*config, "dashboard", "dashboard.conf"), &error);
+  if (!dashboard) return Fail(error);
+  if (passwd) return remote::RunPasswdCommand(dashboard->usersFile, argv[4], 0, std::cout, std::cerr);
   remote::KeyValues credentials;
   if (const std::string path = Get(*config, "credentials"); !path.empty()) {
     const auto secrets = remote::ReadPrivateFile(path, error);
@@ -74,8 +75,7 @@ int main(int argc, char** argv) {
   if (!sparkplug::IsValidTopicId(settings.group)) return Fail("group must name one topic level");
   const auto silent = remote::IntSetting(*config, "silent_after", 300, 1, 86400 * 7);
   const auto repeat = remote::IntSetting(*config, "repeat", 1800, 1, 86400 * 7);
-  const auto port = remote::IntSetting(*config, "dashboard_port", 8443, 1, 65535);
-  if (!silent || !repeat || !port) return Fail("silent_after, repeat or dashboard_port out of range");
+  if (!silent || !repeat) return Fail("silent_after or repeat out of range");
   settings.silentMs = static_cast<uint64_t>(*silent) * 1000;
   settings.repeatMs = static_cast<uint64_t>(*repeat) * 1000;
 
@@ -107,15 +107,10 @@ int main(int argc, char** argv) {
   fleet::FleetService service(settings, std::move(store),
                               std::make_unique<fleet::NoticeSender>(notices), std::move(texts));
 
-  const auto users = remote::UsersFile::Read(Get(*config, "users", "users"), error);
+  const auto users = remote::LoadUsersFile(dashboard->usersFile, &error);
   if (!users) return Fail(error);
-  fleet::DashboardSettings dashboard;
-  dashboard.host = Get(*config, "dashboard_host", dashboard.host);
-  dashboard.port = *port;
-  dashboard.certFile = Get(*config, "tls_cert");
-  dashboard.keyFile = Get(credentials, "tls_key", Get(*config, "tls_key"));
-  dashboard.chartMetric = Get(*config, "chart_metric", dashboard.chartMetric);
-  fleet::DashboardServer server(dashboard, service, *users, {}, NowMs);
+  fleet::DashboardServer server(*dashboard, *users, service,
+                                Get(*config, "chart_metric", "Moisture/Discharged"), NowMs);
   if (!server.Start(error)) return Fail(error);
 
   remote::MqttClient* client = nullptr;
@@ -142,8 +137,8 @@ int main(int argc, char** argv) {
 
   signal(SIGTERM, [](int) { stopping = true; });
   signal(SIGINT, [](int) { stopping = true; });
-  std::printf("kelvor-fleet: group %s, dashboard on https://%s:%d/\n", settings.group.c_str(),
-              dashboard.host.c_str(), dashboard.port);
+  std::printf("kelvor-fleet: group %s, dashboard on %s://%s:%d/\n", settings.group.c_str(),
+              dashboard->tls ? "https" : "http", dashboard->address.c_str(), dashboard->port);
   std::fflush(stdout);
   while (!stopping) {
     service.Tick(NowMs());

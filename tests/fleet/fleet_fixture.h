@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "remote/common/login/users_file.h"
+#include "remote/common/users_file.h"
 #include "remote/telemetry/telemetry_link.h"
 #include "support/child_process.h"
 #include "support/https_client.h"
@@ -44,15 +44,19 @@ class FleetFixture : public ::testing::Test {
   void StartFleet() {
     const auto b = dir_.path() / "broker";
     WritePrivate(dir_.path() / "fleet-credentials", "user = fleet\npassword = fleet-secret\n");
-    std::ofstream(dir_.path() / "users") << "ops:" << remote::UsersFile::Hash("ops-secret") << "\n";
+    std::string error;
+    ASSERT_TRUE(remote::SetUserPassword((dir_.path() / "users").string(), "ops", "ops-secret", &error))
+        << error;
+    std::ofstream(dir_.path() / "dashboard.conf")
+        << "port = " << dashboardPort_ << "\ncertificate = " << (b / "server.crt").string()
+        << "\nkey = " << (b / "server.key").string()
+        << "\nusers = " << (dir_.path() / "users").string() << "\n";
     std::ofstream(dir_.path() / "fleet.conf")
         << "group = " << kGroup << "\nbroker_port = " << broker_->port()
         << "\nca_file = " << broker_->caFile() << "\nreconnect = 1\n"
         << "credentials = " << (dir_.path() / "fleet-credentials").string()
         << "\nstore = sqlite:" << (dir_.path() / "fleet.db").string()
-        << "\ndashboard_port = " << dashboardPort_ << "\ntls_cert = " << (b / "server.crt").string()
-        << "\ntls_key = " << (b / "server.key").string()
-        << "\nusers = " << (dir_.path() / "users").string()
+        << "\ndashboard = " << (dir_.path() / "dashboard.conf").string()
         << "\nsmtp_url = smtp://127.0.0.1:" << smtp_->port()
         << "\nmail_from = fleet@dealer.example\nmail_to = service@dealer.example\n"
         << "notice_ca_file = " << broker_->caFile()
