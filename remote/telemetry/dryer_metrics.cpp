@@ -1,131 +1,89 @@
 #include "remote/telemetry/dryer_metrics.h"
 
 #include <array>
-#include <functional>
 
-#include "panel/link/status_offsets.h"
+#include "panel/link/status_vocabulary.h"
 
 namespace kelvor::telemetry {
 namespace {
 
-namespace status = link::status;
 using sparkplug::DataType;
 using sparkplug::MetricValue;
 
-enum class Encoding { kByte, kU16Low, kS16Low, kU16High, kU32Low, kMinutesSeconds };
-
-// A value of the image; `scale` turns the raw number into the unit's.
-struct ImageField {
-  size_t offset;
-  Encoding encoding;
-  double scale = 1;
+// A metric read through the status vocabulary, so it names and converts a value as the
+// screens and the status page do. Values go out in the dryer's own units (deg F, bushels):
+// a panel switched to SI units would otherwise change its metrics' units under the hosts.
+struct FieldMetric {
+  const char* name;
+  const char* field;
+  double deadband;  // 0 for states and counters: every change
 };
 
-int64_t Raw(std::span<const uint8_t> image, const ImageField& field) {
-  const auto at = [&](size_t i) -> uint32_t {
-    return field.offset + i < image.size() ? image[field.offset + i] : 0;
-  };
-  switch (field.encoding) {
-    case Encoding::kByte:
-      return at(0);
-    case Encoding::kU16Low:
-      return at(0) | at(1) << 8;
-    case Encoding::kS16Low:
-      return static_cast<int16_t>(at(0) | at(1) << 8);
-    case Encoding::kU16High:
-      return at(0) << 8 | at(1);
-    case Encoding::kU32Low:
-      return at(0) | at(1) << 8 | at(2) << 16 | static_cast<int64_t>(at(3)) << 24;
-    case Encoding::kMinutesSeconds:
-      return at(0) * 60 + at(1);
-  }
-  return 0;
-}
+constexpr std::array<FieldMetric, 42> kFieldMetrics{{
+    {"Moisture/Incoming", "incoming_moisture", 0.1},
+    {"Moisture/Discharged", "discharged_moisture", 0.1},
+    {"Moisture/Setpoint", "moisture_setpoint", 0.1},
+    {"Grain Temperature/Incoming", "incoming_grain_temperature", 1},
+    {"Grain Temperature/Discharged", "discharged_grain_temperature", 1},
+    {"Grain Temperature/Dryer 1", "grain_temperature_1", 1},
+    {"Grain Temperature/Dryer 2", "grain_temperature_2", 1},
+    {"Grain Temperature/Dryer 3", "grain_temperature_3", 1},
+    {"Plenum 1/Temperature", "plenum_temperature_1", 1},
+    {"Plenum 2/Temperature", "plenum_temperature_2", 1},
+    {"Plenum 3/Temperature", "plenum_temperature_3", 1},
+    {"Plenum 4/Temperature", "plenum_temperature_4", 1},
+    {"Plenum 5/Temperature", "plenum_temperature_5", 1},
+    {"Plenum 6/Temperature", "plenum_temperature_6", 1},
+    {"Plenum 1/Setpoint", "plenum_setpoint_1", 1},
+    {"Plenum 2/Setpoint", "plenum_setpoint_2", 1},
+    {"Plenum 3/Setpoint", "plenum_setpoint_3", 1},
+    {"Plenum 4/Setpoint", "plenum_setpoint_4", 1},
+    {"Plenum 5/Setpoint", "plenum_setpoint_5", 1},
+    {"Plenum 6/Setpoint", "plenum_setpoint_6", 1},
+    {"Plenum 1/Fan Heater State", "fan_heater_state_1", 0},
+    {"Plenum 2/Fan Heater State", "fan_heater_state_2", 0},
+    {"Plenum 3/Fan Heater State", "fan_heater_state_3", 0},
+    {"Plenum 4/Fan Heater State", "fan_heater_state_4", 0},
+    {"Plenum 5/Fan Heater State", "fan_heater_state_5", 0},
+    {"Plenum 6/Fan Heater State", "fan_heater_state_6", 0},
+    {"Metering Roll/Speed", "metering_roll_speed", 0},
+    {"Metering Roll/High Speed", "metering_roll_high_speed", 0},
+    {"Metering Roll/Medium Speed", "metering_roll_medium_speed", 0},
+    {"Metering Roll/Low Speed", "metering_roll_low_speed", 0},
+    {"Unload/Rate", "unload_rate", 0},
+    {"Unload/Capacity", "capacity", 10},
+    {"Unload/Total", "total_bushels", 0},
+    {"Dryer/Drying Mode", "drying_mode", 0},
+    {"Dryer/State", "dryer_state", 0},
+    {"Dryer/Auto-Start State", "auto_start_state", 0},
+    {"Timers/Heat", "heat_timer", 0},
+    {"Timers/Cool", "cool_timer", 0},
+    {"Timers/Unload", "unload_timer", 0},
+    {"Timers/Out Of Grain", "out_of_grain_timer", 0},
+    {"Alarm/Warning", "warning_id", 0},
+    {"Alarm/Warning Node", "warning_node_id", 0},
+}};
 
-struct Entry {
-  MetricDefinition definition;
-  std::function<MetricValue(const DryerReading&)> read;
-};
+constexpr char kLinkConnected[] = "Link/Connected";
+constexpr char kProgramVersion[] = "Properties/Program Version";
 
-Entry Analogue(std::string name, std::string unit, double deadband, ImageField field) {
-  return {{std::move(name), DataType::kDouble, std::move(unit), deadband},
-          [field](const DryerReading& r) {
-            return MetricValue{static_cast<double>(Raw(r.image, field)) * field.scale};
-          }};
-}
-
-Entry State(std::string name, ImageField field, DataType type = DataType::kInt32) {
-  return {{std::move(name), type, {}, 0},
-          [field](const DryerReading& r) { return MetricValue{Raw(r.image, field)}; }};
-}
-
-std::string PlenumName(int n, const char* what) {
-  return "Plenum " + std::to_string(n) + "/" + what;
-}
-
-std::vector<Entry> BuildEntries() {
-  std::vector<Entry> entries = {
-      Analogue("Moisture/Incoming", "%", 0.1, {status::kIncomingMoisture, Encoding::kU16High, 0.1}),
-      Analogue("Moisture/Discharged", "%", 0.1,
-               {status::kDischargedMoisture, Encoding::kU16High, 0.1}),
-      Analogue("Moisture/Setpoint", "%", 0.1, {status::kMoistureSetpoint, Encoding::kU16High, 0.1}),
-      Analogue("Grain Temperature/Incoming", "°F", 0.5,
-               {status::kIncomingGrainTemperature, Encoding::kU16High, 0.1}),
-      Analogue("Grain Temperature/Discharged", "°F", 0.5,
-               {status::kDischargedGrainTemperature, Encoding::kU16High, 0.1}),
-      Analogue("Grain Temperature/Dryer 1", "°F", 1,
-               {status::kDryerGrainTemperature1, Encoding::kS16Low}),
-      Analogue("Grain Temperature/Dryer 2", "°F", 1,
-               {status::kDryerGrainTemperature2, Encoding::kS16Low}),
-      Analogue("Grain Temperature/Dryer 3", "°F", 1,
-               {status::kDryerGrainTemperature3, Encoding::kS16Low}),
-      Analogue("Grain Temperature/Setpoint", "°F", 1,
-               {status::kGrainTemperatureSetpoint, Encoding::kS16Low}),
-  };
-  for (int n = 1; n <= 6; ++n) {
-    entries.push_back(Analogue(PlenumName(n, "Temperature"), "°F", 1,
-                               {status::PerFanHeater(status::kPlenumTemperatures, n, 2),
-                                Encoding::kS16Low}));
-    entries.push_back(Analogue(PlenumName(n, "Setpoint"), "°F", 1,
-                               {status::PerFanHeater(status::kPlenumSetpoints, n, 2),
-                                Encoding::kS16Low}));
-    entries.push_back(
-        State(PlenumName(n, "Burner State"), {status::PerFanHeater(status::kBurnerStates, n), Encoding::kByte}));
-    entries.push_back(State(PlenumName(n, "Fan Heater State"),
-                            {status::PerFanHeater(status::kFanHeaterStates, n), Encoding::kByte}));
-  }
-  const std::vector<Entry> rest = {
-      Analogue("Metering Roll/Speed", "%", 1, {status::kMeteringRollSpeed, Encoding::kByte}),
-      Analogue("Unload/Rate", "", 1, {status::kUnloadRate, Encoding::kU16High, 0.1}),
-      Analogue("Unload/Capacity", "bu/h", 10, {status::kCapacity, Encoding::kU16High}),
-      // Whole bushels: the image counts bushel-seconds.
-      {{"Unload/Total", DataType::kInt64, "bu", 0},
-       [](const DryerReading& r) {
-         return MetricValue{Raw(r.image, {status::kTotalBushels, Encoding::kU32Low}) / 3600};
-       }},
-      State("Dryer/Drying Mode", {status::kDryingMode, Encoding::kByte}),
-      State("Dryer/State", {status::kDryerState, Encoding::kByte}),
-      State("Dryer/Fan Heater Count", {status::kFanHeaterCountIndex, Encoding::kByte}),
-      State("Dryer/Module Count", {status::kModuleCountIndex, Encoding::kByte}),
-      State("Alarm/Warning", {status::kWarningId, Encoding::kByte}),
-      State("Alarm/Warning Node", {status::kWarningNodeId, Encoding::kByte}),
-      {{"Link/Connected", DataType::kBoolean, {}, 0},
-       [](const DryerReading& r) { return MetricValue{r.linkUp}; }},
-      {{"Properties/Program Version", DataType::kString, {}, 0},
-       [](const DryerReading& r) { return MetricValue{r.programVersion}; }},
-  };
-  entries.insert(entries.end(), rest.begin(), rest.end());
-  return entries;
-}
-
-const std::vector<Entry>& Entries() {
-  static const std::vector<Entry> entries = BuildEntries();
-  return entries;
+const link::StatusField& FieldOf(const FieldMetric& metric) {
+  return *link::FindStatusField(metric.field);
 }
 
 std::vector<MetricDefinition> BuildDefinitions() {
   std::vector<MetricDefinition> definitions;
-  for (const Entry& entry : Entries()) definitions.push_back(entry.definition);
+  const std::array<uint8_t, 331> empty{};
+  for (const FieldMetric& metric : kFieldMetrics) {
+    const link::StatusField& field = FieldOf(metric);
+    const bool state = field.quantity == link::Quantity::kNumber ||
+                       field.quantity == link::Quantity::kSeconds;
+    definitions.push_back({metric.name, state ? DataType::kInt32 : DataType::kDouble,
+                           std::string(link::ShowValue(field, empty, false).unit),
+                           metric.deadband});
+  }
+  definitions.push_back({kLinkConnected, DataType::kBoolean, {}, 0});
+  definitions.push_back({kProgramVersion, DataType::kString, {}, 0});
   return definitions;
 }
 
@@ -138,8 +96,17 @@ std::span<const MetricDefinition> DryerMetrics() {
 
 std::vector<MetricValue> ReadMetrics(const DryerReading& reading) {
   std::vector<MetricValue> values;
-  values.reserve(Entries().size());
-  for (const Entry& entry : Entries()) values.push_back(entry.read(reading));
+  values.reserve(kFieldMetrics.size() + 2);
+  const auto definitions = DryerMetrics();
+  for (size_t i = 0; i < kFieldMetrics.size(); ++i) {
+    const link::StatusField& field = FieldOf(kFieldMetrics[i]);
+    if (definitions[i].type == DataType::kInt32)
+      values.emplace_back(link::RawValue(field, reading.image));
+    else
+      values.emplace_back(link::ShowValue(field, reading.image, false).value);
+  }
+  values.emplace_back(reading.linkUp);
+  values.emplace_back(reading.programVersion);
   return values;
 }
 
