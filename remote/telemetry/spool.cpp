@@ -67,6 +67,9 @@ bool Spool::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool Spool::Begin() { return Exec("BEGIN IMMEDIATE"); }
+bool Spool::Commit() { return Exec("COMMIT"); }
+
 int64_t Spool::Append(SpoolKind kind, uint64_t takenMs, const std::string& payload) {
   Statement insert(db_, "INSERT INTO spool (kind, taken_ms, payload) VALUES (?, ?, ?)");
   if (!insert) return 0;

@@ -52,6 +52,10 @@ class Spool {
   // runs on across restarts. Next() returns the value after the stored one and stores it.
   uint64_t Next(const std::string& counter);
 
+  // Groups the writes between them into one commit (a sample and its number).
+  bool Begin();
+  bool Commit();
+
  private:
   Spool(sqlite3* db, SpoolLimits limits);
   bool Exec(const char* sql);

@@ -153,11 +153,15 @@ void TelemetryNode::OnReading(const DryerReading& reading, uint64_t nowMs,
   if (first || nowMs < lastSampleMs_ || nowMs - lastSampleMs_ >= settings_.samplePeriodMs) {
     // A clock set back starts the period again rather than stopping the samples.
     lastSampleMs_ = nowMs;
+    // The number and the sample commit together, so that the numbers a host sees have no gap
+    // that a kill could have made.
+    spool_.Begin();
     std::vector<Metric> sample;
     sample.push_back(Make(kSampleNumber, DataType::kUInt64, nowMs,
                           MetricValue{static_cast<int64_t>(spool_.Next(kSampleNumber))}));
     for (size_t i = 0; i < values_.size(); ++i) sample.push_back(MetricAt(i, nowMs));
     Spool(SpoolKind::kSample, nowMs, std::move(sample));
+    spool_.Commit();
   }
 
   if (connected_ && !online_) PublishBirth(nowMs);
