@@ -21,6 +21,8 @@ std::optional<std::string> FleetService::OnMessage(const std::string& topic,
   std::lock_guard lock(mutex_);
   ++messages_;
   Ingested in = state_.Apply(topic, payload, nowMs);
+  if (in.sentMs && *in.sentMs <= nowMs)
+    ++latencyCounts_[std::min<uint64_t>(nowMs - *in.sentMs, latencyCounts_.size() - 1)];
   if (in.refused) ++refused_;
   pending_.insert(pending_.end(), std::make_move_iterator(in.history.begin()),
                   std::make_move_iterator(in.history.end()));
@@ -69,6 +71,24 @@ void FleetService::Tick(uint64_t nowMs) {
     for (const Alarm& alarm : state_.MarkOffline(node, nowMs)) Handle(alarm, nowMs);
   }
   for (int64_t id : board_.Due(nowMs)) Tell(id, sent_[id]);
+}
+
+std::vector<uint64_t> FleetService::LatencyPercentiles(const std::vector<double>& percents) {
+  std::lock_guard lock(mutex_);
+  uint64_t total = 0;
+  for (uint64_t count : latencyCounts_) total += count;
+  std::vector<uint64_t> result;
+  for (double percent : percents) {
+    const auto wanted = static_cast<uint64_t>(percent / 100.0 * static_cast<double>(total));
+    uint64_t seen = 0;
+    size_t ms = 0;
+    for (; ms < latencyCounts_.size(); ++ms) {
+      seen += latencyCounts_[ms];
+      if (seen >= wanted && seen > 0) break;
+    }
+    result.push_back(ms);
+  }
+  return result;
 }
 
 std::string FleetService::WarningText(int node, int warning) {

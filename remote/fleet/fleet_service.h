@@ -60,6 +60,9 @@ class FleetService {
   bool Acknowledge(int64_t alarmId, const std::string& user, uint64_t nowMs);
   std::string WarningText(int node, int warning);
 
+  // Time from a live data message's time stamp to its ingest, in milliseconds: the share of
+  // messages at or below each of `percents`.
+  std::vector<uint64_t> LatencyPercentiles(const std::vector<double>& percents);
   uint64_t messages() const { return messages_; }
   uint64_t refused() const { return refused_; }
   const std::string& group() const { return settings_.group; }
@@ -78,6 +81,7 @@ class FleetService {
   NoticeBoard board_;
   std::vector<HistoryRow> pending_;
   std::map<int64_t, int> sent_;  // alarm id -> notices sent
+  std::vector<uint64_t> latencyCounts_ = std::vector<uint64_t>(10'001);  // by millisecond, last: more
   uint64_t messages_ = 0;
   uint64_t refused_ = 0;
 };

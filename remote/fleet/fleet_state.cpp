@@ -129,6 +129,8 @@ Ingested FleetState::Apply(const std::string& topicName, const std::string& byte
       break;
     }
     case MessageType::kData:
+      if (!payload->metrics.empty() && !payload->metrics.front().historical)
+        out.sentMs = payload->timestamp;
       if (!dryer.born) {
         out.needsRebirth = true;
         // Values without a birth have no trustworthy names or types for the live view, but a

@@ -147,5 +147,10 @@ int main(int argc, char** argv) {
   mqtt.Stop();
   server.Stop();
   service.Tick(NowMs());
+  const auto latency = service.LatencyPercentiles({50, 99});
+  std::printf("kelvor-fleet: %llu messages (%llu refused), latency p50 %llu ms p99 %llu ms\n",
+              static_cast<unsigned long long>(service.messages()),
+              static_cast<unsigned long long>(service.refused()),
+              static_cast<unsigned long long>(latency[0]), static_cast<unsigned long long>(latency[1]));
   return 0;
 }

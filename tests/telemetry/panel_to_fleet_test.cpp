@@ -56,6 +56,24 @@ class PanelToFleet : public FleetFixture {
                      (dir_.path() / "telemetry.log").string());
   }
 
+  std::string Log(const std::string& name) {
+    std::ifstream in(dir_.path() / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // The numbers the spool has handed out so far.
+  int64_t SamplesTaken() {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2((dir_.path() / "spool.db").c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT value FROM counters WHERE name = 'Telemetry/Sample'", -1,
+                       &stmt, nullptr);
+    const int64_t taken = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(handle);
+    return taken;
+  }
+
   std::string Dryers(HttpsClient& browser) { return browser.Get(Url("/api/dryers")).body; }
 
   std::unique_ptr<SimProcess> sim_;
@@ -83,7 +101,7 @@ TEST_F(PanelToFleet, TheFleetShowsWhatTheSimulatedDryerReportsAndItsWarning) {
 
 TEST_F(PanelToFleet, ATelemetryKilledAgainAndAgainLosesNoSampleTheBrokerConfirmed) {
   const char* wanted = std::getenv("KELVOR_TELEMETRY_KILLS");
-  const int kills = wanted ? std::atoi(wanted) : 5;
+  const int kills = wanted ? std::atoi(wanted) : 10;
   StartPanel("set incoming_moisture 200\nset dryer_state 0x40\n");
   StartTelemetry();
   ASSERT_TRUE(WaitUntil([&] { return !StoredSampleNumbers(dir_.path() / "fleet.db").empty(); },
@@ -97,11 +115,13 @@ TEST_F(PanelToFleet, ATelemetryKilledAgainAndAgainLosesNoSampleTheBrokerConfirme
     telemetry_.Stop(SIGKILL);
     StartTelemetry();
   }
-  // Once a last run has sent all, the numbers are 1..N with none missing and none twice.
+  // Once a last run has sent what the killed ones left, the numbers are 1..N, none missing and
+  // none twice.
+  const int64_t taken = SamplesTaken();
   ASSERT_TRUE(WaitUntil([&] {
     const auto numbers = StoredSampleNumbers(dir_.path() / "fleet.db");
-    return !numbers.empty() && numbers.back() > int64_t(kills) * 2;
-  }, std::chrono::seconds(30)));
+    return !numbers.empty() && numbers.back() > taken;
+  }, std::chrono::seconds(30))) << Log("telemetry.log") << Log("fleet.log");
   telemetry_.Stop(SIGTERM);
   const auto numbers = StoredSampleNumbers(dir_.path() / "fleet.db");
   for (size_t i = 0; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], int64_t(i + 1)) << "after " << kills << " kills";

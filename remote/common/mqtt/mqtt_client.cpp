@@ -46,6 +46,9 @@ mosquitto* MqttClient::OpenSession(std::string& error) {
     error = "cannot create an MQTT client";
     return nullptr;
   }
+  // Publishing happens on other threads than the loop: the library must only queue there and
+  // leave the socket (and its TLS state, which is not safe to share) to the loop's thread.
+  mosquitto_threaded_set(handle, true);
   mosquitto_connect_callback_set(handle, &MqttClient::OnConnect);
   mosquitto_disconnect_callback_set(handle, &MqttClient::OnDisconnect);
   mosquitto_publish_callback_set(handle, &MqttClient::OnPublish);
