@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -61,7 +62,11 @@ int main(int argc, char** argv) {
   if (!dashboard) return Fail(error);
   if (passwd) return remote::RunPasswdCommand(dashboard->usersFile, argv[4], 0, std::cout, std::cerr);
   remote::KeyValues credentials;
-  if (const std::string path = Get(*config, "credentials"); !path.empty()) {
+  const char* credentialsDirectory = std::getenv("CREDENTIALS_DIRECTORY");
+  // The settings may name the file; under systemd it is the service's credential.
+  if (const std::string path = Get(*config, "credentials",
+                                   credentialsDirectory ? std::string(credentialsDirectory) + "/fleet" : "");
+      !path.empty()) {
     const auto secrets = remote::ReadPrivateFile(path, error);
     if (!secrets) return Fail(error);
     credentials = *secrets;

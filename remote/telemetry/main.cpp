@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -33,6 +34,13 @@ std::string Get(const remote::KeyValues& values, const std::string& key,
   return it == values.end() ? fallback : it->second;
 }
 
+// The settings may name the file; under systemd it is the service's credential.
+std::string CredentialsPath(const remote::KeyValues& config, const char* credential) {
+  const char* directory = std::getenv("CREDENTIALS_DIRECTORY");
+  return Get(config, "credentials",
+             directory ? std::string(directory) + "/" + credential : "credentials");
+}
+
 int Fail(const std::string& message) {
   std::cerr << "kelvor-telemetry: " << message << "\n";
   return 1;
@@ -57,7 +65,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto config = remote::ReadKeyValueFile(argv[2], error);
   if (!config) return Fail(error);
-  const auto credentials = remote::ReadPrivateFile(Get(*config, "credentials"), error);
+  const auto credentials = remote::ReadPrivateFile(CredentialsPath(*config, "broker"), error);
   if (!credentials) return Fail("credentials: " + error);
   auto broker = remote::BrokerSettingsFrom(*config, *credentials, error);
   if (!broker) return Fail(error);
