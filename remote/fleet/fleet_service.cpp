@@ -34,6 +34,7 @@ std::optional<std::string> FleetService::OnMessage(const std::string& topic,
 }
 
 void FleetService::Handle(const Alarm& alarm, uint64_t nowMs) {
+  std::lock_guard storeLock(storeMutex_);
   const int64_t id = store_->Record(alarm);
   if (id == 0) {
     std::fprintf(stderr, "kelvor-fleet: an alarm of %s was not stored\n", alarm.node.c_str());
@@ -49,6 +50,7 @@ void FleetService::Handle(const Alarm& alarm, uint64_t nowMs) {
   if (board_.Raise(id, alarm.node, alarm.event, alarm.warning, nowMs)) Tell(id, 0);
 }
 
+// Called with both locks held.
 void FleetService::Tell(int64_t alarmId, int repeat) {
   const auto alarm = store_->AlarmById(alarmId);
   if (!alarm || !sender_) return;
@@ -59,18 +61,28 @@ void FleetService::Tell(int64_t alarmId, int repeat) {
 }
 
 void FleetService::Tick(uint64_t nowMs) {
-  std::lock_guard lock(mutex_);
-  if (!pending_.empty()) {
-    if (store_->Write(pending_))
-      pending_.clear();
-    else
-      std::fprintf(stderr, "kelvor-fleet: the store refused %zu values; kept for the next try\n",
-                   pending_.size());
+  std::vector<HistoryRow> batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(pending_);
   }
+  if (!batch.empty()) {
+    std::lock_guard storeLock(storeMutex_);
+    if (!store_->Write(batch)) {
+      std::fprintf(stderr, "kelvor-fleet: the store refused %zu values; kept for the next try\n",
+                   batch.size());
+      std::lock_guard lock(mutex_);
+      pending_.insert(pending_.begin(), batch.begin(), batch.end());
+    }
+  }
+  std::lock_guard lock(mutex_);
   for (const std::string& node : state_.Silent(nowMs, settings_.silentMs)) {
     for (const Alarm& alarm : state_.MarkOffline(node, nowMs)) Handle(alarm, nowMs);
   }
-  for (int64_t id : board_.Due(nowMs)) Tell(id, sent_[id]);
+  const std::vector<int64_t> due = board_.Due(nowMs);
+  if (due.empty()) return;
+  std::lock_guard storeLock(storeMutex_);
+  for (int64_t id : due) Tell(id, sent_[id]);
 }
 
 std::vector<uint64_t> FleetService::LatencyPercentiles(const std::vector<double>& percents) {
@@ -130,19 +142,20 @@ std::optional<DryerRow> FleetService::Dryer(const std::string& node) {
 }
 
 std::vector<StoredAlarm> FleetService::Alarms(const std::string& node, size_t limit) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard storeLock(storeMutex_);
   return store_->Alarms(node, limit);
 }
 
 std::vector<ChartPoint> FleetService::Chart(const std::string& node, const std::string& metric,
                                             uint64_t fromMs, uint64_t toMs) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard storeLock(storeMutex_);
   return store_->Chart(node, metric, fromMs, toMs);
 }
 
 bool FleetService::Acknowledge(int64_t alarmId, const std::string& user, uint64_t nowMs) {
   std::lock_guard lock(mutex_);
   board_.Acknowledge(alarmId);
+  std::lock_guard storeLock(storeMutex_);
   return store_->Acknowledge(alarmId, user, nowMs);
 }
 

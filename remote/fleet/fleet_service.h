@@ -2,7 +2,9 @@
 // The fleet service's heart: messages from the broker go into the fleet state; samples are
 // batched into the store on the tick; alarms are stored at once and told (deduplicated,
 // repeated until acknowledged); dryers silent for longer than allowed go offline and are told.
-// Messages arrive on the MQTT thread, the tick and the dashboard on others: one lock.
+// Messages arrive on the MQTT thread, the tick and the dashboard on others. One lock guards the
+// state; the store has its own, so that writing a batch (a round trip per row to PostgreSQL)
+// never holds up the messages behind it. Where both are taken, the state's comes first.
 
 #include <cstdint>
 #include <functional>
@@ -77,6 +79,7 @@ class FleetService {
   std::unique_ptr<NoticeSender> sender_;
   std::unique_ptr<WarningTexts> texts_;
   std::mutex mutex_;
+  std::mutex storeMutex_;
   FleetState state_;
   NoticeBoard board_;
   std::vector<HistoryRow> pending_;

@@ -69,14 +69,15 @@ TEST_F(FleetEndToEnd, AWarningReachesTheDashboardAndTheMailboxInTheFleetsLanguag
   ASSERT_TRUE(WaitUntil([&] {
     return browser.Get(Url("/api/dryers")).body.find("\"online\":true") != std::string::npos;
   }));
+  const std::string text =
+      GermanBuilt() ? "0E01 ÜBERLAST MOTOR BEFÜLLSCHNECKE" : "0E01 LOAD AUGER MOTOR OVERLOAD";
   const auto raised = std::chrono::steady_clock::now();
   Read(Dryer(253, 155, 1));
   ASSERT_TRUE(WaitUntil([&] {
-    return browser.Get(Url("/api/dryers")).body.find("0E01 ÜBERLAST MOTOR BEFÜLLSCHNECKE") !=
-           std::string::npos;
+    return browser.Get(Url("/api/dryers")).body.find(text) != std::string::npos;
   })) << browser.Get(Url("/api/dryers")).body;
   ASSERT_TRUE(WaitUntil([&] {
-    return smtp_->Received().find("0E01 ÜBERLAST MOTOR BEFÜLLSCHNECKE") != std::string::npos;
+    return smtp_->Received().find(text) != std::string::npos;
   })) << smtp_->Received();
   std::printf("warning on the dashboard and in the mailbox after %lld ms\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(

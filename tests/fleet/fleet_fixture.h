@@ -25,6 +25,11 @@ namespace kelvor::testing {
 inline constexpr char kGroup[] = "farm-7";
 inline constexpr char kDryer[] = "dryer-1";
 
+// The sanitizer builds make the English language files only; the others make all thirteen.
+inline bool GermanBuilt() {
+  return std::filesystem::exists(KELVOR_BINARY_DIR "/panel-root/Hard Disk/Languages/DE");
+}
+
 inline void WritePrivate(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path) << text;
   ::chmod(path.c_str(), 0600);
@@ -60,7 +65,7 @@ class FleetFixture : public ::testing::Test {
         << "\nsmtp_url = smtp://127.0.0.1:" << smtp_->port()
         << "\nmail_from = fleet@dealer.example\nmail_to = service@dealer.example\n"
         << "notice_ca_file = " << broker_->caFile()
-        << "\nlanguages_root = " << KELVOR_BINARY_DIR "/panel-root\nlanguage = DE\n"
+        << "\nlanguages_root = " << KELVOR_BINARY_DIR "/panel-root\nlanguage = " << (GermanBuilt() ? "DE" : "EN") << "\n"
         << "silent_after = 3600\nrepeat = 3600\n";
     fleet_.Start({KELVOR_BINARY_DIR "/bin/kelvor-fleet", "--config", (dir_.path() / "fleet.conf").string()},
                  (dir_.path() / "fleet.log").string());
