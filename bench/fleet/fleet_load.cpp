@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
   for (int second = 1; second <= seconds; ++second) {
     // The dryers of one second are spread over it, as independent panels would be.
     for (int d = 0; d < dryers; ++d) {
-      std::this_thread::sleep_until(start + std::chrono::milliseconds((second - 1) * 1000 +
-                                                                      d * 1000 / dryers));
+      std::this_thread::sleep_until(
+          start + std::chrono::milliseconds((second - 1) * 1000 + d * 1000 / dryers));
       const uint64_t now = NowMs();
       sparkplug::Payload data{now, static_cast<uint64_t>(second % 256), Sample(second, d, now)};
       const int mid = clients[d % connections]->Publish(
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   }
   std::this_thread::sleep_for(std::chrono::seconds(2));
   for (auto& client : clients) client->Stop();
-  std::printf("fleet-load: %d dryers, %d s, %llu data messages sent, %llu failed\n", dryers, seconds,
-              static_cast<unsigned long long>(sent), static_cast<unsigned long long>(failed));
+  std::printf("fleet-load: %d dryers, %d s, %llu data messages sent, %llu failed\n", dryers,
+              seconds, static_cast<unsigned long long>(sent),
+              static_cast<unsigned long long>(failed));
   return failed == 0 ? 0 : 1;
 }

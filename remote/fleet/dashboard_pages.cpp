@@ -31,11 +31,11 @@ std::string Ago(uint64_t thenMs, uint64_t nowMs) {
 }
 
 // The right status bar's cases and colours, as the panel shows them.
-const char* const kCaseWords[] = {"",         "ALARM",   "AUTO-START", "AUTO CENTERING",
-                                  "LEARNING", "GRAIN LOW", "LOADING",  "UNLOADING",
+const char* const kCaseWords[] = {"",         "ALARM",     "AUTO-START", "AUTO CENTERING",
+                                  "LEARNING", "GRAIN LOW", "LOADING",    "UNLOADING",
                                   "RUNNING",  "STOPPED"};
-const char* const kCaseColours[] = {"#666",    "#c00", "#c80", "#08c", "#6a0",
-                                    "#06c",    "#080", "#080", "#080", "#c00"};
+const char* const kCaseColours[] = {"#666", "#c00", "#c80", "#08c", "#6a0",
+                                    "#06c", "#080", "#080", "#080", "#c00"};
 
 std::string ValueText(const MetricState& state) {
   if (const auto* text = std::get_if<std::string>(&state.value)) return *text;
@@ -47,16 +47,19 @@ std::string ValueText(const MetricState& state) {
 
 std::string Svg(const std::vector<ChartPoint>& points, uint64_t nowMs) {
   constexpr int kWidth = 720, kHeight = 200;
-  std::string svg = "<svg id=\"chart\" width=\"720\" height=\"200\" viewBox=\"0 0 720 200\" "
-                    "style=\"border:1px solid #999\">";
-  if (points.empty()) return svg + "<text x=\"10\" y=\"20\">no samples in the last 24 hours</text></svg>";
+  std::string svg =
+      "<svg id=\"chart\" width=\"720\" height=\"200\" viewBox=\"0 0 720 200\" "
+      "style=\"border:1px solid #999\">";
+  if (points.empty())
+    return svg + "<text x=\"10\" y=\"20\">no samples in the last 24 hours</text></svg>";
   const auto [low, high] = std::minmax_element(points.begin(), points.end(),
                                                [](auto& a, auto& b) { return a.value < b.value; });
   const double bottom = low->value, span = std::max(high->value - low->value, 1.0);
   const uint64_t from = nowMs > kDayMs ? nowMs - kDayMs : 0;
   svg += "<polyline fill=\"none\" stroke=\"#06c\" stroke-width=\"2\" points=\"";
   for (const ChartPoint& p : points) {
-    const double x = static_cast<double>(p.timestamp - std::min(p.timestamp, from)) / kDayMs * kWidth;
+    const double x =
+        static_cast<double>(p.timestamp - std::min(p.timestamp, from)) / kDayMs * kWidth;
     const double y = kHeight - 10 - (p.value - bottom) / span * (kHeight - 20);
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.1f,%.1f ", x, y);
@@ -77,24 +80,26 @@ StatusLook StatusOf(const DryerRow& dryer) {
   return {"ONLINE", "#080"};
 }
 
-std::string FleetPage(const std::string& group, const std::vector<DryerRow>& dryers,
-                      uint64_t nowMs, const std::string& user) {
-  std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" "
-                     "content=\"5\"><title>Fleet " + HtmlEscaped(group) + "</title>" + kStyle +
-                     "</head><body><h1>Fleet " + HtmlEscaped(group) + "</h1><p>Signed in as " +
-                     HtmlEscaped(user) +
-                     " · <form method=\"post\" action=\"/logout\" style=\"display:inline\"><button>Sign out</button></form></p>"
-                     "<table id=\"dryers\"><tr><th>Dryer</th><th>Status</th><th>Moisture in %</th>"
-                     "<th>Moisture out %</th><th>Alarm</th><th>Last seen</th></tr>";
+std::string FleetPage(const std::string& group, const std::vector<DryerRow>& dryers, uint64_t nowMs,
+                      const std::string& user) {
+  std::string html =
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" "
+      "content=\"5\"><title>Fleet " +
+      HtmlEscaped(group) + "</title>" + kStyle + "</head><body><h1>Fleet " + HtmlEscaped(group) +
+      "</h1><p>Signed in as " + HtmlEscaped(user) +
+      " · <form method=\"post\" action=\"/logout\" style=\"display:inline\"><button>Sign "
+      "out</button></form></p>"
+      "<table id=\"dryers\"><tr><th>Dryer</th><th>Status</th><th>Moisture in %</th>"
+      "<th>Moisture out %</th><th>Alarm</th><th>Last seen</th></tr>";
   for (const DryerRow& dryer : dryers) {
     const StatusLook look = StatusOf(dryer);
-    html += "<tr class=\"dryer\" data-node=\"" + HtmlEscaped(dryer.node) + "\"><td><a href=\"/dryer/" +
-            HtmlEscaped(dryer.node) + "\">" + HtmlEscaped(dryer.node) +
+    html += "<tr class=\"dryer\" data-node=\"" + HtmlEscaped(dryer.node) +
+            "\"><td><a href=\"/dryer/" + HtmlEscaped(dryer.node) + "\">" + HtmlEscaped(dryer.node) +
             "</a></td><td class=\"status\" style=\"background:" + look.colour + "\">" + look.words +
             "</td><td class=\"moisture-in\">" + Fixed(dryer.moistureIn) +
-            "</td><td class=\"moisture-out\">" + Fixed(dryer.moistureOut) + "</td><td class=\"alarm\">" +
-            HtmlEscaped(dryer.alarmText) + "</td><td class=\"last-seen\">" +
-            Ago(dryer.lastSeenMs, nowMs) + "</td></tr>";
+            "</td><td class=\"moisture-out\">" + Fixed(dryer.moistureOut) +
+            "</td><td class=\"alarm\">" + HtmlEscaped(dryer.alarmText) +
+            "</td><td class=\"last-seen\">" + Ago(dryer.lastSeenMs, nowMs) + "</td></tr>";
   }
   return html + "</table></body></html>";
 }
@@ -104,12 +109,14 @@ std::string FleetJson(const std::vector<DryerRow>& dryers) {
   for (const DryerRow& dryer : dryers) {
     if (json.size() > 1) json += ",";
     const auto number = [](const std::optional<double>& v) { return v ? Fixed(v, 1) : "null"; };
-    json += "{\"dryer\":" + JsonString(dryer.node) + ",\"online\":" + (dryer.online ? "true" : "false") +
-            ",\"status\":" + JsonString(StatusOf(dryer).words) + ",\"moisture_in\":" +
-            number(dryer.moistureIn) + ",\"moisture_out\":" + number(dryer.moistureOut) +
-            ",\"warning\":" + std::to_string(dryer.warning) + ",\"alarm\":" +
-            JsonString(dryer.alarmText) + ",\"last_seen_ms\":" + std::to_string(dryer.lastSeenMs) +
-            "}";
+    json += "{\"dryer\":" + JsonString(dryer.node) +
+            ",\"online\":" + (dryer.online ? "true" : "false") +
+            ",\"status\":" + JsonString(StatusOf(dryer).words) +
+            ",\"moisture_in\":" + number(dryer.moistureIn) +
+            ",\"moisture_out\":" + number(dryer.moistureOut) +
+            ",\"warning\":" + std::to_string(dryer.warning) +
+            ",\"alarm\":" + JsonString(dryer.alarmText) +
+            ",\"last_seen_ms\":" + std::to_string(dryer.lastSeenMs) + "}";
   }
   return json + "]";
 }
@@ -119,28 +126,32 @@ std::string DryerPage(const std::string& group, const DryerRow& dryer,
                       const std::vector<StoredAlarm>& alarms, uint64_t nowMs,
                       const std::string& csrfToken) {
   const StatusLook look = StatusOf(dryer);
-  std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" +
-                     HtmlEscaped(dryer.node) + "</title>" + kStyle + "</head><body><p><a href=\"/\">Fleet " +
-                     HtmlEscaped(group) + "</a></p><h1>" + HtmlEscaped(dryer.node) +
-                     " <span class=\"status\" style=\"background:" + look.colour + "\">" + look.words +
-                     "</span></h1><p>Last seen " + Ago(dryer.lastSeenMs, nowMs) + "</p><h2>" +
-                     HtmlEscaped(chartMetric) + ", last 24 hours</h2>" + Svg(chart, nowMs) +
-                     "<h2>Alarms</h2><table id=\"alarms\"><tr><th>When</th><th>What</th><th>Text</th><th></th></tr>";
+  std::string html =
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + HtmlEscaped(dryer.node) +
+      "</title>" + kStyle + "</head><body><p><a href=\"/\">Fleet " + HtmlEscaped(group) +
+      "</a></p><h1>" + HtmlEscaped(dryer.node) +
+      " <span class=\"status\" style=\"background:" + look.colour + "\">" + look.words +
+      "</span></h1><p>Last seen " + Ago(dryer.lastSeenMs, nowMs) + "</p><h2>" +
+      HtmlEscaped(chartMetric) + ", last 24 hours</h2>" + Svg(chart, nowMs) +
+      "<h2>Alarms</h2><table "
+      "id=\"alarms\"><tr><th>When</th><th>What</th><th>Text</th><th></th></tr>";
   for (const StoredAlarm& alarm : alarms) {
-    html += "<tr class=\"alarm\"><td>" + UtcTime(alarm.timestamp) + "</td><td>" + EventName(alarm.event) +
-            "</td><td>" + HtmlEscaped(alarm.text) + "</td><td>";
+    html += "<tr class=\"alarm\"><td>" + UtcTime(alarm.timestamp) + "</td><td>" +
+            EventName(alarm.event) + "</td><td>" + HtmlEscaped(alarm.text) + "</td><td>";
     if (alarm.acknowledgedMs != 0)
       html += "acknowledged by " + HtmlEscaped(alarm.acknowledgedBy);
     else if (IsNoticed(alarm.event))
       html += "<form method=\"post\" action=\"/alarm/" + std::to_string(alarm.id) +
-              "/acknowledge\"><input type=\"hidden\" name=\"csrf\" value=\"" + HtmlEscaped(csrfToken) +
-              "\"><button>Acknowledge</button></form>";
+              "/acknowledge\"><input type=\"hidden\" name=\"csrf\" value=\"" +
+              HtmlEscaped(csrfToken) + "\"><button>Acknowledge</button></form>";
     html += "</td></tr>";
   }
-  html += "</table><h2>Live values</h2><table id=\"values\"><tr><th>Metric</th><th>Value</th><th>Unit</th></tr>";
+  html +=
+      "</table><h2>Live values</h2><table "
+      "id=\"values\"><tr><th>Metric</th><th>Value</th><th>Unit</th></tr>";
   for (const auto& [name, state] : dryer.metrics)
-    html += "<tr><td>" + HtmlEscaped(name) + "</td><td class=\"value\">" + HtmlEscaped(ValueText(state)) +
-            "</td><td>" + HtmlEscaped(state.unit) + "</td></tr>";
+    html += "<tr><td>" + HtmlEscaped(name) + "</td><td class=\"value\">" +
+            HtmlEscaped(ValueText(state)) + "</td><td>" + HtmlEscaped(state.unit) + "</td></tr>";
   return html + "</table></body></html>";
 }
 

@@ -12,8 +12,8 @@
 
 namespace kelvor::fleet {
 
-std::string FleetPage(const std::string& group, const std::vector<DryerRow>& dryers,
-                      uint64_t nowMs, const std::string& user);
+std::string FleetPage(const std::string& group, const std::vector<DryerRow>& dryers, uint64_t nowMs,
+                      const std::string& user);
 std::string FleetJson(const std::vector<DryerRow>& dryers);
 std::string DryerPage(const std::string& group, const DryerRow& dryer,
                       const std::vector<ChartPoint>& chart, const std::string& chartMetric,

@@ -54,11 +54,14 @@ DashboardServer::DashboardServer(remote::ServerSettings settings, remote::UsersF
       service_(service),
       chartMetric_(std::move(chartMetric)),
       clock_(std::move(clock)),
-      sessions_(settings_.sessionSeconds, [this] { return static_cast<int64_t>(clock_() / 1000); },
-                settings_.sessionsFile),
+      sessions_(
+          settings_.sessionSeconds, [this] { return static_cast<int64_t>(clock_() / 1000); },
+          settings_.sessionsFile),
       throttle_(settings_.throttle, [this] { return clock_(); }) {}
 
-DashboardServer::~DashboardServer() { Stop(); }
+DashboardServer::~DashboardServer() {
+  Stop();
+}
 
 bool DashboardServer::Start(std::string& error) {
   if (sodium_init() < 0) {
@@ -168,10 +171,11 @@ void DashboardServer::Routes() {
     for (StoredAlarm& alarm : alarms)
       if (alarm.text.empty() && alarm.warning != 0)
         alarm.text = service_.WarningText(alarm.warningNode, alarm.warning);
-    res.set_content(DryerPage(service_.group(), *dryer,
-                              service_.Chart(node, chartMetric_, now > kDayMs ? now - kDayMs : 0, now),
-                              chartMetric_, alarms, now, FormToken(tokenOf(req))),
-                    "text/html; charset=utf-8");
+    res.set_content(
+        DryerPage(service_.group(), *dryer,
+                  service_.Chart(node, chartMetric_, now > kDayMs ? now - kDayMs : 0, now),
+                  chartMetric_, alarms, now, FormToken(tokenOf(req))),
+        "text/html; charset=utf-8");
   });
   server_->Post(R"(/alarm/(\d+)/acknowledge)",
                 [=, this](const httplib::Request& req, httplib::Response& res) {

@@ -8,7 +8,8 @@
 namespace kelvor::fleet {
 
 FleetService::FleetService(FleetSettings settings, std::unique_ptr<HistoryStore> store,
-                           std::unique_ptr<NoticeSender> sender, std::unique_ptr<WarningTexts> texts)
+                           std::unique_ptr<NoticeSender> sender,
+                           std::unique_ptr<WarningTexts> texts)
     : settings_(std::move(settings)),
       store_(std::move(store)),
       sender_(std::move(sender)),
@@ -43,7 +44,8 @@ void FleetService::Handle(const Alarm& alarm, uint64_t nowMs) {
   if (alarm.event == AlarmEvent::kOnline) {
     // Back online answers the notices of its silence.
     for (const StoredAlarm& open : store_->Alarms(alarm.node, 50))
-      if (open.event == AlarmEvent::kOffline && open.acknowledgedMs == 0) board_.Acknowledge(open.id);
+      if (open.event == AlarmEvent::kOffline && open.acknowledgedMs == 0)
+        board_.Acknowledge(open.id);
     return;
   }
   if (!IsNoticed(alarm.event)) return;
@@ -55,9 +57,9 @@ void FleetService::Tell(int64_t alarmId, int repeat) {
   const auto alarm = store_->AlarmById(alarmId);
   if (!alarm || !sender_) return;
   ++sent_[alarmId];
-  sender_->Send(ComposeNotice(settings_.group, *alarm,
-                              texts_ ? texts_->Text(alarm->warningNode, alarm->warning) : std::string(),
-                              repeat));
+  sender_->Send(ComposeNotice(
+      settings_.group, *alarm,
+      texts_ ? texts_->Text(alarm->warningNode, alarm->warning) : std::string(), repeat));
 }
 
 void FleetService::Tick(uint64_t nowMs) {

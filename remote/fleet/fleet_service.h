@@ -57,8 +57,8 @@ class FleetService {
   std::vector<DryerRow> Dryers();
   std::optional<DryerRow> Dryer(const std::string& node);
   std::vector<StoredAlarm> Alarms(const std::string& node, size_t limit);
-  std::vector<ChartPoint> Chart(const std::string& node, const std::string& metric,
-                                uint64_t fromMs, uint64_t toMs);
+  std::vector<ChartPoint> Chart(const std::string& node, const std::string& metric, uint64_t fromMs,
+                                uint64_t toMs);
   bool Acknowledge(int64_t alarmId, const std::string& user, uint64_t nowMs);
   std::string WarningText(int node, int warning);
 
@@ -84,7 +84,8 @@ class FleetService {
   NoticeBoard board_;
   std::vector<HistoryRow> pending_;
   std::map<int64_t, int> sent_;  // alarm id -> notices sent
-  std::vector<uint64_t> latencyCounts_ = std::vector<uint64_t>(10'001);  // by millisecond, last: more
+  std::vector<uint64_t> latencyCounts_ =
+      std::vector<uint64_t>(10'001);  // by millisecond, last: more
   uint64_t messages_ = 0;
   uint64_t refused_ = 0;
 };

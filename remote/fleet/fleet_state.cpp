@@ -62,8 +62,11 @@ void FleetState::ApplyMetrics(DryerState& dryer, sparkplug::Payload& payload, bo
       alarm.warningNode = static_cast<int>(WholeOf(m.value).value_or(0));
     }
     if (std::holds_alternative<std::monostate>(m.value)) continue;
-    HistoryRow row{dryer.node, m.name, m.timestamp ? m.timestamp : payload.timestamp,
-                   sparkplug::NumericValue(m.value), {}};
+    HistoryRow row{dryer.node,
+                   m.name,
+                   m.timestamp ? m.timestamp : payload.timestamp,
+                   sparkplug::NumericValue(m.value),
+                   {}};
     if (const auto* text = std::get_if<std::string>(&m.value)) row.text = *text;
     rows.push_back(std::move(row));
   }
@@ -81,8 +84,7 @@ void FleetState::ApplyMetrics(DryerState& dryer, sparkplug::Payload& payload, bo
   out.alarms.push_back(alarm);
 }
 
-Ingested FleetState::Apply(const std::string& topicName, const std::string& bytes,
-                           uint64_t nowMs) {
+Ingested FleetState::Apply(const std::string& topicName, const std::string& bytes, uint64_t nowMs) {
   Ingested out;
   const auto topic = sparkplug::ParseTopic(topicName);
   if (!topic || topic->group != group_ || topic->type == MessageType::kCommand) {

@@ -59,8 +59,8 @@ struct Alarm {
 struct Ingested {
   std::vector<HistoryRow> history;
   std::vector<Alarm> alarms;
-  bool refused = false;       // malformed payload or unknown topic
-  bool needsRebirth = false;  // data from a dryer whose birth the service has not seen
+  bool refused = false;            // malformed payload or unknown topic
+  bool needsRebirth = false;       // data from a dryer whose birth the service has not seen
   std::optional<uint64_t> sentMs;  // a live data message's time stamp
 };
 

@@ -42,8 +42,8 @@ class HistoryStore {
   int64_t Record(const Alarm& alarm);
   bool Acknowledge(int64_t id, const std::string& user, uint64_t nowMs);
 
-  std::vector<ChartPoint> Chart(const std::string& node, const std::string& metric,
-                                uint64_t fromMs, uint64_t toMs);
+  std::vector<ChartPoint> Chart(const std::string& node, const std::string& metric, uint64_t fromMs,
+                                uint64_t toMs);
   // Values of one metric of a dryer, oldest first.
   std::vector<HistoryRow> Values(const std::string& node, const std::string& metric);
   std::vector<StoredAlarm> Alarms(const std::string& node, size_t limit);
@@ -51,7 +51,8 @@ class HistoryStore {
 
  private:
   explicit HistoryStore(std::unique_ptr<SqlConnection> db);
-  std::vector<StoredAlarm> AlarmsWhere(const std::string& where, const std::vector<SqlValue>& values);
+  std::vector<StoredAlarm> AlarmsWhere(const std::string& where,
+                                       const std::vector<SqlValue>& values);
 
   std::unique_ptr<SqlConnection> db_;
 };

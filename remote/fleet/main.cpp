@@ -4,21 +4,21 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "remote/common/mqtt/broker_settings.h"
-#include "remote/common/passwd_command.h"
-#include "remote/common/server_settings.h"
-#include "remote/common/users_file.h"
 #include "remote/common/mqtt/credentials_file.h"
 #include "remote/common/mqtt/mqtt_client.h"
+#include "remote/common/passwd_command.h"
+#include "remote/common/server_settings.h"
 #include "remote/common/sparkplug/payload.h"
 #include "remote/common/sparkplug/topic.h"
+#include "remote/common/users_file.h"
 #include "remote/fleet/dashboard_server.h"
 #include "remote/fleet/fleet_service.h"
 
@@ -34,14 +34,16 @@ uint64_t NowMs() {
                                    .count());
 }
 
-std::string Get(const remote::KeyValues& values, const std::string& key, const std::string& fallback = {}) {
+std::string Get(const remote::KeyValues& values, const std::string& key,
+                const std::string& fallback = {}) {
   const auto it = values.find(key);
   return it == values.end() ? fallback : it->second;
 }
 
 int Usage() {
-  std::cerr << "usage: kelvor-fleet --config FILE\n"
-               "       kelvor-fleet --config FILE passwd USER   (sets a dashboard user's password)\n";
+  std::cerr
+      << "usage: kelvor-fleet --config FILE\n"
+         "       kelvor-fleet --config FILE passwd USER   (sets a dashboard user's password)\n";
   return 2;
 }
 
@@ -58,14 +60,17 @@ int main(int argc, char** argv) {
   std::string error;
   const auto config = remote::ReadKeyValueFile(argv[2], error);
   if (!config) return Fail(error);
-  const auto dashboard = remote::LoadServerSettings(Get(*config, "dashboard", "dashboard.conf"), &error);
+  const auto dashboard =
+      remote::LoadServerSettings(Get(*config, "dashboard", "dashboard.conf"), &error);
   if (!dashboard) return Fail(error);
-  if (passwd) return remote::RunPasswdCommand(dashboard->usersFile, argv[4], 0, std::cout, std::cerr);
+  if (passwd)
+    return remote::RunPasswdCommand(dashboard->usersFile, argv[4], 0, std::cout, std::cerr);
   remote::KeyValues credentials;
   const char* credentialsDirectory = std::getenv("CREDENTIALS_DIRECTORY");
   // The settings may name the file; under systemd it is the service's credential.
-  if (const std::string path = Get(*config, "credentials",
-                                   credentialsDirectory ? std::string(credentialsDirectory) + "/fleet" : "");
+  if (const std::string path =
+          Get(*config, "credentials",
+              credentialsDirectory ? std::string(credentialsDirectory) + "/fleet" : "");
       !path.empty()) {
     const auto secrets = remote::ReadPrivateFile(path, error);
     if (!secrets) return Fail(error);
@@ -119,24 +124,32 @@ int main(int argc, char** argv) {
   if (!server.Start(error)) return Fail(error);
 
   remote::MqttClient* client = nullptr;
-  remote::MqttClient mqtt(*broker, {
-      .will = {},
-      .connected = [&] { client->Subscribe(sparkplug::GroupFilter(settings.group)); },
-      .disconnected = {},
-      .delivered = {},
-      .message =
-          [&](const std::string& topic, const std::string& payload) {
-            if (auto node = service.OnMessage(topic, payload, NowMs())) {
-              // A dryer heard without its birth certificate is asked for one.
-              sparkplug::Payload rebirth;
-              rebirth.timestamp = NowMs();
-              rebirth.metrics.push_back({fleet::metric::kRebirth, {}, rebirth.timestamp,
-                                         sparkplug::DataType::kBoolean, false, {}, true});
-              client->Publish(sparkplug::TopicName({settings.group, sparkplug::MessageType::kCommand, *node}),
-                              sparkplug::EncodePayload(rebirth));
-            }
-          },
-  });
+  remote::MqttClient mqtt(
+      *broker, {
+                   .will = {},
+                   .connected = [&] { client->Subscribe(sparkplug::GroupFilter(settings.group)); },
+                   .disconnected = {},
+                   .delivered = {},
+                   .message =
+                       [&](const std::string& topic, const std::string& payload) {
+                         if (auto node = service.OnMessage(topic, payload, NowMs())) {
+                           // A dryer heard without its birth certificate is asked for one.
+                           sparkplug::Payload rebirth;
+                           rebirth.timestamp = NowMs();
+                           rebirth.metrics.push_back({fleet::metric::kRebirth,
+                                                      {},
+                                                      rebirth.timestamp,
+                                                      sparkplug::DataType::kBoolean,
+                                                      false,
+                                                      {},
+                                                      true});
+                           client->Publish(
+                               sparkplug::TopicName(
+                                   {settings.group, sparkplug::MessageType::kCommand, *node}),
+                               sparkplug::EncodePayload(rebirth));
+                         }
+                       },
+               });
   client = &mqtt;
   mqtt.Start();
 
@@ -156,6 +169,7 @@ int main(int argc, char** argv) {
   std::printf("kelvor-fleet: %llu messages (%llu refused), latency p50 %llu ms p99 %llu ms\n",
               static_cast<unsigned long long>(service.messages()),
               static_cast<unsigned long long>(service.refused()),
-              static_cast<unsigned long long>(latency[0]), static_cast<unsigned long long>(latency[1]));
+              static_cast<unsigned long long>(latency[0]),
+              static_cast<unsigned long long>(latency[1]));
   return 0;
 }

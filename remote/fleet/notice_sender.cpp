@@ -26,7 +26,9 @@ size_t ReadMessage(char* buffer, size_t size, size_t count, void* user) {
   return n;
 }
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t Discard(char*, size_t size, size_t count, void*) {
+  return size * count;
+}
 
 std::string MailDate() {
   char buffer[64];
@@ -98,8 +100,8 @@ void NoticeSender::Run() {
 bool NoticeSender::Mail(const Notice& notice) {
   CURL* curl = curl_easy_init();
   if (!curl) return false;
-  std::string message = "Date: " + MailDate() + "\r\nFrom: " + HeaderSafe(settings_.mailFrom) +
-                        "\r\nTo: ";
+  std::string message =
+      "Date: " + MailDate() + "\r\nFrom: " + HeaderSafe(settings_.mailFrom) + "\r\nTo: ";
   for (size_t i = 0; i < settings_.mailTo.size(); ++i)
     message += (i ? ", " : "") + HeaderSafe(settings_.mailTo[i]);
   message += "\r\nSubject: " + HeaderSafe(notice.subject) +
@@ -112,7 +114,8 @@ bool NoticeSender::Mail(const Notice& notice) {
   message += "\r\n";
   Reader reader{message};
   curl_slist* recipients = nullptr;
-  for (const std::string& to : settings_.mailTo) recipients = curl_slist_append(recipients, to.c_str());
+  for (const std::string& to : settings_.mailTo)
+    recipients = curl_slist_append(recipients, to.c_str());
   CommonOptions(curl, settings_);
   curl_easy_setopt(curl, CURLOPT_URL, settings_.smtpUrl.c_str());
   curl_easy_setopt(curl, CURLOPT_USE_SSL, settings_.smtpTls ? CURLUSESSL_ALL : CURLUSESSL_NONE);

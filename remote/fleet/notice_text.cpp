@@ -8,11 +8,16 @@ namespace kelvor::fleet {
 
 std::string EventName(AlarmEvent event) {
   switch (event) {
-    case AlarmEvent::kWarning: return "warning";
-    case AlarmEvent::kCleared: return "warning cleared";
-    case AlarmEvent::kShutdown: return "shutdown";
-    case AlarmEvent::kOffline: return "offline";
-    case AlarmEvent::kOnline: return "online";
+    case AlarmEvent::kWarning:
+      return "warning";
+    case AlarmEvent::kCleared:
+      return "warning cleared";
+    case AlarmEvent::kShutdown:
+      return "shutdown";
+    case AlarmEvent::kOffline:
+      return "offline";
+    case AlarmEvent::kOnline:
+      return "online";
   }
   return "alarm";
 }
@@ -46,21 +51,22 @@ Notice ComposeNotice(const std::string& group, const StoredAlarm& alarm,
   Notice notice;
   notice.alarmId = alarm.id;
   notice.subject = (repeat > 0 ? "[repeat] " : "") + std::string("Dryer ") + dryer + " " + what;
-  notice.body = "Dryer: " + dryer + "\nWhat: " + what + "\nWhen: " + UtcTime(alarm.timestamp) +
-                "\n";
+  notice.body =
+      "Dryer: " + dryer + "\nWhat: " + what + "\nWhen: " + UtcTime(alarm.timestamp) + "\n";
   if (alarm.event == AlarmEvent::kShutdown && !alarm.text.empty())
     notice.body += "Shutdown record: " + alarm.text + "\n";
   if (alarm.event == AlarmEvent::kWarning || alarm.event == AlarmEvent::kShutdown)
     notice.body += "Warning " + std::to_string(alarm.warning) + " of board " +
                    std::to_string(alarm.warningNode) + "\n";
   notice.body += "\nAcknowledge it on the fleet dashboard to stop the repeats.\n";
-  notice.json = "{\"alarm\":" + std::to_string(alarm.id) + ",\"group\":" + JsonString(group) +
-                ",\"dryer\":" + JsonString(alarm.node) + ",\"event\":" +
-                JsonString(EventName(alarm.event)) + ",\"time\":" + JsonString(UtcTime(alarm.timestamp)) +
-                ",\"time_ms\":" + std::to_string(alarm.timestamp) + ",\"warning\":" +
-                std::to_string(alarm.warning) + ",\"warning_node\":" +
-                std::to_string(alarm.warningNode) + ",\"text\":" + JsonString(warningText) +
-                ",\"repeat\":" + std::to_string(repeat) + "}";
+  notice.json =
+      "{\"alarm\":" + std::to_string(alarm.id) + ",\"group\":" + JsonString(group) +
+      ",\"dryer\":" + JsonString(alarm.node) + ",\"event\":" + JsonString(EventName(alarm.event)) +
+      ",\"time\":" + JsonString(UtcTime(alarm.timestamp)) +
+      ",\"time_ms\":" + std::to_string(alarm.timestamp) +
+      ",\"warning\":" + std::to_string(alarm.warning) +
+      ",\"warning_node\":" + std::to_string(alarm.warningNode) +
+      ",\"text\":" + JsonString(warningText) + ",\"repeat\":" + std::to_string(repeat) + "}";
   return notice;
 }
 

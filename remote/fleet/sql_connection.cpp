@@ -26,7 +26,8 @@ int64_t AsInt(const SqlValue& value) {
 double AsDouble(const SqlValue& value) {
   if (const auto* whole = std::get_if<int64_t>(&value)) return static_cast<double>(*whole);
   if (const auto* real = std::get_if<double>(&value)) return *real;
-  if (const auto* text = std::get_if<std::string>(&value)) return std::strtod(text->c_str(), nullptr);
+  if (const auto* text = std::get_if<std::string>(&value))
+    return std::strtod(text->c_str(), nullptr);
   return 0;
 }
 

@@ -35,7 +35,8 @@ class SqliteConnection final : public SqlConnection {
       else if (const auto* real = std::get_if<double>(&values[i]))
         sqlite3_bind_double(stmt, at, *real);
       else if (const auto* text = std::get_if<std::string>(&values[i]))
-        sqlite3_bind_text(stmt, at, text->c_str(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, at, text->c_str(), static_cast<int>(text->size()),
+                          SQLITE_TRANSIENT);
       else
         sqlite3_bind_null(stmt, at);
     }
@@ -55,8 +56,9 @@ class SqliteConnection final : public SqlConnection {
             row.emplace_back(std::monostate{});
             break;
           default:
-            row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                         static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
+            row.emplace_back(
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                            static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
         }
       }
       rows->push_back(std::move(row));

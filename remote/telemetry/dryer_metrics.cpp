@@ -76,8 +76,8 @@ std::vector<MetricDefinition> BuildDefinitions() {
   const std::array<uint8_t, 331> empty{};
   for (const FieldMetric& metric : kFieldMetrics) {
     const link::StatusField& field = FieldOf(metric);
-    const bool state = field.quantity == link::Quantity::kNumber ||
-                       field.quantity == link::Quantity::kSeconds;
+    const bool state =
+        field.quantity == link::Quantity::kNumber || field.quantity == link::Quantity::kSeconds;
     definitions.push_back({metric.name, state ? DataType::kInt32 : DataType::kDouble,
                            std::string(link::ShowValue(field, empty, false).unit),
                            metric.deadband});

@@ -61,14 +61,20 @@ Spool& Spool::operator=(Spool&& other) noexcept {
   limits_ = other.limits_;
   return *this;
 }
-Spool::~Spool() { sqlite3_close(db_); }
+Spool::~Spool() {
+  sqlite3_close(db_);
+}
 
 bool Spool::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool Spool::Begin() { return Exec("BEGIN IMMEDIATE"); }
-bool Spool::Commit() { return Exec("COMMIT"); }
+bool Spool::Begin() {
+  return Exec("BEGIN IMMEDIATE");
+}
+bool Spool::Commit() {
+  return Exec("COMMIT");
+}
 
 int64_t Spool::Append(SpoolKind kind, uint64_t takenMs, const std::string& payload) {
   Statement insert(db_, "INSERT INTO spool (kind, taken_ms, payload) VALUES (?, ?, ?)");
@@ -96,8 +102,8 @@ void Spool::Trim(SpoolKind kind) {
 
 std::vector<SpoolRecord> Spool::After(int64_t afterId, size_t count) {
   std::vector<SpoolRecord> records;
-  Statement select(db_,
-                   "SELECT id, kind, taken_ms, payload FROM spool WHERE id > ? ORDER BY id LIMIT ?");
+  Statement select(
+      db_, "SELECT id, kind, taken_ms, payload FROM spool WHERE id > ? ORDER BY id LIMIT ?");
   if (!select) return records;
   sqlite3_bind_int64(select.get(), 1, afterId);
   sqlite3_bind_int64(select.get(), 2, static_cast<sqlite3_int64>(count));
@@ -107,7 +113,8 @@ std::vector<SpoolRecord> Spool::After(int64_t afterId, size_t count) {
     record.kind = sqlite3_column_int(select.get(), 1) == 1 ? SpoolKind::kAlarm : SpoolKind::kSample;
     record.takenMs = static_cast<uint64_t>(sqlite3_column_int64(select.get(), 2));
     const auto* blob = static_cast<const char*>(sqlite3_column_blob(select.get(), 3));
-    record.payload.assign(blob ? blob : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 3)));
+    record.payload.assign(blob ? blob : "",
+                          static_cast<size_t>(sqlite3_column_bytes(select.get(), 3)));
     records.push_back(std::move(record));
   }
   return records;

@@ -35,8 +35,7 @@ struct SpoolLimits {
 class Spool {
  public:
   // Opens or creates the spool; nullopt with `error` when the file cannot be used.
-  static std::optional<Spool> Open(const std::string& path, SpoolLimits limits,
-                                   std::string& error);
+  static std::optional<Spool> Open(const std::string& path, SpoolLimits limits, std::string& error);
   Spool(Spool&&) noexcept;
   Spool& operator=(Spool&&) noexcept;
   ~Spool();

@@ -18,15 +18,17 @@ TelemetryLink::TelemetryLink(const remote::BrokerSettings& broker, const NodeSet
                               },
                           .disconnected = [this] { node_.OnDisconnected(); },
                           .delivered = [this](int mid) { node_.OnDelivered(mid); },
-                          .message = [this](const std::string&,
-                                            const std::string& payload) {
-                            node_.OnCommand(payload, clock_());
-                          },
+                          .message =
+                              [this](const std::string&, const std::string& payload) {
+                                node_.OnCommand(payload, clock_());
+                              },
                       }) {
   client_ptr_ = &client_;
 }
 
-TelemetryLink::~TelemetryLink() { Stop(); }
+TelemetryLink::~TelemetryLink() {
+  Stop();
+}
 
 void TelemetryLink::Stop() {
   client_.Publish(node_.Topic(sparkplug::MessageType::kDeath), node_.DeathPayload(clock_()));

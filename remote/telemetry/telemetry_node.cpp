@@ -129,7 +129,8 @@ std::vector<Metric> TelemetryNode::AlarmMetrics(const std::string& event, uint64
   metrics.push_back(Make(kAlarmEvent, DataType::kString, nowMs, MetricValue{event}));
   metrics.push_back(MetricAt(IndexOf(kWarningMetric), nowMs));
   metrics.push_back(MetricAt(IndexOf(kWarningNodeMetric), nowMs));
-  if (!text.empty()) metrics.push_back(Make(kAlarmText, DataType::kString, nowMs, MetricValue{text}));
+  if (!text.empty())
+    metrics.push_back(Make(kAlarmText, DataType::kString, nowMs, MetricValue{text}));
   return metrics;
 }
 
@@ -142,8 +143,7 @@ void TelemetryNode::OnReading(const DryerReading& reading, uint64_t nowMs,
 
   const auto warning = std::get<int64_t>(values_[IndexOf(kWarningMetric)]);
   if (lastWarning_ && *lastWarning_ != warning) {
-    Spool(SpoolKind::kAlarm, nowMs,
-          AlarmMetrics(warning != 0 ? "warning" : "cleared", nowMs, {}));
+    Spool(SpoolKind::kAlarm, nowMs, AlarmMetrics(warning != 0 ? "warning" : "cleared", nowMs, {}));
   } else if (!lastWarning_ && warning != 0) {
     Spool(SpoolKind::kAlarm, nowMs, AlarmMetrics("warning", nowMs, {}));
   }
@@ -193,7 +193,8 @@ void TelemetryNode::Pump() {
     const bool historical = record.takenMs < sessionStartMs_;
     for (Metric& metric : payload->metrics) metric.historical = historical;
     payload->seq = NextSeq();
-    const int mid = publish_(Topic(sparkplug::MessageType::kData), sparkplug::EncodePayload(*payload));
+    const int mid =
+        publish_(Topic(sparkplug::MessageType::kData), sparkplug::EncodePayload(*payload));
     if (mid < 0) return;
     inFlight_[mid] = record.id;
     lastOffered_ = record.id;

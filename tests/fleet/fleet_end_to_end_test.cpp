@@ -27,9 +27,9 @@ std::vector<int64_t> StoredSamples(const std::filesystem::path& db) {
   sqlite3* handle = nullptr;
   sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(handle,
-                     "SELECT number FROM samples WHERE metric = 'Telemetry/Sample' ORDER BY taken_ms",
-                     -1, &stmt, nullptr);
+  sqlite3_prepare_v2(
+      handle, "SELECT number FROM samples WHERE metric = 'Telemetry/Sample' ORDER BY taken_ms", -1,
+      &stmt, nullptr);
   while (stmt && sqlite3_step(stmt) == SQLITE_ROW) numbers.push_back(sqlite3_column_int64(stmt, 0));
   sqlite3_finalize(stmt);
   sqlite3_close(handle);
@@ -76,9 +76,8 @@ TEST_F(FleetEndToEnd, AWarningReachesTheDashboardAndTheMailboxInTheFleetsLanguag
   ASSERT_TRUE(WaitUntil([&] {
     return browser.Get(Url("/api/dryers")).body.find(text) != std::string::npos;
   })) << browser.Get(Url("/api/dryers")).body;
-  ASSERT_TRUE(WaitUntil([&] {
-    return smtp_->Received().find(text) != std::string::npos;
-  })) << smtp_->Received();
+  ASSERT_TRUE(WaitUntil([&] { return smtp_->Received().find(text) != std::string::npos; }))
+      << smtp_->Received();
   std::printf("warning on the dashboard and in the mailbox after %lld ms\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now() - raised)

@@ -38,9 +38,9 @@ inline void WritePrivate(const std::filesystem::path& path, const std::string& t
 class FleetFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    broker_ = std::make_unique<MosquittoBroker>(dir_.path() / "broker",
-                                                std::vector<std::string>{"dryer-1:dryer-secret",
-                                                                         "fleet:fleet-secret"});
+    broker_ = std::make_unique<MosquittoBroker>(
+        dir_.path() / "broker",
+        std::vector<std::string>{"dryer-1:dryer-secret", "fleet:fleet-secret"});
     smtp_ = std::make_unique<SmtpSink>(dir_.path() / "broker");
     dashboardPort_ = FreeLoopbackPort();
     StartFleet();
@@ -50,7 +50,8 @@ class FleetFixture : public ::testing::Test {
     const auto b = dir_.path() / "broker";
     WritePrivate(dir_.path() / "fleet-credentials", "user = fleet\npassword = fleet-secret\n");
     std::string error;
-    ASSERT_TRUE(remote::SetUserPassword((dir_.path() / "users").string(), "ops", "ops-secret", &error))
+    ASSERT_TRUE(
+        remote::SetUserPassword((dir_.path() / "users").string(), "ops", "ops-secret", &error))
         << error;
     std::ofstream(dir_.path() / "dashboard.conf")
         << "port = " << dashboardPort_ << "\ncertificate = " << (b / "server.crt").string()
@@ -64,11 +65,12 @@ class FleetFixture : public ::testing::Test {
         << "\ndashboard = " << (dir_.path() / "dashboard.conf").string()
         << "\nsmtp_url = smtp://127.0.0.1:" << smtp_->port()
         << "\nmail_from = fleet@dealer.example\nmail_to = service@dealer.example\n"
-        << "notice_ca_file = " << broker_->caFile()
-        << "\nlanguages_root = " << KELVOR_BINARY_DIR "/panel-root\nlanguage = " << (GermanBuilt() ? "DE" : "EN") << "\n"
+        << "notice_ca_file = " << broker_->caFile() << "\nlanguages_root = "
+        << KELVOR_BINARY_DIR "/panel-root\nlanguage = " << (GermanBuilt() ? "DE" : "EN") << "\n"
         << "silent_after = 3600\nrepeat = 3600\n";
-    fleet_.Start({KELVOR_BINARY_DIR "/bin/kelvor-fleet", "--config", (dir_.path() / "fleet.conf").string()},
-                 (dir_.path() / "fleet.log").string());
+    fleet_.Start(
+        {KELVOR_BINARY_DIR "/bin/kelvor-fleet", "--config", (dir_.path() / "fleet.conf").string()},
+        (dir_.path() / "fleet.log").string());
     ASSERT_TRUE(WaitUntil([&] { return LoopbackPortOpen(dashboardPort_); }))
         << "kelvor-fleet did not start";
   }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "remote/fleet/fleet_state.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvor::fleet {
 namespace {
@@ -31,17 +31,23 @@ const std::string kDeath = "spBv1.0/farm/NDEATH/d1";
 
 TEST(FleetState, BirthAndDeathOfTheSameSessionSetOnlineAndOffline) {
   FleetState fleet("farm");
-  auto in = fleet.Apply(kBirth, Encode({M("bdSeq", DataType::kUInt64, int64_t{4}),
-                                        M("Moisture/Incoming", DataType::kDouble, 18.5)}), 5);
+  auto in = fleet.Apply(kBirth,
+                        Encode({M("bdSeq", DataType::kUInt64, int64_t{4}),
+                                M("Moisture/Incoming", DataType::kDouble, 18.5)}),
+                        5);
   ASSERT_EQ(in.alarms.size(), 1u);
   EXPECT_EQ(in.alarms[0].event, AlarmEvent::kOnline);
   EXPECT_TRUE(fleet.dryers().at("d1").online);
   EXPECT_EQ(fleet.dryers().at("d1").Number("Moisture/Incoming"), 18.5);
 
   // The will of an older session, delivered late, is stale.
-  fleet.Apply(kDeath, sparkplug::EncodePayload({0, std::nullopt, {M("bdSeq", DataType::kUInt64, int64_t{3})}}), 6);
+  fleet.Apply(
+      kDeath,
+      sparkplug::EncodePayload({0, std::nullopt, {M("bdSeq", DataType::kUInt64, int64_t{3})}}), 6);
   EXPECT_TRUE(fleet.dryers().at("d1").online);
-  in = fleet.Apply(kDeath, sparkplug::EncodePayload({0, std::nullopt, {M("bdSeq", DataType::kUInt64, int64_t{4})}}), 7);
+  in = fleet.Apply(
+      kDeath,
+      sparkplug::EncodePayload({0, std::nullopt, {M("bdSeq", DataType::kUInt64, int64_t{4})}}), 7);
   EXPECT_FALSE(fleet.dryers().at("d1").online);
   ASSERT_EQ(in.alarms.size(), 1u);
   EXPECT_EQ(in.alarms[0].event, AlarmEvent::kOffline);
@@ -49,10 +55,12 @@ TEST(FleetState, BirthAndDeathOfTheSameSessionSetOnlineAndOffline) {
 
 TEST(FleetState, DataWithoutABirthAsksForOneAndKeepsOnlyHistoricalValues) {
   FleetState fleet("farm");
-  const auto in = fleet.Apply(
-      kData, Encode({M("Telemetry/Sample", DataType::kUInt64, int64_t{9}, 500, true),
-                     M("Moisture/Incoming", DataType::kDouble, 17.0, 500, true),
-                     M("Moisture/Discharged", DataType::kDouble, 15.0)}), 5);
+  const auto in =
+      fleet.Apply(kData,
+                  Encode({M("Telemetry/Sample", DataType::kUInt64, int64_t{9}, 500, true),
+                          M("Moisture/Incoming", DataType::kDouble, 17.0, 500, true),
+                          M("Moisture/Discharged", DataType::kDouble, 15.0)}),
+                  5);
   EXPECT_TRUE(in.needsRebirth);
   EXPECT_EQ(in.history.size(), 2u);
   EXPECT_FALSE(fleet.dryers().at("d1").Number("Moisture/Discharged"));
@@ -61,9 +69,11 @@ TEST(FleetState, DataWithoutABirthAsksForOneAndKeepsOnlyHistoricalValues) {
 TEST(FleetState, HistoricalValuesGoToTheHistoryNotOverTheLiveOnes) {
   FleetState fleet("farm");
   fleet.Apply(kBirth, Encode({M("Moisture/Incoming", DataType::kDouble, 18.5, 2000)}), 5);
-  const auto in = fleet.Apply(
-      kData, Encode({M("Telemetry/Sample", DataType::kUInt64, int64_t{1}, 1000, true),
-                     M("Moisture/Incoming", DataType::kDouble, 22.0, 1000, true)}), 6);
+  const auto in =
+      fleet.Apply(kData,
+                  Encode({M("Telemetry/Sample", DataType::kUInt64, int64_t{1}, 1000, true),
+                          M("Moisture/Incoming", DataType::kDouble, 22.0, 1000, true)}),
+                  6);
   EXPECT_EQ(fleet.dryers().at("d1").Number("Moisture/Incoming"), 18.5);
   ASSERT_EQ(in.history.size(), 2u);
   EXPECT_EQ(in.history[1].number, 22.0);
@@ -73,7 +83,8 @@ TEST(FleetState, HistoricalValuesGoToTheHistoryNotOverTheLiveOnes) {
 TEST(FleetState, LiveChangesMoveTheViewAndOnlySamplesAreHistory) {
   FleetState fleet("farm");
   fleet.Apply(kBirth, Encode({M("Moisture/Incoming", DataType::kDouble, 18.5)}), 5);
-  const auto in = fleet.Apply(kData, Encode({M("Moisture/Incoming", DataType::kDouble, 18.0, 1500)}), 6);
+  const auto in =
+      fleet.Apply(kData, Encode({M("Moisture/Incoming", DataType::kDouble, 18.0, 1500)}), 6);
   EXPECT_TRUE(in.history.empty());
   EXPECT_EQ(fleet.dryers().at("d1").Number("Moisture/Incoming"), 18.0);
 }
@@ -92,10 +103,10 @@ TEST(FleetState, AliasesNamedInTheBirthResolveInData) {
 TEST(FleetState, BadInputIsRefusedAndChangesNothing) {
   FleetState fleet("farm");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {kData, std::string("\x12\x05\x0a", 3)},          // cut short
-      {"spBv1.0/other/NDATA/d1", Encode({})},            // another group
-      {"spBv1.0/farm/NDATA", Encode({})},                // no node
-      {kBirth, std::string("\x18\x80\x02", 3)},          // sequence out of range
+      {kData, std::string("\x12\x05\x0a", 3)},   // cut short
+      {"spBv1.0/other/NDATA/d1", Encode({})},    // another group
+      {"spBv1.0/farm/NDATA", Encode({})},        // no node
+      {kBirth, std::string("\x18\x80\x02", 3)},  // sequence out of range
   };
   for (const auto& [topic, payload] : cases) {
     EXPECT_TRUE(fleet.Apply(topic, payload, 5).refused) << topic;
@@ -106,11 +117,13 @@ TEST(FleetState, BadInputIsRefusedAndChangesNothing) {
 TEST(FleetState, AlarmsAreReadFromTheirEventMetric) {
   FleetState fleet("farm");
   fleet.Apply(kBirth, Encode({}), 5);
-  const auto in = fleet.Apply(
-      kData, Encode({M("Alarm/Event", DataType::kString, std::string("shutdown"), 1200),
-                     M("Alarm/Warning", DataType::kInt32, int64_t{12}),
-                     M("Alarm/Warning Node", DataType::kInt32, int64_t{3}),
-                     M("Alarm/Text", DataType::kString, std::string("03.01.27 HIGH LIMIT"))}), 6);
+  const auto in =
+      fleet.Apply(kData,
+                  Encode({M("Alarm/Event", DataType::kString, std::string("shutdown"), 1200),
+                          M("Alarm/Warning", DataType::kInt32, int64_t{12}),
+                          M("Alarm/Warning Node", DataType::kInt32, int64_t{3}),
+                          M("Alarm/Text", DataType::kString, std::string("03.01.27 HIGH LIMIT"))}),
+                  6);
   ASSERT_EQ(in.alarms.size(), 1u);
   EXPECT_EQ(in.alarms[0].event, AlarmEvent::kShutdown);
   EXPECT_EQ(in.alarms[0].warning, 12);

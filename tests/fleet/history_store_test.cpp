@@ -1,6 +1,7 @@
+#include "remote/fleet/history_store.h"
+
 #include <gtest/gtest.h>
 
-#include "remote/fleet/history_store.h"
 #include "support/postgres_server.h"
 #include "support/temp_root.h"
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "remote/fleet/notice_board.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvor::fleet {
 namespace {

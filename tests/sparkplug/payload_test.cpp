@@ -1,9 +1,9 @@
+#include "remote/common/sparkplug/payload.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "remote/common/sparkplug/payload.h"
 
 namespace kelvor::sparkplug {
 namespace {
@@ -67,8 +67,7 @@ TEST(SparkplugPayload, MalformedPayloadsAreRefused) {
       {"a field cut short", std::string("\x08", 1)},
       {"a length past the end", std::string("\x12\x05\x0a", 3)},
       {"sequence number above 255", std::string("\x18\x80\x02", 3)},
-      {"a Double metric carrying text",
-       std::string("\x12\x07\x0a\x01x\x20\x0a\x7a\x00", 9)},
+      {"a Double metric carrying text", std::string("\x12\x07\x0a\x01x\x20\x0a\x7a\x00", 9)},
       {"a metric with neither name nor alias", std::string("\x12\x04\x20\x0b\x70\x01", 6)},
       {"an Int32 metric carrying a boolean", std::string("\x12\x07\x0a\x01x\x20\x03\x70\x01", 9)},
   };
@@ -77,9 +76,12 @@ TEST(SparkplugPayload, MalformedPayloadsAreRefused) {
 
 TEST(SparkplugPayload, MetricsOfTypesThisSystemDoesNotReadAreLeftOut) {
   // A DataSet metric (type 16) with an empty data set, next to a Boolean one.
-  const std::string bytes("\x12\x08\x0a\x01" "d\x20\x10\x8a\x01\x00"
-                          "\x12\x07\x0a\x01" "b\x20\x0b\x70\x01",
-                          19);
+  const std::string bytes(
+      "\x12\x08\x0a\x01"
+      "d\x20\x10\x8a\x01\x00"
+      "\x12\x07\x0a\x01"
+      "b\x20\x0b\x70\x01",
+      19);
   const auto back = Decode(bytes);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->metrics.size(), 1u);

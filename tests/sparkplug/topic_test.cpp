@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "remote/common/sparkplug/topic.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvor::sparkplug {
 namespace {
@@ -27,7 +27,8 @@ TEST(SparkplugTopic, OtherTopicsAreNotNodeMessages) {
 }
 
 TEST(SparkplugTopic, IdsThatWouldSpanOrMatchLevelsAreInvalid) {
-  for (const char* id : {"", "a/b", "farm+", "#", "x#y", "dryer\r\nBcc: x", "tab\there"}) EXPECT_FALSE(IsValidTopicId(id)) << id;
+  for (const char* id : {"", "a/b", "farm+", "#", "x#y", "dryer\r\nBcc: x", "tab\there"})
+    EXPECT_FALSE(IsValidTopicId(id)) << id;
   for (const char* id : {"farm-7", "Dealer West", "Trockner-Süd"}) EXPECT_TRUE(IsValidTopicId(id));
 }
 

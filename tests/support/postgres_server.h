@@ -49,8 +49,8 @@ class PostgresServer {
     }
     const std::string data = (dir_ / "data").string();
     if (std::system((as + bin_.string() + "/initdb -D " + data +
-                     " -U kelvor --auth=scram-sha-256 --pwfile=" + (dir_ / "pw").string() +
-                     " >" + (dir_ / "initdb.log").string() + " 2>&1")
+                     " -U kelvor --auth=scram-sha-256 --pwfile=" + (dir_ / "pw").string() + " >" +
+                     (dir_ / "initdb.log").string() + " 2>&1")
                         .c_str()) != 0) {
       problem_ = "initdb failed; see " + (dir_ / "initdb.log").string();
       return;

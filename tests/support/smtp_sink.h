@@ -18,11 +18,11 @@ class SmtpSink {
   // `certDir` holds server.crt and server.key (MakeTestCertificates).
   explicit SmtpSink(const std::filesystem::path& certDir)
       : log_(certDir / "smtp.log"), port_(FreeLoopbackPort()) {
-    process_.Start({"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l",
-                    "127.0.0.1:" + std::to_string(port_), "--tlscert",
-                    (certDir / "server.crt").string(), "--tlskey",
-                    (certDir / "server.key").string()},
-                   log_.string(), {"PYTHONUNBUFFERED=1"});
+    process_.Start(
+        {"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l", "127.0.0.1:" + std::to_string(port_),
+         "--tlscert", (certDir / "server.crt").string(), "--tlskey",
+         (certDir / "server.key").string()},
+        log_.string(), {"PYTHONUNBUFFERED=1"});
     WaitUntil([&] { return LoopbackPortOpen(port_); });
   }
   ~SmtpSink() { process_.Stop(SIGTERM); }

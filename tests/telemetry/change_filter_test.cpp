@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "remote/telemetry/change_filter.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvor::telemetry {
 namespace {

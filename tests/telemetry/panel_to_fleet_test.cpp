@@ -32,19 +32,21 @@ class PanelToFleet : public FleetFixture {
  protected:
   void StartPanel(const std::string& scenario) {
     std::ofstream(dir_.path() / "scenario.txt") << scenario;
-    sim_ = std::make_unique<SimProcess>(KELVOR_BINARY_DIR "/bin/dryer-sim",
-                                        std::vector<std::string>{"--scenario", (dir_.path() / "scenario.txt").string()});
+    sim_ = std::make_unique<SimProcess>(
+        KELVOR_BINARY_DIR "/bin/dryer-sim",
+        std::vector<std::string>{"--scenario", (dir_.path() / "scenario.txt").string()});
     std::filesystem::create_directories(dir_.path() / "panel");
     std::filesystem::create_directories(dir_.path() / "tmp");
-    panel_.Start({KELVOR_BINARY_DIR "/bin/KelvorDryer"}, (dir_.path() / "panel.log").string(),
-                 {"QT_QPA_PLATFORM=offscreen", "KELVOR_ROOT=" + (dir_.path() / "panel").string(),
-                  "KELVOR_COM1=" + sim_->device(),
-                  "KELVOR_SETTINGS=" + (dir_.path() / "panel.ini").string(),
-                  "TMPDIR=" + (dir_.path() / "tmp").string()});
+    panel_.Start(
+        {KELVOR_BINARY_DIR "/bin/KelvorDryer"}, (dir_.path() / "panel.log").string(),
+        {"QT_QPA_PLATFORM=offscreen", "KELVOR_ROOT=" + (dir_.path() / "panel").string(),
+         "KELVOR_COM1=" + sim_->device(), "KELVOR_SETTINGS=" + (dir_.path() / "panel.ini").string(),
+         "TMPDIR=" + (dir_.path() / "tmp").string()});
   }
 
   void StartTelemetry(int keepAlive = 30) {
-    WritePrivate(dir_.path() / "telemetry-credentials", "user = dryer-1\npassword = dryer-secret\n");
+    WritePrivate(dir_.path() / "telemetry-credentials",
+                 "user = dryer-1\npassword = dryer-secret\n");
     std::ofstream(dir_.path() / "telemetry.conf")
         << "group = " << kGroup << "\nnode = " << kDryer << "\nbroker_port = " << broker_->port()
         << "\nca_file = " << broker_->caFile() << "\nkeepalive = " << keepAlive
@@ -68,7 +70,8 @@ class PanelToFleet : public FleetFixture {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(handle, "SELECT value FROM counters WHERE name = 'Telemetry/Sample'", -1,
                        &stmt, nullptr);
-    const int64_t taken = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    const int64_t taken =
+        stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
     sqlite3_finalize(stmt);
     sqlite3_close(handle);
     return taken;
@@ -88,14 +91,18 @@ TEST_F(PanelToFleet, TheFleetShowsWhatTheSimulatedDryerReportsAndItsWarning) {
   StartTelemetry();
   HttpsClient browser(broker_->caFile());
   SignIn(browser);
-  ASSERT_TRUE(WaitUntil([&] { return Dryers(browser).find("\"moisture_in\":23.1") != std::string::npos; },
-                        std::chrono::seconds(20)))
+  ASSERT_TRUE(
+      WaitUntil([&] { return Dryers(browser).find("\"moisture_in\":23.1") != std::string::npos; },
+                std::chrono::seconds(20)))
       << Dryers(browser);
   EXPECT_NE(Dryers(browser).find("\"moisture_out\":15.2"), std::string::npos);
-  ASSERT_TRUE(WaitUntil([&] {
-    return Dryers(browser).find("0E05") != std::string::npos &&
-           smtp_->Received().find("0E05") != std::string::npos;
-  }, std::chrono::seconds(20))) << Dryers(browser) << smtp_->Received();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return Dryers(browser).find("0E05") != std::string::npos &&
+               smtp_->Received().find("0E05") != std::string::npos;
+      },
+      std::chrono::seconds(20)))
+      << Dryers(browser) << smtp_->Received();
   EXPECT_NE(smtp_->Received().find("Dryer: farm-7/dryer-1"), std::string::npos);
 }
 
@@ -118,13 +125,17 @@ TEST_F(PanelToFleet, ATelemetryKilledAgainAndAgainLosesNoSampleTheBrokerConfirme
   // Once a last run has sent what the killed ones left, the numbers are 1..N, none missing and
   // none twice.
   const int64_t taken = SamplesTaken();
-  ASSERT_TRUE(WaitUntil([&] {
-    const auto numbers = StoredSampleNumbers(dir_.path() / "fleet.db");
-    return !numbers.empty() && numbers.back() > taken;
-  }, std::chrono::seconds(30))) << Log("telemetry.log") << Log("fleet.log");
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const auto numbers = StoredSampleNumbers(dir_.path() / "fleet.db");
+        return !numbers.empty() && numbers.back() > taken;
+      },
+      std::chrono::seconds(30)))
+      << Log("telemetry.log") << Log("fleet.log");
   telemetry_.Stop(SIGTERM);
   const auto numbers = StoredSampleNumbers(dir_.path() / "fleet.db");
-  for (size_t i = 0; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], int64_t(i + 1)) << "after " << kills << " kills";
+  for (size_t i = 0; i < numbers.size(); ++i)
+    ASSERT_EQ(numbers[i], int64_t(i + 1)) << "after " << kills << " kills";
   std::string error;
   auto spool = telemetry::Spool::Open((dir_.path() / "spool.db").string(), {}, error);
   ASSERT_TRUE(spool) << error;
@@ -138,15 +149,18 @@ TEST_F(PanelToFleet, ASilentPanelShowsOfflineWithinTheKeepAlive) {
   StartTelemetry(5);
   HttpsClient browser(broker_->caFile());
   SignIn(browser);
-  ASSERT_TRUE(WaitUntil([&] { return Dryers(browser).find("\"online\":true") != std::string::npos; },
-                        std::chrono::seconds(20)));
+  ASSERT_TRUE(
+      WaitUntil([&] { return Dryers(browser).find("\"online\":true") != std::string::npos; },
+                std::chrono::seconds(20)));
   // Frozen as a panel computer that hangs: no packet, no goodbye; the broker sends its will.
   telemetry_.Signal(SIGSTOP);
-  EXPECT_TRUE(WaitUntil([&] { return Dryers(browser).find("\"online\":false") != std::string::npos; },
-                        std::chrono::seconds(20)));
+  EXPECT_TRUE(
+      WaitUntil([&] { return Dryers(browser).find("\"online\":false") != std::string::npos; },
+                std::chrono::seconds(20)));
   telemetry_.Signal(SIGCONT);
-  EXPECT_TRUE(WaitUntil([&] { return Dryers(browser).find("\"online\":true") != std::string::npos; },
-                        std::chrono::seconds(20)));
+  EXPECT_TRUE(
+      WaitUntil([&] { return Dryers(browser).find("\"online\":true") != std::string::npos; },
+                std::chrono::seconds(20)));
   EXPECT_NE(smtp_->Received().find("silent"), std::string::npos);
 }
 

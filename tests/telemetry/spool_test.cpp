@@ -1,8 +1,9 @@
+#include "remote/telemetry/spool.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "remote/telemetry/spool.h"
 #include "support/temp_root.h"
 
 namespace kelvor::telemetry {

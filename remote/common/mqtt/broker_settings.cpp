@@ -24,8 +24,7 @@ std::optional<int> IntSetting(const KeyValues& values, const std::string& key, i
 }
 
 std::optional<BrokerSettings> BrokerSettingsFrom(const KeyValues& settings,
-                                                 const KeyValues& credentials,
-                                                 std::string& error) {
+                                                 const KeyValues& credentials, std::string& error) {
   BrokerSettings broker;
   broker.host = Get(settings, "broker_host", broker.host);
   const std::string tls = Get(settings, "tls", "on");

@@ -27,8 +27,7 @@ struct BrokerSettings {
 // holds user, password, cert_file, key_file. nullopt with `error` for a value out of range or
 // a TLS connection without a CA file.
 std::optional<BrokerSettings> BrokerSettingsFrom(const KeyValues& settings,
-                                                 const KeyValues& credentials,
-                                                 std::string& error);
+                                                 const KeyValues& credentials, std::string& error);
 
 // A whole number from `values` at `key`, `fallback` when absent; nullopt when not a number in
 // [low, high].

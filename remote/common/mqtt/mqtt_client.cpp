@@ -22,7 +22,9 @@ MqttClient::MqttClient(BrokerSettings settings, Callbacks callbacks)
   InitLibraryOnce();
 }
 
-MqttClient::~MqttClient() { Stop(); }
+MqttClient::~MqttClient() {
+  Stop();
+}
 
 void MqttClient::Start() {
   if (thread_.joinable()) return;
@@ -40,8 +42,8 @@ void MqttClient::Stop() {
 }
 
 mosquitto* MqttClient::OpenSession(std::string& error) {
-  mosquitto* handle = mosquitto_new(settings_.clientId.empty() ? nullptr : settings_.clientId.c_str(),
-                                    true, this);
+  mosquitto* handle =
+      mosquitto_new(settings_.clientId.empty() ? nullptr : settings_.clientId.c_str(), true, this);
   if (handle == nullptr) {
     error = "cannot create an MQTT client";
     return nullptr;
@@ -59,9 +61,9 @@ mosquitto* MqttClient::OpenSession(std::string& error) {
                        will.payload.data(), 1, false);
   }
   if (!settings_.user.empty() &&
-      mosquitto_username_pw_set(handle, settings_.user.c_str(),
-                                settings_.password.empty() ? nullptr : settings_.password.c_str()) !=
-          MOSQ_ERR_SUCCESS) {
+      mosquitto_username_pw_set(
+          handle, settings_.user.c_str(),
+          settings_.password.empty() ? nullptr : settings_.password.c_str()) != MOSQ_ERR_SUCCESS) {
     error = "the broker user is refused";
     mosquitto_destroy(handle);
     return nullptr;
@@ -77,8 +79,8 @@ mosquitto* MqttClient::OpenSession(std::string& error) {
       return nullptr;
     }
   }
-  const int rc = mosquitto_connect(handle, settings_.host.c_str(), settings_.port,
-                                   settings_.keepAliveSeconds);
+  const int rc =
+      mosquitto_connect(handle, settings_.host.c_str(), settings_.port, settings_.keepAliveSeconds);
   if (rc != MOSQ_ERR_SUCCESS) {
     error = rc == MOSQ_ERR_ERRNO ? "cannot reach the broker" : mosquitto_strerror(rc);
     mosquitto_destroy(handle);

@@ -61,8 +61,7 @@ std::optional<Topic> ParseTopic(std::string_view name) {
   if (count != levels.size() || levels[0] != kNamespace) return std::nullopt;
   if (!IsValidTopicId(levels[1]) || !IsValidTopicId(levels[3])) return std::nullopt;
   for (const auto& [type, typeName] : kTypeNames) {
-    if (levels[2] == typeName)
-      return Topic{std::string(levels[1]), type, std::string(levels[3])};
+    if (levels[2] == typeName) return Topic{std::string(levels[1]), type, std::string(levels[3])};
   }
   return std::nullopt;
 }
