@@ -23,11 +23,6 @@ using sparkplug::DataType;
 using sparkplug::Metric;
 using sparkplug::MetricValue;
 
-uint64_t NowMs() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-}
 
 Metric M(const char* name, DataType type, MetricValue value, uint64_t ts) {
   Metric m;
@@ -82,7 +77,7 @@ int main(int argc, char** argv) {
   uint64_t sent = 0, failed = 0;
   const auto node = [](int d) { return "load-" + std::to_string(d); };
   for (int d = 0; d < dryers; ++d) {
-    const uint64_t now = NowMs();
+    const uint64_t now = sparkplug::TimestampNow();
     sparkplug::Payload birth{now, 0, Sample(0, d, now)};
     birth.metrics.erase(birth.metrics.begin());
     if (clients[d % connections]->Publish(
@@ -96,7 +91,7 @@ int main(int argc, char** argv) {
     for (int d = 0; d < dryers; ++d) {
       std::this_thread::sleep_until(
           start + std::chrono::milliseconds((second - 1) * 1000 + d * 1000 / dryers));
-      const uint64_t now = NowMs();
+      const uint64_t now = sparkplug::TimestampNow();
       sparkplug::Payload data{now, static_cast<uint64_t>(second % 256), Sample(second, d, now)};
       const int mid = clients[d % connections]->Publish(
           sparkplug::TopicName({group, sparkplug::MessageType::kData, node(d)}),

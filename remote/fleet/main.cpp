@@ -28,17 +28,7 @@ using namespace kelvor;
 
 std::atomic<bool> stopping{false};
 
-uint64_t NowMs() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-}
 
-std::string Get(const remote::KeyValues& values, const std::string& key,
-                const std::string& fallback = {}) {
-  const auto it = values.find(key);
-  return it == values.end() ? fallback : it->second;
-}
 
 int Usage() {
   std::cerr
@@ -61,7 +51,7 @@ int main(int argc, char** argv) {
   const auto config = remote::ReadKeyValueFile(argv[2], error);
   if (!config) return Fail(error);
   const auto dashboard =
-      remote::LoadServerSettings(Get(*config, "dashboard", "dashboard.conf"), &error);
+      remote::LoadServerSettings(remote::ValueOr(*config, "dashboard", "dashboard.conf"), &error);
   if (!dashboard) return Fail(error);
   if (passwd)
     return remote::RunPasswdCommand(dashboard->usersFile, argv[4], 0, std::cout, std::cerr);
@@ -69,7 +59,7 @@ int main(int argc, char** argv) {
   const char* credentialsDirectory = std::getenv("CREDENTIALS_DIRECTORY");
   // The settings may name the file; under systemd it is the service's credential.
   if (const std::string path =
-          Get(*config, "credentials",
+          remote::ValueOr(*config, "credentials",
               credentialsDirectory ? std::string(credentialsDirectory) + "/fleet" : "");
       !path.empty()) {
     const auto secrets = remote::ReadPrivateFile(path, error);
@@ -78,10 +68,10 @@ int main(int argc, char** argv) {
   }
   auto broker = remote::BrokerSettingsFrom(*config, credentials, error);
   if (!broker) return Fail(error);
-  broker->clientId = Get(*config, "client_id", "kelvor-fleet");
+  broker->clientId = remote::ValueOr(*config, "client_id", "kelvor-fleet");
 
   fleet::FleetSettings settings;
-  settings.group = Get(*config, "group");
+  settings.group = remote::ValueOr(*config, "group");
   if (!sparkplug::IsValidTopicId(settings.group)) return Fail("group must name one topic level");
   const auto silent = remote::IntSetting(*config, "silent_after", 300, 1, 86400 * 7);
   const auto repeat = remote::IntSetting(*config, "repeat", 1800, 1, 86400 * 7);
@@ -90,29 +80,29 @@ int main(int argc, char** argv) {
   settings.repeatMs = static_cast<uint64_t>(*repeat) * 1000;
 
   // A database password belongs in the credentials file; the settings may name a store without one.
-  const std::string where = Get(credentials, "store", Get(*config, "store", "sqlite:fleet.db"));
+  const std::string where = remote::ValueOr(credentials, "store", remote::ValueOr(*config, "store", "sqlite:fleet.db"));
   auto db = fleet::OpenSqlConnection(where, error);
   if (!db) return Fail(error);
   auto store = fleet::HistoryStore::Open(std::move(db), error);
   if (!store) return Fail(error);
 
   fleet::NoticeSettings notices;
-  notices.smtpUrl = Get(*config, "smtp_url");
-  notices.smtpTls = Get(*config, "smtp_tls", "on") != "off";
-  notices.smtpUser = Get(credentials, "smtp_user");
-  notices.smtpPassword = Get(credentials, "smtp_password");
-  notices.mailFrom = Get(*config, "mail_from");
-  std::stringstream to(Get(*config, "mail_to"));
+  notices.smtpUrl = remote::ValueOr(*config, "smtp_url");
+  notices.smtpTls = remote::ValueOr(*config, "smtp_tls", "on") != "off";
+  notices.smtpUser = remote::ValueOr(credentials, "smtp_user");
+  notices.smtpPassword = remote::ValueOr(credentials, "smtp_password");
+  notices.mailFrom = remote::ValueOr(*config, "mail_from");
+  std::stringstream to(remote::ValueOr(*config, "mail_to"));
   for (std::string address; std::getline(to, address, ',');)
     if (!address.empty()) notices.mailTo.push_back(address);
-  notices.webhookUrl = Get(*config, "webhook_url");
-  notices.caFile = Get(*config, "notice_ca_file");
+  notices.webhookUrl = remote::ValueOr(*config, "webhook_url");
+  notices.caFile = remote::ValueOr(*config, "notice_ca_file");
   if (!notices.smtpUrl.empty() && (notices.mailFrom.empty() || notices.mailTo.empty()))
     return Fail("smtp_url needs mail_from and mail_to");
 
   std::unique_ptr<fleet::WarningTexts> texts;
-  if (const std::string root = Get(*config, "languages_root"); !root.empty())
-    texts = std::make_unique<fleet::WarningTexts>(root, Get(*config, "language", "English"));
+  if (const std::string root = remote::ValueOr(*config, "languages_root"); !root.empty())
+    texts = std::make_unique<fleet::WarningTexts>(root, remote::ValueOr(*config, "language", "English"));
 
   fleet::FleetService service(settings, std::move(store),
                               std::make_unique<fleet::NoticeSender>(notices), std::move(texts));
@@ -120,7 +110,7 @@ int main(int argc, char** argv) {
   const auto users = remote::LoadUsersFile(dashboard->usersFile, &error);
   if (!users) return Fail(error);
   fleet::DashboardServer server(*dashboard, *users, service,
-                                Get(*config, "chart_metric", "Moisture/Discharged"), NowMs);
+                                remote::ValueOr(*config, "chart_metric", "Moisture/Discharged"), sparkplug::TimestampNow);
   if (!server.Start(error)) return Fail(error);
 
   remote::MqttClient* client = nullptr;
@@ -132,10 +122,10 @@ int main(int argc, char** argv) {
                    .delivered = {},
                    .message =
                        [&](const std::string& topic, const std::string& payload) {
-                         if (auto node = service.OnMessage(topic, payload, NowMs())) {
+                         if (auto node = service.OnMessage(topic, payload, sparkplug::TimestampNow())) {
                            // A dryer heard without its birth certificate is asked for one.
                            sparkplug::Payload rebirth;
-                           rebirth.timestamp = NowMs();
+                           rebirth.timestamp = sparkplug::TimestampNow();
                            rebirth.metrics.push_back({fleet::metric::kRebirth,
                                                       {},
                                                       rebirth.timestamp,
@@ -159,12 +149,12 @@ int main(int argc, char** argv) {
               dashboard->tls ? "https" : "http", dashboard->address.c_str(), dashboard->port);
   std::fflush(stdout);
   while (!stopping) {
-    service.Tick(NowMs());
+    service.Tick(sparkplug::TimestampNow());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   mqtt.Stop();
   server.Stop();
-  service.Tick(NowMs());
+  service.Tick(sparkplug::TimestampNow());
   const auto latency = service.LatencyPercentiles({50, 99});
   std::printf("kelvor-fleet: %llu messages (%llu refused), latency p50 %llu ms p99 %llu ms\n",
               static_cast<unsigned long long>(service.messages()),

@@ -23,19 +23,10 @@ class PostgresConnection final : public SqlConnection {
   explicit PostgresConnection(PGconn* db) : db_(db) {}
   ~PostgresConnection() override { PQfinish(db_); }
 
-  bool Execute(const std::string& sql, const std::vector<SqlValue>& values) override {
-    return Run(sql, values, nullptr);
-  }
-  std::optional<std::vector<SqlRow>> Query(const std::string& sql,
-                                           const std::vector<SqlValue>& values) override {
-    std::vector<SqlRow> rows;
-    if (!Run(sql, values, &rows)) return std::nullopt;
-    return rows;
-  }
-  const std::string& error() const override { return error_; }
 
  private:
-  bool Run(const std::string& sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows) {
+  bool Run(const std::string& sql, const std::vector<SqlValue>& values,
+           std::vector<SqlRow>* rows) override {
     std::vector<std::string> texts(values.size());
     std::vector<const char*> pointers(values.size(), nullptr);
     for (size_t i = 0; i < values.size(); ++i) {
@@ -88,7 +79,6 @@ class PostgresConnection final : public SqlConnection {
   }
 
   PGconn* db_;
-  std::string error_;
 };
 
 }  // namespace

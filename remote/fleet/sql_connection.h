@@ -19,13 +19,25 @@ class SqlConnection {
  public:
   virtual ~SqlConnection() = default;
   // false with `error()` set when the statement fails.
-  virtual bool Execute(const std::string& sql, const std::vector<SqlValue>& values = {}) = 0;
-  virtual std::optional<std::vector<SqlRow>> Query(const std::string& sql,
-                                                   const std::vector<SqlValue>& values = {}) = 0;
-  virtual const std::string& error() const = 0;
+  bool Execute(const std::string& sql, const std::vector<SqlValue>& values = {}) {
+    return Run(sql, values, nullptr);
+  }
+  std::optional<std::vector<SqlRow>> Query(const std::string& sql,
+                                           const std::vector<SqlValue>& values = {}) {
+    std::vector<SqlRow> rows;
+    if (!Run(sql, values, &rows)) return std::nullopt;
+    return rows;
+  }
+  const std::string& error() const { return error_; }
 
   bool Begin() { return Execute("BEGIN"); }
   bool Commit() { return Execute("COMMIT"); }
+
+ protected:
+  // Runs one statement with its values bound; the rows it gives go to `rows` when not null.
+  virtual bool Run(const std::string& sql, const std::vector<SqlValue>& values,
+                   std::vector<SqlRow>* rows) = 0;
+  std::string error_;
 };
 
 // "sqlite:/path/to/file.db" or "postgresql://..." (a libpq connection URI); nullptr with

@@ -10,19 +10,10 @@ class SqliteConnection final : public SqlConnection {
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
   ~SqliteConnection() override { sqlite3_close(db_); }
 
-  bool Execute(const std::string& sql, const std::vector<SqlValue>& values) override {
-    return Run(sql, values, nullptr);
-  }
-  std::optional<std::vector<SqlRow>> Query(const std::string& sql,
-                                           const std::vector<SqlValue>& values) override {
-    std::vector<SqlRow> rows;
-    if (!Run(sql, values, &rows)) return std::nullopt;
-    return rows;
-  }
-  const std::string& error() const override { return error_; }
 
  private:
-  bool Run(const std::string& sql, const std::vector<SqlValue>& values, std::vector<SqlRow>* rows) {
+  bool Run(const std::string& sql, const std::vector<SqlValue>& values,
+           std::vector<SqlRow>* rows) override {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
       error_ = sqlite3_errmsg(db_);
@@ -72,7 +63,6 @@ class SqliteConnection final : public SqlConnection {
   }
 
   sqlite3* db_;
-  std::string error_;
 };
 
 }  // namespace

@@ -29,6 +29,4 @@ class WarningTexts {
   std::unique_ptr<language::LanguageTexts> texts_;
 };
 
-std::string Utf8FromUtf16(std::u16string_view text);
-
 }  // namespace kelvor::fleet

@@ -15,6 +15,7 @@
 #include "common/version.h"
 #include "remote/common/mqtt/broker_settings.h"
 #include "remote/common/mqtt/credentials_file.h"
+#include "remote/common/sparkplug/payload.h"
 #include "remote/common/sparkplug/topic.h"
 #include "remote/telemetry/telemetry_link.h"
 
@@ -22,22 +23,12 @@ namespace {
 
 using namespace kelvor;
 
-uint64_t NowMs() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-}
 
-std::string Get(const remote::KeyValues& values, const std::string& key,
-                const std::string& fallback = {}) {
-  const auto it = values.find(key);
-  return it == values.end() ? fallback : it->second;
-}
 
 // The settings may name the file; under systemd it is the service's credential.
 std::string CredentialsPath(const remote::KeyValues& config, const char* credential) {
   const char* directory = std::getenv("CREDENTIALS_DIRECTORY");
-  return Get(config, "credentials",
+  return remote::ValueOr(config, "credentials",
              directory ? std::string(directory) + "/" + credential : "credentials");
 }
 
@@ -71,21 +62,21 @@ int main(int argc, char** argv) {
   if (!broker) return Fail(error);
 
   telemetry::NodeSettings node;
-  node.group = Get(*config, "group");
-  node.node = Get(*config, "node");
+  node.group = remote::ValueOr(*config, "group");
+  node.node = remote::ValueOr(*config, "node");
   if (!sparkplug::IsValidTopicId(node.group) || !sparkplug::IsValidTopicId(node.node))
     return Fail("group and node must each name one topic level (no '/', '+', '#')");
   const auto period = remote::IntSetting(*config, "sample_period_ms", 60'000, 100, 3'600'000);
   if (!period) return Fail("sample_period_ms out of range");
   node.samplePeriodMs = static_cast<uint64_t>(*period);
-  broker->clientId = Get(*config, "client_id", "kelvor-telemetry-" + node.group + "-" + node.node);
+  broker->clientId = remote::ValueOr(*config, "client_id", "kelvor-telemetry-" + node.group + "-" + node.node);
 
-  const std::string root = Get(*config, "storage_root");
+  const std::string root = remote::ValueOr(*config, "storage_root");
   if (root.empty()) return Fail("storage_root names the panel's storage root");
-  auto spool = telemetry::Spool::Open(Get(*config, "spool", "telemetry-spool.db"), {}, error);
+  auto spool = telemetry::Spool::Open(remote::ValueOr(*config, "spool", "telemetry-spool.db"), {}, error);
   if (!spool) return Fail(error);
 
-  telemetry::TelemetryLink link(*broker, node, *spool, NowMs);
+  telemetry::TelemetryLink link(*broker, node, *spool, sparkplug::TimestampNow);
   const std::string version = kelvor::ProgramVersion();
 
   // The stream's thread hands readings on; the node's lock keeps them apart from the MQTT
@@ -98,12 +89,12 @@ int main(int argc, char** argv) {
         if (const auto* snapshot = std::get_if<status_stream::Snapshot>(&message)) {
           last = *snapshot;
           haveSnapshot = true;
-          link.node().OnReading({last.image, last.linkConnected, version}, NowMs(), shutdown);
+          link.node().OnReading({last.image, last.linkConnected, version}, sparkplug::TimestampNow(), shutdown);
           shutdown.reset();
         } else if (const auto* record = std::get_if<status_stream::HistoryRecord>(&message)) {
           shutdown = telemetry::ShutdownRecord{record->shutdownText + " " + record->nodeName};
           if (haveSnapshot) {
-            link.node().OnReading({last.image, last.linkConnected, version}, NowMs(), shutdown);
+            link.node().OnReading({last.image, last.linkConnected, version}, sparkplug::TimestampNow(), shutdown);
             shutdown.reset();
           }
         }

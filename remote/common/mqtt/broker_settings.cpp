@@ -3,15 +3,6 @@
 #include <charconv>
 
 namespace kelvor::remote {
-namespace {
-
-std::string Get(const KeyValues& values, const std::string& key, const std::string& fallback = {}) {
-  const auto it = values.find(key);
-  return it == values.end() ? fallback : it->second;
-}
-
-}  // namespace
-
 std::optional<int> IntSetting(const KeyValues& values, const std::string& key, int fallback,
                               int low, int high) {
   const auto it = values.find(key);
@@ -26,8 +17,8 @@ std::optional<int> IntSetting(const KeyValues& values, const std::string& key, i
 std::optional<BrokerSettings> BrokerSettingsFrom(const KeyValues& settings,
                                                  const KeyValues& credentials, std::string& error) {
   BrokerSettings broker;
-  broker.host = Get(settings, "broker_host", broker.host);
-  const std::string tls = Get(settings, "tls", "on");
+  broker.host = ValueOr(settings, "broker_host", broker.host);
+  const std::string tls = ValueOr(settings, "tls", "on");
   if (tls != "on" && tls != "off") {
     error = "tls must be on or off";
     return std::nullopt;
@@ -43,15 +34,15 @@ std::optional<BrokerSettings> BrokerSettingsFrom(const KeyValues& settings,
   broker.port = *port;
   broker.keepAliveSeconds = *keepAlive;
   broker.reconnectSeconds = *reconnect;
-  broker.caFile = Get(settings, "ca_file");
+  broker.caFile = ValueOr(settings, "ca_file");
   if (broker.tls && broker.caFile.empty()) {
     error = "tls needs ca_file (the authority that signed the broker's certificate)";
     return std::nullopt;
   }
-  broker.user = Get(credentials, "user");
-  broker.password = Get(credentials, "password");
-  broker.certFile = Get(credentials, "cert_file");
-  broker.keyFile = Get(credentials, "key_file");
+  broker.user = ValueOr(credentials, "user");
+  broker.password = ValueOr(credentials, "password");
+  broker.certFile = ValueOr(credentials, "cert_file");
+  broker.keyFile = ValueOr(credentials, "key_file");
   if (broker.certFile.empty() != broker.keyFile.empty()) {
     error = "cert_file and key_file go together";
     return std::nullopt;

@@ -17,6 +17,11 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
+std::string ValueOr(const KeyValues& values, const std::string& key, const std::string& fallback) {
+  const auto it = values.find(key);
+  return it == values.end() ? fallback : it->second;
+}
+
 std::optional<KeyValues> ReadKeyValueFile(const std::string& path, std::string& error) {
   std::ifstream in(path);
   if (!in) {

@@ -11,6 +11,10 @@ namespace kelvor::remote {
 
 using KeyValues = std::map<std::string, std::string>;
 
+// The value at `key`, `fallback` when there is none.
+std::string ValueOr(const KeyValues& values, const std::string& key,
+                    const std::string& fallback = {});
+
 // Reads "key = value" lines; nullopt when the file cannot be read. `error` says why.
 std::optional<KeyValues> ReadKeyValueFile(const std::string& path, std::string& error);
 

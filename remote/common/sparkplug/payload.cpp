@@ -1,5 +1,6 @@
 #include "remote/common/sparkplug/payload.h"
 
+#include <chrono>
 #include <limits>
 
 #include "sparkplug_b.pb.h"
@@ -162,6 +163,12 @@ std::optional<double> NumericValue(const MetricValue& value) {
   if (const auto* real = std::get_if<double>(&value)) return *real;
   if (const auto* flag = std::get_if<bool>(&value)) return *flag ? 1.0 : 0.0;
   return std::nullopt;
+}
+
+uint64_t TimestampNow() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
 }
 
 std::string EncodePayload(const Payload& payload) {

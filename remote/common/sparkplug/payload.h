@@ -53,6 +53,9 @@ struct Payload {
   bool operator==(const Payload&) const = default;
 };
 
+// Now as the standard's time stamps count: milliseconds since the epoch, UTC.
+uint64_t TimestampNow();
+
 std::string EncodePayload(const Payload& payload);
 
 // Refuses (nullopt) what cannot be parsed, a sequence number above 255, and a metric whose value
