@@ -27,10 +27,10 @@ const char* const kScenarios[] = {"single-module", "two-modules", "three-modules
 struct Screen {
   explicit Screen(int drawing) {
     std::string error;
-    const auto scenario =
-        sim::LoadScenarioFile(std::string(KELVOR_SOURCE_DIR) + "/tools/panel-shot/scenarios/" +
-                                  kScenarios[drawing] + ".txt",
-                              &error);
+    const auto scenario = sim::LoadScenarioFile(
+        std::string(KELVOR_SOURCE_DIR) + "/tools/panel-shot/scenarios/" + kScenarios[drawing] +
+            ".txt",
+        &error);
     if (!scenario) std::abort();
     scene = std::make_unique<shot::Scene>(
         *scenario, shot::SceneOptions{std::string(KELVOR_BINARY_DIR) + "/panel-root", "EN", -1});
@@ -44,9 +44,7 @@ struct Screen {
   std::unique_ptr<shot::ShotPanel> panel;
 };
 
-void SetName(benchmark::State& state) {
-  state.SetLabel(kScenarios[state.range(0)]);
-}
+void SetName(benchmark::State& state) { state.SetLabel(kScenarios[state.range(0)]); }
 
 // The drawing code alone: one animation step and the whole picture on an image.
 void DryerPictureOnImage(benchmark::State& state) {

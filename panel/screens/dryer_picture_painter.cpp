@@ -17,18 +17,10 @@ void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const Animatio
     if (!bitmap.isNull()) p.drawImage(picture.x, picture.y, bitmap);
   }
   switch (layout.drawing()) {
-    case Drawing::kSingleModule:
-      PaintSingleModuleOverlay(p, in, text);
-      break;
-    case Drawing::kTwoModules:
-      PaintTwoModuleOverlay(p, in, text);
-      break;
-    case Drawing::kThreeModules:
-      PaintThreeModuleOverlay(p, in, text);
-      break;
-    case Drawing::kTower:
-      PaintTowerOverlay(p, in, text);
-      break;
+    case Drawing::kSingleModule: PaintSingleModuleOverlay(p, in, text); break;
+    case Drawing::kTwoModules: PaintTwoModuleOverlay(p, in, text); break;
+    case Drawing::kThreeModules: PaintThreeModuleOverlay(p, in, text); break;
+    case Drawing::kTower: PaintTowerOverlay(p, in, text); break;
   }
 }
 

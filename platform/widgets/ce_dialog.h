@@ -46,12 +46,8 @@ struct DialogTemplate {
 // kBaseY.
 inline constexpr int kDialogBaseX = 7;
 inline constexpr int kDialogBaseY = 14;
-constexpr int DialogUnitsToPixelsX(int units) {
-  return units * kDialogBaseX / 4;
-}
-constexpr int DialogUnitsToPixelsY(int units) {
-  return units * kDialogBaseY / 8;
-}
+constexpr int DialogUnitsToPixelsX(int units) { return units * kDialogBaseX / 4; }
+constexpr int DialogUnitsToPixelsY(int units) { return units * kDialogBaseY / 8; }
 
 class CeDialog : public QDialog {
   Q_OBJECT

@@ -117,7 +117,7 @@ TEST_F(FleetEndToEnd, SamplesAndAlarmsTakenWhileTheBrokerIsDownArriveInOrderOnce
   StartDryer();
   Read(Dryer(253, 155));
   ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() == 1; }));
-  broker_->Stop();
+  broker_->Stop(SIGKILL);
   for (int i = 0; i < 30; ++i) Read(Dryer(253 - i, 155, i == 10 ? 1 : 0));
   broker_->Start();
   ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() >= 31; },

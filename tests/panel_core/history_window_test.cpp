@@ -198,7 +198,8 @@ TEST_F(HistoryWindowTest, ShowHelpFileOpensTheWarningHelpOfTheSelectedRow) {
   QuestionAnswers answers;
   bool markedWhileOpen = false;
   answers.onOpen = [&](int resource) {
-    if (resource == kWarningHelpDialog) markedWhileOpen = panel->state.helpOpenedByHistory;
+    if (resource == kWarningHelpDialog)
+      markedWhileOpen = panel->state.helpOpenedByHistory;
   };
 
   // Nothing selected: the message instead.

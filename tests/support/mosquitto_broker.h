@@ -98,7 +98,8 @@ class MosquittoBroker {
     if (!WaitUntil([&] { return LoopbackPortOpen(port_); }))
       throw std::runtime_error("mosquitto did not start; see " + (dir_ / "mosquitto.log").string());
   }
-  void Stop() { process_.Stop(SIGTERM); }
+  // SIGKILL drops every connection wherever it is, mid-message too.
+  void Stop(int signal = SIGTERM) { process_.Stop(signal); }
 
   int port() const { return port_; }
   std::string caFile() const { return (dir_ / "ca.crt").string(); }
