@@ -11,13 +11,17 @@
 
 namespace kelvor::history {
 
+HistoryResult ShutdownHistory::ExportText(int languageIndex, std::string& content) {
+  const CodePage page = CodePageOfLanguage(languageIndex);
+  content.clear();
+  return ReadShutdowns(ShutdownSortOrder::kByTime,
+                       [&](const ShutdownRecord& r) { AppendExportLine(content, r, page); });
+}
+
 HistoryResult ShutdownHistory::ExportShutdownHistory(int languageIndex) {
   // The records first: a history that cannot be read leaves the drive's file as it was.
-  const CodePage page = CodePageOfLanguage(languageIndex);
   std::string content;
-  HistoryResult result = ReadShutdowns(ShutdownSortOrder::kByTime, [&](const ShutdownRecord& r) {
-    AppendExportLine(content, r, page);
-  });
+  HistoryResult result = ExportText(languageIndex, content);
   if (!result.ok()) return result;
 
   // Then the file, whole: written beside the target, flushed and renamed over it, so that a

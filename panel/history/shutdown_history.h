@@ -88,6 +88,8 @@ class ShutdownHistory {
   // Writes "\Hard Disk2\DryerShutdownHistory.txt": one line per record, oldest first, in the
   // code page of the language. The file on the drive is replaced only by a complete new one.
   HistoryResult ExportShutdownHistory(int languageIndex);
+  // The export file's content, as ExportShutdownHistory writes it.
+  HistoryResult ExportText(int languageIndex, std::string& content);
 
   // Deletes the volume file and starts an empty history.
   HistoryResult ClearShutdownHistory();

@@ -68,7 +68,7 @@ constexpr std::array kFields = {
       Quantity::kTemperatureTenths),
     F("incoming_grain_temperature", kIncomingGrainTemperature, Encoding::kU16HighFirst,
       Quantity::kTemperatureTenths),
-    F("unload_rate", kUnloadRate, Encoding::kU16HighFirst, Quantity::kNumber),
+    F("unload_rate", kUnloadRate, Encoding::kU16HighFirst, Quantity::kUnloadRate),
     F("moisture_setpoint", kMoistureSetpoint, Encoding::kU16HighFirst, Quantity::kMoistureTenths),
     F("metering_roll_speed", kMeteringRollSpeed, Encoding::kByte, Quantity::kNumber),
     F("panel_options", kPanelOptions, Encoding::kByte, Quantity::kNumber),
@@ -152,6 +152,10 @@ ShownValue ShowValue(const StatusField& field, std::span<const uint8_t> image, b
     case Quantity::kBushelSeconds:
       if (siUnits) return {static_cast<double>(TotalTonnes(static_cast<uint32_t>(raw))), "t"};
       return {static_cast<double>(TotalBushels(static_cast<uint32_t>(raw))), "bu"};
+    case Quantity::kUnloadRate: {
+      const bool hundredths = (Byte(image, kDryerFamily) & 0x20) != 0;
+      return {static_cast<double>(raw) / (hundredths ? 100.0 : 10.0), ""};
+    }
     case Quantity::kSeconds:
       return {static_cast<double>(raw), "s"};
     case Quantity::kNumber:

@@ -27,6 +27,7 @@ enum class Quantity : uint8_t {
   kTemperatureTenths,  // tenths of a deg F, signed
   kBushelsPerHour,
   kBushelSeconds,  // a running total: bushels x 3600
+  kUnloadRate,     // tenths, or hundredths on dryers described by model (family bit 5)
   kSeconds,
   kNumber,  // a count, a state or a speed as the board reports it
 };

@@ -84,7 +84,7 @@ std::string FleetPage(const std::string& group, const std::vector<DryerRow>& dry
                       const std::string& user) {
   std::string html =
       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" "
-      "content=\"5\"><title>Fleet " +
+      "content=\"2\"><title>Fleet " +
       HtmlEscaped(group) + "</title>" + kStyle + "</head><body><h1>Fleet " + HtmlEscaped(group) +
       "</h1><p>Signed in as " + HtmlEscaped(user) +
       " · <form method=\"post\" action=\"/logout\" style=\"display:inline\"><button>Sign "

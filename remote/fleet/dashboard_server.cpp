@@ -17,9 +17,9 @@ constexpr uint64_t kDayMs = 24 * 3600 * 1000ull;
 constexpr char kLoginPage[] =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sign in</title></head><body>"
     "<h1>Fleet dashboard</h1><form method=\"post\" action=\"/login\">"
-    "<label>User <input name=\"user\" autocomplete=\"username\"></label> "
-    "<label>Password <input name=\"password\" type=\"password\" "
-    "autocomplete=\"current-password\"></label> <button>Sign in</button></form>";
+    "<label>User <input id=\"user\" name=\"user\" autocomplete=\"username\"></label> "
+    "<label>Password <input id=\"password\" name=\"password\" type=\"password\" "
+    "autocomplete=\"current-password\"></label> <button id=\"submit\">Sign in</button></form>";
 
 std::string LoginPage(const std::string& message) {
   std::string page = kLoginPage;

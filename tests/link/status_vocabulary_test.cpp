@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"set total_bushels 3600000", "total_bushels", false, 1000, "bu"},
         ShownCase{"set total_bushels 3600000", "total_bushels", true, 25, "t"},
         ShownCase{"set out_of_grain_timer 6:30", "out_of_grain_timer", false, 390, "s"},
+        ShownCase{"set unload_rate 425", "unload_rate", false, 42.5, ""},
+        ShownCase{"set unload_rate 425\nset 225 0x20", "unload_rate", false, 4.25, ""},
         ShownCase{"set warning_id 5", "warning_id", false, 5, ""}));
 
 TEST(StatusVocabulary, NamesAreUniqueAndSitWhereTheSimulatorPutsThem) {

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/logging/graph_plot.h"
-#include "tools/kelvor-logs/csv_rows.h"
+#include "tools/kelvor-logs/log_exports.h"
 #include "tools/kelvor-logs/log_sources.h"
 
 namespace {
@@ -118,17 +117,7 @@ bool WriteCsv(const Options& o, const std::vector<uint8_t>& records, std::string
     *error = "cannot write " + o.csvFile + ": " + std::strerror(errno);
     return false;
   }
-  const size_t size = logtool::RecordSizeOf(o.kind);
-  const bool longTerm = o.kind == logtool::LogKind::kLongTerm;
-  std::string text = (longTerm ? logtool::LongTermCsvHeader() : logtool::SampleCsvHeader()) + "\n";
-  for (size_t i = 0; i * size < records.size(); ++i) {
-    const uint8_t* r = records.data() + i * size;
-    text += longTerm ? logtool::LongTermCsvRow(
-                           i, std::span<const uint8_t, logging::kLongTermRecordSize>(r, size))
-                     : logtool::SampleCsvRow(
-                           i, std::span<const uint8_t, logging::kSampleRecordSize>(r, size));
-    text += '\n';
-  }
+  const std::string text = logtool::LogCsv(o.kind, records);
   bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   ok = (out == stdout ? std::fflush(out) == 0 : std::fclose(out) == 0) && ok;
   if (!ok) *error = "cannot write " + (o.csvFile.empty() ? "the CSV" : o.csvFile);
@@ -141,17 +130,11 @@ bool WritePlot(const Options& o, const std::vector<uint8_t>& records, std::strin
   char name[] = "kelvor-logs";
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  auto window = std::make_unique<logging::GraphWindow>();
-  const logging::GraphWindowRead read =
-      logging::FillGraphWindow(records, o.scale, o.offset, *window);
-  logging::GraphPlot plot;
-  plot.SetWindow(*window, o.scale, read.complete);
-  logging::GraphPlotView view;
-  view.traces = o.traces;
-  view.scrollOffset = o.offset;
-  view.hoursAvailable = std::min(read.storedHours, logging::kGraphHoursOffered);
-  view.hoursText = "HR";  // the English text 460
-  if (!plot.Render(view).save(QString::fromStdString(o.pngFile), "PNG")) {
+  logtool::PlotRequest request;
+  request.scale = o.scale;
+  request.offset = o.offset;
+  request.traces = o.traces;
+  if (!logtool::LogPlot(records, request).save(QString::fromStdString(o.pngFile), "PNG")) {
     *error = "cannot write " + o.pngFile;
     return false;
   }

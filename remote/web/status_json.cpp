@@ -1,0 +1,142 @@
+#include "remote/web/status_json.h"
+
+#include <cstdio>
+
+#include "common/utf.h"
+#include "panel/link/shared_bytes.h"
+#include "panel/link/status_offsets.h"
+#include "panel/link/status_vocabulary.h"
+#include "panel/screens/status_bar_message.h"
+#include "remote/web/json_writer.h"
+
+namespace kelvor::web {
+namespace {
+
+// Texts of the panel that label the page's values.
+constexpr unsigned kTextIncomingGrain = 36;
+constexpr unsigned kTextDischargedGrain = 37;
+constexpr unsigned kTextMoisture = 38;
+constexpr unsigned kTextPlenum1 = 91;  // "PLENUM #1"; #2 to #6 count down from here
+constexpr unsigned kTextSetpoint = 288;
+constexpr unsigned kTextSpeed = 273;
+constexpr unsigned kTextUnloadRate = 282;
+constexpr unsigned kTextCapacityBushels = 280;
+constexpr unsigned kTextCapacityTonnes = 279;
+constexpr unsigned kTextTotalBushels = 283;
+constexpr unsigned kTextTotalTonnes = 284;
+constexpr unsigned kTextDry = 443;
+constexpr unsigned kTextCool = 444;
+constexpr unsigned kTextUnload = 445;
+
+constexpr int kFanHeatersOfCount[] = {1, 2, 3, 4, 6};
+
+std::string Colour(const screens::Rgb& c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+  return text;
+}
+
+std::string Value(const status_stream::Snapshot& s, std::string_view field, std::string label) {
+  const link::StatusField* f = link::FindStatusField(field);
+  const link::ShownValue v = link::ShowValue(*f, s.image, s.siUnits());
+  return JsonObject()
+      .Text("name", field)
+      .Text("label", label)
+      .Number("value", v.value)
+      .Text("unit", v.unit)
+      .str();
+}
+
+std::string Label(const screens::TextOf& text, unsigned number) {
+  return Utf16ToUtf8(text(number));
+}
+
+}  // namespace
+
+std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text) {
+  JsonObject out;
+  out.Bool("stream", view.streamConnected);
+  out.Number("version", static_cast<double>(view.version));
+  out.Number("historyVersion", static_cast<double>(view.historyVersion));
+  if (!view.snapshot) return out.Raw("snapshot", "null").str();
+  const status_stream::Snapshot& s = *view.snapshot;
+  char time[32];
+  std::snprintf(time, sizeof time, "%04u-%02u-%02u %02u:%02u:%02u", s.time.year, s.time.month,
+                s.time.day, s.time.hour, s.time.minute, s.time.second);
+  out.Text("time", time);
+  out.Bool("linkConnected", s.linkConnected);
+  out.Number("secondsSinceFrame", s.secondsSinceFrame);
+  out.Text("language", s.languageCode);
+  out.Bool("si", s.siUnits());
+
+  link::SharedBytes image;
+  for (size_t i = 0; i < s.image.size(); ++i) image.Set(i, s.image[i]);
+  const screens::StatusBarMessage bar =
+      screens::ChooseStatusBarMessage(image, s.siUnits(), true, text);
+  out.Raw("statusBar", JsonObject()
+                           .Text("text", Utf16ToUtf8(bar.text))
+                           .Text("colour", Colour(bar.colour))
+                           .Bool("blinking", bar.blinking)
+                           .Bool("alarm", bar.which == screens::StatusBarCase::kAlarm)
+                           .str());
+
+  const std::string moisture = Label(text, kTextMoisture);
+  JsonArray values;
+  values.Raw(Value(s, "incoming_moisture", Label(text, kTextIncomingGrain) + " " + moisture))
+      .Raw(Value(s, "discharged_moisture", Label(text, kTextDischargedGrain) + " " + moisture))
+      .Raw(Value(s, "incoming_grain_temperature", Label(text, kTextIncomingGrain)))
+      .Raw(Value(s, "discharged_grain_temperature", Label(text, kTextDischargedGrain)))
+      .Raw(Value(s, "moisture_setpoint", moisture + " " + Label(text, kTextSetpoint)))
+      .Raw(Value(s, "metering_roll_speed", Label(text, kTextSpeed)))
+      .Raw(Value(s, "unload_rate", Label(text, kTextUnloadRate)))
+      .Raw(Value(s, "capacity",
+                 Label(text, s.siUnits() ? kTextCapacityTonnes : kTextCapacityBushels)))
+      .Raw(Value(s, "total_bushels",
+                 Label(text, s.siUnits() ? kTextTotalTonnes : kTextTotalBushels)));
+  out.Raw("values", values.str());
+
+  const uint8_t countIndex = s.image[link::status::kFanHeaterCountIndex];
+  const int fanHeaters = kFanHeatersOfCount[countIndex < 5 ? countIndex : 0];
+  JsonArray plenums;
+  for (int n = 1; n <= fanHeaters; ++n) {
+    const std::string suffix = "_" + std::to_string(n);
+    const auto shown = [&](const char* name) {
+      return link::ShowValue(*link::FindStatusField(std::string(name) + suffix), s.image,
+                             s.siUnits());
+    };
+    const link::ShownValue temperature = shown("plenum_temperature");
+    plenums.Raw(JsonObject()
+                    .Text("label", Label(text, kTextPlenum1 - static_cast<unsigned>(n - 1)))
+                    .Number("temperature", temperature.value)
+                    .Number("setpoint", shown("plenum_setpoint").value)
+                    .Text("unit", temperature.unit)
+                    .Number("state", shown("fan_heater_state").value)
+                    .str());
+  }
+  out.Raw("plenums", plenums.str());
+
+  if (s.image[link::status::kDryingMode] == 1) {
+    JsonArray timers;
+    for (const auto& [name, label] :
+         {std::pair{"heat_timer", kTextDry}, std::pair{"cool_timer", kTextCool},
+          std::pair{"unload_timer", kTextUnload}}) {
+      timers.Raw(Value(s, name, Label(text, label)));
+    }
+    out.Raw("batchTimers", timers.str());
+  }
+
+  if (view.warning.warningId != 0) {
+    out.Raw("warning", JsonObject()
+                           .Number("node", view.warning.nodeId)
+                           .Number("id", view.warning.warningId)
+                           .Text("text", view.warning.text)
+                           .Text("help", view.warning.helpText)
+                           .Text("helpPath", view.warning.helpPath)
+                           .str());
+  } else {
+    out.Raw("warning", "null");
+  }
+  return out.str();
+}
+
+}  // namespace kelvor::web
