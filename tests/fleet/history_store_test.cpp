@@ -9,17 +9,25 @@ namespace kelvor::fleet {
 namespace {
 
 // The same tests on both stores: SQLite in a temporary folder, PostgreSQL in a throw-away
-// cluster (skipped with the reason where it cannot run).
+// cluster shared by the suite, each test in a database of its own (skipped with the reason
+// where PostgreSQL cannot run).
 class HistoryStoreTest : public ::testing::TestWithParam<const char*> {
  protected:
+  static void TearDownTestSuite() { postgres_.reset(); }
+
   void SetUp() override {
     std::string where;
     if (std::string(GetParam()) == "sqlite") {
       where = "sqlite:" + (dir_.path() / "fleet.db").string();
     } else {
-      postgres_ = std::make_unique<testing::PostgresServer>();
+      if (!postgres_) postgres_ = std::make_unique<testing::PostgresServer>();
       if (!postgres_->problem().empty()) GTEST_SKIP() << postgres_->problem();
-      where = postgres_->Uri();
+      std::string error;
+      auto admin = OpenSqlConnection(postgres_->Uri(), error);
+      ASSERT_TRUE(admin) << error;
+      const std::string name = "fleet_" + std::to_string(++databases_);
+      ASSERT_TRUE(admin->Execute("CREATE DATABASE " + name)) << admin->error();
+      where = postgres_->Uri(name);
     }
     std::string error;
     auto db = OpenSqlConnection(where, error);
@@ -28,8 +36,9 @@ class HistoryStoreTest : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(store_) << error;
   }
 
+  static inline std::unique_ptr<testing::PostgresServer> postgres_;
+  static inline int databases_ = 0;
   testing::TempRoot dir_;
-  std::unique_ptr<testing::PostgresServer> postgres_;
   std::unique_ptr<HistoryStore> store_;
 };
 

@@ -71,8 +71,8 @@ class PostgresServer {
 
   // Empty when the cluster runs.
   const std::string& problem() const { return problem_; }
-  std::string Uri() const {
-    return "postgresql://kelvor:test-secret@127.0.0.1:" + std::to_string(port_) + "/postgres";
+  std::string Uri(const std::string& database = "postgres") const {
+    return "postgresql://kelvor:test-secret@127.0.0.1:" + std::to_string(port_) + "/" + database;
   }
 
  private:
