@@ -1,6 +1,7 @@
 #include "remote/fleet/dashboard_pages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "remote/fleet/notice_board.h"
@@ -72,11 +73,21 @@ std::string Svg(const std::vector<ChartPoint>& points, uint64_t nowMs) {
 
 }  // namespace
 
+// A colour from a dryer goes into a style attribute: only "#" and six hex digits pass.
+bool IsCssColour(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  return std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
+}
+
 StatusLook StatusOf(const DryerRow& dryer) {
   if (!dryer.online) return {"OFFLINE", "#666"};
+  if (dryer.statusBarCase >= 1 && dryer.statusBarCase <= 9) {
+    const std::string colour = IsCssColour(dryer.statusBarColour)
+                                   ? dryer.statusBarColour
+                                   : std::string(kCaseColours[dryer.statusBarCase]);
+    return {kCaseWords[dryer.statusBarCase], colour};
+  }
   if (dryer.warning != 0) return {kCaseWords[1], kCaseColours[1]};
-  if (dryer.statusBarCase >= 1 && dryer.statusBarCase <= 9)
-    return {kCaseWords[dryer.statusBarCase], kCaseColours[dryer.statusBarCase]};
   return {"ONLINE", "#080"};
 }
 

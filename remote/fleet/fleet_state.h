@@ -96,6 +96,7 @@ inline constexpr char kMoistureIncoming[] = "Moisture/Incoming";
 inline constexpr char kMoistureDischarged[] = "Moisture/Discharged";
 inline constexpr char kRebirth[] = "Node Control/Rebirth";
 inline constexpr char kStatusBarCase[] = "Dryer/Status Bar Case";
+inline constexpr char kStatusBarColour[] = "Dryer/Status Bar Colour";
 }  // namespace metric
 
 }  // namespace kelvor::fleet

@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include <cstdio>
+
+#include "panel/link/shared_bytes.h"
 #include "panel/link/status_vocabulary.h"
+#include "panel/screens/status_bar_message.h"
 
 namespace kelvor::telemetry {
 namespace {
@@ -64,6 +68,8 @@ constexpr std::array<FieldMetric, 42> kFieldMetrics{{
     {"Alarm/Warning Node", "warning_node_id", 0},
 }};
 
+constexpr char kStatusBarCase[] = "Dryer/Status Bar Case";
+constexpr char kStatusBarColour[] = "Dryer/Status Bar Colour";
 constexpr char kLinkConnected[] = "Link/Connected";
 constexpr char kProgramVersion[] = "Properties/Program Version";
 
@@ -82,6 +88,8 @@ std::vector<MetricDefinition> BuildDefinitions() {
                            std::string(link::ShowValue(field, empty, false).unit),
                            metric.deadband});
   }
+  definitions.push_back({kStatusBarCase, DataType::kInt32, {}, 0});
+  definitions.push_back({kStatusBarColour, DataType::kString, {}, 0});
   definitions.push_back({kLinkConnected, DataType::kBoolean, {}, 0});
   definitions.push_back({kProgramVersion, DataType::kString, {}, 0});
   return definitions;
@@ -95,9 +103,9 @@ std::span<const MetricDefinition> DryerMetrics() {
 }
 
 std::vector<MetricValue> ReadMetrics(const DryerReading& reading) {
-  std::vector<MetricValue> values;
-  values.reserve(kFieldMetrics.size() + 2);
   const auto definitions = DryerMetrics();
+  std::vector<MetricValue> values;
+  values.reserve(definitions.size());
   for (size_t i = 0; i < kFieldMetrics.size(); ++i) {
     const link::StatusField& field = FieldOf(kFieldMetrics[i]);
     if (definitions[i].type == DataType::kInt32)
@@ -105,6 +113,17 @@ std::vector<MetricValue> ReadMetrics(const DryerReading& reading) {
     else
       values.emplace_back(link::ShowValue(field, reading.image, false).value);
   }
+  // The headline the panel's right status bar chooses, by the screens' own rule; its texts are
+  // not needed for the case and its colour.
+  link::SharedBytes image;
+  for (size_t i = 0; i < reading.image.size() && i < link::kStatusFrameLength; ++i)
+    image.Set(i, reading.image[i]);
+  const screens::StatusBarMessage bar = screens::ChooseStatusBarMessage(
+      image, reading.siUnits, true, [](unsigned) { return std::u16string(); });
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%02x%02x%02x", bar.colour.r, bar.colour.g, bar.colour.b);
+  values.emplace_back(static_cast<int64_t>(bar.which));
+  values.emplace_back(std::string(colour));
   values.emplace_back(reading.linkUp);
   values.emplace_back(reading.programVersion);
   return values;

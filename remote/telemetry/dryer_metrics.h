@@ -23,6 +23,7 @@ struct MetricDefinition {
 struct DryerReading {
   std::span<const uint8_t> image;  // the 331-byte status image
   bool linkUp = false;             // the panel hears the dryer
+  bool siUnits = false;            // the panel shows SI units
   std::string programVersion;
 };
 

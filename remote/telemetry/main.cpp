@@ -89,12 +89,12 @@ int main(int argc, char** argv) {
         if (const auto* snapshot = std::get_if<status_stream::Snapshot>(&message)) {
           last = *snapshot;
           haveSnapshot = true;
-          link.node().OnReading({last.image, last.linkConnected, version}, sparkplug::TimestampNow(), shutdown);
+          link.node().OnReading({last.image, last.linkConnected, last.siUnits(), version}, sparkplug::TimestampNow(), shutdown);
           shutdown.reset();
         } else if (const auto* record = std::get_if<status_stream::HistoryRecord>(&message)) {
           shutdown = telemetry::ShutdownRecord{record->shutdownText + " " + record->nodeName};
           if (haveSnapshot) {
-            link.node().OnReading({last.image, last.linkConnected, version}, sparkplug::TimestampNow(), shutdown);
+            link.node().OnReading({last.image, last.linkConnected, last.siUnits(), version}, sparkplug::TimestampNow(), shutdown);
             shutdown.reset();
           }
         }

@@ -18,7 +18,8 @@ std::vector<uint8_t> Dryer(int incomingTenths, int dischargedTenths, int warning
                       {status::kDischargedMoisture + 1, uint8_t(dischargedTenths)},
                       {status::kPlenumTemperatures + 10, 180},  // plenum 1, 180 °F
                       {status::kWarningId, uint8_t(warning)},
-                      {status::kWarningNodeId, uint8_t(warning ? 14 : 0)}});
+                      {status::kWarningNodeId, uint8_t(warning ? 14 : 0)},
+                      {status::kAlarmFlags, uint8_t(warning ? 0x20 : 0)}});
 }
 
 // The dryer's sample numbers as the fleet stored them, in the order of their time stamps.
@@ -88,7 +89,8 @@ TEST_F(FleetEndToEnd, AWarningReachesTheDashboardAndTheMailboxInTheFleetsLanguag
   EXPECT_NE(mail.find("To: service@dealer.example"), std::string::npos) << mail;
   const std::string page = browser.Get(Url("/")).body;
   EXPECT_LT(page.find("dryer-1"), page.find("</table>"));
-  EXPECT_NE(page.find("background:#c00\">ALARM"), std::string::npos);
+  // The status bar's case and colour as the panel draws them.
+  EXPECT_NE(page.find("background:#ff0000\">ALARM"), std::string::npos) << page;
 }
 
 TEST_F(FleetEndToEnd, AnAcknowledgementNeedsTheSessionsFormToken) {

@@ -100,7 +100,7 @@ class FleetFixture : public ::testing::Test {
   // One reading of the panel, a second after the last.
   void Read(const std::vector<uint8_t>& frame) {
     clock_ += 1000;
-    telemetry::DryerReading reading{std::span(frame.data(), 331), true, "1.0"};
+    telemetry::DryerReading reading{std::span(frame.data(), 331), true, false, "1.0"};
     link_->node().OnReading(reading, clock_);
   }
 
