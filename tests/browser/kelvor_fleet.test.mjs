@@ -113,7 +113,9 @@ before(async () => {
 
   const scenario = write('scenario.txt', ['set incoming_moisture 231', 'set discharged_moisture 152',
     'set dryer_state 0x40', `at ${warningAtSeconds} set warning_node_id 14`,
-    `at ${warningAtSeconds} set warning_id 5`]);
+    `at ${warningAtSeconds} set warning_id 5`,
+    // The alarm bit of the alarm flags byte: the panel's status bar shows the alarm.
+    `at ${warningAtSeconds} set 118 0x20`]);
   const com1 = at('com1');
   start(bin('dryer-sim'), ['--stop-with-parent', '--scenario', scenario, '--link', com1]);
   simStarted = Date.now();
