@@ -93,6 +93,27 @@ TEST_F(FleetEndToEnd, AWarningReachesTheDashboardAndTheMailboxInTheFleetsLanguag
   EXPECT_NE(page.find("background:#ff0000\">ALARM"), std::string::npos) << page;
 }
 
+TEST_F(FleetEndToEnd, AFleetThatMissedTheBirthAsksTheDryerForOne) {
+  StartDryer(3'600'000);  // after the first, no sample: live changes only
+  Read(Dryer(253, 155));
+  HttpsClient browser(broker_->caFile());
+  SignIn(browser);
+  ASSERT_TRUE(WaitUntil([&] {
+    return browser.Get(Url("/api/dryers")).body.find("\"moisture_in\":25.3") != std::string::npos;
+  }));
+  fleet_.Stop(SIGTERM);
+  StartFleet();
+  // Only the incoming moisture moves: the discharged one can only come from a new birth. The
+  // dryer goes on reading until the new fleet, once subscribed, hears it.
+  HttpsClient again(broker_->caFile());
+  SignIn(again);
+  int step = 0;
+  EXPECT_TRUE(WaitUntil([&] {
+    Read(Dryer(241 + (++step % 2) * 2, 155));
+    return again.Get(Url("/api/dryers")).body.find("\"moisture_out\":15.5") != std::string::npos;
+  })) << again.Get(Url("/api/dryers")).body;
+}
+
 TEST_F(FleetEndToEnd, AnAcknowledgementNeedsTheSessionsFormToken) {
   StartDryer();
   Read(Dryer(253, 155));
