@@ -23,7 +23,6 @@ using sparkplug::DataType;
 using sparkplug::Metric;
 using sparkplug::MetricValue;
 
-
 Metric M(const char* name, DataType type, MetricValue value, uint64_t ts) {
   Metric m;
   m.name = name;

@@ -76,7 +76,8 @@ std::string Svg(const std::vector<ChartPoint>& points, uint64_t nowMs) {
 // A colour from a dryer goes into a style attribute: only "#" and six hex digits pass.
 bool IsCssColour(const std::string& text) {
   if (text.size() != 7 || text[0] != '#') return false;
-  return std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
+  return std::all_of(text.begin() + 1, text.end(),
+                     [](char c) { return std::isxdigit(uint8_t(c)); });
 }
 
 StatusLook StatusOf(const DryerRow& dryer) {

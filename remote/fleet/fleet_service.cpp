@@ -120,7 +120,8 @@ DryerRow FleetService::RowOf(const DryerState& dryer) {
   row.warningNode = static_cast<int>(dryer.Number(metric::kWarningNode).value_or(0));
   row.statusBarCase = static_cast<int>(dryer.Number(metric::kStatusBarCase).value_or(0));
   if (const auto it = dryer.metrics.find(metric::kStatusBarColour); it != dryer.metrics.end()) {
-    if (const auto* colour = std::get_if<std::string>(&it->second.value)) row.statusBarColour = *colour;
+    if (const auto* colour = std::get_if<std::string>(&it->second.value))
+      row.statusBarColour = *colour;
   }
   if (row.warning != 0) row.alarmText = WarningText(row.warningNode, row.warning);
   row.metrics = dryer.metrics;

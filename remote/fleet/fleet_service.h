@@ -38,7 +38,7 @@ struct DryerRow {
   std::optional<double> moistureOut;
   int warning = 0;
   int warningNode = 0;
-  std::string alarmText;  // the warning in force, in the fleet's language; empty when none
+  std::string alarmText;        // the warning in force, in the fleet's language; empty when none
   int statusBarCase = 0;        // 0 when the dryer does not send it
   std::string statusBarColour;  // "#rrggbb" as the panel draws it; empty when not sent
   std::map<std::string, MetricState> metrics;

@@ -28,8 +28,6 @@ using namespace kelvor;
 
 std::atomic<bool> stopping{false};
 
-
-
 int Usage() {
   std::cerr
       << "usage: kelvor-fleet --config FILE\n"
@@ -60,7 +58,7 @@ int main(int argc, char** argv) {
   // The settings may name the file; under systemd it is the service's credential.
   if (const std::string path =
           remote::ValueOr(*config, "credentials",
-              credentialsDirectory ? std::string(credentialsDirectory) + "/fleet" : "");
+                          credentialsDirectory ? std::string(credentialsDirectory) + "/fleet" : "");
       !path.empty()) {
     const auto secrets = remote::ReadPrivateFile(path, error);
     if (!secrets) return Fail(error);
@@ -80,7 +78,8 @@ int main(int argc, char** argv) {
   settings.repeatMs = static_cast<uint64_t>(*repeat) * 1000;
 
   // A database password belongs in the credentials file; the settings may name a store without one.
-  const std::string where = remote::ValueOr(credentials, "store", remote::ValueOr(*config, "store", "sqlite:fleet.db"));
+  const std::string where =
+      remote::ValueOr(credentials, "store", remote::ValueOr(*config, "store", "sqlite:fleet.db"));
   auto db = fleet::OpenSqlConnection(where, error);
   if (!db) return Fail(error);
   auto store = fleet::HistoryStore::Open(std::move(db), error);
@@ -102,7 +101,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<fleet::WarningTexts> texts;
   if (const std::string root = remote::ValueOr(*config, "languages_root"); !root.empty())
-    texts = std::make_unique<fleet::WarningTexts>(root, remote::ValueOr(*config, "language", "English"));
+    texts = std::make_unique<fleet::WarningTexts>(root,
+                                                  remote::ValueOr(*config, "language", "English"));
 
   fleet::FleetService service(settings, std::move(store),
                               std::make_unique<fleet::NoticeSender>(notices), std::move(texts));
@@ -110,36 +110,37 @@ int main(int argc, char** argv) {
   const auto users = remote::LoadUsersFile(dashboard->usersFile, &error);
   if (!users) return Fail(error);
   fleet::DashboardServer server(*dashboard, *users, service,
-                                remote::ValueOr(*config, "chart_metric", "Moisture/Discharged"), sparkplug::TimestampNow);
+                                remote::ValueOr(*config, "chart_metric", "Moisture/Discharged"),
+                                sparkplug::TimestampNow);
   if (!server.Start(error)) return Fail(error);
 
   remote::MqttClient* client = nullptr;
   remote::MqttClient mqtt(
-      *broker, {
-                   .will = {},
-                   .connected = [&] { client->Subscribe(sparkplug::GroupFilter(settings.group)); },
-                   .disconnected = {},
-                   .delivered = {},
-                   .message =
-                       [&](const std::string& topic, const std::string& payload) {
-                         if (auto node = service.OnMessage(topic, payload, sparkplug::TimestampNow())) {
-                           // A dryer heard without its birth certificate is asked for one.
-                           sparkplug::Payload rebirth;
-                           rebirth.timestamp = sparkplug::TimestampNow();
-                           rebirth.metrics.push_back({fleet::metric::kRebirth,
-                                                      {},
-                                                      rebirth.timestamp,
-                                                      sparkplug::DataType::kBoolean,
-                                                      false,
-                                                      {},
-                                                      true});
-                           client->Publish(
-                               sparkplug::TopicName(
-                                   {settings.group, sparkplug::MessageType::kCommand, *node}),
-                               sparkplug::EncodePayload(rebirth));
-                         }
-                       },
-               });
+      *broker,
+      {
+          .will = {},
+          .connected = [&] { client->Subscribe(sparkplug::GroupFilter(settings.group)); },
+          .disconnected = {},
+          .delivered = {},
+          .message =
+              [&](const std::string& topic, const std::string& payload) {
+                if (auto node = service.OnMessage(topic, payload, sparkplug::TimestampNow())) {
+                  // A dryer heard without its birth certificate is asked for one.
+                  sparkplug::Payload rebirth;
+                  rebirth.timestamp = sparkplug::TimestampNow();
+                  rebirth.metrics.push_back({fleet::metric::kRebirth,
+                                             {},
+                                             rebirth.timestamp,
+                                             sparkplug::DataType::kBoolean,
+                                             false,
+                                             {},
+                                             true});
+                  client->Publish(sparkplug::TopicName(
+                                      {settings.group, sparkplug::MessageType::kCommand, *node}),
+                                  sparkplug::EncodePayload(rebirth));
+                }
+              },
+      });
   client = &mqtt;
   mqtt.Start();
 

@@ -23,7 +23,6 @@ class PostgresConnection final : public SqlConnection {
   explicit PostgresConnection(PGconn* db) : db_(db) {}
   ~PostgresConnection() override { PQfinish(db_); }
 
-
  private:
   bool Run(const std::string& sql, const std::vector<SqlValue>& values,
            std::vector<SqlRow>* rows) override {

@@ -10,7 +10,6 @@ class SqliteConnection final : public SqlConnection {
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
   ~SqliteConnection() override { sqlite3_close(db_); }
 
-
  private:
   bool Run(const std::string& sql, const std::vector<SqlValue>& values,
            std::vector<SqlRow>* rows) override {

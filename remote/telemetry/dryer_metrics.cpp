@@ -1,7 +1,6 @@
 #include "remote/telemetry/dryer_metrics.h"
 
 #include <array>
-
 #include <cstdio>
 
 #include "panel/link/shared_bytes.h"

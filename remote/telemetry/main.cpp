@@ -23,13 +23,11 @@ namespace {
 
 using namespace kelvor;
 
-
-
 // The settings may name the file; under systemd it is the service's credential.
 std::string CredentialsPath(const remote::KeyValues& config, const char* credential) {
   const char* directory = std::getenv("CREDENTIALS_DIRECTORY");
   return remote::ValueOr(config, "credentials",
-             directory ? std::string(directory) + "/" + credential : "credentials");
+                         directory ? std::string(directory) + "/" + credential : "credentials");
 }
 
 int Fail(const std::string& message) {
@@ -69,11 +67,13 @@ int main(int argc, char** argv) {
   const auto period = remote::IntSetting(*config, "sample_period_ms", 60'000, 100, 3'600'000);
   if (!period) return Fail("sample_period_ms out of range");
   node.samplePeriodMs = static_cast<uint64_t>(*period);
-  broker->clientId = remote::ValueOr(*config, "client_id", "kelvor-telemetry-" + node.group + "-" + node.node);
+  broker->clientId =
+      remote::ValueOr(*config, "client_id", "kelvor-telemetry-" + node.group + "-" + node.node);
 
   const std::string root = remote::ValueOr(*config, "storage_root");
   if (root.empty()) return Fail("storage_root names the panel's storage root");
-  auto spool = telemetry::Spool::Open(remote::ValueOr(*config, "spool", "telemetry-spool.db"), {}, error);
+  auto spool =
+      telemetry::Spool::Open(remote::ValueOr(*config, "spool", "telemetry-spool.db"), {}, error);
   if (!spool) return Fail(error);
 
   telemetry::TelemetryLink link(*broker, node, *spool, sparkplug::TimestampNow);
@@ -89,12 +89,14 @@ int main(int argc, char** argv) {
         if (const auto* snapshot = std::get_if<status_stream::Snapshot>(&message)) {
           last = *snapshot;
           haveSnapshot = true;
-          link.node().OnReading({last.image, last.linkConnected, last.siUnits(), version}, sparkplug::TimestampNow(), shutdown);
+          link.node().OnReading({last.image, last.linkConnected, last.siUnits(), version},
+                                sparkplug::TimestampNow(), shutdown);
           shutdown.reset();
         } else if (const auto* record = std::get_if<status_stream::HistoryRecord>(&message)) {
           shutdown = telemetry::ShutdownRecord{record->shutdownText + " " + record->nodeName};
           if (haveSnapshot) {
-            link.node().OnReading({last.image, last.linkConnected, last.siUnits(), version}, sparkplug::TimestampNow(), shutdown);
+            link.node().OnReading({last.image, last.linkConnected, last.siUnits(), version},
+                                  sparkplug::TimestampNow(), shutdown);
             shutdown.reset();
           }
         }
