@@ -4,11 +4,14 @@
 #include <cctype>
 #include <cstdio>
 
+#include "remote/common/text_escape.h"
 #include "remote/fleet/notice_board.h"
 #include "remote/fleet/notice_text.h"
-#include "remote/fleet/text_escape.h"
 
 namespace kelvor::fleet {
+
+using remote::HtmlEscaped;
+using remote::JsonString;
 namespace {
 
 constexpr uint64_t kDayMs = 24 * 3600 * 1000ull;

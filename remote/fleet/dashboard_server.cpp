@@ -5,10 +5,12 @@
 
 #include <charconv>
 
+#include "remote/common/text_escape.h"
 #include "remote/fleet/dashboard_pages.h"
-#include "remote/fleet/text_escape.h"
 
 namespace kelvor::fleet {
+
+using remote::HtmlEscaped;
 namespace {
 
 constexpr size_t kAlarmsShown = 50;

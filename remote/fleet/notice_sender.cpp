@@ -6,9 +6,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "remote/fleet/text_escape.h"
+#include "remote/common/text_escape.h"
 
 namespace kelvor::fleet {
+
+using remote::HeaderSafe;
 namespace {
 
 constexpr long kTimeoutSeconds = 20;

@@ -2,9 +2,11 @@
 
 #include <ctime>
 
-#include "remote/fleet/text_escape.h"
+#include "remote/common/text_escape.h"
 
 namespace kelvor::fleet {
+
+using remote::JsonString;
 
 std::string EventName(AlarmEvent event) {
   switch (event) {

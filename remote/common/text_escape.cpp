@@ -1,8 +1,8 @@
-#include "remote/fleet/text_escape.h"
+#include "remote/common/text_escape.h"
 
 #include <cstdio>
 
-namespace kelvor::fleet {
+namespace kelvor::remote {
 
 std::string HtmlEscaped(std::string_view text) {
   std::string out;
@@ -70,4 +70,4 @@ std::string HeaderSafe(std::string_view text) {
   return out;
 }
 
-}  // namespace kelvor::fleet
+}  // namespace kelvor::remote
