@@ -7,10 +7,15 @@ namespace kelvor::platform {
 
 OffsetClock::OffsetClock(Clock& base, std::filesystem::path settingsFile)
     : base_(base), settings_(std::move(settingsFile)) {
-  if (const auto bytes = settings_.QueryBinary(kClockOffsetValue); bytes && bytes->size() == 8) {
+  if (const auto seconds = settings_.QueryNumber(kClockOffsetValue)) {
+    offset_ = *seconds;
+  } else if (const auto bytes = settings_.QueryBinary(kClockOffsetValue);
+             bytes && bytes->size() == 8) {
     uint64_t raw = 0;
     for (size_t i = 0; i < 8; ++i) raw |= static_cast<uint64_t>((*bytes)[i]) << (8 * i);
     offset_ = static_cast<int64_t>(raw);
+    // Rewritten at once, so that a technician finds a number; the clock runs on without it.
+    settings_.SetNumber(kClockOffsetValue, offset_);
   }
 }
 
@@ -30,10 +35,7 @@ bool OffsetClock::SetLocalTime(const LocalTime& t) {
     return false;
   }
   const int64_t offset = CivilSeconds(t) - CivilSeconds(base_.Now());
-  uint8_t bytes[8];
-  for (size_t i = 0; i < 8; ++i)
-    bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(offset) >> (8 * i));
-  if (!settings_.SetBinary(kClockOffsetValue, bytes)) return false;
+  if (!settings_.SetNumber(kClockOffsetValue, offset)) return false;
   std::lock_guard lock(mutex_);
   offset_ = offset;
   return true;

@@ -14,7 +14,8 @@
 
 namespace kelvor::platform {
 
-// The registry value holding the offset: eight bytes, little-endian signed seconds.
+// The registry value holding the offset: signed seconds as a plain number. Earlier panels wrote
+// it as eight bytes, little-endian; such a value is read once and written anew as a number.
 inline constexpr const char* kClockOffsetValue = "CLOCK_OFFSET_SECONDS";
 
 class OffsetClock final : public Clock {

@@ -17,6 +17,16 @@ QString Key(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// Writes one value, creating the key when missing; false when it cannot be written.
+bool SetValue(const std::filesystem::path& file, std::string_view name, const QVariant& value) {
+  std::error_code ec;
+  if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
+  QSettings settings(FileName(file), QSettings::IniFormat);
+  settings.setValue(Key(name), value);
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
 }  // namespace
 
 bool RegistryKey::Exists() const {
@@ -42,13 +52,24 @@ std::optional<std::vector<uint8_t>> RegistryKey::QueryBinary(std::string_view na
 }
 
 bool RegistryKey::SetBinary(std::string_view name, std::span<const uint8_t> bytes) const {
-  std::error_code ec;
-  if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
-  QSettings settings(FileName(file_), QSettings::IniFormat);
-  settings.setValue(Key(name), QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                          static_cast<qsizetype>(bytes.size())));
-  settings.sync();
-  return settings.status() == QSettings::NoError;
+  return SetValue(file_, name,
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size())));
+}
+
+std::optional<int64_t> RegistryKey::QueryNumber(std::string_view name) const {
+  if (!Exists()) return std::nullopt;
+  const QSettings settings(FileName(file_), QSettings::IniFormat);
+  const QVariant value = settings.value(Key(name));
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  bool number = false;
+  const qlonglong n = value.toString().trimmed().toLongLong(&number, 10);
+  if (!number) return std::nullopt;
+  return static_cast<int64_t>(n);
+}
+
+bool RegistryKey::SetNumber(std::string_view name, int64_t value) const {
+  return SetValue(file_, name, QString::number(static_cast<qlonglong>(value)));
 }
 
 std::filesystem::path PanelRegistryFile() {

@@ -35,6 +35,11 @@ class RegistryKey {
   // Sets a binary value, creating the key when missing; false when it cannot be written.
   bool SetBinary(std::string_view name, std::span<const uint8_t> bytes) const;
 
+  // A value written as a plain decimal number ("CLOCK_OFFSET_SECONDS=-3600"), for values a
+  // technician reads and edits by hand; nullopt when missing or not such a number.
+  std::optional<int64_t> QueryNumber(std::string_view name) const;
+  bool SetNumber(std::string_view name, int64_t value) const;
+
  private:
   std::filesystem::path file_;
 };

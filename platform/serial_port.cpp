@@ -27,13 +27,23 @@ bool IsPseudoTerminal(int fd) {
   return m >= 136 && m <= 143;
 }
 
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Errno(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 }  // namespace
 
-std::string Com1DeviceName() {
+std::optional<std::string> Com1DeviceName(std::string* error) {
   const char* env = std::getenv("KELVOR_COM1");
-  return (env && *env) ? env : "/dev/ttyS0";
+  if (!env) return "/dev/ttyS0";
+  if (!*env) {
+    if (error)
+      *error =
+          "KELVOR_COM1 is set but empty: name the serial device of COM1 (for example /dev/ttyS0) "
+          "or unset it";
+    return std::nullopt;
+  }
+  return env;
 }
 
 std::unique_ptr<PosixSerialPort> PosixSerialPort::Open(const std::string& device,
@@ -104,9 +114,13 @@ ptrdiff_t PosixSerialPort::Write(std::span<const uint8_t> bytes) {
   return static_cast<ptrdiff_t>(done);
 }
 
-void PosixSerialPort::Purge() { tcflush(fd_, TCIOFLUSH); }
+void PosixSerialPort::Purge() {
+  tcflush(fd_, TCIOFLUSH);
+}
 
-void PosixSerialPort::PurgeOutput() { tcflush(fd_, TCOFLUSH); }
+void PosixSerialPort::PurgeOutput() {
+  tcflush(fd_, TCOFLUSH);
+}
 
 ptrdiff_t MemorySerialPort::Read(std::span<uint8_t> buffer) {
   std::lock_guard lock(mutex_);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -50,8 +51,9 @@ class PosixSerialPort final : public SerialPort {
   int fd_;
 };
 
-// The device that stands for "COM1:": KELVOR_COM1, default /dev/ttyS0.
-std::string Com1DeviceName();
+// The device that stands for "COM1:": KELVOR_COM1, default /dev/ttyS0 when it is unset. Set but
+// empty is a mistake in the settings, not a wish for the default: nullopt and a message.
+std::optional<std::string> Com1DeviceName(std::string* error);
 
 // An in-memory port for tests: what the program writes is collected, what the test feeds is
 // read back. Thread-safe, so a test can feed from its own thread.

@@ -1,6 +1,6 @@
 // Sequor: the program that the start menu and BootLoader start by the name "Sequor.exe". This
-// stand-in starts the panel application: "KelvorDryer.exe" in the storage root, or, when the
-// root has none, the KelvorDryer built beside this program. Then it ends.
+// stand-in starts the panel application, the storage root's "KelvorDryer.exe" or the KelvorDryer
+// installed beside this program as platform/program_copy.h chooses, and ends.
 
 #include <unistd.h>
 
@@ -9,39 +9,31 @@
 #include <filesystem>
 #include <string>
 
+#include "common/program_options.h"
 #include "platform/ce_path.h"
 #include "platform/process_start.h"
+#include "platform/program_copy.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: Sequor
+constexpr const char* kUsage = R"(Usage: Sequor [--help | --version]
 
 Starts the panel application and ends. The application is "KelvorDryer.exe" in the storage root
-("Hard Disk\KelvorDryer.exe" when the root holds a "Hard Disk" folder), or the KelvorDryer program
-beside Sequor when the root has none. The storage root is KELVOR_ROOT, or
-$XDG_DATA_HOME/kelvor (~/.local/share/kelvor).
+("Hard Disk\KelvorDryer.exe" when the root holds a "Hard Disk" folder) when it was written after
+the KelvorDryer program beside Sequor (a USB update installed it), else the one beside Sequor.
+The storage root is KELVOR_ROOT, or $XDG_DATA_HOME/kelvor (~/.local/share/kelvor).
 )";
-
-std::filesystem::path BesideThisProgram(const char* name) {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path(name) : self.parent_path() / name;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (const auto code = kelvor::HandleStandardOptions(argc, argv, "Sequor", kUsage)) return *code;
   std::string error;
-  std::filesystem::path program = BesideThisProgram("KelvorDryer");
+  std::filesystem::path program = kelvor::platform::ThisProgramsFolder() / "KelvorDryer";
   if (const auto root = kelvor::platform::StorageRootFromEnvironment(&error)) {
     kelvor::platform::CeFileSystem fs(*root);
-    const auto rooted = fs.Resolve(fs.RootedPath("KelvorDryer.exe"));
-    std::error_code ec;
-    if (rooted && std::filesystem::is_regular_file(*rooted, ec)) program = *rooted;
+    if (const auto chosen = kelvor::platform::ProgramCopyToStart(fs, "KelvorDryer.exe", program))
+      program = *chosen;
   } else {
     std::fprintf(stderr, "Sequor: %s\n", error.c_str());
   }

@@ -5,7 +5,10 @@
 //   slow disk (each flush 5 ms) or a hung one (the queue full). Reported as the median and the
 //   worst call.
 // - The writer's own cost of storing one record (open, write, flush, close).
-// - FillShutdownList, the start-up check and the export with 10,000 records.
+// - FillShutdownList and the export with 10,000 records.
+// - The start's check of header and schema, and the writer's later check of the whole file,
+//   at 1,000 / 10,000 / 100,000 records; a block of the window's rows at the top, the middle
+//   and the end of 100,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -110,11 +113,11 @@ BENCHMARK(BM_WriterStoresOneRecord)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
-// A history of 10,000 records over a month, a few dozen boards and warnings.
-void FillWithTenThousand(Bench& b) {
+// A history of `count` records, one every few minutes, a few dozen boards and warnings.
+void FillWith(Bench& b, int count) {
   std::vector<ShutdownRecord> records;
   platform::FakeClock when({2015, 9, 1, 0, 0, 0});
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < count; ++i) {
     when.Advance(263000);
     const int node = 1 + i % 15;
     const int warning = 1 + (i * 7) % 40;
@@ -122,6 +125,9 @@ void FillWithTenThousand(Bench& b) {
                        std::u16string(ShutdownNodeName(node)), when.Now()});
   }
   b.history.RecordShutdowns(records);
+}
+void FillWithTenThousand(Bench& b) {
+  FillWith(b, 10000);
 }
 
 void BM_FillShutdownList10000(benchmark::State& state) {
@@ -143,14 +149,45 @@ BENCHMARK(BM_FillShutdownList10000)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
-// The start-up check of the whole file (on the writer's thread, before it stores).
-void BM_InitShutdownHistory10000(benchmark::State& state) {
+// The start's check (whole = 0: the header and the schema, whatever the number of records) and
+// the writer's check of the whole file once the panel is up (whole = 1: every page, every
+// index).
+void BM_HistoryCheck(benchmark::State& state) {
   SetStorage(kDisk);
   Bench b;
-  FillWithTenThousand(b);
-  for (auto _ : state) benchmark::DoNotOptimize(b.history.InitShutdownHistory().ok());
+  const bool whole = state.range(0) != 0;
+  FillWith(b, static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        (whole ? b.history.CheckShutdownHistoryWhole() : b.history.InitShutdownHistory()).ok());
+  }
 }
-BENCHMARK(BM_InitShutdownHistory10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryCheck)
+    ->ArgNames({"whole", "records"})
+    ->ArgsProduct({{0, 1}, {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+
+// What the history window reads when it scrolls: 128 rows at the top, the middle and the end
+// of 100,000, in each sort.
+void BM_FillShutdownRows100000(benchmark::State& state) {
+  SetStorage(kDisk);
+  Bench b;
+  FillWith(b, 100000);
+  const auto order = static_cast<ShutdownSortOrder>(state.range(0));
+  const uint64_t first = static_cast<uint64_t>(state.range(1));
+  ShutdownListMark mark;
+  b.history.MarkShutdownList(mark);
+  ShutdownList rows;
+  for (auto _ : state) {
+    b.history.FillShutdownRows(mark, order, first, 128, rows);
+    benchmark::DoNotOptimize(rows.data());
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_FillShutdownRows100000)
+    ->ArgNames({"sort", "first"})
+    ->ArgsProduct({{0, 1, 2}, {0, 50000, 99872}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ExportShutdownHistory10000(benchmark::State& state) {
   SetStorage(kDisk);

@@ -9,12 +9,15 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "bench/offscreen_benchmarks.h"
 #include "panel/core/main_window.h"
 #include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"
-#include "platform/widgets/fonts.h"
+#include "platform/widgets/ce_window.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
 
@@ -27,10 +30,10 @@ const char* const kScenarios[] = {"single-module", "two-modules", "three-modules
 struct Screen {
   explicit Screen(int drawing) {
     std::string error;
-    const auto scenario = sim::LoadScenarioFile(
-        std::string(KELVOR_SOURCE_DIR) + "/tools/panel-shot/scenarios/" + kScenarios[drawing] +
-            ".txt",
-        &error);
+    const auto scenario =
+        sim::LoadScenarioFile(std::string(KELVOR_SOURCE_DIR) + "/tools/panel-shot/scenarios/" +
+                                  kScenarios[drawing] + ".txt",
+                              &error);
     if (!scenario) std::abort();
     scene = std::make_unique<shot::Scene>(
         *scenario, shot::SceneOptions{std::string(KELVOR_BINARY_DIR) + "/panel-root", "EN", -1});
@@ -44,7 +47,9 @@ struct Screen {
   std::unique_ptr<shot::ShotPanel> panel;
 };
 
-void SetName(benchmark::State& state) { state.SetLabel(kScenarios[state.range(0)]); }
+void SetName(benchmark::State& state) {
+  state.SetLabel(kScenarios[state.range(0)]);
+}
 
 // The drawing code alone: one animation step and the whole picture on an image.
 void DryerPictureOnImage(benchmark::State& state) {
@@ -100,14 +105,73 @@ void StatusBarPaint(benchmark::State& state) {
 }
 BENCHMARK(StatusBarPaint)->Unit(benchmark::kMicrosecond);
 
-// Every window of the main screen painted whole.
+// Paint events that reach a widget of the main screen (the main window or any widget in it).
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& main) : main_(main) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(receiver);
+      if (w == &main_ || main_.isAncestorOf(w)) ++count;
+    }
+    return false;
+  }
+
+ private:
+  QWidget& main_;
+};
+
+// What a whole paint of the main screen must cover: its windows (the main window and every
+// panel window shown in it), and every widget that can be seen, each painted once.
+struct ShownScreen {
+  std::vector<QWidget*> windows;
+  size_t paints = 0;
+};
+ShownScreen ShownWindows(QWidget& main) {
+  ShownScreen shown{{&main}, 1};
+  for (QWidget* w : main.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->visibleRegion().isEmpty()) continue;
+    ++shown.paints;
+    if (qobject_cast<platform::CeWindow*>(w)) shown.windows.push_back(w);
+  }
+  return shown;
+}
+
+// A benchmark whose paints were not what they must be; the run then ends with exit code 1.
+bool g_wrongPaintCount = false;
+
+// Every window of the main screen painted whole, as when each shown window has been dirtied
+// after the 100 ms step (a repaint of the main window alone paints only its background). The
+// paint events it caused are counted: one for each widget that can be seen.
 void MainScreenFullPaint(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
   auto& main = screen.panel->main();
+  PaintCounter paints(main);
+  ShownScreen shown;
   for (auto _ : state) {
+    state.PauseTiming();
     screen.panel->Tick100();
-    main.repaint();
+    shown = ShownWindows(main);
+    paints.count = 0;
+    state.ResumeTiming();
+    for (QWidget* w : shown.windows) w->update();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (static_cast<size_t>(paints.count) != shown.paints) {
+      g_wrongPaintCount = true;
+      state.SkipWithError(("paint events: " + std::to_string(paints.count) +
+                           ", widgets to paint: " + std::to_string(shown.paints))
+                              .c_str());
+      break;
+    }
+    state.ResumeTiming();
   }
+  state.counters["paints"] = static_cast<double>(paints.count);
+  state.counters["windows"] = static_cast<double>(shown.windows.size());
   SetName(state);
 }
 BENCHMARK(MainScreenFullPaint)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
@@ -115,11 +179,6 @@ BENCHMARK(MainScreenFullPaint)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  kelvor::platform::LoadPanelFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  const int result = kelvor::bench::RunOffscreenBenchmarks(argc, argv);
+  return g_wrongPaintCount ? 1 : result;
 }

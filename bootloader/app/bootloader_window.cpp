@@ -7,12 +7,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstdio>
 
 #include "bootloader/app/dialog_templates.h"
 #include "bootloader/upload/fault_words.h"
 #include "common/storage_root.h"
 #include "platform/process_start.h"
+#include "platform/program_copy.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::boot {
@@ -78,11 +80,13 @@ const Band kBands[4] = {
     {373, 470, QColor(255, 25, 50)},
 };
 constexpr int kButtonY[4] = {25, 150, 275, 400};
-const char* const kButtonText[4] = {"SCAN NETWORK", "SELECT PROGRAM", "START UPLOAD", "EXIT TO DRYER"};
+const char* const kButtonText[4] = {"SCAN NETWORK", "SELECT PROGRAM", "START UPLOAD",
+                                    "EXIT TO DRYER"};
 
 // The splash picture: the product name on the colours of the main window's bands.
 QImage SplashPicture() {
-  QImage image(platform::DialogUnitsToPixelsX(180), platform::DialogUnitsToPixelsY(60), QImage::Format_RGB32);
+  QImage image(platform::DialogUnitsToPixelsX(180), platform::DialogUnitsToPixelsY(60),
+               QImage::Format_RGB32);
   QPainter p(&image);
   const int h = image.height() / 4;
   for (int i = 0; i < 4; ++i) p.fillRect(0, i * h, image.width(), h + 1, kBands[i].colour);
@@ -107,9 +111,12 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
   setFixedSize(640, 480);
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (!setup_.startProgram) {
-    setup_.startProgram = [](const std::filesystem::path& p) { return platform::StartProgram(p, nullptr); };
+    setup_.startProgram = [](const std::filesystem::path& p) {
+      return platform::StartProgram(p, nullptr);
+    };
   }
   if (!setup_.quit) setup_.quit = [] { QApplication::quit(); };
+  if (setup_.installedPrograms.empty()) setup_.installedPrograms = platform::ThisProgramsFolder();
   for (int i = 0; i < 4; ++i) {
     buttons_[i] = new QPushButton(kButtonText[i], this);
     buttons_[i]->setObjectName(QString(kButtonText[i]).replace(' ', '_'));
@@ -145,7 +152,8 @@ BootLoaderWindow::BootLoaderWindow(BootLoaderSetup setup)
 
 BootLoaderWindow::~BootLoaderWindow() {
   // Hidden before they go, so that no list of open dialogs keeps them.
-  for (platform::CeDialog* d : {splash_.data(), scan_.data(), select_.data(), upload_.data(), warnings_.data()}) {
+  for (platform::CeDialog* d :
+       {splash_.data(), scan_.data(), select_.data(), upload_.data(), warnings_.data()}) {
     if (d) d->hide();
   }
 }
@@ -153,8 +161,8 @@ BootLoaderWindow::~BootLoaderWindow() {
 void BootLoaderWindow::Start() {
   show();
   if (!setup_.port) {
-    platform::ShowMessageBox(this, "COULD NOT OPEN SERIAL PORT", "Bootloader", platform::BoxButtons::kOk,
-                             platform::BoxIcon::kError);
+    platform::ShowMessageBox(this, "COULD NOT OPEN SERIAL PORT", "Bootloader",
+                             platform::BoxButtons::kOk, platform::BoxIcon::kError);
   }
   programmer_.link().ResetLinkState();
   if (setup_.port && setup_.portFd >= 0) {
@@ -211,11 +219,13 @@ void BootLoaderWindow::RefreshProgress() {
   const UploadProgress progress = programmer_.Progress();
   ShowShare(upload_, kUploadBoardProgress, progress.board);
   ShowShare(upload_, kUploadNetworkProgress, progress.network);
-  const int node = programmer_.boardInTurn();
+  const int node = progress.incomplete ? progress.failedBoard : programmer_.boardInTurn();
   const std::string_view name = node ? NodeName(node) : std::string_view("Board");
   upload_->setControlText(kUploadBoardLabel,
                           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  upload_->setControlText(kUploadTimeLeft, TimeLeftText(progress.secondsLeft));
+  upload_->setControlText(kUploadTimeLeft, progress.incomplete
+                                               ? QString("NOT COMPLETE")
+                                               : TimeLeftText(progress.secondsLeft));
 }
 
 void BootLoaderWindow::UpdateButtons() {
@@ -230,7 +240,8 @@ void BootLoaderWindow::paintEvent(QPaintEvent*) {
   font.setPixelSize(15);
   font.setBold(true);
   p.setFont(font);
-  for (const Band& b : kBands) p.fillRect(QRect(QPoint(kBandLeft, b.top), QPoint(kBandRight, b.bottom)), b.colour);
+  for (const Band& b : kBands)
+    p.fillRect(QRect(QPoint(kBandLeft, b.top), QPoint(kBandRight, b.bottom)), b.colour);
   p.setPen(QPen(Qt::black, 2));
   for (int y : {112, 237, 362}) p.drawLine(kBandLeft, y, kBandRight, y);
   auto text = [&](int y, const QString& s, int x = kTextX) { p.drawText(x, y, s); };
@@ -238,8 +249,11 @@ void BootLoaderWindow::paintEvent(QPaintEvent*) {
   text(75, "(This will also report address conflicts for Fan/Heaters.)");
   text(165, "Select program to upload.");
   if (programmer_.programSelected()) {
-    text(195, "PROGRAM TO UPLOAD -->");
-    text(195, QString::fromStdString(programmer_.chosenPackage()), 375);
+    const QString label = "PROGRAM TO UPLOAD -->";
+    text(195, label);
+    // The name goes at x 375 unless the label, in the font this machine has, reaches past it.
+    const int labelEnd = kTextX + p.fontMetrics().horizontalAdvance(label + " ");
+    text(195, QString::fromStdString(programmer_.chosenPackage()), std::max(375, labelEnd));
   } else {
     text(195, "(Must select PROGRAM prior to upload.)");
   }
@@ -297,7 +311,7 @@ void BootLoaderWindow::SelectProgram() {
   if (programmer_.packages().empty()) {
     platform::ShowMessageBox(this, "No Dryer Installations found... Starting Bootloader.",
                              "NO DRYER FILES FOUND", platform::BoxButtons::kOk);
-    StartAndQuit("KelvorDryer.exe");
+    StartAndQuit("KelvorDryer.exe", "KelvorDryer");
     return;
   }
   if (select_) return;
@@ -359,8 +373,14 @@ bool BootLoaderWindow::LanguageFolderExists() const {
   return setup_.fs->IsFolder(setup_.fs->RootedPath("Languages"));
 }
 
-void BootLoaderWindow::StartAndQuit(const char* program) {
-  if (auto host = setup_.fs->Resolve(setup_.fs->RootedPath(program))) setup_.startProgram(*host);
+std::optional<std::filesystem::path> BootLoaderWindow::ProgramToStart(
+    const char* storageName, const char* installedName) const {
+  return platform::ProgramCopyToStart(*setup_.fs, storageName,
+                                      setup_.installedPrograms / installedName);
+}
+
+void BootLoaderWindow::StartAndQuit(const char* storageName, const char* installedName) {
+  if (auto program = ProgramToStart(storageName, installedName)) setup_.startProgram(*program);
   setup_.quit();
 }
 
@@ -373,7 +393,7 @@ void BootLoaderWindow::ExitToDryer() {
   if (setup_.closePort) setup_.closePort();
   setup_.clock->Pause(kPortClosePauseMillis);
   if (LanguageFolderExists()) {
-    const auto sequor = setup_.fs->Resolve(setup_.fs->RootedPath("Sequor.exe"));
+    const auto sequor = ProgramToStart("Sequor.exe", "Sequor");
     if (!sequor || !setup_.startProgram(*sequor)) {
       const bool icop = setup_.fs->HardDiskExists();
       platform::ShowMessageBox(
@@ -385,10 +405,11 @@ void BootLoaderWindow::ExitToDryer() {
     setup_.quit();
     return;
   }
-  platform::ShowMessageBox(this,
-                           "A language must be installed first... Restarting system.  Select and install a language.",
-                           " MUST INSTALL LANGUAGE FIRST...", platform::BoxButtons::kOk);
-  StartAndQuit("KelvorDryer.exe");
+  platform::ShowMessageBox(
+      this,
+      "A language must be installed first... Restarting system.  Select and install a language.",
+      " MUST INSTALL LANGUAGE FIRST...", platform::BoxButtons::kOk);
+  StartAndQuit("KelvorDryer.exe", "KelvorDryer");
 }
 
 }  // namespace kelvor::boot

@@ -31,6 +31,9 @@ struct BootLoaderSetup {
   int portFd = -1;
   // Starts a program by its file; platform::StartProgram unless a test watches.
   std::function<bool(const std::filesystem::path&)> startProgram;
+  // Where the package installed the programs (see platform/program_copy.h); this program's own
+  // folder unless a test sets it.
+  std::filesystem::path installedPrograms;
   std::function<void()> closePort;  // leaving to the dryer program closes COM1
   std::function<void()> quit;       // BootLoader ends
   // The 50 ms timer drives the ticks, a single-shot timer the wake-ups the programmer asks for;
@@ -72,7 +75,9 @@ class BootLoaderWindow : public QWidget {
   void PortReadable();
   void ScheduleWake();
   void OpenUploadWindow();
-  void StartAndQuit(const char* program);
+  std::optional<std::filesystem::path> ProgramToStart(const char* storageName,
+                                                      const char* installedName) const;
+  void StartAndQuit(const char* storageName, const char* installedName);
   void ShowSelection(platform::CeDialog* dialog, int row);
   bool LanguageFolderExists() const;
 

@@ -20,11 +20,16 @@ std::string_view BannerName(int node) {
 
 std::string_view ResultText(BoardResult r) {
   switch (r) {
-    case BoardResult::kRefused: return "refused seven times";
-    case BoardResult::kNoAnswer: return "no answer";
-    case BoardResult::kUnconfirmed: return "not every block was confirmed";
-    case BoardResult::kStopped: return "upload stopped";
-    default: return "";
+    case BoardResult::kRefused:
+      return "refused seven times";
+    case BoardResult::kNoAnswer:
+      return "no answer";
+    case BoardResult::kUnconfirmed:
+      return "not every block was confirmed";
+    case BoardResult::kStopped:
+      return "upload stopped";
+    default:
+      return "";
   }
 }
 
@@ -106,7 +111,9 @@ bool NodeProgrammer::HasFile(int node) const {
 
 std::vector<std::string> NodeProgrammer::MissingFileWarnings() const {
   std::vector<std::string> lines;
-  auto missing = [&](int node) { return presence().present[static_cast<size_t>(node)] && !HasFile(node); };
+  auto missing = [&](int node) {
+    return presence().present[static_cast<size_t>(node)] && !HasFile(node);
+  };
   if (missing(kNodeDisplayIo)) {
     lines.push_back("Display IO Program File Not present... Display IO will not be programmed!");
   }
@@ -114,8 +121,7 @@ std::vector<std::string> NodeProgrammer::MissingFileWarnings() const {
     lines.push_back("Main IO Program File Not present... Main IO will not be programmed!");
   }
   if (missing(kNodeMoistureControl)) {
-    lines.push_back(
-        "Moisture Control Program File not present... M/C will not be programmed!");
+    lines.push_back("Moisture Control Program File not present... M/C will not be programmed!");
   }
   for (int node = kNodeFanHeater1; node <= kNodeFanHeater6; ++node) {
     if (!missing(node)) continue;
@@ -159,6 +165,8 @@ void NodeProgrammer::StartUpload() {
   lists_.AddLog(std::string(86, '-'));
   PlanUpload();
   results_.fill(BoardResult::kNotAttempted);
+  confirmedBytes_.fill(0);
+  incomplete_ = false;
   for (auto& d : details_) d.clear();
   boardStartAt_.reset();
   finishResumeAt_.reset();
@@ -182,12 +190,25 @@ void NodeProgrammer::StopUpload() {
 void NodeProgrammer::RecordNodeOutcome() {
   BoardResult r = BoardResult::kUnconfirmed;
   switch (link_.outcome()) {
-    case NodeOutcome::kProgrammed: r = BoardResult::kProgrammed; break;
-    case NodeOutcome::kAbandoned: r = BoardResult::kRefused; break;
-    case NodeOutcome::kNoAnswer: r = BoardResult::kNoAnswer; break;
-    default: break;
+    case NodeOutcome::kProgrammed:
+      r = BoardResult::kProgrammed;
+      break;
+    case NodeOutcome::kAbandoned:
+      r = BoardResult::kRefused;
+      break;
+    case NodeOutcome::kNoAnswer:
+      r = BoardResult::kNoAnswer;
+      break;
+    default:
+      break;
   }
   results_[static_cast<size_t>(currentNode_)] = r;
+  // A block counts once its answer came: the one sent last is in doubt unless the board
+  // finished.
+  const size_t sent = link_.imagePosition();
+  confirmedBytes_[static_cast<size_t>(currentNode_)] =
+      r == BoardResult::kProgrammed ? link_.imageLength()
+                                    : (sent == 0 ? 0 : (sent - 1) / kBlockSize * kBlockSize);
 }
 
 bool NodeProgrammer::ReadFirmwareText(const FirmwareFile& file, std::string* text) const {
@@ -214,7 +235,8 @@ void NodeProgrammer::SequencerStep() {
 bool NodeProgrammer::StartNextBoard() {
   int node = 0;
   for (int candidate : kUploadOrder) {
-    if (WillProgram(candidate) && results_[static_cast<size_t>(candidate)] == BoardResult::kNotAttempted) {
+    if (WillProgram(candidate) &&
+        results_[static_cast<size_t>(candidate)] == BoardResult::kNotAttempted) {
       node = candidate;
       break;
     }
@@ -247,7 +269,8 @@ bool NodeProgrammer::StartNextBoard() {
   lists_.AddLog("     Number of Bytes Read:  " + std::to_string(text.size()));
   lists_.AddLog("  ");
   const HexResult converted = ConvertIntelHex(text, &image_);
-  if (!converted.ok) return refuse(BoardResult::kFileDamaged, DescribeHexFault(file->name, converted));
+  if (!converted.ok)
+    return refuse(BoardResult::kFileDamaged, DescribeHexFault(file->name, converted));
 
   pausedMillis_ += kReadFilePauseMillis;
   boardStartAt_ = clock_.MonotonicMillis() + kReadFilePauseMillis;
@@ -268,7 +291,9 @@ void NodeProgrammer::FinishStep() {
     case 0:
       lists_.AddLog("Copying Dryer.exe, KelvorDryer.exe, Sequor.exe to Hard Disk...  Please Wait.");
       break;
-    case 1: CopyPrograms(); break;
+    case 1:
+      CopyPrograms();
+      break;
     case 2:
       pausedMillis_ += kFinishPauseMillis;
       finishResumeAt_ = clock_.MonotonicMillis() + kFinishPauseMillis;
@@ -295,6 +320,7 @@ void NodeProgrammer::EndFinishPause() {
     LogSummary();
     // The window stays open so that the technician reads which boards were not written.
     uploadRunning_ = false;
+    incomplete_ = true;
   }
 }
 
@@ -323,13 +349,15 @@ void NodeProgrammer::CopyPrograms() {
     const auto sourceHost = fs_.Resolve(source);
     const auto targetHost = fs_.Resolve(target);
     std::string error;
-    if (sourceHost && targetHost && platform::CopyFileAtomically(*sourceHost, *targetHost, &error)) {
+    if (sourceHost && targetHost &&
+        platform::CopyFileAtomically(*sourceHost, *targetHost, &error)) {
       lists_.AddLog(std::string(program) + " successfully copied to Hard Disk.");
       continue;
     }
     if (!events.message) continue;
     if (std::string_view(program) == "Dryer.exe") events.message(source, target);
-    events.message("Failure to copy " + std::string(program) + " to Hard Disk!", " FILE COPY FAILURE");
+    events.message("Failure to copy " + std::string(program) + " to Hard Disk!",
+                   " FILE COPY FAILURE");
   }
 }
 

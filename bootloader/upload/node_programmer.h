@@ -32,7 +32,7 @@ enum class BoardResult {
   kProgrammed,
   kFileUnreadable,
   kFileDamaged,
-  kRefused,      // seven negative answers
+  kRefused,  // seven negative answers
   kNoAnswer,
   kUnconfirmed,  // a block's answer was missing or of another kind
   kStopped,      // the technician left the upload window
@@ -79,7 +79,9 @@ class NodeProgrammer {
 
   // A board found by the scan for which the chosen package has its file.
   bool HasFile(int node) const;
-  bool WillProgram(int node) const { return presence().present[static_cast<size_t>(node)] && HasFile(node); }
+  bool WillProgram(int node) const {
+    return presence().present[static_cast<size_t>(node)] && HasFile(node);
+  }
   std::vector<std::string> MissingFileWarnings() const;
   std::vector<std::string> BoardListLines() const;
 
@@ -113,6 +115,7 @@ class NodeProgrammer {
   void CopyPrograms();
   void LogSummary();
   void RecordNodeOutcome();
+  UploadProgress IncompleteProgress() const;
 
   const platform::CeFileSystem& fs_;
   platform::Clock& clock_;
@@ -138,6 +141,8 @@ class NodeProgrammer {
   uint64_t planFloorMicros_ = 0;
   uint64_t uploadStartedAt_ = 0;
   std::array<BoardResult, kNodeCount + 1> results_{};
+  std::array<size_t, kNodeCount + 1> confirmedBytes_{};  // of each board's image, by its answers
+  bool incomplete_ = false;                              // the upload ended NOT COMPLETE
   std::array<std::string, kNodeCount + 1> details_{};
   HexImage image_;
 };

@@ -60,7 +60,30 @@ uint64_t NodeProgrammer::RemainingMicros() const {
   return remaining + (finishStep_ <= 2 ? uint64_t{kFinishPauseMillis} * 1000 : 0);
 }
 
+UploadProgress NodeProgrammer::IncompleteProgress() const {
+  UploadProgress p;
+  p.incomplete = true;
+  uint64_t planned = 0, confirmed = 0;
+  for (int node : kUploadOrder) {
+    const auto i = static_cast<size_t>(node);
+    // A board whose file could not be read or converted is not in the plan: it shows empty.
+    const auto board = std::find_if(plan_.begin(), plan_.end(),
+                                    [&](const PlannedBoard& b) { return b.node == node; });
+    const size_t length = board != plan_.end() ? board->imageLength : 0;
+    const size_t written = std::min(confirmedBytes_[i], length);
+    planned += length;
+    confirmed += written;
+    if (results_[i] != BoardResult::kProgrammed && results_[i] != BoardResult::kNotAttempted) {
+      p.failedBoard = node;
+      p.board = length ? static_cast<double>(written) / static_cast<double>(length) : 0.0;
+    }
+  }
+  p.network = planned ? static_cast<double>(confirmed) / static_cast<double>(planned) : 0.0;
+  return p;
+}
+
 UploadProgress NodeProgrammer::Progress() const {
+  if (incomplete_) return IncompleteProgress();
   double board = 1.0;
   if (boardStartAt_) board = 0.0;
   if (boardInProgress_ && link_.nodeInProgress() && link_.imageLength() > 0) {

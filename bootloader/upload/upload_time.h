@@ -25,6 +25,11 @@ struct UploadProgress {
   double board = 0;    // share of the board in progress sent, 0 to 1
   double network = 0;  // share of the whole upload's time done, 0 to 1
   std::optional<uint64_t> secondsLeft;
+  // An upload that ended without writing every board: the bars hold the shares of the image
+  // bytes the boards confirmed (the board's those of `failedBoard`, the last one not written),
+  // and there is no time left.
+  bool incomplete = false;
+  int failedBoard = 0;
 };
 
 // Progress from the least time of the whole upload, of what remains of it, and the time it has

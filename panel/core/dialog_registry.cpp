@@ -3,7 +3,7 @@
 #include "platform/widgets/ce_dialog.h"
 
 // One row per dialog: resource number, the maker in the dialog's own file, the owner window.
-#define KELVOR_DIALOGS(DIALOG) \
+#define KELVOR_DIALOGS(DIALOG)                                               \
   DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect)         \
   DIALOG(164, MakeDryerHardwareDialog, std::nullopt)                         \
   DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)              \
@@ -37,6 +37,10 @@
   DIALOG(598, MakeMeterRollReverseDialog, std::nullopt)                      \
   DIALOG(599, MakeClearBatchCounterDialog, std::nullopt)                     \
   DIALOG(604, MakeClearTableDialog, PanelWindow::kAverageValues)             \
+  DIALOG(605, MakeCycledSamplerQuestion, std::nullopt)                       \
+  DIALOG(606, MakePanelKeysQuestion, std::nullopt)                           \
+  DIALOG(607, MakeSensorShutdownQuestion, std::nullopt)                      \
+  DIALOG(608, MakeAirSwitchQuestion, std::nullopt)                           \
   DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                        \
   DIALOG(610, MakeExportHistoryQuestion, std::nullopt)                       \
   DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)                          \
@@ -60,7 +64,9 @@ const DialogEntry kDialogs[] = {KELVOR_DIALOGS(DIALOG_ROW)};
 
 }  // namespace
 
-std::span<const DialogEntry> DialogTable() { return kDialogs; }
+std::span<const DialogEntry> DialogTable() {
+  return kDialogs;
+}
 
 const DialogEntry* FindDialog(int resource) {
   for (const DialogEntry& e : kDialogs) {

@@ -44,7 +44,7 @@ Environment:
                    (default: the current user's QSettings file of Torvia/KelvorDryer)
   KELVOR_CLOCK_MODE  "system" sets the machine's clock from the set time dialog; otherwise
                    the panel keeps its own offset to it
-  QT_QPA_PLATFORM  xcb, linuxfb, vnc or offscreen
+  QT_QPA_PLATFORM  xcb, linuxfb or offscreen
 
 Only one KelvorDryer runs per storage root: a second start brings the first to the front.
 SIGTERM and SIGINT end the panel as closing it does.
@@ -83,21 +83,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "KelvorDryer: %s\n", error.c_str());
     return 1;
   }
-  platform::ChooseQtPlatform("KelvorDryer");
+  const auto com1 = platform::Com1DeviceName(&error);
+  if (!com1) {
+    std::fprintf(stderr, "KelvorDryer: %s\n", error.c_str());
+    return 1;
+  }
+  if (!platform::ChooseQtPlatform("KelvorDryer")) return 1;
   QApplication app(argc, argv);
   platform::QuitOnTerminationSignals(app);
   platform::LoadPanelFonts();
 
   core::SingleInstance instance(QString::fromStdString(root->string()));
-  if (!instance.IsFirst()) return 0;
+  switch (instance.Claim()) {
+    case core::SingleInstance::Start::kFirst:
+      break;
+    case core::SingleInstance::Start::kAlreadyRunning:
+      std::fprintf(stderr,
+                   "KelvorDryer: a KelvorDryer already runs on the storage root %s; it was asked "
+                   "to come to the front.\n",
+                   root->c_str());
+      return 0;
+    case core::SingleInstance::Start::kRefused:
+      std::fprintf(stderr,
+                   "KelvorDryer: %s: not started, since another program could hold the panel off "
+                   "this way. Remove it, or give the panel an XDG_RUNTIME_DIR of its own.\n",
+                   instance.problem().toLocal8Bit().constData());
+      return 1;
+  }
 
   const platform::CeFileSystem fs(*root);
   // The operator's clock setting: the machine's clock, or a kept offset from it (README).
   const std::unique_ptr<platform::Clock> clock =
       platform::MakePanelClock(platform::ClockModeFromEnvironment(), platform::PanelRegistryFile());
   platform::SetPanelClock(clock.get());
-  auto panel = core::StartPanel(fs, *clock,
-                                {platform::Com1DeviceName(), true, platform::PanelRegistryFile()});
+  auto panel = core::StartPanel(fs, *clock, {*com1, true, platform::PanelRegistryFile()});
   if (!panel) return 0;
   for (core::PanelWindow w : extraWindows) panel->main->ShowWindow(w);
   QObject::connect(&instance, &core::SingleInstance::raiseRequested, panel->main.get(), [&] {

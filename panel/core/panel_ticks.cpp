@@ -5,16 +5,15 @@
 #include "panel/core/batch_timer_restart.h"
 #include "panel/core/extended_setup_selection_window.h"
 #include "panel/core/main_window.h"
-#include "panel/dialogs/data_logger_dialog.h"
 #include "panel/core/setup_selection_window.h"
 #include "panel/core/warning_window.h"
-#include "panel/dialogs/warning_help_dialog.h"
+#include "panel/dialogs/data_logger_dialog.h"
 #include "panel/dialogs/history_window.h"
-#include "panel/history/history_writer.h"
 #include "panel/dialogs/software_info_dialog.h"
+#include "panel/dialogs/warning_help_dialog.h"
+#include "panel/history/history_writer.h"
+#include "panel/language/help_text_reflow.h"
 #include "panel/language/language_texts.h"
-#include "platform/widgets/ce_dialog.h"
-#include "platform/widgets/message_box.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
@@ -26,7 +25,9 @@
 #include "panel/setpoints/batch_drying_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
+#include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/ce_window.h"
+#include "platform/widgets/message_box.h"
 
 namespace kelvor::core {
 namespace {
@@ -65,7 +66,8 @@ void PanelTicks::Tick175() {
   state.blinkCounter = (state.blinkCounter + 1) % 8;
   if (state.blinkCounter == 0 || state.blinkCounter == 3) {
     state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
-    if (shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0) {
+    if (shared.image.Get(status::kWarningNodeId) != 0 ||
+        shared.image.Get(status::kWarningId) != 0) {
       main_.window(PanelWindow::kWarning)->update();
     }
   }
@@ -123,8 +125,8 @@ void PanelTicks::Tick1s() {
   context_.logger.LowerStatusChartCountdown();
 
   // 6. The setup menus' buttons by the dryer's options.
-  if (auto* extended = main_.windowAs<ExtendedSetupSelectionWindow>(
-          PanelWindow::kExtendedSetupSelection)) {
+  if (auto* extended =
+          main_.windowAs<ExtendedSetupSelectionWindow>(PanelWindow::kExtendedSetupSelection)) {
     extended->AdaptToDryerOptions();
   }
   if (auto* setup = main_.windowAs<SetupSelectionWindow>(PanelWindow::kSetupSelection)) {
@@ -174,10 +176,10 @@ void PanelTicks::AnnounceAutoStartFinished() {
   context_.state.autoStartFinishedShown = 1;
   const bool celsius = context_.shared.derived.siUnits.load(std::memory_order_relaxed);
   char16_t text[kHelpTextLimit + 2] = {};
-  context_.texts.ReadHelpText(celsius ? "AutoStartFinishedMessageC.txt"
-                                      : "AutoStartFinishedMessageF.txt",
-                              text, kHelpTextLimit);
-  const QString message = QString::fromStdU16String(text);
+  context_.texts.ReadHelpText(
+      celsius ? "AutoStartFinishedMessageC.txt" : "AutoStartFinishedMessageF.txt", text,
+      kHelpTextLimit);
+  const QString message = QString::fromStdU16String(language::ReflowHelpText(text));
   // The box runs its own loop; the tick that found the end returns first.
   QTimer::singleShot(0, this, [this, message] {
     if (platform::ShowMessageBox(&main_, message, "Auto-Start Finished...",
@@ -191,7 +193,8 @@ void PanelTicks::AnnounceAutoStartFinished() {
 void PanelTicks::Tick100() {
   // 1. The warning window shows while the dryer reports a warning or the link is lost.
   link::LinkShared& shared = context_.shared;
-  const bool warning = shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
+  const bool warning =
+      shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
   const bool lost = shared.link.Lost();
   auto* w = main_.windowAs<WarningWindow>(PanelWindow::kWarning);
   w->ShowLinkState(lost);
@@ -208,7 +211,8 @@ void PanelTicks::Tick100() {
     main_.ShowWindow(PanelWindow::kWarning);
   }
   // The rear-discharge help steps through its pictures.
-  if (help && dialogs::IsRearDischargeHelp(context_.state.helpNodeId, context_.state.helpWarningId)) {
+  if (help &&
+      dialogs::IsRearDischargeHelp(context_.state.helpNodeId, context_.state.helpWarningId)) {
     context_.state.helpPictureFrame =
         static_cast<uint8_t>((context_.state.helpPictureFrame + 1) % dialogs::kHelpPictureFrames);
     help->ShowPictureFrame();
@@ -229,7 +233,8 @@ void PanelTicks::Tick100() {
   holdToRepeat_.Tick();
   // The dryer's meter roll setup changed: the speed dialog looks at it again.
   if (shared.derived.meterRollSetupChanged.load(std::memory_order_relaxed)) {
-    if (auto* speeds = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog)) speeds->statusChanged();
+    if (auto* speeds = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog))
+      speeds->statusChanged();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "panel/core/startup.h"
 
+#include <QTimer>
 #include <cstdio>
 
 #include "common/status_stream/stream_reader.h"
@@ -69,11 +70,15 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
                  options.com1Device.c_str(), error.c_str());
   }
   if (options.startTimers) panel->ticks->Start();
-  // The shutdown history is opened (and checked) on the writer's own thread.
+  // The shutdown history is opened (its header and schema checked) on the writer's own thread.
   panel->historyWriter.Start();
   panel->pump = new DeferredCommandPump(*panel->main, panel->shared.deferred);
   panel->main->show();
   panel->main->update();
+  // The check of the whole history file waits until the message loop runs, after the first
+  // paints: it reads every page, which takes longer the more records there are.
+  QTimer::singleShot(0, panel->main.get(),
+                     [writer = &panel->historyWriter] { writer->CheckHistoryWhole(); });
 
   // The entry point's steps before the message loop.
   panel->main->raise();

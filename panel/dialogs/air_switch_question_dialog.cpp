@@ -1,5 +1,7 @@
 #include "panel/dialogs/air_switch_question_dialog.h"
 
+#include "panel/core/dialog_registry.h"
+#include "panel/core/panel_context.h"
 #include "panel/dialogs/fan_heater_bytes.h"
 #include "panel/link/link_shared.h"
 
@@ -53,6 +55,14 @@ void AirSwitchQuestionDialog::onYes() {
     SetAirSwitchTestingDisabled(shared_, true);
     accept();
   }
+}
+
+// Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
+// that asks it builds its own.
+core::DialogMaker MakeAirSwitchQuestion;
+std::unique_ptr<platform::CeDialog> MakeAirSwitchQuestion(QWidget* owner,
+                                                          core::PanelContext& context) {
+  return std::make_unique<AirSwitchQuestionDialog>(owner, context.shared, context.texts);
 }
 
 }  // namespace kelvor::dialogs

@@ -36,6 +36,7 @@ constexpr unsigned kTextTemperature = 39;
 
 constexpr int kBracketsGroup = 1444;
 constexpr int kFirstLabel = 1445;
+constexpr int kBracketColumnButtonsLabel = kFirstLabel + 5;  // over the left column's INC and DEC
 constexpr int kSpeedCaption = 1452;
 
 // Rows of the table in dialog units: outer high, inner high, setpoint, inner low, outer low.
@@ -74,7 +75,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBracketMediumSpeedBox, ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[2], 44, kRowHeight},
     {kBracketSpeedBoxes[2], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[3], 44, kRowHeight},
     {kBracketSpeedBoxes[3], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[4], 44, kRowHeight},
-    {kFirstLabel + 5, ControlKind::kCentredText, "MOISTURE", 248, 16, 54, 12},
+    {kBracketColumnButtonsLabel, ControlKind::kCentredText, "MOISTURE", 248, 16, 54, 12},
     {kFirstLabel + 6, ControlKind::kCentredText, "SPEED", 306, 16, 54, 12},
     {kBracketMoistureIncrease, ControlKind::kPushButton, "INC", 248, 30, 54, 20},
     {kBracketMoistureDecrease, ControlKind::kPushButton, "DEC", 248, 54, 54, 20},
@@ -112,9 +113,11 @@ class BracketSetupDialog : public platform::CeDialog {
     setControlText(kBracketsGroup, Tr(texts, kTextBrackets));
     for (int i = 0; i < 7; ++i) setControlText(kFirstLabel + i, Tr(texts, kTextFirstLabel + i));
     setControlText(kSpeedCaption, Tr(texts, kTextSpeed));
-    setControlText(
-        kBracketMoistureCaption,
-        Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture));
+    // The left column and the buttons that step it are named by what the scheme brackets.
+    const QString bracketed =
+        Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture);
+    setControlText(kBracketMoistureCaption, bracketed);
+    setControlText(kBracketColumnButtonsLabel, bracketed);
     for (int id : {kBracketMoistureIncrease, kBracketSpeedIncrease}) {
       setControlText(id, Tr(texts, kTextIncrease));
     }

@@ -33,6 +33,7 @@ constexpr unsigned kTextAutoCentering = 81;
 constexpr unsigned kTextFiveSpeedSetup = 82;
 constexpr unsigned kTextEnabled = 83;
 constexpr unsigned kTextDisable = 84;
+constexpr unsigned kTextDisabled = 520;
 constexpr unsigned kTextUpperSensor = 36;
 constexpr unsigned kTextSelect = 20;
 constexpr unsigned kTextTemperature = 39;
@@ -193,6 +194,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
     set({kFlowAutoCentering}, kTextAutoCentering);
     set({kFlowFiveSpeedSetup}, kTextFiveSpeedSetup);
     set({kFlowAutoCenteringMark, kFlowUpperSensorEnabledMark}, kTextEnabled);
+    set({kFlowUpperSensorDisabledMark}, kTextDisabled);
     set({kUpperSensorGroup}, kTextUpperSensor);
     set({kFlowUpperSensorSelect}, kTextSelect);
     set({kFlowHelp}, kTextHelp);

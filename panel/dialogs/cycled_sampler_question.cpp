@@ -1,5 +1,8 @@
 #include "panel/dialogs/cycled_sampler_question.h"
 
+#include "panel/core/dialog_registry.h"
+#include "panel/core/panel_context.h"
+
 namespace kelvor::dialogs {
 namespace {
 
@@ -29,6 +32,14 @@ CycledSamplerQuestion::CycledSamplerQuestion(QWidget* owner, language::LanguageT
 void CycledSamplerQuestion::onYes() {
   answer_ = true;
   accept();
+}
+
+// Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
+// that asks it builds its own.
+core::DialogMaker MakeCycledSamplerQuestion;
+std::unique_ptr<platform::CeDialog> MakeCycledSamplerQuestion(QWidget* owner,
+                                                              core::PanelContext& context) {
+  return std::make_unique<CycledSamplerQuestion>(owner, context.texts);
 }
 
 }  // namespace kelvor::dialogs

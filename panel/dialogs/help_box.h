@@ -9,7 +9,8 @@ class LanguageTexts;
 
 namespace kelvor::dialogs {
 
-// Shows `fileName` (at most 1999 characters of it) under the caption text `captionText`.
+// Shows `fileName` (at most 1999 characters of it), its paragraphs reflowed to the box, under
+// the caption text `captionText`.
 void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* fileName,
                   unsigned captionText);
 

@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "panel/core/dialog_registry.h"
+#include "panel/dialogs/history_list_model.h"
 #include "panel/language/language_texts.h"
 #include "platform/usb_drive.h"
 #include "platform/widgets/fonts.h"
@@ -82,7 +86,9 @@ std::pair<uint8_t, uint8_t> ShutdownIdsOfText(std::u16string_view text) {
 }
 
 HistoryWindow::HistoryWindow(QWidget* owner, core::PanelContext& context)
-    : platform::CeDialog(kTemplate, owner), context_(context) {
+    : platform::CeDialog(kTemplate, owner),
+      context_(context),
+      rows_(new HistoryListModel(context.history, this)) {
   auto text = [&](unsigned number) {
     return QString::fromStdU16String(context.texts.Text(number));
   };
@@ -109,37 +115,35 @@ HistoryWindow::HistoryWindow(QWidget* owner, core::PanelContext& context)
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(small);
 
   // The four columns are made once; a clear only refills the rows.
-  QTreeWidget* rows = list();
-  rows->setColumnCount(4);
-  rows->setHeaderLabels({"Shutdown ID", "Node ID", "Date", "Time"});
-  rows->header()->setStretchLastSection(false);
-  for (int c = 0; c < 4; ++c) rows->setColumnWidth(c, kColumnWidths[c]);
+  QTreeView* view = list();
+  view->setModel(rows_);
+  view->header()->setStretchLastSection(false);
+  for (int c = 0; c < 4; ++c) view->setColumnWidth(c, kColumnWidths[c]);
+  // Scrolling (by the bar, or to a row chosen) brings other rows into sight: they are read
+  // before the list draws them.
+  connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ReadShownRows(); });
 
-  context_.history.CountShutdownRecords(recordCount_);
   Refill(ShutdownSortOrder::kByTime);
   MarkSort(ShutdownSortOrder::kByTime);
   centreOverOwner();
 }
 
-QTreeWidget* HistoryWindow::list() const {
-  return qobject_cast<QTreeWidget*>(control(kHistoryList));
+QTreeView* HistoryWindow::list() const {
+  return qobject_cast<QTreeView*>(control(kHistoryList));
 }
 
 void HistoryWindow::Refill(ShutdownSortOrder order) {
   order_ = order;
-  history::ShutdownList rows;
   // A history that cannot be read leaves the list as it was.
-  if (!context_.history.FillShutdownList(rows, order).ok()) return;
-  QTreeWidget* view = list();
-  view->clear();
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const history::ShutdownListRow& row : rows) {
-    items.push_back(new QTreeWidgetItem(QStringList{
-        QString::fromStdU16String(row.shutdownId), QString::fromStdU16String(row.nodeId),
-        QString::fromStdU16String(row.date), QString::fromStdU16String(row.time)}));
-  }
-  view->addTopLevelItems(items);
+  rows_->Reload(order);
+}
+
+void HistoryWindow::ReadShownRows() {
+  QTreeView* view = list();
+  const QModelIndex top = view->indexAt(QPoint(0, 0));
+  if (!top.isValid()) return;
+  const int rowHeight = std::max(1, view->visualRect(top).height());
+  rows_->ShowRows(top.row(), view->viewport()->height() / rowHeight + 1);
 }
 
 void HistoryWindow::MarkSort(ShutdownSortOrder order) {
@@ -192,15 +196,24 @@ void HistoryWindow::onCommand(int id) {
 }
 
 void HistoryWindow::ShowHelpOfSelectedRow() {
-  const QList<QTreeWidgetItem*> selected = list()->selectedItems();
-  if (selected.isEmpty()) {
+  const QModelIndexList selected = list()->selectionModel()->selectedRows();
+  const int row = selected.isEmpty() ? -1 : selected.front().row();
+  std::u16string chosen;
+  if (row >= 0) {
+    // A row chosen and then scrolled out of sight may have left the rows held: its block is
+    // read for its text, then the block of the rows in sight again.
+    rows_->ShowRows(row, 1);
+    if (const history::ShutdownListRow* held = rows_->HeldRow(row)) chosen = held->shutdownId;
+    ReadShownRows();
+  }
+  if (chosen.empty()) {
     platform::ShowMessageBox(
         this, QString::fromStdU16String(context_.texts.Text(kTextNoRowSelected)),
         QString::fromStdU16String(context_.texts.Text(kTextNoRowSelectedCaption)),
         platform::BoxButtons::kOkCancel);
     return;
   }
-  const auto [node, warning] = ShutdownIdsOfText(selected.front()->text(0).toStdU16String());
+  const auto [node, warning] = ShutdownIdsOfText(chosen);
   core::PanelState& help = context_.state;
   help.helpNodeId = node;
   help.helpWarningId = warning;
@@ -273,7 +286,6 @@ void HistoryWindow::OfferClear() {
     platform::ShowMessageBox(this, QString::fromStdString(cleared.message), QString(),
                              platform::BoxButtons::kOk);
   }
-  context_.history.CountShutdownRecords(recordCount_);
   // The sort indicators stay as they were.
   Refill(ShutdownSortOrder::kByTime);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The shutdown history window (dialog 197): every recorded shutdown in a list of four columns,
+// The shutdown history window (dialog 197): every recorded shutdown in a list of four columns
+// (read from the history as the rows come into sight),
 // sorted three ways, each list shown in its order reversed (by date/time: the newest first).
 // "Show Help File" opens the warning help of the selected row; the export button copies the
 // history onto the USB flash drive after a question. Holding EXIT for five seconds of the 1 s
@@ -13,9 +14,11 @@
 #include "panel/history/shutdown_history.h"
 #include "platform/widgets/ce_dialog.h"
 
-class QTreeWidget;
+class QTreeView;
 
 namespace kelvor::dialogs {
+
+class HistoryListModel;
 
 inline constexpr int kHistoryWindowDialog = 197;
 inline constexpr int kClearHistoryQuestion = 609;
@@ -51,7 +54,7 @@ class HistoryWindow : public platform::CeDialog {
   // starts it again.
   void CountExitHeld();
 
-  QTreeWidget* list() const;
+  QTreeView* list() const;
   history::ShutdownSortOrder sortOrder() const { return order_; }
   bool exporting() const { return exporting_; }
 
@@ -60,6 +63,8 @@ class HistoryWindow : public platform::CeDialog {
 
  private:
   void Refill(history::ShutdownSortOrder order);
+  // Reads the rows that the list shows now, when they are not held yet.
+  void ReadShownRows();
   void MarkSort(history::ShutdownSortOrder order);
   void ShowHelpOfSelectedRow();
   void AskForExport();
@@ -70,7 +75,7 @@ class HistoryWindow : public platform::CeDialog {
 
   core::PanelContext context_;
   history::ShutdownSortOrder order_ = history::ShutdownSortOrder::kByTime;
-  uint64_t recordCount_ = 0;
+  HistoryListModel* rows_;
   int exitGesture_ = kClearGestureSeconds;
   bool exporting_ = false;
 };

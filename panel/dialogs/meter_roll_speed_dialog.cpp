@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
@@ -56,6 +57,20 @@ constexpr platform::DialogTemplate kTemplate{
 // Outgoing 159-162 are the selected speed, then high, medium, low; the working speeds here are
 // indexed by the selected-speed code (0 low, 1 medium, 2 high).
 constexpr size_t kBlockSpeed[3] = {3, 2, 1};
+
+// The mode button is narrow for some languages' names of a mode: a name wider than the button
+// goes on two lines, broken at the blank nearest its middle.
+QString OnTwoLinesIfWide(const QString& text, const QWidget& button) {
+  constexpr int kPadding = 8;
+  if (button.fontMetrics().horizontalAdvance(text) <= button.width() - kPadding) return text;
+  const int middle = static_cast<int>(text.size()) / 2;
+  int best = -1;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
+  }
+  if (best < 0) return text;
+  return text.left(best) + u'\n' + text.mid(best + 1);
+}
 
 }  // namespace
 
@@ -283,7 +298,10 @@ void MeterRollSpeedDialog::Refresh() {
     qobject_cast<QAbstractButton*>(control(kSpeedSecondChoice))
         ->setChecked(!*plan_.firstChoicePressed);
   }
-  if (plan_.modeText) setControlText(kSpeedMode, Tr(context_.texts, *plan_.modeText));
+  if (plan_.modeText) {
+    setControlText(kSpeedMode,
+                   OnTwoLinesIfWide(Tr(context_.texts, *plan_.modeText), *control(kSpeedMode)));
+  }
   if (plan_.tracking) {
     speeds_[screens::kHighSpeed] = TrackingHigh(speeds_[screens::kMediumSpeed]);
     speeds_[screens::kLowSpeed] = TrackingLow(speeds_[screens::kMediumSpeed]);

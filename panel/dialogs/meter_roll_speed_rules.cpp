@@ -7,6 +7,7 @@ namespace {
 
 constexpr unsigned kTextSingleSpeedMode = 347;
 constexpr unsigned kTextTwoSpeedMode = 354;
+constexpr unsigned kTextTrackingMode = 348;
 constexpr uint8_t kStagedBatchBit = 0x01;
 
 }  // namespace
@@ -45,6 +46,8 @@ SpeedPaintPlan PlanSpeedPaint(uint8_t moistureControl, uint8_t dryingMode,
     plan.firstChoicePressed = plan.tracking;
     plan.view = MeterRollView::kThreeBars;
     plan.flag = plan.tracking;
+    // The button switches the tracking here; the single speed it names in scheme 1 is no choice.
+    plan.modeText = kTextTrackingMode;
   } else if (scheme == 4 || scheme == 5 || (dryingMode & kStagedBatchBit)) {
     plan.view = MeterRollView::kMediumBar;
     plan.choices = ChoicesShown::kHidden;

@@ -1,5 +1,7 @@
 #include "panel/dialogs/panel_keys_question_dialog.h"
 
+#include "panel/core/dialog_registry.h"
+#include "panel/core/panel_context.h"
 #include "panel/link/link_shared.h"
 
 namespace kelvor::dialogs {
@@ -41,6 +43,14 @@ void PanelKeysQuestionDialog::onYes() {
       shared_.meterRoll.panelKeys.load(std::memory_order_relaxed) ? 0 : 1,
       std::memory_order_relaxed);
   accept();
+}
+
+// Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
+// that asks it builds its own.
+core::DialogMaker MakePanelKeysQuestion;
+std::unique_ptr<platform::CeDialog> MakePanelKeysQuestion(QWidget* owner,
+                                                          core::PanelContext& context) {
+  return std::make_unique<PanelKeysQuestionDialog>(owner, context.shared, context.texts);
 }
 
 }  // namespace kelvor::dialogs

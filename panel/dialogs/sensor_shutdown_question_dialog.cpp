@@ -1,5 +1,7 @@
 #include "panel/dialogs/sensor_shutdown_question_dialog.h"
 
+#include "panel/core/dialog_registry.h"
+#include "panel/core/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -52,6 +54,14 @@ void SensorShutdownQuestionDialog::onYes() {
                            kShutdownSuspendedBit, 0);
   }
   accept();
+}
+
+// Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
+// that asks it builds its own.
+core::DialogMaker MakeSensorShutdownQuestion;
+std::unique_ptr<platform::CeDialog> MakeSensorShutdownQuestion(QWidget* owner,
+                                                               core::PanelContext& context) {
+  return std::make_unique<SensorShutdownQuestionDialog>(owner, context.shared, context.texts);
 }
 
 }  // namespace kelvor::dialogs

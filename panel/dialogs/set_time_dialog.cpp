@@ -104,7 +104,7 @@ void SetTimeDialog::ShowValues() {
   }
   setControlText(kDayBox, number(values_.day));
   setControlText(kYearBox, number(values_.year));
-  setControlText(kWeekdayBox, Text(texts_, kTextSunday + values_.weekday()));
+  setControlText(kWeekdayBox, Text(texts_, kTextSunday + values_.weekday));
   setControlText(kHourBox, number(values_.dialHour));
   setControlText(kMinuteBox, number(values_.minute));
   setControlText(kAmPmBox, Text(texts_, values_.am ? kTextAm : kTextPm));

@@ -20,6 +20,7 @@ TimeDialogValues TimeDialogValues::FromLocalTime(const platform::LocalTime& t) {
   v.minute = t.minute;
   v.am = t.hour < 12;
   v.dialHour = t.hour % 12 == 0 ? 12 : t.hour % 12;
+  v.weekday = platform::DayOfWeek(t.year, t.month, t.day);
   return v;
 }
 
@@ -34,14 +35,9 @@ void TimeDialogValues::Step(TimeField field, int direction) {
     case TimeField::kYear:
       year = Wrap(year, direction, kFirstYear, kLastYear);
       break;
-    case TimeField::kWeekday: {
-      const platform::LocalTime next = platform::FromCivilSeconds(
-          platform::CivilSeconds({year, month, day, 12, 0, 0}) + direction * 86400);
-      year = next.year;
-      month = next.month;
-      day = next.day;
+    case TimeField::kWeekday:
+      weekday = Wrap(weekday, direction, 0, 6);
       break;
-    }
     case TimeField::kHour:
       dialHour = Wrap(dialHour, direction, 1, 12);
       break;

@@ -15,15 +15,15 @@ struct TimeDialogValues {
   int dialHour = 12;  // 1..12
   bool am = true;
   int minute = 0;
+  // 0 Sunday .. 6 Saturday: the date's at the opening, then stepped on its own. The clock takes
+  // its day of the week from the date it is set to, so this one is shown and not kept.
+  int weekday = 0;
 
   static TimeDialogValues FromLocalTime(const platform::LocalTime& t);
 
-  // The day of the week follows the date (the system's clock cannot hold another one).
-  int weekday() const { return platform::DayOfWeek(year, month, day); }
-
-  // One UP (+1) or DOWN (-1) press; the value wraps at its ends. A month or year step keeps the
-  // day within the new month's length (31 January, month UP: 28 or 29 February); the day runs
-  // 1 to the month's length. The day of the week steps the date by one day either way.
+  // One UP (+1) or DOWN (-1) press; the value wraps at its ends and no other value moves with
+  // it. A month or year step keeps the day within the new month's length (31 January, month UP:
+  // 28 or 29 February); the day runs 1 to the month's length.
   void Step(TimeField field, int direction);
 
   // The hour of the day, 0..23, of the dial and the AM flag.

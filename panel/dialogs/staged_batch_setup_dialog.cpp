@@ -19,7 +19,8 @@ using link::ChangeRequest;
 using platform::ControlKind;
 
 constexpr unsigned kTextCaption = 222;
-constexpr unsigned kTextTime = 106;
+// A duration: the clock's TIME (106) reads as the time of day in some languages.
+constexpr unsigned kTextTime = 519;
 constexpr unsigned kTextTemperature = 39;
 constexpr unsigned kTextMoisture = 38;
 constexpr unsigned kTextCriteriaGroup = 223;

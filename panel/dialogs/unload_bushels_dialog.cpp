@@ -2,6 +2,7 @@
 
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
+#include "panel/dialogs/help_box.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -23,7 +24,6 @@ constexpr unsigned kTextDecrease = 9;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextHelpCaption = 363;
-constexpr size_t kHelpTextLimit = 1999;
 constexpr uint8_t kClearTotalBit = 0x08;  // of the calibration command byte
 constexpr uint32_t kBushelSeconds = 3600;
 
@@ -104,12 +104,7 @@ void UnloadBushelsDialog::onCommand(int id) {
     ShowMultiplier();
   }
   if (id == kClearTotalBushels) AskClearTotal();
-  if (id == kUnloadBushelsHelp) {
-    char16_t help[kHelpTextLimit + 2] = {};
-    texts_.ReadHelpText("BphCalibHelp.txt", help, kHelpTextLimit);
-    platform::ShowMessageBox(this, QString::fromStdU16String(help), Text(texts_, kTextHelpCaption),
-                             platform::BoxButtons::kOkCancel);
-  }
+  if (id == kUnloadBushelsHelp) ShowHelpText(this, texts_, "BphCalibHelp.txt", kTextHelpCaption);
   if (id == kUnloadBushelsAccept) {
     if (multiplier_ != shared_.image.Get(status::kBphMultiplier)) {
       const uint8_t value = static_cast<uint8_t>(multiplier_);

@@ -34,6 +34,11 @@ void HistoryWriter::Stop() {
   thread_.join();
 }
 
+void HistoryWriter::CheckHistoryWhole() {
+  checkWholeAsked_.store(true, std::memory_order_release);
+  queue_.Wake();
+}
+
 void HistoryWriter::RecordAutoStartAccepted() {
   {
     std::lock_guard lock(autoStartLock_);
@@ -48,6 +53,9 @@ void HistoryWriter::ThreadMain() {
     queue_.Wait();
     // Read before storing: a stop asked for meanwhile finds this pass done and ends at the next.
     const bool stopping = stop_.load(std::memory_order_acquire);
+    if (checkWholeAsked_.exchange(false, std::memory_order_acq_rel)) {
+      history_.CheckShutdownHistoryWhole();
+    }
     StoreWhatIsWaiting();
     if (stopping) break;
   }

@@ -29,8 +29,13 @@ class HistoryWriter {
   HistoryWriter(const HistoryWriter&) = delete;
   HistoryWriter& operator=(const HistoryWriter&) = delete;
 
-  // Starts the thread; its first work is InitShutdownHistory, off the window thread.
+  // Starts the thread; its first work is InitShutdownHistory (header and schema), off the
+  // window thread.
   void Start();
+  // Window thread, once the panel is up: the writer checks the whole history file next, before
+  // it stores anything more, so that its cost, which grows with the records, is not part of
+  // the start.
+  void CheckHistoryWhole();
   // Stores what is queued and waiting, then ends the thread. The link thread has stopped before,
   // so that nothing it queued is left behind.
   void Stop();
@@ -61,6 +66,7 @@ class HistoryWriter {
   std::thread thread_;
   StoredObserver onStored_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> checkWholeAsked_{false};
   std::mutex autoStartLock_;
   std::vector<ShutdownRecord> autoStartAccepted_;  // guarded by autoStartLock_
   std::vector<ShutdownRecord> waiting_;            // the writer's thread only

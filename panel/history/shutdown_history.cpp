@@ -20,8 +20,7 @@ constexpr int kBusyMillis = 2000;  // another program (a service tool) holding t
 
 // The record store: a row per shutdown; id keeps the order in which records were made, for
 // records equal in all three keys. The time is local "YYYY-MM-DD HH:MM:SS", which sorts as time.
-constexpr const char* kCreateSchema = R"sql(
-BEGIN IMMEDIATE;
+constexpr const char* kCreateTables = R"sql(
 CREATE TABLE shutdowns (
   id INTEGER PRIMARY KEY,
   shutdown_text TEXT NOT NULL,
@@ -31,10 +30,9 @@ CREATE TABLE shutdowns (
 CREATE INDEX shutdowns_by_warning ON shutdowns (shutdown_text, node_name, shutdown_time, id);
 CREATE INDEX shutdowns_by_node ON shutdowns (node_name, shutdown_text, shutdown_time, id);
 CREATE INDEX shutdowns_by_time ON shutdowns (shutdown_time, shutdown_text, node_name, id);
-PRAGMA application_id = 1262768968;
-PRAGMA user_version = 1;
-COMMIT;
 )sql";
+constexpr const char* kMarkAsHistory =
+    "PRAGMA application_id = 1262768968; PRAGMA user_version = 1;";
 static_assert(kApplicationId == 1262768968);
 
 constexpr const char* kSelectInOrder[] = {
@@ -46,8 +44,25 @@ constexpr const char* kSelectInOrder[] = {
     "ORDER BY shutdown_time, shutdown_text, node_name, id",
 };
 
-constexpr const char* kProbeRecords =
-    "SELECT id, shutdown_text, node_name, shutdown_time FROM shutdowns LIMIT 0";
+// The list as the window shows it: each sort reversed, read backwards through its index, only
+// the records that were there when the list was taken (ids only grow until a clear).
+constexpr const char* kSelectRowsInListOrder[] = {
+    "SELECT shutdown_text, node_name, shutdown_time FROM shutdowns WHERE id <= ?1 "
+    "ORDER BY shutdown_text DESC, node_name DESC, shutdown_time DESC, id DESC "
+    "LIMIT ?2 OFFSET ?3",
+    "SELECT shutdown_text, node_name, shutdown_time FROM shutdowns WHERE id <= ?1 "
+    "ORDER BY node_name DESC, shutdown_text DESC, shutdown_time DESC, id DESC "
+    "LIMIT ?2 OFFSET ?3",
+    "SELECT shutdown_text, node_name, shutdown_time FROM shutdowns WHERE id <= ?1 "
+    "ORDER BY shutdown_time DESC, shutdown_text DESC, node_name DESC, id DESC "
+    "LIMIT ?2 OFFSET ?3",
+};
+
+// Every table and index with its definition, in one text: read from sqlite_master alone, so it
+// costs the same for ten records as for a million.
+constexpr const char* kSchemaText =
+    "SELECT coalesce(group_concat(type || ' ' || name || ' ' || coalesce(sql, ''), ';'), '') "
+    "FROM (SELECT type, name, sql FROM sqlite_master ORDER BY name)";
 
 constexpr const char* kInsert =
     "INSERT INTO shutdowns (shutdown_text, node_name, shutdown_time) VALUES (?1, ?2, ?3)";
@@ -76,6 +91,20 @@ bool IsUnreadableFile(int code) {
   return IsDamage(code) || Primary(code) == SQLITE_ERROR || Primary(code) == SQLITE_FORMAT;
 }
 
+// The schema a history made by this program has, as kSchemaText reads it.
+const std::string& ExpectedSchemaText() {
+  static const std::string text = [] {
+    SqliteDatabase memory;
+    std::string made;
+    if (memory.Open(":memory:", true, {}) == SQLITE_OK &&
+        memory.Execute(kCreateTables) == SQLITE_OK) {
+      memory.QueryText(kSchemaText, made);
+    }
+    return made;
+  }();
+  return text;
+}
+
 // SQLite reads the header at the first statement: a file that is no database fails here.
 int Classify(SqliteDatabase& db, VolumeKind& kind) {
   int64_t id = 0;
@@ -95,16 +124,16 @@ int Classify(SqliteDatabase& db, VolumeKind& kind) {
     if (rc != SQLITE_OK) return rc;
     kind = version == kSchemaVersion ? VolumeKind::kHistory : VolumeKind::kForeign;
     if (kind == VolumeKind::kHistory) {
-      // Ours by its mark, but the records must be where the calls look for them.
-      // ("no such table" is a plain SQLITE_ERROR: records kept elsewhere, a foreign file.)
-      SqliteStatement probe(db, kProbeRecords);
-      rc = probe.prepared();
-      if (IsDamage(rc)) {
+      // Ours by its mark, but the records and the three indexes must be as the calls expect
+      // them: an index defined otherwise would list the history wrongly without any error.
+      std::string schema;
+      rc = db.QueryText(kSchemaText, schema);
+      if (IsUnreadableFile(rc)) {
         kind = VolumeKind::kDamaged;
-      } else if (IsUnreadableFile(rc)) {
-        kind = VolumeKind::kForeign;
       } else if (rc != SQLITE_OK) {
         return rc;
+      } else if (schema != ExpectedSchemaText()) {
+        kind = VolumeKind::kForeign;
       }
     }
     return SQLITE_OK;
@@ -150,6 +179,14 @@ platform::LocalTime ParseTime(std::string_view text) {
 
 std::u16string Widen(std::string_view ascii) {
   return std::u16string(ascii.begin(), ascii.end());
+}
+
+ShutdownListRow ListRowOf(std::u16string_view text, std::u16string_view node,
+                          const platform::LocalTime& time) {
+  return {std::u16string(text.substr(0, kListTextLimit)),
+          std::u16string(node.substr(0, kListNodeLimit)),
+          Widen(platform::FormatTimePicture(kHistoryDatePicture, time)),
+          Widen(platform::FormatTimePicture(kHistoryTimePicture, time))};
 }
 
 HistoryResult VolumeFailed(int code) {
@@ -233,7 +270,10 @@ HistoryResult ShutdownHistory::OpenVolume(SqliteDatabase& db, Access access, boo
       if (rc != SQLITE_OK) return VolumeFailed(rc);
     }
     if (kind == VolumeKind::kEmpty) {
-      rc = db.Execute(kCreateSchema);
+      rc = db.Execute("BEGIN IMMEDIATE");
+      if (rc == SQLITE_OK) rc = db.Execute(kCreateTables);
+      if (rc == SQLITE_OK) rc = db.Execute(kMarkAsHistory);
+      if (rc == SQLITE_OK) rc = db.Execute("COMMIT");
       if (rc != SQLITE_OK) {
         db.Execute("ROLLBACK");
         return VolumeFailed(rc);
@@ -260,6 +300,12 @@ HistoryResult ShutdownHistory::OpenVolume(SqliteDatabase& db, Access access, boo
 }
 
 HistoryResult ShutdownHistory::InitShutdownHistory() {
+  std::lock_guard lock(lock_);
+  SqliteDatabase db;
+  return OpenVolume(db, Access::kWrite, false, nullptr);
+}
+
+HistoryResult ShutdownHistory::CheckShutdownHistoryWhole() {
   std::lock_guard lock(lock_);
   SqliteDatabase db;
   return OpenVolume(db, Access::kWrite, true, nullptr);
@@ -304,20 +350,61 @@ HistoryResult ShutdownHistory::RecordAutoStartAccepted() {
 }
 
 HistoryResult ShutdownHistory::CountShutdownRecords(uint64_t& count) {
+  ShutdownListMark mark;
+  const HistoryResult result = MarkShutdownList(mark);
+  if (result.ok()) count = mark.rows;
+  return result;
+}
+
+HistoryResult ShutdownHistory::MarkShutdownList(ShutdownListMark& mark) {
   std::lock_guard lock(lock_);
   SqliteDatabase db;
   bool missing = false;
   HistoryResult opened = OpenVolume(db, Access::kRead, false, &missing);
   if (!opened.ok()) return opened;
-  int64_t n = 0;
+  int64_t rows = 0;
+  int64_t newest = 0;
   if (!missing) {
-    const int rc = db.QueryInt("SELECT count(*) FROM shutdowns", n);
+    int rc = db.QueryInt("SELECT count(*) FROM shutdowns", rows);
+    if (rc == SQLITE_OK) rc = db.QueryInt("SELECT coalesce(max(id), 0) FROM shutdowns", newest);
     if (rc != SQLITE_OK) {
       if (IsDamage(rc)) suspectDamage_ = true;
       return RecordsFailed(rc);
     }
   }
-  count = static_cast<uint64_t>(n);
+  mark = {static_cast<uint64_t>(rows), newest};
+  return {};
+}
+
+HistoryResult ShutdownHistory::FillShutdownRows(const ShutdownListMark& mark,
+                                                ShutdownSortOrder order, uint64_t first,
+                                                size_t count, ShutdownList& rows) {
+  std::lock_guard lock(lock_);
+  SqliteDatabase db;
+  bool missing = false;
+  HistoryResult opened = OpenVolume(db, Access::kRead, false, &missing);
+  if (!opened.ok()) return opened;
+  ShutdownList read;
+  if (!missing) {
+    const size_t index = static_cast<size_t>(order);
+    SqliteStatement select(
+        db, kSelectRowsInListOrder[index < std::size(kSelectRowsInListOrder) ? index : 2]);
+    if (select.prepared() != SQLITE_OK) return RecordsFailed(select.prepared());
+    select.Bind(1, mark.newestId);
+    select.Bind(2, static_cast<int64_t>(std::min<size_t>(count, INT64_MAX)));
+    select.Bind(3, static_cast<int64_t>(std::min<uint64_t>(first, INT64_MAX)));
+    read.reserve(std::min<size_t>(count, mark.rows));
+    for (;;) {
+      const int rc = select.Step();
+      if (rc == SQLITE_DONE) break;
+      if (rc != SQLITE_ROW) {
+        if (IsDamage(rc)) suspectDamage_ = true;
+        return RecordsFailed(rc);
+      }
+      read.push_back(ListRowOf(select.Text16(0), select.Text16(1), ParseTime(select.Text(2))));
+    }
+  }
+  rows.swap(read);
   return {};
 }
 
@@ -353,17 +440,10 @@ HistoryResult ShutdownHistory::ReadShutdowns(
 }
 
 HistoryResult ShutdownHistory::FillShutdownList(ShutdownList& list, ShutdownSortOrder order) {
-  ShutdownList rows;
-  const HistoryResult result = ReadShutdowns(order, [&](const ShutdownRecord& r) {
-    rows.push_back({r.shutdownText.substr(0, kListTextLimit), r.nodeName.substr(0, kListNodeLimit),
-                    Widen(platform::FormatTimePicture(kHistoryDatePicture, r.time)),
-                    Widen(platform::FormatTimePicture(kHistoryTimePicture, r.time))});
-  });
-  if (!result.ok()) return result;
-  // Every row goes in at the top of the list: the list shows the sort order reversed.
-  std::reverse(rows.begin(), rows.end());
-  list.swap(rows);
-  return {};
+  ShutdownListMark mark;
+  const HistoryResult marked = MarkShutdownList(mark);
+  if (!marked.ok()) return marked;
+  return FillShutdownRows(mark, order, 0, mark.rows, list);
 }
 
 HistoryResult ShutdownHistory::ClearShutdownHistory() {

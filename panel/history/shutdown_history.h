@@ -50,6 +50,13 @@ struct ShutdownListRow {
 };
 using ShutdownList = std::vector<ShutdownListRow>;
 
+// The history window's list as it stood when taken: later records are not part of it, so that
+// rows read at different times fit together.
+struct ShutdownListMark {
+  uint64_t rows = 0;
+  int64_t newestId = 0;  // the last record that belongs to the list
+};
+
 // What a call came to. code is SQLite's extended result code (0 when done) or, for the export
 // file, the system's error number; message is the text the window shows in a message box
 // without caption ("ERROR: CeMountDBVol failed (14)"), empty when done.
@@ -66,9 +73,12 @@ class ShutdownHistory {
   ShutdownHistory(const platform::CeFileSystem& fs, const platform::Clock& clock,
                   std::string sqliteVfs = {});
 
-  // At start: opens the volume, creating it when missing, checks it whole and moves a damaged
-  // or foreign file aside.
+  // At start: opens the volume, creating it when missing, checks its header and schema (the
+  // same time for any number of records) and moves a damaged or foreign file aside.
   HistoryResult InitShutdownHistory();
+  // Once the panel is up, off the window thread: reads every page and every index against the
+  // records, and moves a file damaged anywhere aside as InitShutdownHistory does.
+  HistoryResult CheckShutdownHistoryWhole();
 
   // Appends records in one transaction: all of them or, after a failure, none.
   HistoryResult RecordShutdowns(std::span<const ShutdownRecord> records);
@@ -84,6 +94,13 @@ class ShutdownHistory {
   // Fills the list in the sort order reversed, as the window shows it (sorted by time, the
   // newest first). On failure the list is left as it was.
   HistoryResult FillShutdownList(ShutdownList& list, ShutdownSortOrder order);
+
+  // The window's list without holding it all: takes it as it stands now, then reads `count`
+  // rows of it from row `first` (0: the top row) in the order as FillShutdownList lists it.
+  // Reading is through the sort's index, so a few rows cost about the same at any size.
+  HistoryResult MarkShutdownList(ShutdownListMark& mark);
+  HistoryResult FillShutdownRows(const ShutdownListMark& mark, ShutdownSortOrder order,
+                                 uint64_t first, size_t count, ShutdownList& rows);
 
   // Writes "\Hard Disk2\DryerShutdownHistory.txt": one line per record, oldest first, in the
   // code page of the language. The file on the drive is replaced only by a complete new one.

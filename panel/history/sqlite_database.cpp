@@ -57,6 +57,10 @@ int SqliteStatement::Bind(int index, std::u16string_view text) {
                              SQLITE_TRANSIENT);
 }
 
+int SqliteStatement::Bind(int index, int64_t value) {
+  return sqlite3_bind_int64(stmt_, index, value);
+}
+
 int SqliteStatement::Bind(int index, std::string_view text) {
   return sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
                            SQLITE_TRANSIENT);

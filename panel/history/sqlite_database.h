@@ -49,6 +49,7 @@ class SqliteStatement {
   // Parameters count from 1, columns from 0.
   int Bind(int index, std::u16string_view text);
   int Bind(int index, std::string_view text);
+  int Bind(int index, int64_t value);
   // SQLITE_ROW, SQLITE_DONE or an error.
   int Step();
   int Reset();

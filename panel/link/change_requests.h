@@ -105,24 +105,24 @@ static_assert(static_cast<size_t>(ChangeRequest::kCount) == kChangeRequestCount)
 enum class DataSource : uint8_t { kOutgoing, kImage, kHeld };
 
 // Places in LinkShared::held.
-inline constexpr uint16_t kHeldOpeningSpeeds = 0;     // high, medium, low (request 160)
-inline constexpr uint16_t kHeldStatusSpeedBlock = 3;  // selected, high, medium, low (159)
+inline constexpr uint16_t kHeldOpeningSpeeds = 0;      // high, medium, low (request 160)
+inline constexpr uint16_t kHeldStatusSpeedBlock = 3;   // selected, high, medium, low (159)
 inline constexpr uint16_t kHeldAlternativeMedium = 7;  // request 161
 
 // How a status frame confirms (clears) a pending request.
 enum class Confirmation : uint8_t {
-  kSameFrame,  // the image holds the outgoing value after the frame is copied
-  kNextFrame,  // the image held it before the frame is copied: the board echoes a frame late
-  kOnChange,   // the frame changes the byte to the outgoing value
-  kRestart,    // the received timer value equals the value the restart loaded
-  kSpeedBlock,    // received 159-162 equal outgoing 159-162, whatever the panel-keys flag
-  kHeldEcho,      // the frame's bytes at the code equal the held bytes sent (159: bits 0-5)
-  kOpeningSpeeds, // the frame's speed setpoints 156-158 equal the held speeds sent
-  kMasked,        // the auto-start state byte equals outgoing with bits 4-6 cleared
-  kOneShot,       // cleared when the item goes into a frame
-  kOneShotOrEcho, // the same, or by the image holding it while raised again meanwhile
-  kByItsDialog,          // no frame confirms it; the meter roll speed dialog withdraws it
-  kNone,                 // no frame confirms it: repeated with every frame once raised
+  kSameFrame,      // the image holds the outgoing value after the frame is copied
+  kNextFrame,      // the image held it before the frame is copied: the board echoes a frame late
+  kOnChange,       // the frame changes the byte to the outgoing value
+  kRestart,        // the received timer value equals the value the restart loaded
+  kSpeedBlock,     // received 159-162 equal outgoing 159-162, whatever the panel-keys flag
+  kHeldEcho,       // the frame's bytes at the code equal the held bytes sent (159: bits 0-5)
+  kOpeningSpeeds,  // the frame's knob speeds 160-162 equal the held speeds sent
+  kSelectedSpeed,  // bits 0-5 of the frame's selected speed byte equal the outgoing byte
+  kMasked,         // the auto-start state byte equals outgoing with bits 4-6 cleared
+  kOneShot,        // cleared when the item goes into a frame
+  kOneShotOrEcho,  // the same, or by the image holding it while raised again meanwhile
+  kNone,           // no frame confirms it: repeated with every frame once raised
 };
 
 struct ChangeRequestEntry {

@@ -1,4 +1,3 @@
-#include "panel/link/status_offsets.h"
 #include "panel/link/status_decoder.h"
 
 #include <array>
@@ -6,6 +5,7 @@
 
 #include "panel/link/change_requests.h"
 #include "panel/link/status_layout.h"
+#include "panel/link/status_offsets.h"
 
 namespace kelvor::link {
 namespace {
@@ -69,17 +69,18 @@ class Decoding {
   }
   bool FrameEqualsHeldSpeedBlock() const {
     constexpr size_t o = status::kSelectedSpeed;
-    if ((frame_[o] & kSelectedSpeedBits) != (s_.held.Get(kHeldStatusSpeedBlock) & kSelectedSpeedBits))
+    if ((frame_[o] & kSelectedSpeedBits) !=
+        (s_.held.Get(kHeldStatusSpeedBlock) & kSelectedSpeedBits))
       return false;
     for (size_t i = 1; i < 4; ++i) {
       if (frame_[o + i] != s_.held.Get(kHeldStatusSpeedBlock + i)) return false;
     }
     return true;
   }
+  // The request sets the knob speeds; the speed setpoints 156-158 already hold these values.
   bool FrameHoldsOpeningSpeeds() const {
     for (size_t i = 0; i < 3; ++i) {
-      if (frame_[status::kMeteringRollHighSpeed + i] != s_.held.Get(kHeldOpeningSpeeds + i))
-        return false;
+      if (frame_[status::kKnobHighSpeed + i] != s_.held.Get(kHeldOpeningSpeeds + i)) return false;
     }
     return true;
   }
@@ -225,6 +226,11 @@ void Decoding::SelectedSpeed() {
   if (Pending(ChangeRequest::kOpeningSpeeds) && FrameHoldsOpeningSpeeds()) {
     Confirm(ChangeRequest::kOpeningSpeeds);
   }
+  // Judged before the knob's selection replaces the outgoing byte below.
+  if (Pending(ChangeRequest::kSelectedSpeed) &&
+      (frame_[o] & kSelectedSpeedBits) == s_.outgoing.Get(o)) {
+    Confirm(ChangeRequest::kSelectedSpeed);
+  }
   if (blockPending && FrameEqualsOutgoing(o, 4)) Confirm(ChangeRequest::kSpeedBlock);
   if (s_.meterRoll.panelKeys.load(std::memory_order_relaxed)) return;
   if ((frame_[o] ^ s_.image.Get(o)) & kKnobEvent) {
@@ -254,8 +260,8 @@ void Decoding::SelectedSpeed() {
 void Decoding::ClearTotal() {
   const uint8_t command = s_.outgoing.Get(status::kCalibrationCommand);
   if (!(command & kClearTotal)) return;
-  if ((frame_[status::kTotalBushels] | frame_[status::kTotalBushels + 1] | frame_[status::kTotalBushels + 2] |
-       frame_[status::kTotalBushels + 3]) == 0) {
+  if ((frame_[status::kTotalBushels] | frame_[status::kTotalBushels + 1] |
+       frame_[status::kTotalBushels + 2] | frame_[status::kTotalBushels + 3]) == 0) {
     s_.outgoing.Set(status::kCalibrationCommand, static_cast<uint8_t>(command & ~kClearTotal));
   }
   locked::Raise(s_, ChangeRequest::kCalibrationCommand);
@@ -326,8 +332,9 @@ void Decoding::AfterChange(const StatusValue& v) {
       if (value & kAutoStartFinished) {
         // Only bit 0 changes: the other bits are the dryer's own (grain inverter present...),
         // so they are taken from the image rather than from an outgoing byte no screen filled.
-        s_.outgoing.Set(status::kAutoStartState,
-                        static_cast<uint8_t>(s_.image.Get(status::kAutoStartState) & ~kAutoStartActive));
+        s_.outgoing.Set(
+            status::kAutoStartState,
+            static_cast<uint8_t>(s_.image.Get(status::kAutoStartState) & ~kAutoStartActive));
         locked::Raise(s_, ChangeRequest::kAutoStartState);
       }
       break;

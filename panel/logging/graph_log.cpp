@@ -30,12 +30,6 @@ uint64_t TotalBytes(const std::vector<LogFile>& files) {
   return total;
 }
 
-// The two newest files: the log as the graph sees it.
-std::vector<LogFile> NewestTwo(std::vector<LogFile> files) {
-  if (files.size() > 2) files.erase(files.begin(), files.end() - 2);
-  return files;
-}
-
 }  // namespace
 
 GraphScale GraphScaleOf(uint8_t scale) {
@@ -68,14 +62,8 @@ GraphLog::GraphLog(const platform::CeFileSystem& fs) : folder_(fs, kGraphLayout)
 
 bool GraphLog::AppendGraphRecord(const SampleRecord& record, const platform::LocalTime& now) {
   folder_.CreateFolder();
-  std::vector<LogFile> files = folder_.List();
-  // More than two files (left by a crash or by hand): the newest two stay, as in normal
-  // operation, instead of a new file for every record.
+  const std::vector<LogFile> files = folder_.KeepNewestTwo(folder_.List());
   std::error_code ec;
-  while (files.size() > 2) {
-    std::filesystem::remove(files.front().path, ec);
-    files.erase(files.begin());
-  }
   std::optional<platform::RecordFile> file;
   std::string name;
   if (!files.empty() && !folder_.IsFull(files.back())) {

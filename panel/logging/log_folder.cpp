@@ -85,4 +85,18 @@ std::optional<platform::RecordFile> RotatingLogFolder::CreateFile(const platform
   return std::nullopt;
 }
 
+std::vector<LogFile> NewestTwo(std::vector<LogFile> files) {
+  if (files.size() > 2) files.erase(files.begin(), files.end() - 2);
+  return files;
+}
+
+std::vector<LogFile> RotatingLogFolder::KeepNewestTwo(std::vector<LogFile> files) const {
+  std::error_code ec;
+  while (files.size() > 2) {
+    std::filesystem::remove(files.front().path, ec);
+    files.erase(files.begin());
+  }
+  return files;
+}
+
 }  // namespace kelvor::logging

@@ -45,6 +45,9 @@ struct LogFile {
   uint64_t serial = 0;  // breaks ties of the creation time
 };
 
+// The newest two of a listing (oldest first): the log as its readers see it.
+std::vector<LogFile> NewestTwo(std::vector<LogFile> files);
+
 class RotatingLogFolder {
  public:
   RotatingLogFolder(const platform::CeFileSystem& fs, const RotatingLogLayout& layout);
@@ -56,6 +59,11 @@ class RotatingLogFolder {
   // The log's files, oldest first.
   std::vector<LogFile> List() const;
   bool IsFull(const LogFile& f) const { return f.bytes >= layout_.fullBytes; }
+
+  // More than two files (left by a crash, a copy or by hand): the older ones are deleted, as
+  // the rotation would have deleted them, and the newest two are returned. A stray file never
+  // costs the records of the newest two.
+  std::vector<LogFile> KeepNewestTwo(std::vector<LogFile> files) const;
 
   // Creates an empty file named from `now`. A name that is taken (the clock set back, or two
   // files within one second) moves on to the next free second, so that a record never goes

@@ -36,8 +36,7 @@ ShortTermLog::ShortTermLog(const platform::CeFileSystem& fs) : folder_(fs, kShor
 
 bool ShortTermLog::AppendShortTermRecord(const SampleRecord& record,
                                          const platform::LocalTime& now) {
-  const std::vector<LogFile> files = folder_.List();
-  if (files.size() >= 3) return false;
+  const std::vector<LogFile> files = folder_.KeepNewestTwo(folder_.List());
   folder_.CreateFolder();
   std::optional<platform::RecordFile> file;
   std::string name;
@@ -64,21 +63,15 @@ bool ShortTermLog::AppendShortTermRecord(const SampleRecord& record,
 }
 
 uint32_t ShortTermLog::CountShortTermRecords() const {
-  const std::vector<LogFile> files = folder_.List();
   uint64_t records = 0;
-  for (size_t i = files.size() >= 2 ? files.size() - 2 : 0; i < files.size(); ++i) {
-    records += files[i].bytes / kSampleRecordSize;
-  }
+  for (const LogFile& f : NewestTwo(folder_.List())) records += f.bytes / kSampleRecordSize;
   return static_cast<uint32_t>(std::min<uint64_t>(records, kShortTermRecordsOffered));
 }
 
 std::optional<size_t> ShortTermLog::ReadShortTermPage(ShortTermPage& page, uint32_t skip) {
-  const std::vector<LogFile> files = folder_.List();
+  // A third file is left for the next record to clear away: reading changes nothing.
+  const std::vector<LogFile> files = NewestTwo(folder_.List());
   if (files.empty()) return 0;
-  if (files.size() >= 3) {
-    ClearShortTermLog();
-    return 0;
-  }
   if (files.size() == 1) return ReadWindow(files[0], kShortTermPageRecords, skip, page.data());
 
   const LogFile& older = files[0];

@@ -23,11 +23,11 @@ class ShortTermLog {
  public:
   explicit ShortTermLog(const platform::CeFileSystem& fs);
 
-  // True when all 18 bytes were written. Three or more files (which the panel never makes)
-  // stop the writing until the next page read clears them.
+  // True when all 18 bytes were written. More than two files (which the panel never makes)
+  // are brought back to the newest two first.
   bool AppendShortTermRecord(const SampleRecord& record, const platform::LocalTime& now);
 
-  // Records the chart may show: those of the two files, at most 144.
+  // Records the chart may show: those of the newest two files, at most 144.
   uint32_t CountShortTermRecords() const;
 
   // The up to 8 records, oldest first, that end `skip` records before the newest, read as one

@@ -97,6 +97,8 @@ AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const core::PanelW
   };
   for (const ButtonSpec& button : kButtons) {
     auto* b = make(button.bitmap, button.name, button.place, button.languageBitmap);
+    // EXIT's picture is smaller than its button; the rest belongs to the black window.
+    b->setSurround(Qt::black);
     buttons_[static_cast<size_t>(button.button)] = b;
     connect(b, &platform::BitmapButton::command, this,
             [this, which = button.button] { Press(which); });

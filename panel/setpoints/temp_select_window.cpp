@@ -137,7 +137,7 @@ TempSelectWindow::TempSelectWindow(QWidget* parent, const core::PanelWindowSpec&
                               "to 120 C)",
                               QRect(client + QPoint(0, 0), QSize(630, 240)));
   grain_ = new SetpointPanel(this, "GRAIN_TEMP_SETPOINT_CHILD_WINDOW",
-                             " Grain Temperature Setpoint Adjustment (Range = 50 to 150 F -> 10 "
+                             " Grain Temperature Setpoint Adjustment (Range = 50 to 160 F -> 10 "
                              "to 71 C)",
                              QRect(client + QPoint(0, 240), QSize(630, 150)));
   for (int i = 0; i < kTempItemCount; ++i) {

@@ -80,6 +80,8 @@ bool StatusPublisher::Start(const std::string& socketPath, std::string* error) {
 
 void StatusPublisher::Stop() {
   if (!thread_.joinable()) return;
+  // The link has stopped (see Start): nothing calls the waker any more.
+  shared_.frames.SetWaker(nullptr, nullptr);
   stop_.store(true, std::memory_order_release);
   Wake();
   thread_.join();

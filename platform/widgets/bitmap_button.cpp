@@ -6,8 +6,7 @@
 
 namespace kelvor::platform {
 
-BitmapButton::BitmapButton(QWidget* parent, int commandId, const QString& text,
-                           const QRect& place)
+BitmapButton::BitmapButton(QWidget* parent, int commandId, const QString& text, const QRect& place)
     : QAbstractButton(parent), commandId_(commandId) {
   setText(text);
   setObjectName(text);
@@ -23,8 +22,12 @@ void BitmapButton::setPicture(const QImage& picture) {
   picture_ = picture;
   update();
 }
-void BitmapButton::setPressedPicture(const QImage& picture) { pressed_ = picture; }
-void BitmapButton::setDisabledPicture(const QImage& picture) { disabled_ = picture; }
+void BitmapButton::setPressedPicture(const QImage& picture) {
+  pressed_ = picture;
+}
+void BitmapButton::setDisabledPicture(const QImage& picture) {
+  disabled_ = picture;
+}
 
 void BitmapButton::setShowDisabled(bool disabled) {
   if (disabled == showDisabled_) return;
@@ -32,9 +35,14 @@ void BitmapButton::setShowDisabled(bool disabled) {
   update();
 }
 
+void BitmapButton::setSurround(const QColor& colour) {
+  surround_ = colour;
+  update();
+}
+
 void BitmapButton::paintEvent(QPaintEvent*) {
   QImage frame(size(), QImage::Format_RGB32);
-  frame.fill(QColor(192, 192, 192));
+  frame.fill(surround_);
   {
     QPainter p(&frame);
     const QImage* shown = &picture_;

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 #include <vector>
 
 #include "platform/widgets/ce_drawing.h"
@@ -52,23 +52,30 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
         w = b;
         break;
       }
-      case ControlKind::kStaticText: w = new QLabel(text, this); break;
+      case ControlKind::kStaticText:
+        w = new QLabel(text, this);
+        break;
       case ControlKind::kCentredText: {
         auto* l = new QLabel(text, this);
         l->setAlignment(Qt::AlignCenter);
         w = l;
         break;
       }
-      case ControlKind::kStaticImage: w = new QLabel(this); break;
+      case ControlKind::kStaticImage:
+        w = new QLabel(this);
+        break;
       case ControlKind::kReadOnlyEdit: {
         auto* e = new QLineEdit(text, this);
         e->setReadOnly(true);
         w = e;
         break;
       }
-      case ControlKind::kListBox: w = new QListWidget(this); break;
+      case ControlKind::kListBox:
+        w = new QListWidget(this);
+        break;
       case ControlKind::kListView: {
-        auto* list = new QTreeWidget(this);
+        // The rows come from the dialog's model, which reads only those it shows.
+        auto* list = new QTreeView(this);
         list->setRootIsDecorated(false);
         list->setItemsExpandable(false);
         list->setUniformRowHeights(true);
@@ -78,10 +85,18 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
         w = list;
         break;
       }
-      case ControlKind::kGroupBox: w = new QGroupBox(text, this); break;
-      case ControlKind::kRadioButton: w = new QRadioButton(text, this); break;
-      case ControlKind::kCheckBox: w = new QCheckBox(text, this); break;
-      case ControlKind::kProgressBar: w = new QProgressBar(this); break;
+      case ControlKind::kGroupBox:
+        w = new QGroupBox(text, this);
+        break;
+      case ControlKind::kRadioButton:
+        w = new QRadioButton(text, this);
+        break;
+      case ControlKind::kCheckBox:
+        w = new QCheckBox(text, this);
+        break;
+      case ControlKind::kProgressBar:
+        w = new QProgressBar(this);
+        break;
     }
     w->setObjectName(QString::number(c.id));
     w->setProperty("controlId", c.id);
@@ -91,7 +106,9 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
 }
 
 // A dialog destroyed while shown leaves the list of open dialogs too.
-CeDialog::~CeDialog() { std::erase(OpenDialogs(), this); }
+CeDialog::~CeDialog() {
+  std::erase(OpenDialogs(), this);
+}
 
 QWidget* CeDialog::control(int id) const {
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -138,7 +155,9 @@ CeDialog* CeDialog::OpenDialog(int resource) {
   return nullptr;
 }
 
-void CeDialog::onCommand(int id) { emit commandSent(id); }
+void CeDialog::onCommand(int id) {
+  emit commandSent(id);
+}
 
 void CeDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);

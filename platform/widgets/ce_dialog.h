@@ -18,7 +18,7 @@ enum class ControlKind {
   kStaticImage,
   kReadOnlyEdit,
   kListBox,
-  kListView,  // a list of rows in columns with a header (report view)
+  kListView,  // a list of rows in columns with a header (report view), over the dialog's model
   kGroupBox,
   kRadioButton,
   kCheckBox,
@@ -46,8 +46,12 @@ struct DialogTemplate {
 // kBaseY.
 inline constexpr int kDialogBaseX = 7;
 inline constexpr int kDialogBaseY = 14;
-constexpr int DialogUnitsToPixelsX(int units) { return units * kDialogBaseX / 4; }
-constexpr int DialogUnitsToPixelsY(int units) { return units * kDialogBaseY / 8; }
+constexpr int DialogUnitsToPixelsX(int units) {
+  return units * kDialogBaseX / 4;
+}
+constexpr int DialogUnitsToPixelsY(int units) {
+  return units * kDialogBaseY / 8;
+}
 
 class CeDialog : public QDialog {
   Q_OBJECT

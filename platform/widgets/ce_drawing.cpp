@@ -1,15 +1,32 @@
 #include "platform/widgets/ce_drawing.h"
 
+#include <QFontMetrics>
+
 namespace kelvor::platform {
 
-void DrawCaptionBar(QPainter& p, const QRect& bar, const QString& caption) {
-  p.fillRect(bar, QColor(0, 0, 128));
+namespace {
+
+constexpr int kCaptionInset = 3;
+
+QFont CaptionFont() {
   QFont f("Tahoma");
   f.setPixelSize(13);
   f.setBold(true);
-  p.setFont(f);
+  return f;
+}
+
+}  // namespace
+
+void DrawCaptionBar(QPainter& p, const QRect& bar, const QString& caption) {
+  p.fillRect(bar, QColor(0, 0, 128));
+  p.setFont(CaptionFont());
   p.setPen(Qt::white);
-  p.drawText(bar.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, caption);
+  p.drawText(bar.adjusted(kCaptionInset, 0, -kCaptionInset, 0), Qt::AlignVCenter | Qt::AlignLeft,
+             caption);
+}
+
+int CaptionBarWidth(const QString& caption) {
+  return QFontMetrics(CaptionFont()).horizontalAdvance(caption) + 2 * kCaptionInset + 2;
 }
 
 void DrawRaisedEdge(QPainter& p, const QRect& r) {

@@ -30,6 +30,17 @@ constexpr unsigned kTextUnload = 445;
 
 constexpr int kFanHeatersOfCount[] = {1, 2, 3, 4, 6};
 
+// The panel's texts that the page's own headings and buttons show (data-text in the page).
+constexpr unsigned kPageTexts[] = {
+    427,  // SHUTDOWN HISTORY
+    429,  // SORT BY WARNING
+    430,  // SORT BY DATE/TIME
+    431,  // SORT BY NODE ID
+    102,  // DATE
+    106,  // TIME
+    460,  // HR
+};
+
 std::string Colour(const screens::Rgb& c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
@@ -68,6 +79,10 @@ std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text
   out.Number("secondsSinceFrame", s.secondsSinceFrame);
   out.Text("language", s.languageCode);
   out.Bool("si", s.siUnits());
+  JsonObject pageTexts;
+  for (const unsigned number : kPageTexts)
+    pageTexts.Text(std::to_string(number), Label(text, number));
+  out.Raw("texts", pageTexts.str());
 
   link::SharedBytes image;
   for (size_t i = 0; i < s.image.size(); ++i) image.Set(i, s.image[i]);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/program_options.h"
 #include "platform/ce_path.h"
+#include "platform/program_copy.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_platform.h"
 #include "platform/widgets/termination_signals.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: Dryer
+constexpr const char* kUsage = R"(Usage: Dryer [--help | --version]
 
 The start menu of the panel. KELVOR_ROOT is the storage root (default
 $XDG_DATA_HOME/kelvor, ~/.local/share/kelvor); KELVOR_SHELL the program that opens folders
@@ -26,11 +28,14 @@ file KELVOR_DRYER_SETTINGS names) points to.
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
+  if (const auto code = kelvor::HandleStandardOptions(argc, argv, "Dryer", kUsage)) return *code;
+  // The start menu of a later USB update runs in place of the package's.
+  if (std::string ignored;
+      const auto root = kelvor::platform::StorageRootFromEnvironment(&ignored)) {
+    kelvor::platform::RunStorageCopyInstead(kelvor::platform::CeFileSystem(*root), "Dryer.exe",
+                                            argv);
   }
-  kelvor::platform::ChooseQtPlatform("Dryer");
+  if (!kelvor::platform::ChooseQtPlatform("Dryer")) return 1;
   QApplication app(argc, argv);
   // The kiosk service stops the panel with SIGTERM: the start menu ends as closing it does.
   kelvor::platform::QuitOnTerminationSignals(app);

@@ -5,11 +5,13 @@
 #include <QPainter>
 
 #include "platform/process_start.h"
+#include "platform/program_copy.h"
 #include "platform/usb_drive.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
 #include "startmenu/app/about_dialog.h"
 #include "startmenu/app/dialog_templates.h"
+#include "startmenu/app/dryer_settings.h"
 #include "startmenu/app/search_dialog.h"
 #include "startmenu/app/start_menu_bitmaps.h"
 #include "startmenu/package/package_names.h"
@@ -46,12 +48,17 @@ StartMenuWindow::StartMenuWindow(DryerSetup setup) : QWidget(nullptr), setup_(st
   setFixedSize(640, 480);
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (!setup_.startProgram) {
-    setup_.startProgram = [](const std::filesystem::path& p) { return platform::StartProgram(p, nullptr); };
+    setup_.startProgram = [](const std::filesystem::path& p) {
+      return platform::StartProgram(p, nullptr);
+    };
   }
   if (!setup_.startShell) {
-    setup_.startShell = [](const std::filesystem::path& p) { return platform::StartShell(p, nullptr); };
+    setup_.startShell = [](const std::filesystem::path& p) {
+      return platform::StartShell(p, nullptr);
+    };
   }
   if (!setup_.quit) setup_.quit = [] { QApplication::quit(); };
+  if (setup_.installedPrograms.empty()) setup_.installedPrograms = platform::ThisProgramsFolder();
   for (const MenuButton& b : kButtons) {
     auto* button = new platform::BitmapButton(this, b.command, b.text,
                                               QRect(kButtonX, b.y, kButtonWidth, kButtonHeight));
@@ -110,40 +117,61 @@ void StartMenuWindow::paintEvent(QPaintEvent*) {
 
 void StartMenuWindow::OnCommand(int id) {
   switch (id) {
-    case kCommandStartDryer: StartDryer(); break;
-    case kCommandInstallSoftware: InstallSoftware(); break;
-    case kCommandGetSoftware: GetSoftware(); break;
-    case kCommandWindows: ExitToWindows(); break;
-    default: break;
+    case kCommandStartDryer:
+      StartDryer();
+      break;
+    case kCommandInstallSoftware:
+      InstallSoftware();
+      break;
+    case kCommandGetSoftware:
+      GetSoftware();
+      break;
+    case kCommandWindows:
+      ExitToWindows();
+      break;
+    default:
+      break;
   }
 }
 
-std::string StartMenuWindow::LayoutName() const { return setup_.fs->HardDiskExists() ? "ICOP" : "AB"; }
+std::string StartMenuWindow::LayoutName() const {
+  return setup_.fs->HardDiskExists() ? "ICOP" : "AB";
+}
 
-void StartMenuWindow::StartAndQuit(const char* program, const char* what) {
-  const auto path = setup_.fs->Resolve(InStorageRoot(*setup_.fs, program));
+void StartMenuWindow::StartAndQuit(const char* program, const char* installedName,
+                                   const char* what) {
+  const auto path =
+      platform::ProgramCopyToStart(*setup_.fs, program, setup_.installedPrograms / installedName);
   if (!path || !setup_.startProgram(*path)) {
-    ShowMessageBox(this,
-                   QString("Make sure %1 file is properly installed in directory \"Hard Disk\".").arg(program),
-                   QString(" Could not execute %1 Program (%2)!       ")
-                       .arg(what, QString::fromStdString(LayoutName())),
-                   BoxButtons::kOk, BoxIcon::kError);
+    ShowMessageBox(
+        this,
+        QString("Make sure %1 file is properly installed in directory \"Hard Disk\".").arg(program),
+        QString(" Could not execute %1 Program (%2)!       ")
+            .arg(what, QString::fromStdString(LayoutName())),
+        BoxButtons::kOk, BoxIcon::kError);
   }
   hide();
   setup_.quit();
 }
 
-void StartMenuWindow::StartDryer() { StartAndQuit("Sequor.exe", "Sequor"); }
-void StartMenuWindow::InstallSoftware() { StartAndQuit("BootLoader.exe", "BootLoader"); }
+void StartMenuWindow::StartDryer() {
+  StartAndQuit("Sequor.exe", "Sequor", "Sequor");
+}
+void StartMenuWindow::InstallSoftware() {
+  StartAndQuit("BootLoader.exe", "BootLoader", "BootLoader");
+}
 
 void StartMenuWindow::ExitToWindows() {
-  const BoxAnswer answer = ShowMessageBox(
-      this,
-      "Exit to windows? (Dryer Program will not Start.)\n \t\t\t\t\t\t\t\t\t\t  To start dryer later, either: "
-      "\n\t\t\t\t\t\t\t\t\t\t      1. Cycle power, or,\n \t\t\t\t\t\t\t\t\t\t\t  2. Use Dryer Icon on desktop.",
-      " EXITING TO WINDOWS", BoxButtons::kYesNo, BoxIcon::kExclamation);
+  const BoxAnswer answer =
+      ShowMessageBox(this,
+                     "Exit to windows? (Dryer Program will not Start.)\n \t\t\t\t\t\t\t\t\t\t  To "
+                     "start dryer later, either: "
+                     "\n\t\t\t\t\t\t\t\t\t\t      1. Cycle power, or,\n \t\t\t\t\t\t\t\t\t\t\t  2. "
+                     "Use Dryer Icon on desktop.",
+                     " EXITING TO WINDOWS", BoxButtons::kYesNo, BoxIcon::kExclamation);
   if (answer != BoxAnswer::kYes) return;
-  if (const auto folder = setup_.fs->Resolve(setup_.fs->HardDiskExists() ? "\\hard disk\\" : "\\")) {
+  if (const auto folder =
+          setup_.fs->Resolve(setup_.fs->HardDiskExists() ? "\\hard disk\\" : "\\")) {
     setup_.startShell(*folder);
   }
   hide();
@@ -158,17 +186,26 @@ std::vector<std::string> StartMenuWindow::FindUsbPackages(std::string* driveFold
 }
 
 void StartMenuWindow::GetSoftware() {
+  // Without a key no package can be trusted: the operator hears it now, not after a search and
+  // a copy.
+  if (const PackageKey key = ReadPackageKey(setup_.settingsFile); !key.key) {
+    ShowMessageBox(this, QString::fromStdString(key.problem), " NO PACKAGE KEY", BoxButtons::kOk,
+                   BoxIcon::kError);
+    return;
+  }
   std::string drive;
   const std::vector<std::string> packages = FindUsbPackages(&drive);
   if (!packages.empty()) {
     update_->InstallFromUsb(drive, packages);
     return;
   }
-  if (ShowMessageBox(this,
-                     "USB flash drive was not found.  Be sure the \n \t\t\t\t\t\t\t\t\t\tUSB flash drive is "
-                     "inserted in the slot behind display. \n\n \t\t\t\t\t\t\t\t\t\tDo you wish to search for "
-                     "the USB drive?",
-                     " NO USB FLASH DRIVE FOUND", BoxButtons::kYesNo, BoxIcon::kInformation) == BoxAnswer::kYes) {
+  if (ShowMessageBox(
+          this,
+          "USB flash drive was not found.  Be sure the \n \t\t\t\t\t\t\t\t\t\tUSB flash drive is "
+          "inserted in the slot behind display. \n\n \t\t\t\t\t\t\t\t\t\tDo you wish to search for "
+          "the USB drive?",
+          " NO USB FLASH DRIVE FOUND", BoxButtons::kYesNo,
+          BoxIcon::kInformation) == BoxAnswer::kYes) {
     StartSearch();
   }
 }
@@ -201,7 +238,8 @@ void StartMenuWindow::Tick() {
     QTimer::singleShot(0, this, [this] {
       const BoxAnswer answer = ShowMessageBox(
           this,
-          "A USB flash drive cannot be found.\n Some large flash drives can take in excess of 90 seconds to "
+          "A USB flash drive cannot be found.\n Some large flash drives can take in excess of 90 "
+          "seconds to "
           "detect. \n\n Press RETRY if you suspect this is the problem.",
           " COULD NOT DETECT A USB FLASH DRIVE", BoxButtons::kRetryCancel, BoxIcon::kExclamation);
       if (answer == BoxAnswer::kRetry && search_) {
@@ -219,8 +257,10 @@ void StartMenuWindow::Tick() {
   if (FindUsbPackages(nullptr).empty()) return;
   StopSearch();
   QTimer::singleShot(0, this, [this] {
-    if (ShowMessageBox(this, "A USB flash drive was found. \n Do you wish to search for dryer program files now?",
-                       " USB FLASH CARD FOUND", BoxButtons::kYesNo, BoxIcon::kQuestion) == BoxAnswer::kYes) {
+    if (ShowMessageBox(
+            this,
+            "A USB flash drive was found. \n Do you wish to search for dryer program files now?",
+            " USB FLASH CARD FOUND", BoxButtons::kYesNo, BoxIcon::kQuestion) == BoxAnswer::kYes) {
       GetSoftware();
     }
   });

@@ -33,6 +33,9 @@ struct DryerSetup {
   // watches.
   std::function<bool(const std::filesystem::path&)> startProgram;
   std::function<bool(const std::filesystem::path&)> startShell;
+  // Where the package installed the programs (see platform/program_copy.h); this program's own
+  // folder unless a test sets it.
+  std::filesystem::path installedPrograms;
   std::function<void()> quit;  // Dryer ends
   std::function<std::optional<uint64_t>(const std::filesystem::path&)> freeBytes;
   std::function<void(const std::string&)> beforeCopy;
@@ -71,7 +74,7 @@ class StartMenuWindow : public QWidget {
   void OnCommand(int id);
   void StartSearch();
   void StopSearch();
-  void StartAndQuit(const char* program, const char* what);
+  void StartAndQuit(const char* program, const char* installedName, const char* what);
   std::string LayoutName() const;
 
   DryerSetup setup_;

@@ -20,7 +20,9 @@ using boot::BootLoaderWindow;
 using platform::CeDialog;
 
 // The application lives in main, so that it ends before Qt's own statics.
-void App() { ASSERT_NE(QApplication::instance(), nullptr); }
+void App() {
+  ASSERT_NE(QApplication::instance(), nullptr);
+}
 
 QStringList Lines(int dialog, int list) {
   QStringList lines;
@@ -29,6 +31,10 @@ QStringList Lines(int dialog, int list) {
   auto* l = qobject_cast<QListWidget*>(d->control(list));
   for (int i = 0; l && i < l->count(); ++i) lines << l->item(i)->text();
   return lines;
+}
+
+bool UploadLogHas(const char* line) {
+  return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line);
 }
 
 // Calls back when a widget is hidden (a dialog closing), while its controls are still there.
@@ -49,8 +55,8 @@ class OnHide : public QObject {
 // BootLoader's windows on a simulated network, with every program start and the end recorded.
 class Session {
  public:
-  explicit Session(const std::string& commandLine, std::vector<sim::SimNodeConfig> nodes = {Node("1")},
-                   bool withPort = true)
+  explicit Session(const std::string& commandLine,
+                   std::vector<sim::SimNodeConfig> nodes = {Node("1")}, bool withPort = true)
       : bench(std::move(nodes)) {
     App();
     boot::BootLoaderSetup setup;
@@ -87,6 +93,14 @@ class Session {
     }
     QApplication::processEvents();
   }
+  // A scan, then the package the selection offers first.
+  void ScanAndChooseThePackage() {
+    window->button(BootLoaderWindow::kScanButton)->click();
+    Ticks(5);
+    Command(boot::kScanDialog, boot::kScanExitButton);
+    window->button(BootLoaderWindow::kSelectButton)->click();
+    Command(boot::kSelectDialog, boot::kAcceptButton);
+  }
   void Command(int dialog, int id) {
     CeDialog* d = CeDialog::OpenDialog(dialog);
     ASSERT_NE(d, nullptr) << "dialog " << dialog << " is not open";
@@ -106,7 +120,9 @@ TEST(BootLoaderWindow, AFaultWordOpensTheScanAtStartOnlyWhenExact) {
   struct Case {
     const char* commandLine;
     bool scanOpens;
-  } cases[] = {{"INVALID_FH_ADDRESS", true}, {"invalid_fh_address", false}, {"", false},
+  } cases[] = {{"INVALID_FH_ADDRESS", true},
+               {"invalid_fh_address", false},
+               {"", false},
                {"INVALID_FH_ADDRESS now", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commandLine);
@@ -118,11 +134,12 @@ TEST(BootLoaderWindow, AFaultWordOpensTheScanAtStartOnlyWhenExact) {
     s.Ticks(5);
     const QStringList lines = Lines(boot::kScanDialog, boot::kScanList);
     ASSERT_GE(lines.size(), 12);
-    EXPECT_EQ(lines.mid(0, 7), (QStringList{"A Fan/Heater address is set incorrectly.", " ",
-                                            "    Searching for it now...", " ",
-                                            "Scan of Network in Progress...", "  ",
-                                            "Scan Complete... Results Listed Below."}));
-    EXPECT_EQ(lines[13], "2.01 .... 2.15 ........ 01 ....... FAN/HEATER (GEN1) ......... ** INVALID ADDRESS");
+    EXPECT_EQ(lines.mid(0, 7),
+              (QStringList{"A Fan/Heater address is set incorrectly.", " ",
+                           "    Searching for it now...", " ", "Scan of Network in Progress...",
+                           "  ", "Scan Complete... Results Listed Below."}));
+    EXPECT_EQ(lines[13],
+              "2.01 .... 2.15 ........ 01 ....... FAN/HEATER (GEN1) ......... ** INVALID ADDRESS");
     EXPECT_TRUE(s.window->button(BootLoaderWindow::kSelectButton)->isEnabled());
     s.Command(boot::kScanDialog, boot::kScanExitButton);
     EXPECT_EQ(CeDialog::OpenDialog(boot::kScanDialog), nullptr);
@@ -166,8 +183,8 @@ TEST(BootLoaderWindow, ExitToDryerStartsSequorOnlyWithALanguageFolder) {
       {"no language folder", nullptr, true, "KelvorDryer.exe", " MUST INSTALL LANGUAGE FIRST..."},
       {"languages at the root", "Languages/EN", true, "Sequor.exe", nullptr},
       {"ICOP layout", "Hard Disk/languages", true, "Sequor.exe", nullptr},
-      {"Languages at the root of an ICOP panel do not count", "Hard Disk/x", true, "KelvorDryer.exe",
-       " MUST INSTALL LANGUAGE FIRST..."},
+      {"Languages at the root of an ICOP panel do not count", "Hard Disk/x", true,
+       "KelvorDryer.exe", " MUST INSTALL LANGUAGE FIRST..."},
       {"Sequor cannot start", "Languages", false, "Sequor.exe",
        " Could not execute Dryer Program (AB)!       "},
   };
@@ -175,9 +192,11 @@ TEST(BootLoaderWindow, ExitToDryerStartsSequorOnlyWithALanguageFolder) {
     SCOPED_TRACE(c.what);
     Session s("");
     if (c.folder) s.bench.root.MakeFolder(c.folder);
-    if (std::string(c.what).find("do not count") != std::string::npos) s.bench.root.MakeFolder("Languages");
+    if (std::string(c.what).find("do not count") != std::string::npos)
+      s.bench.root.MakeFolder("Languages");
     for (const char* p : {"Sequor.exe", "KelvorDryer.exe"}) {
-      s.bench.root.Write(s.bench.root.fs().HardDiskExists() ? std::string("Hard Disk/") + p : p, "x");
+      s.bench.root.Write(s.bench.root.fs().HardDiskExists() ? std::string("Hard Disk/") + p : p,
+                         "x");
     }
     s.startSucceeds = c.startSucceeds;
     s.window->Start();
@@ -228,7 +247,8 @@ TEST(BootLoaderWindow, UploadThroughTheWindows) {
   QStringList packages = Lines(boot::kSelectDialog, boot::kSelectList);
   packages.sort();
   EXPECT_EQ(packages, (QStringList{"CAN_DRYER_P001", "CAN_DRYER_P007"}));
-  auto* list = qobject_cast<QListWidget*>(CeDialog::OpenDialog(boot::kSelectDialog)->control(boot::kSelectList));
+  auto* list = qobject_cast<QListWidget*>(
+      CeDialog::OpenDialog(boot::kSelectDialog)->control(boot::kSelectList));
   const int wanted = list->item(0)->text() == "CAN_DRYER_P007" ? 0 : 1;
   s.Command(boot::kSelectDialog, wanted == 0 ? boot::kMoveUpButton : boot::kMoveDownButton);
   EXPECT_EQ(list->currentRow(), wanted);
@@ -285,11 +305,7 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   s.bench.AddFirmware("FH.HEX", FirmwareImage(2000, 112));
   s.bench.AddPrograms();
   s.window->Start();
-  s.window->button(BootLoaderWindow::kScanButton)->click();
-  s.Ticks(5);
-  s.Command(boot::kScanDialog, boot::kScanExitButton);
-  s.window->button(BootLoaderWindow::kSelectButton)->click();
-  s.Command(boot::kSelectDialog, boot::kAcceptButton);
+  s.ScanAndChooseThePackage();
   s.window->button(BootLoaderWindow::kUploadButton)->click();
   ASSERT_NE(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
   EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), 0);
@@ -298,11 +314,9 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   EXPECT_TRUE(QRegularExpression("^Time left: [0-9]+:[0-5][0-9]$").match(atStart).hasMatch())
       << atStart.toStdString();
 
-  auto logHas = [&](const char* line) {
-    return Lines(boot::kUploadDialog, boot::kUploadLog).contains(line);
-  };
-  for (int i = 0; i < 200 && !logHas(" >> Flash Start Address Accepted. [01]"); ++i) s.Ticks(1);
-  ASSERT_TRUE(logHas(" >> Flash Start Address Accepted. [01]"));
+  for (int i = 0; i < 200 && !UploadLogHas(" >> Flash Start Address Accepted. [01]"); ++i)
+    s.Ticks(1);
+  ASSERT_TRUE(UploadLogHas(" >> Flash Start Address Accepted. [01]"));
   EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadBoardLabel), "Display I/O");
   EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 0);
   const size_t frames = s.bench.port.writes.size();
@@ -336,6 +350,58 @@ TEST(BootLoaderWindow, TheUploadWindowShowsProgressAndDrawsThroughThePauses) {
   for (int i = 0; i < 400 && CeDialog::OpenDialog(boot::kUploadDialog); ++i) s.Ticks(1);
   EXPECT_EQ(CeDialog::OpenDialog(boot::kUploadDialog), nullptr);
   EXPECT_EQ(s.window->programmer().result(2), boot::BoardResult::kProgrammed);
+}
+
+// A board that falls silent in the middle of its image: once the log says NOT COMPLETE the bars
+// show the image bytes the boards confirmed and the time left gives way to the failure.
+TEST(BootLoaderWindow, AfterAnUploadThatIsNotCompleteTheBarsShowWhatWasWritten) {
+  Session s("", {Node("1"), Node("2 silent-after=3")});
+  s.bench.AddFirmware("DI.HEX", FirmwareImage(6000, 111));  // 24 blocks
+  // 8 blocks: the board writes 3, and its answers stop with the third, so 2 are confirmed.
+  s.bench.AddFirmware("FH.HEX", FirmwareImage(2000, 112));
+  s.bench.AddPrograms();
+  s.window->Start();
+  s.ScanAndChooseThePackage();
+  s.window->button(BootLoaderWindow::kUploadButton)->click();
+  for (int i = 0; i < 5000 && !UploadLogHas("PROGRAM UPLOAD TO DRYER NOT COMPLETE."); ++i)
+    s.Ticks(1);
+  ASSERT_TRUE(UploadLogHas("PROGRAM UPLOAD TO DRYER NOT COMPLETE."));
+  s.Ticks(20);
+  ASSERT_NE(CeDialog::OpenDialog(boot::kUploadDialog), nullptr) << "the window stays for the log";
+  EXPECT_EQ(s.window->programmer().result(1), boot::BoardResult::kProgrammed);
+  EXPECT_NE(s.window->programmer().result(2), boot::BoardResult::kProgrammed);
+  EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadBoardLabel), "Fan/Heater #1");
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadBoardProgress), 2 * 256 * 100 / 2000);
+  EXPECT_EQ(Bar(boot::kUploadDialog, boot::kUploadNetworkProgress), (6000 + 2 * 256) * 100 / 8000);
+  EXPECT_EQ(Text(boot::kUploadDialog, boot::kUploadTimeLeft), "NOT COMPLETE");
+}
+
+// The chosen package's name begins at x 375, or past the label where the label reaches further.
+TEST(BootLoaderWindow, TheChosenPackageIsNotDrawnOverItsLabel) {
+  Session s("");
+  s.bench.AddFirmware("DI.HEX", FirmwareImage(100, 1), "CAN_DRYER_P007");
+  s.window->Start();
+  s.ScanAndChooseThePackage();
+  ASSERT_TRUE(s.window->programmer().programSelected());
+  const QImage shot = s.window->grab().toImage();
+  // The row of "PROGRAM TO UPLOAD --> CAN_DRYER_P007": five words apart, the last (the name,
+  // whose underscores join it) beginning at x 375 or later. A name drawn over the label joins
+  // words and leaves fewer gaps.
+  std::vector<bool> dark;
+  for (int x = 225; x < 630; ++x) {
+    bool any = false;
+    for (int y = 180; y <= 198 && !any; ++y) any = shot.pixelColor(x, y).lightness() < 100;
+    dark.push_back(any);
+  }
+  std::vector<int> wordStarts;
+  int lastDark = -100;
+  for (int i = 0; i < static_cast<int>(dark.size()); ++i) {
+    if (!dark[static_cast<size_t>(i)]) continue;
+    if (i - lastDark > 3) wordStarts.push_back(225 + i);
+    lastDark = i;
+  }
+  ASSERT_EQ(wordStarts.size(), 5u) << "the label and the name run together";
+  EXPECT_GE(wordStarts.back(), 375);
 }
 
 TEST(BootLoaderWindow, BandsAndTheirTexts) {

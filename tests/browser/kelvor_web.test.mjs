@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
+import net from 'node:net';
 import path from 'node:path';
 import { chromium, request as httpRequest } from 'playwright-core';
 
@@ -64,7 +65,13 @@ before(async () => {
   execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:P-256',
     '-nodes', '-days', '1', '-subj', '/CN=127.0.0.1', '-keyout', path.join(etc, 'key.pem'),
     '-out', path.join(etc, 'cert.pem')], { stdio: 'ignore' });
-  port = 20000 + (process.pid % 20000);
+  // A port the system has just handed out and taken back.
+  port = await new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port: free } = probe.address();
+      probe.close(() => resolve(free));
+    });
+  });
   fs.writeFileSync(path.join(etc, 'kelvor-web.conf'), [
     'address = 127.0.0.1', `port = ${port}`, 'tls = on',
     `certificate = ${etc}/cert.pem`, `key = ${etc}/key.pem`,

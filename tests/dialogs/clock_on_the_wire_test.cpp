@@ -32,17 +32,21 @@ TEST_F(ClockOnTheWireTest, TheNextClockRequestCarriesTheTimeSet) {
     d.sendCommand(kMinuteDown);  // 59
     d.sendCommand(kSetTimeAccept);
   }
-  ticks().Tick1s();
   const std::array<uint8_t, 5> expected{59, 11, 18, 11, 27};
   // The board's count of served requests is the one thing read across threads until the link
-  // goes quiet; the clock it kept is read after that.
-  uint64_t served = 0;
-  ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
-    ticks().Tick175();
-    ticks().Tick175();
-    served = board.board().requestsServed();
-    return served >= 6;
-  }));
+  // goes quiet; the clock it kept is read after that. The clock goes out with the 1 s tick once
+  // the link answers, so the tick comes after the first answers (a loaded machine may take a
+  // while to connect).
+  const auto serveRequests = [&](uint64_t count) {
+    return kelvor::testing::WaitUntil([&] {
+      ticks().Tick175();
+      ticks().Tick175();
+      return board.board().requestsServed() >= count;
+    });
+  };
+  ASSERT_TRUE(serveRequests(3));
+  ticks().Tick1s();
+  ASSERT_TRUE(serveRequests(board.board().requestsServed() + 4));
   panel.reset();  // no more requests: the board is idle from here
   EXPECT_EQ(board.board().model().panelClock(), expected);
   EXPECT_EQ(clock.Now(), (platform::LocalTime{2027, 11, 18, 11, 59, 0}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -61,6 +62,7 @@ class DryingDialogsTest : public kelvor::testing::PanelFixture {
   static QString TextOf(platform::CeDialog& d, int id) {
     if (auto* e = qobject_cast<QLineEdit*>(d.control(id))) return e->text();
     if (auto* b = qobject_cast<QAbstractButton*>(d.control(id))) return b->text();
+    if (auto* l = qobject_cast<QLabel*>(d.control(id))) return l->text();
     return "<no box>";
   }
   bool Pending(ChangeRequest id) const { return link::IsChangeRequestPending(panel->shared, id); }
@@ -124,6 +126,21 @@ TEST_F(DryingDialogsTest, HelpButtonsShowTheirHelpTextsUnderTheirCaptions) {
     EXPECT_TRUE(d->isVisible()) << c.file;
     EXPECT_EQ(PendingCount(), 0) << c.file;
   }
+}
+
+// A help file written with hard line breaks reaches the box as paragraphs, which the box wraps
+// at its own width.
+TEST_F(DryingDialogsTest, HelpFileLinesAreJoinedIntoParagraphs) {
+  root.Write("Languages/EN/DryingModeSelectionHelp.txt",
+             kelvor::testing::Utf16File({u"DRYING MODES", u"", u"Continuous flow dries while",
+                                         u"the grain moves.", u"1. Press a mode button (the",
+                                         u"   chosen one is marked).", u"2. Press ACCEPT."}));
+  auto d = Open(kDryingModeDialog);
+  d->sendCommand(kDryingModeHelp);
+  ASSERT_FALSE(boxes.shown().empty());
+  EXPECT_EQ(boxes.shown().back().text.toStdU16String(),
+            u"DRYING MODES\n\nContinuous flow dries while the grain moves.\n"
+            u"1. Press a mode button (the chosen one is marked).\n2. Press ACCEPT.\n");
 }
 
 // ---- Continuous flow setup -------------------------------------------------------------------
@@ -433,6 +450,21 @@ TEST_F(DryingDialogsTest, DryerWithInnerAboveOuterOnlyGetsPressesThatMendIt) {
   EXPECT_EQ(boxes.shown().size(), 1u);
   d->sendCommand(kBracketMoistureDecrease);
   EXPECT_EQ(TextOf(*d, kBracketMoistureBoxes[1]), "+0.4 %");
+}
+
+// The left column, and the label over the buttons that step it, say what the scheme brackets.
+TEST_F(DryingDialogsTest, BracketColumnIsNamedByItsScheme) {
+  constexpr int kLabelOverTheColumnButtons = 1450;
+  const struct {
+    uint8_t moistureControl;
+    const char* name;
+  } cases[] = {{0x84, "MOISTURE"}, {0x85, "TEMPERATURE"}};
+  for (const auto& c : cases) {
+    SetImage(status::kMoistureControl, c.moistureControl);
+    auto d = Open(kBracketSetupDialog);
+    EXPECT_EQ(TextOf(*d, kBracketMoistureCaption), c.name);
+    EXPECT_EQ(TextOf(*d, kLabelOverTheColumnButtons), c.name);
+  }
 }
 
 TEST_F(DryingDialogsTest, DefaultsInTemperatureSchemeAndTheSpeedsAroundTheMedium) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "support/temp_root.h"
 
 namespace kelvor::platform {
@@ -22,6 +26,48 @@ TEST(OffsetClock, SetTimeRunsOnFromTheBaseAndSurvivesARestart) {
   }
   OffsetClock restarted(machine, settings);
   EXPECT_EQ(restarted.Now(), (LocalTime{2024, 3, 1, 0, 0, 5}));
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The offset is a number of seconds a technician can read and edit in the settings file.
+TEST(OffsetClock, OffsetIsStoredAsPlainSeconds) {
+  kelvor::testing::TempRoot root;
+  const auto settings = root.path() / "KelvorDryer.ini";
+  FakeClock machine({2026, 12, 18, 10, 0, 0});
+  OffsetClock clock(machine, settings);
+  ASSERT_TRUE(clock.SetLocalTime({2026, 12, 18, 9, 0, 0}));
+  EXPECT_NE(ReadText(settings).find("CLOCK_OFFSET_SECONDS=-3600\n"), std::string::npos)
+      << ReadText(settings);
+  {
+    std::ofstream edit(settings);
+    edit << "[General]\nCLOCK_OFFSET_SECONDS=90\n";
+  }
+  OffsetClock edited(machine, settings);
+  EXPECT_EQ(edited.Now(), (LocalTime{2026, 12, 18, 10, 1, 30})) << "a value edited by hand";
+}
+
+// A settings file of an earlier panel holds the offset as eight bytes: it is taken, and written
+// anew as a number.
+TEST(OffsetClock, EightByteOffsetOfAnEarlierPanelIsReadOnceAndRewritten) {
+  kelvor::testing::TempRoot root;
+  const auto settings = root.path() / "KelvorDryer.ini";
+  {
+    std::ofstream old(settings);
+    // -7200 seconds, little-endian.
+    old << "[General]\nCLOCK_OFFSET_SECONDS=@ByteArray(\\xe0\\xe3\\xff\\xff\\xff\\xff\\xff\\xff)\n";
+  }
+  FakeClock machine({2026, 12, 18, 10, 0, 0});
+  OffsetClock clock(machine, settings);
+  EXPECT_EQ(clock.Now(), (LocalTime{2026, 12, 18, 8, 0, 0}));
+  const std::string text = ReadText(settings);
+  EXPECT_NE(text.find("CLOCK_OFFSET_SECONDS=-7200\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("@ByteArray"), std::string::npos) << text;
 }
 
 TEST(OffsetClock, AnImpossibleTimeIsRefusedAndLeavesTheClock) {

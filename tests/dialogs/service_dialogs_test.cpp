@@ -141,7 +141,13 @@ TEST_F(ServiceDialogsTest, SetTimeShowsTheClockOnTheDialAndNamesMonthAndDay) {
   d->sendCommand(kPmButton);
   d->sendCommand(kDayUp);
   EXPECT_EQ(TextOf(*d, kAmPmBox), "PM");
-  EXPECT_EQ(TextOf(*d, kWeekdayBox), "SATURDAY") << "the day of the week follows the date";
+  EXPECT_EQ(TextOf(*d, kDayBox), " 19");
+  EXPECT_EQ(TextOf(*d, kWeekdayBox), "FRIDAY") << "the date moves alone";
+  d->sendCommand(kWeekdayUp);
+  EXPECT_EQ(TextOf(*d, kWeekdayBox), "SATURDAY");
+  EXPECT_EQ(TextOf(*d, kDayBox), " 19") << "DAY moves the day of the week, not the date";
+  d->sendCommand(kWeekdayUp);
+  EXPECT_EQ(TextOf(*d, kWeekdayBox), "SUNDAY");
 }
 
 TEST_F(ServiceDialogsTest, AcceptSetsTheClockWithRunningSecondsAndTheNextTickSendsIt) {

@@ -55,17 +55,45 @@ TEST(SetTimeValues, StepsWrapAtBothEnds) {
       {"day 31 up", TimeField::kDay, 1, {2026, 1, 31, 9, 0, 0}, {2026, 1, 1, 9, 0, 0}},
       {"day 1 down in april", TimeField::kDay, -1, {2026, 4, 1, 9, 0, 0}, {2026, 4, 30, 9, 0, 0}},
       {"day 30 up in april", TimeField::kDay, 1, {2026, 4, 30, 9, 0, 0}, {2026, 4, 1, 9, 0, 0}},
-      {"weekday up at month end",
+      {"weekday up leaves the date",
        TimeField::kWeekday,
        1,
-       {2026, 12, 31, 9, 0, 0},
-       {2027, 1, 1, 9, 0, 0}},
-      {"weekday down", TimeField::kWeekday, -1, {2024, 3, 1, 9, 0, 0}, {2024, 2, 29, 9, 0, 0}},
+       {2027, 2, 3, 9, 0, 0},
+       {2027, 2, 3, 9, 0, 0}},
+      {"weekday down leaves the date",
+       TimeField::kWeekday,
+       -1,
+       {2024, 3, 1, 9, 0, 0},
+       {2024, 3, 1, 9, 0, 0}},
   };
   for (const Case& c : cases) {
     auto v = TimeDialogValues::FromLocalTime(c.start);
     v.Step(c.field, c.direction);
     EXPECT_EQ(v.ToLocalTime({}), c.expected) << c.name;
+  }
+}
+
+// The day of the week starts at the date's and steps on its own, 0 (Sunday) to 6 (Saturday).
+TEST(SetTimeValues, WeekdayStepsOnItsOwn) {
+  struct Case {
+    const char* name;
+    LocalTime start;
+    TimeField field;
+    int direction;
+    int weekday;
+  };
+  const Case cases[] = {
+      {"Wednesday 3 Feb 2027, DAY up", {2027, 2, 3}, TimeField::kWeekday, 1, 4},
+      {"Wednesday, DAY down", {2027, 2, 3}, TimeField::kWeekday, -1, 2},
+      {"Saturday 6 Feb 2027, DAY up", {2027, 2, 6}, TimeField::kWeekday, 1, 0},
+      {"Sunday 7 Feb 2027, DAY down", {2027, 2, 7}, TimeField::kWeekday, -1, 6},
+      {"Wednesday, DATE up", {2027, 2, 3}, TimeField::kDay, 1, 3},
+      {"Wednesday, MONTH up", {2027, 2, 3}, TimeField::kMonth, 1, 3},
+  };
+  for (const Case& c : cases) {
+    auto v = TimeDialogValues::FromLocalTime(c.start);
+    v.Step(c.field, c.direction);
+    EXPECT_EQ(v.weekday, c.weekday) << c.name;
   }
 }
 

@@ -167,22 +167,28 @@ std::string ForeignDatabaseBytes() {
   return other.Read("other.db");
 }
 
+// The start reads the header and the schema only; what lies deeper is found by the check of
+// the whole file once the panel is up. Either way the file is kept aside and a new history made.
 TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
   const std::string history500 = HistoryBytes(clock);
   struct Case {
     const char* what;
     std::string bytes;
+    bool foundAtStart;
   };
   const Case cases[] = {
-      {"not a database", std::string(3000, '\x5A')},
-      {"a history cut short", history500.substr(0, history500.size() / 2)},
+      {"not a database", std::string(3000, '\x5A'), true},
+      {"a history cut short", history500.substr(0, history500.size() / 2), true},
       {"a history with a page overwritten",
-       history500.substr(0, 8192) + std::string(4096, '\xFF') + history500.substr(12288)},
-      {"a database of another program", ForeignDatabaseBytes()},
+       history500.substr(0, 8192) + std::string(4096, '\xFF') + history500.substr(12288), false},
+      {"a database of another program", ForeignDatabaseBytes(), true},
       {"a history in a file format this SQLite does not know",
-       history500.substr(0, 44) + std::string("\0\0\0\x2C", 4) + history500.substr(48)},
-      {"a history whose index no longer matches its records", HistoryWithAMismatchedIndex(clock)},
+       history500.substr(0, 44) + std::string("\0\0\0\x2C", 4) + history500.substr(48), true},
+      {"a history whose index no longer matches its records", HistoryWithAMismatchedIndex(clock),
+       true},
   };
+  const std::vector<std::string> keptAside = {"ShutdownHistoryDB",
+                                              "ShutdownHistoryDB.damaged-2015-10-03_07-05-00"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& name : FilesStartingWith("Hard Disk", "ShutdownHistoryDB")) {
@@ -190,14 +196,28 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsKeptAsideAndANewHistoryStarted) {
     }
     root.Write("Hard Disk/ShutdownHistoryDB", c.bytes);
     ASSERT_TRUE(history.InitShutdownHistory().ok());
+    EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB").size(), c.foundAtStart ? 2u : 1u)
+        << "found at the start";
+    ASSERT_TRUE(history.CheckShutdownHistoryWhole().ok());
+    EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"), keptAside);
     ASSERT_TRUE(history.RecordShutdown(Record(u"0E05 A", u"MAIN I/O", kMorning)).ok());
     EXPECT_EQ(Count(history), 1u);
-    EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"),
-              (std::vector<std::string>{"ShutdownHistoryDB",
-                                        "ShutdownHistoryDB.damaged-2015-10-03_07-05-00"}));
+    EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"), keptAside);
     EXPECT_EQ(root.Read("Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00"), c.bytes)
         << "kept as it was";
   }
+}
+
+TEST_F(HistoryTest, TheCheckOfTheWholeFileKeepsAWholeHistory) {
+  ASSERT_TRUE(history
+                  .RecordShutdowns(
+                      std::vector<ShutdownRecord>(300, Record(u"0E05 A", u"MAIN I/O", kMorning)))
+                  .ok());
+  ASSERT_TRUE(history.InitShutdownHistory().ok());
+  ASSERT_TRUE(history.CheckShutdownHistoryWhole().ok());
+  EXPECT_EQ(Count(history), 300u);
+  EXPECT_EQ(FilesStartingWith("Hard Disk", "ShutdownHistoryDB"),
+            std::vector<std::string>{"ShutdownHistoryDB"});
 }
 
 TEST_F(HistoryTest, ADamagedFileFoundByARecordIsMovedAsideEvenWithoutARestart) {

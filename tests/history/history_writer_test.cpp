@@ -7,6 +7,7 @@
 
 #include "common/crc16.h"
 #include "history_fixture.h"
+#include "panel/history/sqlite_database.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
@@ -96,6 +97,46 @@ TEST(ShutdownText, TheFourHexDigitsAreAlwaysInFront) {
     EXPECT_EQ(ShutdownText(c.node, c.warning, c.warningText), c.stored)
         << c.node << " " << c.warning;
   }
+}
+
+// Damage deep in the file, where the start's check of header and schema does not read: the
+// check of the whole file, asked for once the panel is up, keeps it aside before the writer
+// stores into it.
+TEST_F(WriterTest, TheWholeFileCheckedAfterTheStartKeepsADamagedHistoryAside) {
+  ASSERT_TRUE(history
+                  .RecordShutdowns(
+                      std::vector<ShutdownRecord>(500, Record(u"0E05 " + std::u16string(100, u'Y'),
+                                                              u"MAIN I/O", {2015, 10, 1, 7, 5, 0})))
+                  .ok());
+  // The page of the oldest records: a new record goes to the other end of the table, so only
+  // reading the whole file comes across it.
+  const auto file = root.path() / "Hard Disk/ShutdownHistoryDB";
+  int64_t page = 0, pageSize = 0;
+  {
+    SqliteDatabase db;
+    ASSERT_EQ(db.Open(file, false, {}), SQLITE_OK);
+    ASSERT_EQ(db.QueryInt("SELECT min(pageno) FROM dbstat WHERE name = 'shutdowns' AND "
+                          "pagetype = 'leaf'",
+                          page),
+              SQLITE_OK);
+    ASSERT_EQ(db.QueryInt("PRAGMA page_size", pageSize), SQLITE_OK);
+  }
+  ASSERT_GT(page, 1);
+  std::string bytes = root.Read("Hard Disk/ShutdownHistoryDB");
+  bytes.replace(static_cast<size_t>((page - 1) * pageSize), static_cast<size_t>(pageSize),
+                std::string(static_cast<size_t>(pageSize), '\xFF'));
+  root.Write("Hard Disk/ShutdownHistoryDB", bytes);
+
+  HistoryWriter writer(shared.shutdowns.queue, history, texts, clock);
+  writer.Start();
+  writer.CheckHistoryWhole();
+  shared.shutdowns.queue.Push({14, 5, {2015, 10, 3, 7, 5, 0}});
+  writer.Stop();
+  EXPECT_EQ(writer.stored(), 1u);
+  EXPECT_EQ(All(history),
+            (std::vector<ShutdownRecord>{
+                Record(u"0E05 REAR DISCHARGE PLUGGED", u"MAIN I/O", {2015, 10, 3, 7, 5, 0})}));
+  EXPECT_EQ(root.Read("Hard Disk/ShutdownHistoryDB.damaged-2015-10-03_07-05-00"), bytes);
 }
 
 TEST_F(WriterTest, ShutdownsKeepTheLanguageOfTheMomentWhileTheLanguageChanges) {

@@ -5,15 +5,14 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <set>
-
-#include "panel/language/language_bitmap.h"
-#include "panel/language/language_texts.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "panel/language/language_bitmap.h"
+#include "panel/language/language_texts.h"
 #include "support/temp_root.h"
 #include "tools/langgen/bitmap_file.h"
 #include "tools/langgen/generator.h"
@@ -27,7 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SourcesRoot() { return KELVOR_LANGUAGE_SOURCES; }
+fs::path SourcesRoot() {
+  return KELVOR_LANGUAGE_SOURCES;
+}
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -35,8 +36,8 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::u16string> ReadLines(const fs::path& path) {
@@ -94,7 +95,6 @@ class LanguageFiles : public ::testing::Test {
     return scratch_.path();
   }
 
-
   ValidationReport Validate(const fs::path& root) {
     QtTextMeasure measure;
     return ValidateLanguageRoot(root, *shared_, &measure);
@@ -125,7 +125,8 @@ TEST_F(LanguageFiles, EveryLanguageOfTheBuildPassesEveryCheck) {
 #else
   const ValidationReport report = Validate(KELVOR_BUILT_ROOT);
   std::vector<std::string> expected;
-  for (const auto& folder : LanguageFolders(SourcesRoot())) expected.push_back(folder.filename().string());
+  for (const auto& folder : LanguageFolders(SourcesRoot()))
+    expected.push_back(folder.filename().string());
   std::vector<std::string> found = report.languages;
   std::sort(expected.begin(), expected.end());
   std::sort(found.begin(), found.end());
@@ -137,14 +138,15 @@ TEST_F(LanguageFiles, EveryLanguageOfTheBuildPassesEveryCheck) {
 
 TEST_F(LanguageFiles, StringsFileStartsWithMarkAndTextOneAndEndsEveryLineWithCrLf) {
   const std::string bytes = ReadBytes(En() / "EnglishStrings.txt");
-  const std::string first = "\xFF\xFE" + std::string("C\0O\0N\0T\0I\0N\0U\0O\0U\0S\0 \0F\0L\0O\0W\0\r\0\n\0", 32);
+  const std::string first =
+      "\xFF\xFE" + std::string("C\0O\0N\0T\0I\0N\0U\0O\0U\0S\0 \0F\0L\0O\0W\0\r\0\n\0", 32);
   ASSERT_GE(bytes.size(), first.size());
   EXPECT_EQ(bytes.substr(0, first.size()), first);
   EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\r\0\n\0", 4));
   EXPECT_LE(bytes.size(), kStringsFileBytes);
   const DecodedTextFile decoded = DecodePanelTextFile(bytes);
   EXPECT_TRUE(decoded.problems.empty());
-  ASSERT_EQ(decoded.lines.size(), 518u);
+  ASSERT_EQ(decoded.lines.size(), 520u);
   EXPECT_EQ(decoded.lines[97 - 1], u" UNLOAD BUSHELS SETUP SCREEN - 17");
   EXPECT_EQ(decoded.lines[513 - 1], u"Restart the heat timer at %d:%02d?");
 }
@@ -173,11 +175,12 @@ TEST_F(LanguageFiles, EveryButtonPictureLoadsAtTheSizeOfItsButton) {
     const auto info = ReadBmpInfo(ReadBytes(path));
     ASSERT_TRUE(info);
     // The rear-discharge frames of the warning help are flat-coloured pictures like the others.
-    EXPECT_EQ(info->bitsPerPixel, bitmap.look == ButtonLook::kAnimation ? 8 : 24) << bitmap.fileName;
+    EXPECT_EQ(info->bitsPerPixel, bitmap.look == ButtonLook::kAnimation ? 8 : 24)
+        << bitmap.fileName;
   }
   // The caption is drawn in white letters across the middle of the blue TIMERS face.
-  const QImage timers(QString::fromStdString(
-      (En() / "Bitmaps" / "GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP").string()));
+  const QImage timers(
+      QString::fromStdString((En() / "Bitmaps" / "GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP").string()));
   int letterPixels = 0;
   for (int x = 10; x < 95; ++x) {
     for (int y = 12; y < 28; ++y) letterPixels += qGray(timers.pixel(x, y)) > 200 ? 1 : 0;
@@ -192,7 +195,8 @@ TEST_F(LanguageFiles, EveryWarningHasItsHelpPictureAndDetailText) {
     const auto lines = ReadLines(En() / std::string(file.fileName));
     for (std::size_t w = 1; w < lines.size(); ++w) {
       const std::string stem = WarningFileStem(file.nodeId, static_cast<int>(w));
-      const QImage image(QString::fromStdString((En() / "WarningBitmaps" / (stem + ".bmp")).string()));
+      const QImage image(
+          QString::fromStdString((En() / "WarningBitmaps" / (stem + ".bmp")).string()));
       EXPECT_EQ(image.size(), QSize(500, 400)) << stem;
       const std::string bytes = ReadBytes(En() / "WarningBitmaps" / (stem + ".bmp"));
       const auto info = ReadBmpInfo(bytes);
@@ -200,7 +204,8 @@ TEST_F(LanguageFiles, EveryWarningHasItsHelpPictureAndDetailText) {
       EXPECT_EQ(info->bitsPerPixel, 8) << stem;
       EXPECT_EQ(info->compression, 1) << stem;
       EXPECT_LT(bytes.size(), 100000u) << stem;
-      const DecodedTextFile detail = DecodePanelTextFile(ReadBytes(En() / "WarningBitmaps" / (stem + ".txt")));
+      const DecodedTextFile detail =
+          DecodePanelTextFile(ReadBytes(En() / "WarningBitmaps" / (stem + ".txt")));
       EXPECT_TRUE(detail.problems.empty()) << stem;
       EXPECT_FALSE(detail.lines.empty()) << stem;
       ++pictures;
@@ -227,7 +232,8 @@ TEST_F(LanguageFiles, ACopyOfEnglishIsNoTranslation) {
   fs::copy(root / "Languages" / "EN", de, fs::copy_options::recursive);
   fs::rename(de / "EnglishStrings.txt", de / "GermanStrings.txt");
   const ValidationReport copied = Validate(root);
-  EXPECT_TRUE(HasProblem(copied, "DE: looks like an untranslated copy of English")) << AllProblems(copied);
+  EXPECT_TRUE(HasProblem(copied, "DE: looks like an untranslated copy of English"))
+      << AllProblems(copied);
   EXPECT_TRUE(HasProblem(copied, "DE: PlenumDiffHelp.txt is the English text"));
 
   // Lower case stands in for a translation: other words, same conversions, no wider.
@@ -268,7 +274,9 @@ TEST_F(LanguageFiles, ValidatorFindsEachBrokenRule) {
   };
   const Case cases[] = {
       {"no mark",
-       [](const fs::path& en) { WriteBytes(en / "EnglishStrings.txt", ReadBytes(en / "EnglishStrings.txt").substr(2)); },
+       [](const fs::path& en) {
+         WriteBytes(en / "EnglishStrings.txt", ReadBytes(en / "EnglishStrings.txt").substr(2));
+       },
        "EnglishStrings.txt does not begin with the byte-order mark"},
       {"LF alone",
        [](const fs::path& en) {
@@ -285,9 +293,12 @@ TEST_F(LanguageFiles, ValidatorFindsEachBrokenRule) {
          WriteLines(en / "EnglishStrings.txt", lines);
        },
        "text 518 is missing"},
-      {"over 100 characters", setText(375, std::u16string(101, u'x')), "text 375 has 101 characters, 100 are shown"},
-      {"over 150 characters", setText(250, std::u16string(151, u'x')), "text 250 has 151 characters, 150 are stored"},
-      {"too wide", setText(330, u"THE DRYER IS SHUTTING DOWN NOW"), "text 330 \"THE DRYER IS SHUTTING DOWN NOW\" is"},
+      {"over 100 characters", setText(375, std::u16string(101, u'x')),
+       "text 375 has 101 characters, 100 are shown"},
+      {"over 150 characters", setText(250, std::u16string(151, u'x')),
+       "text 250 has 151 characters, 150 are stored"},
+      {"too wide", setText(330, u"THE DRYER IS SHUTTING DOWN NOW"),
+       "text 330 \"THE DRYER IS SHUTTING DOWN NOW\" is"},
       {"too many characters", setText(356, u"HIGHEST VALUE ALLOWED"), "longer than 13 characters"},
       {"wrapped note too long", setText(68, std::u16string(60, u'y')), "text 67: "},
       {"file too long",
@@ -321,10 +332,14 @@ TEST_F(LanguageFiles, ValidatorFindsEachBrokenRule) {
        [](const fs::path& en) { fs::remove(en / "WarningBitmaps" / "NID_15_WARNING_ID_02.txt"); },
        "WarningBitmaps/NID_15_WARNING_ID_02.txt is missing"},
       {"help file too long",
-       [](const fs::path& en) { WriteLines(en / "BphCalibHelp.txt", {std::u16string(1000, u'h')}); },
+       [](const fs::path& en) {
+         WriteLines(en / "BphCalibHelp.txt", {std::u16string(1000, u'h')});
+       },
        "BphCalibHelp.txt has 2006 bytes, the panel reads 1998"},
       {"configuration with line end",
-       [](const fs::path& en) { WriteBytes(en.parent_path().parent_path() / "KelvorLangConfig.txt", "English\r\n"); },
+       [](const fs::path& en) {
+         WriteBytes(en.parent_path().parent_path() / "KelvorLangConfig.txt", "English\r\n");
+       },
        "KelvorLangConfig.txt holds"},
   };
   for (const auto& c : cases) {
@@ -373,7 +388,8 @@ TEST_F(LanguageFiles, GeneratorRefusesACaptionTooLongForItsButton) {
   EXPECT_FALSE(GenerateLanguage(source, *shared_, pictures, out.path(), problems));
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems.front().find("caption of bitmap 2 does not fit its 105 x 40 button"),
-            std::string::npos) << problems.front();
+            std::string::npos)
+      << problems.front();
 }
 
 // The command line the build uses: generate with a configuration, then validate the result.
@@ -389,18 +405,21 @@ TEST(LanggenCommand, BuildsAndValidatesARootAndRefusesUnknownLanguageNames) {
   const std::string root = "'" + out.path().string() + "'";
   const std::string quiet = " 2>/dev/null";
   EXPECT_EQ(std::system((tool + " --sources '" + sources.path().string() + "' --out " + root +
-                         " --config English" + quiet).c_str()),
+                         " --config English" + quiet)
+                            .c_str()),
             0);
   EXPECT_EQ(ReadBytes(out.path() / "KelvorLangConfig.txt"), "English");
   EXPECT_EQ(std::system((tool + " --validate " + root + " --sources '" + sources.path().string() +
-                         "'" + quiet + " >/dev/null").c_str()),
+                         "'" + quiet + " >/dev/null")
+                            .c_str()),
             0);
   EXPECT_NE(std::system((tool + " --config Klingon --out " + root + quiet).c_str()), 0);
   EXPECT_EQ(ReadBytes(out.path() / "KelvorLangConfig.txt"), "English");
   // A broken root makes the validation fail.
   fs::remove(out.path() / "Languages" / "EN" / "WarningsMC.txt");
   EXPECT_NE(std::system((tool + " --validate " + root + " --sources '" + sources.path().string() +
-                         "'" + quiet).c_str()),
+                         "'" + quiet)
+                            .c_str()),
             0);
 }
 
@@ -424,7 +443,8 @@ Difference Compare(const RgbImage& drawn, const QImage& read) {
     for (int x = 0; x < drawn.width; ++x) {
       const std::uint8_t* p = &drawn.rgb[(static_cast<std::size_t>(y) * drawn.width + x) * 3];
       const QRgb q = read.pixel(x, y);
-      const int diffs[3] = {std::abs(p[0] - qRed(q)), std::abs(p[1] - qGreen(q)), std::abs(p[2] - qBlue(q))};
+      const int diffs[3] = {std::abs(p[0] - qRed(q)), std::abs(p[1] - qGreen(q)),
+                            std::abs(p[2] - qBlue(q))};
       same += diffs[0] + diffs[1] + diffs[2] == 0;
       for (int c : diffs) {
         sum += c;
@@ -452,10 +472,15 @@ TEST_F(LanguageFiles, RunLengthCodedPicturesReadBackExactlyInThePanel) {
     PaletteImage image;
     image.width = width;
     image.height = 5;
-    for (int k = 0; k < 20; ++k) image.palette.push_back((0x0B1D07u * static_cast<std::uint32_t>(k) + 0x0A0B0Cu) & 0xFFFFFFu);
+    for (int k = 0; k < 20; ++k)
+      image.palette.push_back((0x0B1D07u * static_cast<std::uint32_t>(k) + 0x0A0B0Cu) & 0xFFFFFFu);
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const int pattern = y == 0 ? x % 20 : y == 1 ? (x / 7) % 3 : y == 2 ? (x < 280 ? 4 : x % 5) : y == 3 ? 9 : (x * x) % 17;
+        const int pattern = y == 0   ? x % 20
+                            : y == 1 ? (x / 7) % 3
+                            : y == 2 ? (x < 280 ? 4 : x % 5)
+                            : y == 3 ? 9
+                                     : (x * x) % 17;
         image.indices.push_back(static_cast<std::uint8_t>(pattern));
       }
     }
@@ -469,7 +494,8 @@ TEST_F(LanguageFiles, RunLengthCodedPicturesReadBackExactlyInThePanel) {
     ASSERT_EQ(read.size(), QSize(width, 5));
     for (int y = 0; y < 5; ++y) {
       for (int x = 0; x < width; ++x) {
-        const std::uint32_t want = image.palette[image.indices[static_cast<std::size_t>(y * width + x)]];
+        const std::uint32_t want =
+            image.palette[image.indices[static_cast<std::size_t>(y * width + x)]];
         ASSERT_EQ(read.pixel(x, y) & 0xFFFFFF, want) << x << "," << y;
       }
     }
@@ -487,8 +513,9 @@ TEST_F(LanguageFiles, EightBitWarningPicturesLookLikeTheirDrawings) {
   for (const auto& [stem, plan] : shared_->pictures) {
     if (!drawings.insert(plan.drawing).second) continue;
     SCOPED_TRACE(stem);
-    const RgbImage drawn = pictures.WarningPicture(plan, u"0105 PLENUM TEMPERATURE TOO HIGH ON FAN/HEATER",
-                                                   u"Check the burner and the high limit switch.");
+    const RgbImage drawn =
+        pictures.WarningPicture(plan, u"0105 PLENUM TEMPERATURE TOO HIGH ON FAN/HEATER",
+                                u"Check the burner and the high limit switch.");
     const std::string file = EncodeBmp8Rle(ToPaletteImage(drawn));
     bytes += file.size();
     testing::TempRoot root;
@@ -503,7 +530,8 @@ TEST_F(LanguageFiles, EightBitWarningPicturesLookLikeTheirDrawings) {
   EXPECT_LT(bytes / static_cast<std::size_t>(checked), 60000u);
   const RgbImage frame = pictures.RearDischarge(2, u"REAR DISCHARGE|PLUGGED");
   testing::TempRoot root;
-  const Difference d = Compare(frame, ReadThroughThePanel(root, EncodeBmp8Rle(ToPaletteImage(frame))));
+  const Difference d =
+      Compare(frame, ReadThroughThePanel(root, EncodeBmp8Rle(ToPaletteImage(frame))));
   EXPECT_GT(d.identical, 0.97);
 }
 

@@ -186,31 +186,36 @@ TEST_F(DecoderTest, EachConfirmationKind) {
        {40},
        {{{161, 39}}, {{161, 40}}},
        {true, false}},
-      {"grain high setpoint: never confirmed",
+      {"grain high setpoint: the frame after the one that shows it",
        ChangeRequest::kGrainHighSetpoint,
        {120, 0},
-       {{{151, 120}}, {}, {}},
-       {true, true, true}},
-      {"opening speeds: once the speed setpoints show them",
+       {{{151, 110}}, {{151, 120}}, {}, {}},
+       {true, true, false, false}},
+      {"grain low setpoint: the frame after the one that shows it",
+       ChangeRequest::kGrainLowSetpoint,
+       {100, 0},
+       {{{153, 100}}, {}},
+       {true, false}},
+      {"opening speeds: once the knob speeds show them, whatever the setpoints",
        ChangeRequest::kOpeningSpeeds,
        {70, 45, 15},
-       {{{160, 70}, {161, 45}, {162, 15}}, {{156, 70}, {157, 45}}, {{158, 15}}, {}},
+       {{{156, 70}, {157, 45}, {158, 15}}, {{160, 70}, {161, 45}}, {{162, 15}}, {}},
        {true, true, false, false}},
       {"status speed block: what it sent, the selected speed's bits 0-5",
        ChangeRequest::kStatusSpeedBlock,
        {2, 80, 50, 20},
        {{{159, 0x82}, {160, 80}, {161, 50}}, {{162, 20}}},
        {true, false}},
-      {"data logger switch: never confirmed",
+      {"data logger switch: the frame after the one that shows it",
        ChangeRequest::kDataLoggerSwitch,
        {1},
-       {{{289, 1}}, {}},
-       {true, true}},
-      {"selected speed: left to its dialog",
+       {{{289, 0}}, {{289, 1}}, {}},
+       {true, true, false}},
+      {"selected speed: the selected speed's bits 0-5",
        ChangeRequest::kSelectedSpeed,
        {2},
-       {{{159, 2}}, {}},
-       {true, true}},
+       {{{159, 0x01}}, {{159, 0x82}}, {}},
+       {true, false, false}},
       {"panel options raised again before it went out: echo confirms",
        ChangeRequest::kPanelOptions,
        {0x80},
@@ -228,6 +233,8 @@ TEST_F(DecoderTest, EachConfirmationKind) {
     }
     // With the panel keys on, the dialog's working medium speed (outgoing 161) differs from what
     // the item carried: the item is confirmed by its own byte all the same.
+    // SELECT works only with the panel keys on.
+    if (c.request == ChangeRequest::kSelectedSpeed) s.meterRoll.panelKeys.store(1);
     if (c.request == ChangeRequest::kAlternativeMediumSpeed) {
       s.meterRoll.panelKeys.store(1);
       s.outgoing.Set(161, 77);
@@ -254,10 +261,11 @@ TEST_F(DecoderTest, PanelOptionsCommandsGoOutOnce) {
   EXPECT_EQ(Items(BuildFrame()), (Bytes{0x01, 0x0A, 0x01, 0x80}));
 }
 
-TEST_F(DecoderTest, UnconfirmedRequestsRepeatInEveryFrame) {
+// The dryer keeps the grain low setpoint at 118 rather than 120: the request is never confirmed.
+TEST_F(DecoderTest, RequestTheDryerHoldsDifferentlyRepeatsInEveryFrame) {
   const uint8_t value[] = {120, 0};
   RaiseChangeRequest(shared_, ChangeRequest::kGrainLowSetpoint, value);
-  Board({{153, 120}});
+  Board({{153, 118}});
   for (int cycle = 0; cycle < 5; ++cycle) {
     Decode();
     EXPECT_EQ(Items(BuildFrame()), (Bytes{0x00, 0x99, 0x02, 120, 0})) << "cycle " << cycle;

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -66,7 +68,8 @@ std::string Tenths(int t) {
   return s;
 }
 std::string FandC(int fahrenheitTenths) {
-  return Tenths(fahrenheitTenths) + "," + Tenths((fahrenheitTenths - 320) * 5 / 9);
+  return Tenths(fahrenheitTenths) + "," +
+         Tenths(static_cast<int>(std::lround((fahrenheitTenths - 320) * 5 / 9.0)));
 }
 std::string Clock(const platform::LocalTime& t) {
   char s[16];
@@ -186,17 +189,71 @@ TEST(LogTool, UsageAndMissingLogs) {
   EXPECT_NE(help.out.find("Usage: kelvor-logs KIND SOURCE"), std::string::npos);
 }
 
+// A short-term file of 144 records taken every 10 minutes from the given day's midnight, each
+// record's dryer grain temperature its number from `first`.
+std::string ShortTermFile(int month, int day, uint16_t first) {
+  std::string bytes;
+  for (int i = 0; i < 144; ++i) {
+    std::array<uint8_t, 18> r{};
+    r[0] = static_cast<uint8_t>((first + i) >> 8);
+    r[1] = static_cast<uint8_t>(first + i);
+    r[13] = static_cast<uint8_t>(i * 10 / 60);
+    r[14] = static_cast<uint8_t>(i * 10 % 60);
+    r[16] = static_cast<uint8_t>(month);
+    r[17] = static_cast<uint8_t>(day);
+    bytes.append(r.begin(), r.end());
+  }
+  return bytes;
+}
+
+TEST(LogTool, ACopiedFolderIsReadInTheOrderOfItsRecordsTimes) {
+  struct Case {
+    const char* what;
+    int olderMonth, olderDay, newerMonth, newerDay;
+  };
+  const Case cases[] = {
+      {"two days", 10, 3, 10, 4},
+      {"across the new year", 12, 31, 1, 1},
+  };
+  for (const Case& c : cases) {
+    TempRoot usb;
+    // The copy made the newer file first: its creation time is the older.
+    usb.Write("DATA_LOG_24HR15_01_01_00_00_00.DAT", ShortTermFile(c.newerMonth, c.newerDay, 1000));
+    testing::WaitForFileClockStep(usb);
+    usb.Write("DATA_LOG_24HR15_01_01_00_00_01.DAT", ShortTermFile(c.olderMonth, c.olderDay, 2000));
+    std::filesystem::remove(usb.path() / ".file-clock-probe");
+    const ToolRun run = Tool("short " + Quoted(usb.path()));
+    ASSERT_EQ(run.status, 0) << c.what;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 289u) << c.what;
+    char older[8], newer[8];
+    std::snprintf(older, sizeof older, "%02d-%02d", c.olderMonth, c.olderDay);
+    std::snprintf(newer, sizeof newer, "%02d-%02d", c.newerMonth, c.newerDay);
+    EXPECT_EQ(lines[1].rfind(std::string("0,") + older + ",00:00:00,2000.0", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[144].rfind(std::string("143,") + older + ",23:50:00,2143.0", 0), 0u)
+        << lines[144];
+    EXPECT_EQ(lines[145].rfind(std::string("144,") + newer + ",00:00:00,1000.0", 0), 0u)
+        << lines[145];
+    EXPECT_EQ(lines[288].rfind(std::string("287,") + newer + ",23:50:00,1143.0", 0), 0u)
+        << lines[288];
+  }
+}
+
 TEST(CsvRows, RealUnits) {
   EXPECT_EQ(logtool::Tenths(-5), "-0.5");
   EXPECT_EQ(logtool::Tenths(1234), "123.4");
   EXPECT_EQ(logtool::CelsiusTenths(1800), 822);  // 180 F
   EXPECT_EQ(logtool::CelsiusTenths(320), 0);
   EXPECT_EQ(logtool::CelsiusTenths(-400), -400);  // -40 F is -40 C
-  EXPECT_EQ(logtool::CelsiusTenths(0), -177);     // truncated toward zero
+  EXPECT_EQ(logtool::CelsiusTenths(0), -178);     // -17.78 C
+  EXPECT_EQ(logtool::CelsiusTenths(330), 6);      // 33 F is 0.56 C
+  EXPECT_EQ(logtool::CelsiusTenths(328), 4);      // 0.44 C
+  EXPECT_EQ(logtool::CelsiusTenths(310), -6);     // -0.56 C
+  EXPECT_EQ(logtool::CelsiusTenths(1005), 381);   // 100.5 F is 38.06 C
   const std::vector<uint8_t> r = {0x00, 0xB4, 0xFF, 0xCE, 0x00, 0xAF, 0x03, 0x84, 0x00,
                                   0x96, 0x00, 0x55, 0x00, 13,   5,    9,    4,    11};
   EXPECT_EQ(logtool::SampleCsvRow(7, std::span<const uint8_t, 18>(r.data(), 18)),
-            "7,04-11,13:05:09,180.0,82.2,-5.0,-20.5,17.5,90.0,32.2,15.0,85");
+            "7,04-11,13:05:09,180.0,82.2,-5.0,-20.6,17.5,90.0,32.2,15.0,85");
 }
 
 }  // namespace

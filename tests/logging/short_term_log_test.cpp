@@ -142,15 +142,27 @@ TEST_F(ShortTermLogTest, ASmallLogIsShownWhole) {
   }
 }
 
-TEST_F(ShortTermLogTest, ThreeFilesStopWritingAndTheNextPageClearsThem) {
+TEST_F(ShortTermLogTest, AThirdFileCostsOnlyTheOldestAndReadingDeletesNothing) {
   Lay("15_10_03_05_00_00", 0, 144);
   Lay("15_10_03_06_00_00", 144, 144);
   Lay("15_10_03_07_00_00", 288, 4);
-  EXPECT_FALSE(log.AppendShortTermRecord(Sample(999), now));
+  const std::vector<std::string> three = FilesIn(root, kFolder);
+  ASSERT_EQ(three.size(), 3u);
+
+  // The chart shows the newest two files and leaves all three where they are.
+  EXPECT_EQ(log.CountShortTermRecords(), 144u);
   ShortTermPage page{};
-  EXPECT_EQ(log.ReadShortTermPage(page, 0), 0u);
-  EXPECT_TRUE(FilesIn(root, kFolder).empty());
-  EXPECT_TRUE(log.AppendShortTermRecord(Sample(0), now));
+  ASSERT_EQ(log.ReadShortTermPage(page, 0), 8u);
+  EXPECT_EQ(Numbers(page, 8), Range(284, 291));
+  ASSERT_EQ(log.ReadShortTermPage(page, 10), 8u);
+  EXPECT_EQ(Numbers(page, 8), Range(274, 281));
+  EXPECT_EQ(FilesIn(root, kFolder), three);
+
+  // The next record goes on where the newest file ends; only the oldest file goes.
+  ASSERT_TRUE(log.AppendShortTermRecord(Sample(292), now));
+  EXPECT_EQ(FilesIn(root, kFolder), std::vector<std::string>(three.begin() + 1, three.end()));
+  EXPECT_EQ(root.Read(kFolder + three[1]), AsText(NumberedSamples(144, 144)));
+  EXPECT_EQ(root.Read(kFolder + three[2]), AsText(NumberedSamples(288, 5)));
 }
 
 TEST_F(ShortTermLogTest, ACutOffRecordIsDroppedByReadersAndOverwrittenByTheNextAppend) {

@@ -7,8 +7,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 
 #include "panel/core/dialog_registry.h"
@@ -92,12 +93,15 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
     QCoreApplication::processEvents();
     return *window;
   }
+  // What the list shows in a column, from its first row.
   std::vector<QString> Column(HistoryWindow& w, int column) {
     std::vector<QString> out;
-    for (int i = 0; i < w.list()->topLevelItemCount(); ++i)
-      out.push_back(w.list()->topLevelItem(i)->text(column));
+    const QAbstractItemModel* rows = w.list()->model();
+    for (int i = 0; i < rows->rowCount(); ++i)
+      out.push_back(rows->data(rows->index(i, column)).toString());
     return out;
   }
+  static int RowCount(HistoryWindow& w) { return w.list()->model()->rowCount(); }
   static QAbstractButton* Button(HistoryWindow& w, int id) {
     return qobject_cast<QAbstractButton*>(w.control(id));
   }
@@ -114,11 +118,11 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
 TEST_F(HistoryWindowTest, OpensWithFourColumnsNewestFirstSortedByDateTime) {
   RecordThree();
   HistoryWindow& w = Open();
-  ASSERT_EQ(w.list()->columnCount(), 4);
+  ASSERT_EQ(w.list()->model()->columnCount(), 4);
   const QStringList headers{"Shutdown ID", "Node ID", "Date", "Time"};
   const int widths[] = {325, 90, 90, 90};
   for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(w.list()->headerItem()->text(c), headers[c]);
+    EXPECT_EQ(w.list()->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
     EXPECT_EQ(w.list()->columnWidth(c), widths[c]);
   }
   EXPECT_EQ(Column(w, 0), (std::vector<QString>{"0201 FLAME FAILURE", "0305 HIGH LIMIT",
@@ -170,6 +174,64 @@ TEST_F(HistoryWindowTest, SortByNodeAndByWarningDiffer) {
   EXPECT_EQ(Column(w, 1), (std::vector<QString>{"MAIN I/O", "FAN/HEATER #1"}));
 }
 
+// A history far longer than the list: the rows come into sight as the list scrolls, a row far
+// down opens its own help, and records made while the window is open wait for the next sort.
+TEST_F(HistoryWindowTest, ALongHistoryScrollsToItsOldestRowAndTakesNewRecordsAtTheNextSort) {
+  std::vector<ShutdownRecord> many;
+  platform::FakeClock when({2026, 1, 1, 0, 0, 0});
+  many.push_back({u"0E01 THE OLDEST", u"MAIN I/O", when.Now()});
+  for (int i = 1; i < 1000; ++i) {
+    when.Advance(3600 * 1000);
+    many.push_back(
+        {u"0305 HIGH LIMIT #" + QString::number(i).toStdU16String(), u"FAN/HEATER #2", when.Now()});
+  }
+  ASSERT_TRUE(panel->history.RecordShutdowns(many).ok());
+  HistoryWindow& w = Open();
+  QTreeView* view = w.list();
+  ASSERT_EQ(RowCount(w), 1000);
+  const QAbstractItemModel* rows = view->model();
+  EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "0305 HIGH LIMIT #999");
+  EXPECT_EQ(rows->data(rows->index(0, 2)).toString(), "Feb 11, 2026");
+
+  // A record made now would be the new top row: the list stays as it was opened.
+  Record(u"0E0B LOW GAS PRESSURE", u"MAIN I/O", {2026, 12, 1, 7, 5, 0});
+  view->scrollToBottom();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(rows->index(999, 0)).center()))
+      << "the last row in sight";
+  const QModelIndex top = view->indexAt(QPoint(1, 1));
+  ASSERT_TRUE(top.isValid());
+  EXPECT_GT(top.row(), 900);
+  // Every row in sight has its texts when the list draws.
+  for (int row = top.row(); row < 1000; ++row) {
+    EXPECT_FALSE(rows->data(rows->index(row, 0)).toString().isEmpty()) << row;
+  }
+  EXPECT_EQ(rows->data(rows->index(999, 0)).toString(), "0E01 THE OLDEST");
+  EXPECT_EQ(rows->data(rows->index(999, 2)).toString(), "Jan 01, 2026");
+  EXPECT_EQ(rows->data(rows->index(998, 0)).toString(), "0305 HIGH LIMIT #1");
+
+  // The help of the oldest row, chosen and then scrolled out of sight.
+  view->setCurrentIndex(rows->index(999, 0));
+  view->scrollToTop();
+  QCoreApplication::processEvents();
+  platform::MessageBoxScript boxes;
+  QuestionAnswers answers;
+  Button(w, kHistoryShowHelp)->click();
+  EXPECT_EQ(panel->state.helpNodeId, 14);
+  EXPECT_EQ(panel->state.helpWarningId, 1);
+  EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "0305 HIGH LIMIT #999")
+      << "the rows in sight are still there after the help";
+
+  Button(w, kHistorySortByDateTime)->click();
+  ASSERT_EQ(RowCount(w), 1001);
+  EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "0E0B LOW GAS PRESSURE");
+  EXPECT_EQ(rows->data(rows->index(1000, 0)).toString(), "")
+      << "out of sight, not read: the list holds only a block around the rows shown";
+  view->scrollToBottom();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rows->data(rows->index(1000, 0)).toString(), "0E01 THE OLDEST");
+}
+
 TEST(ShutdownIdsOfText, ReadsTwoHexNumbersAndCountsAnythingElseAsZero) {
   struct Case {
     std::u16string_view text;
@@ -198,8 +260,7 @@ TEST_F(HistoryWindowTest, ShowHelpFileOpensTheWarningHelpOfTheSelectedRow) {
   QuestionAnswers answers;
   bool markedWhileOpen = false;
   answers.onOpen = [&](int resource) {
-    if (resource == kWarningHelpDialog)
-      markedWhileOpen = panel->state.helpOpenedByHistory;
+    if (resource == kWarningHelpDialog) markedWhileOpen = panel->state.helpOpenedByHistory;
   };
 
   // Nothing selected: the message instead.
@@ -209,7 +270,7 @@ TEST_F(HistoryWindowTest, ShowHelpFileOpensTheWarningHelpOfTheSelectedRow) {
   EXPECT_EQ(boxes.shown()[0].caption, QString::fromStdU16String(panel->texts.Text(472)));
   EXPECT_EQ(boxes.shown()[0].buttons, platform::BoxButtons::kOkCancel);
 
-  w.list()->setCurrentItem(w.list()->topLevelItem(0));
+  w.list()->setCurrentIndex(w.list()->model()->index(0, 0));
   Button(w, kHistoryShowHelp)->click();
   // No second "no row selected"; this root holds no warning pictures, so the help itself may
   // have asked about its missing picture.
@@ -275,8 +336,8 @@ TEST_F(HistoryWindowTest, ClearConfirmedEmptiesTheHistoryAndKeepsTheColumnsAndIn
   w.sendCommand(kHistoryExit);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(RecordCount(), 0u);
-  EXPECT_EQ(w.list()->topLevelItemCount(), 0);
-  EXPECT_EQ(w.list()->columnCount(), 4);
+  EXPECT_EQ(RowCount(w), 0);
+  EXPECT_EQ(w.list()->model()->columnCount(), 4);
   EXPECT_TRUE(Button(w, kHistorySortedByNode)->isChecked());
 
   // The history records on after the clear.

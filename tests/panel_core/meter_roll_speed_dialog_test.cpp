@@ -16,10 +16,10 @@
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
 #include "support/board_on_pty.h"
+#include "support/line_trace.h"
 #include "support/panel_fixture.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
-#include "support/line_trace.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -68,8 +68,8 @@ TEST(MeterRollSpeedRules, WhatEachSchemeShows) {
       {0x01, 0, 0, MeterRollView::kMediumBar, false, C::kHidden, {}, {}, false},
       {0xC1, 0, 0, MeterRollView::kHighBar, false, C::kShown, true, 347u, false},
       {0x81, 0, 0, MeterRollView::kLowAndHigh, false, C::kShown, false, 354u, false},
-      {0x22, 0, 0, MeterRollView::kThreeBars, true, C::kKeep, true, {}, true},
-      {0x02, 0, 0, MeterRollView::kThreeBars, false, C::kKeep, false, {}, false},
+      {0x22, 0, 0, MeterRollView::kThreeBars, true, C::kKeep, true, 348u, true},
+      {0x02, 0, 0, MeterRollView::kThreeBars, false, C::kKeep, false, 348u, false},
       {0x04, 0, 0, MeterRollView::kMediumBar, false, C::kHidden, {}, {}, false},
       {0x05, 0, 0, MeterRollView::kMediumBar, false, C::kHidden, {}, {}, false},
       {0x00, 1, 0, MeterRollView::kMediumBar, false, C::kHidden, {}, {}, false},
@@ -258,14 +258,15 @@ class SpeedDialogOnTheLineTest : public SpeedDialogTest {
   void SetUp() override { kelvor::testing::TestApp(); }
 };
 
-// The knob turns the high speed to 90 while the dialog is open: the bars follow. CANCEL gives
-// the dryer back the speeds it had at the opening, until it shows them, and then no more.
+// The knob turns the high speed to 90 while the dialog is open: the bars follow, the dryer's
+// setpoint stays at 80. CANCEL gives the knob back the speeds it had at the opening, until the
+// dryer shows them, and then no more.
 TEST_F(SpeedDialogOnTheLineTest, KnobMovesTheBarsAndCancelRestoresTheOpeningSpeeds) {
   std::string error;
   const auto scenario = sim::ParseScenario(
       "set moisture_control 0x02\nset 156 80\nset 157 50\nset 158 20\n"
       "set 160 80\nset 161 50\nset 162 20\nset 230 50\n"
-      "at 1 set 156 90\nat 1 set 160 90\nat 1 set 159 0x82\n",
+      "at 1 set knob_high_speed 90\nat 1 set selected_speed 0x82\n",
       &error);
   ASSERT_TRUE(scenario) << error;
   const std::string trace = (root.path() / "trace.txt").string();
@@ -305,6 +306,9 @@ TEST_F(SpeedDialogOnTheLineTest, KnobMovesTheBarsAndCancelRestoresTheOpeningSpee
     return !link::IsChangeRequestPending(shared(), ChangeRequest::kOpeningSpeeds);
   })) << "confirmed once the dryer shows the opening speeds";
   EXPECT_EQ(shared().image.Get(status::kMeteringRollHighSpeed), 80);
+  uint8_t knob[4] = {};
+  link::ReadOutgoing(shared(), ChangeRequest::kSpeedBlock, knob);
+  EXPECT_EQ(knob[1], 80) << "the knob's high speed is back";
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(cycle());
   panel.reset();
   board.reset();

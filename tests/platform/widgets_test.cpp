@@ -2,11 +2,19 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
 
 #include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/ce_drawing.h"
 #include "platform/widgets/ce_window.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/panel_box.h"
 
 namespace kelvor::platform {
 namespace {
@@ -15,8 +23,9 @@ QApplication& App() {
   static int argc = 1;
   static char arg0[] = "platform_tests";
   static char* argv[] = {arg0, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Left to the end of the process: Qt's input devices must not outlive it at exit.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 constexpr ControlTemplate kControls[] = {
@@ -80,6 +89,120 @@ TEST(MessageBoxScript, AnswersAndRecordsBoxes) {
   ASSERT_EQ(script.shown().size(), 2u);
   EXPECT_EQ(script.shown()[0].caption, "CAPTION");
   EXPECT_EQ(script.shown()[1].text, "again");
+}
+
+// Shows a real box over `owner` and runs `look` on it while it is up, then presses its first
+// button.
+BoxAnswer WhileBoxIsUp(QWidget* owner, const QString& text, const QString& caption,
+                       const std::function<void(PanelBox&)>& look) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<PanelBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    look(*box);
+    box->buttons().front()->click();
+  });
+  const BoxAnswer answer =
+      ShowMessageBox(owner, text, caption, BoxButtons::kOk, BoxIcon::kExclamation);
+  EXPECT_TRUE(seen);
+  return answer;
+}
+
+TEST(PanelBox, DrawsItsCaptionBarAndFrameCentredOverItsOwner) {
+  App();
+  QWidget owner;
+  owner.setGeometry(0, 0, 640, 480);
+  owner.show();
+  const BoxAnswer answer =
+      WhileBoxIsUp(&owner, "The unload rate is out of range.", " WARNING!", [&](PanelBox& box) {
+        EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(box.caption(), " WARNING!");
+        const QImage shot = box.grab().toImage();
+        const int w = shot.width(), h = shot.height();
+        const QColor navy(0, 0, 128);
+        EXPECT_EQ(shot.pixelColor(w - 3, 3), navy) << "the caption bar runs across the box";
+        EXPECT_EQ(shot.pixelColor(w - 3, CeDialog::kCaptionHeight - 2), navy);
+        int white = 0;
+        for (int x = 0; x < w / 2; ++x) {
+          for (int y = 0; y < CeDialog::kCaptionHeight; ++y)
+            white += shot.pixelColor(x, y) == Qt::white;
+        }
+        EXPECT_GT(white, 20) << "the caption is written in the bar";
+        for (const QPoint p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1)}) {
+          EXPECT_EQ(shot.pixelColor(p), QColor(Qt::black)) << "frame at " << p.x() << "," << p.y();
+        }
+        const QPoint off = box.geometry().center() - owner.geometry().center();
+        EXPECT_LE(std::abs(off.x()), 1);
+        EXPECT_LE(std::abs(off.y()), 1);
+        EXPECT_EQ(box.textView()->toPlainText(), "The unload rate is out of range.");
+        EXPECT_EQ(box.textView()->verticalScrollBar()->maximum(), 0) << "a short text fits";
+      });
+  EXPECT_EQ(answer, BoxAnswer::kOk);
+}
+
+// A short question under a long caption: the box is as wide as its caption.
+TEST(PanelBox, IsWideEnoughForItsWholeCaption) {
+  App();
+  QWidget owner;
+  owner.setGeometry(0, 0, 640, 480);
+  owner.show();
+  const QString caption = " SWITCH TO +/- 15% TRACKING OF CENTER";
+  WhileBoxIsUp(&owner, "Yes?", caption, [&](PanelBox& box) {
+    EXPECT_GE(box.width(), CaptionBarWidth(caption));
+    const QImage shot = box.grab().toImage();
+    int whiteColumns = 0;
+    for (int x = box.width() - 4; x < box.width() - 1; ++x) {
+      for (int y = 0; y < CeDialog::kCaptionHeight; ++y) {
+        if (shot.pixelColor(x, y) == Qt::white) {
+          ++whiteColumns;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(whiteColumns, 0) << "the caption ends before the box does";
+  });
+}
+
+// A long help text: the box stays inside the screen, its text wraps at the box and scrolls
+// where a finger drags it.
+TEST(PanelBox, LongTextFitsTheScreenAndScrollsByDragging) {
+  App();
+  QWidget owner;
+  owner.setGeometry(0, 0, 640, 480);
+  owner.show();
+  QString text;
+  for (int i = 0; i < 60; ++i)
+    text += QString("Paragraph %1 of a long help text that goes on. ").arg(i).repeated(3) + "\n";
+  text += QString("x").repeated(400);
+  const QRect screen = owner.screen()->availableGeometry();
+  WhileBoxIsUp(&owner, text, " DIAGNOSTICS HELP", [&](PanelBox& box) {
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_LE(box.width(), PanelBox::kMaxTextWidth + 110);
+    EXPECT_LT(box.height(), screen.height() * 3 / 4) << "not the whole screen height";
+    EXPECT_TRUE(screen.contains(box.geometry()));
+    QTextEdit& view = *box.textView();
+    EXPECT_LE(view.height(), PanelBox::kMaxTextHeight);
+    QScrollBar& bar = *view.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 100);
+    QWidget* area = view.viewport();
+    auto touch = [&](QEvent::Type type, int y) {
+      const QPoint at(20, y);
+      QMouseEvent e(type, at, area->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(area, &e);
+    };
+    touch(QEvent::MouseButtonPress, 150);
+    touch(QEvent::MouseMove, 100);
+    touch(QEvent::MouseMove, 50);
+    EXPECT_EQ(bar.value(), 100) << "the text follows the finger up";
+    touch(QEvent::MouseButtonRelease, 50);
+    touch(QEvent::MouseButtonPress, 20);
+    touch(QEvent::MouseMove, 60);
+    EXPECT_EQ(bar.value(), 60) << "and back down";
+    touch(QEvent::MouseButtonRelease, 60);
+  });
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 
+#include "panel/core/dialog_registry.h"
 #include "panel/core/main_window.h"
-#include "panel/history/shutdown_history.h"
 #include "panel/core/window_request_pump.h"
+#include "panel/history/shutdown_history.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
@@ -72,7 +73,9 @@ struct FanCase {
 const FanCase kFanCases[] = {
     {"single module", "set fan_heater_count_index 0\n", {48, 145, 83, 84}},
     {"two modules", "set module_count_index 1\nset fan_heater_count_index 1\n", {48, 277, 56, 57}},
-    {"three modules", "set module_count_index 2\nset fan_heater_count_index 4\n", {46, 343, 44, 45}},
+    {"three modules",
+     "set module_count_index 2\nset fan_heater_count_index 4\n",
+     {46, 343, 44, 45}},
     {"tower", "set 225 0x20\n", {51, 232, 46, 28}},
 };
 
@@ -112,9 +115,12 @@ TEST_F(ShotTest, FanLookShowsWhatTheFanHeaterDoes) {
             "\n");
       const QImage picture = Picture();
       const int minimum = fan.fan.width() * fan.fan.height() / 10;
-      EXPECT_EQ(CountColour(picture, fan.fan, white) > minimum, c.white) << fan.drawing << " " << c.look;
-      EXPECT_EQ(CountColour(picture, fan.fan, blue) > minimum, c.blue) << fan.drawing << " " << c.look;
-      EXPECT_EQ(CountColour(picture, fan.fan, red) > minimum, c.red) << fan.drawing << " " << c.look;
+      EXPECT_EQ(CountColour(picture, fan.fan, white) > minimum, c.white)
+          << fan.drawing << " " << c.look;
+      EXPECT_EQ(CountColour(picture, fan.fan, blue) > minimum, c.blue)
+          << fan.drawing << " " << c.look;
+      EXPECT_EQ(CountColour(picture, fan.fan, red) > minimum, c.red)
+          << fan.drawing << " " << c.look;
       int glow = 0;
       const QImage area = picture.copy(fan.fan);
       for (int y = 0; y < area.height(); ++y) {
@@ -147,15 +153,23 @@ TEST_F(ShotTest, StatusBarTextColourByCase) {
       {"shut down", "set motion_a 0xA0\nset 271 1\n", QColor(255, 0, 0)},
       {"running", "set dryer_state 0x40\nset motion_a 0xA0\n", QColor(0, 255, 0)},
       {"unloading", "set motion_a 0xA0\nset motion_b 1\n", QColor(0, 0, 255)},
-      {"loading, most of the timer left", "set motion_a 0x20\nset out_of_grain_timer 7:00\n"
-                                          "set out_of_grain_setpoint 8:00\n", QColor(0, 255, 0)},
-      {"loading, half left", "set motion_a 0x20\nset out_of_grain_timer 4:00\n"
-                             "set out_of_grain_setpoint 8:00\n", QColor(255, 255, 0)},
-      {"loading, a quarter left", "set motion_a 0x20\nset out_of_grain_timer 2:00\n"
-                                  "set out_of_grain_setpoint 8:00\n", QColor(255, 0, 0)},
+      {"loading, most of the timer left",
+       "set motion_a 0x20\nset out_of_grain_timer 7:00\n"
+       "set out_of_grain_setpoint 8:00\n",
+       QColor(0, 255, 0)},
+      {"loading, half left",
+       "set motion_a 0x20\nset out_of_grain_timer 4:00\n"
+       "set out_of_grain_setpoint 8:00\n",
+       QColor(255, 255, 0)},
+      {"loading, a quarter left",
+       "set motion_a 0x20\nset out_of_grain_timer 2:00\n"
+       "set out_of_grain_setpoint 8:00\n",
+       QColor(255, 0, 0)},
       {"auto-start", "set auto_start_state 1\nset motion_a 0xA0\n", QColor(255, 255, 255)},
-      {"learning period", "set learning_period_minutes 9\nset control_state 4\nset motion_a 0xA8\n"
-                          "set moisture_control 3\n", QColor(100, 255, 0)},
+      {"learning period",
+       "set learning_period_minutes 9\nset control_state 4\nset motion_a 0xA8\n"
+       "set moisture_control 3\n",
+       QColor(100, 255, 0)},
       {"alarm", "set motion_a 0xA0\nset alarm_flags 0x20\n", QColor(255, 0, 0)},
   };
   for (const auto& c : cases) {
@@ -212,9 +226,9 @@ TEST_F(ShotTest, TextsAndIconsAtTheirPlaces) {
     Panel(c.dryer + c.after);
     const QRect changed = ChangedArea(before, Picture());
     EXPECT_FALSE(changed.isEmpty()) << c.what;
-    EXPECT_TRUE(c.place.contains(changed)) << c.what << ": changed " << changed.x() << ","
-                                           << changed.y() << " " << changed.width() << "x"
-                                           << changed.height();
+    EXPECT_TRUE(c.place.contains(changed))
+        << c.what << ": changed " << changed.x() << "," << changed.y() << " " << changed.width()
+        << "x" << changed.height();
   }
 }
 
@@ -253,9 +267,9 @@ TEST_F(ShotTest, EveryDrawingSurvivesValuesNoDryerSends) {
       "set 131 0xFF\nset 125 0xFF\nset burner_state_1 0xFF\nset fan_heater_state_1 0xFF\n"
       "set motion_a 0x40\nset motion_b 0xFF\nset metering_roll_motion 0xFF\nset 201 255\n"
       "set 220 255\nset 155 255\nset 293 0xFF\nset 292 0xFF\nset 8 255\nset 257 0xFF\n";
-  for (const char* dryer : {"set module_count_index 0\n", "set module_count_index 1\n",
-                            "set module_count_index 2\n", "set module_count_index 200\n",
-                            "set 225 0x20\n", "set 225 0xFF\n"}) {
+  for (const char* dryer :
+       {"set module_count_index 0\n", "set module_count_index 1\n", "set module_count_index 2\n",
+        "set module_count_index 200\n", "set 225 0x20\n", "set 225 0xFF\n"}) {
     Panel(std::string(dryer) + wild, 40);
     const QImage picture = Picture();
     EXPECT_EQ(picture.size(), QSize(240, 420)) << dryer;
@@ -374,7 +388,10 @@ TEST_F(ShotTest, HistoryWindowAndItsQuestionsAreDrawnAtTheirSizes) {
     int resource;
     QSize size;
   } const cases[] = {
-      {197, {630, 420}}, {609, {521, 165}}, {610, {518, 159}}, {611, {542, 161}},
+      {197, {630, 420}},
+      {609, {521, 165}},
+      {610, {518, 159}},
+      {611, {542, 161}},
   };
   root_.MakeFolder("Hard Disk");
   for (bool withRecord : {false, true}) {
@@ -391,6 +408,33 @@ TEST_F(ShotTest, HistoryWindowAndItsQuestionsAreDrawnAtTheirSizes) {
       EXPECT_EQ(image->size(), c.size);
     }
     EXPECT_TRUE(panel_->boxes().empty());
+  }
+}
+
+// Every dialog and question of the panel is drawn by its number, the questions that other
+// dialogs ask among them, at the sizes of their templates.
+TEST_F(ShotTest, EveryDialogAndQuestionIsDrawnByItsNumber) {
+  Panel("");
+  for (const core::DialogEntry& entry : core::DialogTable()) {
+    SCOPED_TRACE(entry.resource);
+    const std::optional<QImage> image = panel_->Dialog(entry.resource);
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->isNull());
+  }
+  struct Case {
+    int resource;
+    QSize size;
+  } const questions[] = {
+      {605, {420, 158}},
+      {606, {516, 173}},
+      {607, {511, 173}},
+      {608, {570, 173}},
+  };
+  for (const Case& c : questions) {
+    SCOPED_TRACE(c.resource);
+    const std::optional<QImage> image = panel_->Dialog(c.resource);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), c.size);
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
 
+#include "moisture_page_pixels.h"
 #include "panel/core/extended_setup_selection_window.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/link/change_requests.h"
@@ -13,7 +15,6 @@
 #include "panel/setpoints/auto_start_config_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
-#include "moisture_page_pixels.h"
 #include "support/panel_fixture.h"
 
 namespace kelvor::setpoints {
@@ -31,7 +32,17 @@ class AutoStartConfig : public kelvor::testing::PanelFixture {
     kelvor::testing::TestApp();
     WriteStrings("EN", "EnglishStrings.txt");
     WriteStrings("DE", "GermanStrings.txt");
+    WriteExitPicture();
     Start();
+  }
+  // EXIT's picture as the languages carry it: 159 x 41.
+  void WriteExitPicture() {
+    QImage picture(159, 41, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    const auto dir = root.path() / "Hard Disk/Languages/EN/Bitmaps";
+    std::filesystem::create_directories(dir);
+    picture.save(QString::fromStdString((dir / "GRAPHIC_041_SCREEN_EXIT_BUTTON.BMP").string()),
+                 "BMP");
   }
   // Texts "<code> <number>".
   void WriteStrings(const std::string& code, const std::string& file) {
@@ -73,6 +84,22 @@ TEST_F(AutoStartConfig, OpensOnTheGrainPageMarkingTheDryersGrain) {
   EXPECT_EQ(config().grainButton(11)->geometry().topLeft() - config().clientRect().topLeft(),
             QPoint(330, 270));
   EXPECT_EQ(Client().pixelColor(295, 235), kRed) << "Rice";
+}
+
+// EXIT's picture (159 x 41) is smaller than its 160 x 47 button: the rest is the window's black,
+// not a grey strip.
+TEST_F(AutoStartConfig, ExitPictureLeavesNoGreyStrip) {
+  Open();
+  const platform::BitmapButton& exit = *config().button(Button::kExit);
+  ASSERT_EQ(exit.picture().size(), QSize(159, 41));
+  const QImage client = Client();
+  const QPoint at = exit.geometry().topLeft() - config().clientRect().topLeft();
+  EXPECT_EQ(at, QPoint(240, 395));
+  for (const QPoint p : {QPoint(80, 44), QPoint(0, 46), QPoint(159, 20), QPoint(159, 46)}) {
+    EXPECT_EQ(client.pixelColor(at + p), QColor(Qt::black)) << p.x() << "," << p.y();
+  }
+  EXPECT_EQ(client.copy(QRect(at, QSize(159, 41))), exit.picture().convertToFormat(client.format()))
+      << "the picture itself is drawn 1:1";
 }
 
 TEST_F(AutoStartConfig, CaptionFollowsTheLanguageChoice) {

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "panel/core/command_ids.h"
+#include "panel/dialogs/data_logger_dialog.h"
+#include "panel/dialogs/meter_roll_speed_dialog.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -59,6 +61,20 @@ class SettingRoad : public kelvor::testing::PanelOnSimulator {
     const std::vector<std::string> all = Received();
     for (size_t i = untilConfirmed.size(); i < all.size(); ++i) {
       EXPECT_EQ(all[i].find(item), std::string::npos) << "sent after the echo: " << all[i];
+    }
+  }
+  // The dryer's operator changes the setting at the dryer after the panel's change was
+  // confirmed: the dryer keeps it, and the panel does not send its own value again.
+  void ExpectDryerChangeKept(const sim::Assignment& change, const std::string& item,
+                             const std::function<bool()>& shown) {
+    const size_t before = Received().size();
+    board_->board().ChangeAtTheDryer(change);
+    ASSERT_TRUE(WaitForImage(shown)) << "the dryer's change reaches the panel";
+    ASSERT_TRUE(WaitForRequests(6));
+    EXPECT_TRUE(shown()) << "the panel put its own value back";
+    const std::vector<std::string> all = Received();
+    for (size_t i = before; i < all.size(); ++i) {
+      EXPECT_EQ(all[i].find(item), std::string::npos) << "sent over the dryer's change: " << all[i];
     }
   }
   TempSelectWindow& temps() {
@@ -168,6 +184,81 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
       return (c.highFirst ? image.U16HighFirst(c.offset) : image.U16LowFirst(c.offset)) == c.value;
     });
   }
+}
+
+// Staged batch with the dual plenum layout: the grain high and low setpoints have buttons of
+// their own; each goes out until the dryer echoes it, and a change at the dryer stays.
+TEST_F(SettingRoad, GrainHighAndLowSetpointsStopOnceEchoed) {
+  Connect("set drying_mode 1\nset 257 0x02\nset 151 120\nset 153 105\n");
+  main().Command(core::kCommandTemps);
+  ASSERT_TRUE(visible(core::PanelWindow::kTempSelect));
+  const struct {
+    TempItem button;
+    std::vector<int> keys;
+    ChangeRequest id;
+    size_t offset;
+    std::string item;
+    int typed, atTheDryer;
+  } cases[] = {
+      {kGrainHigh,
+       {kKey1, kKey5, kKey0, kAccept},
+       ChangeRequest::kGrainHighSetpoint,
+       link::status::kGrainHighSetpoint,
+       " 00 97 02 96 00 ",
+       150,
+       140},
+      {kGrainLow,
+       {kKey1, kKey0, kKey0, kAccept},
+       ChangeRequest::kGrainLowSetpoint,
+       link::status::kGrainLowSetpoint,
+       " 00 99 02 64 00 ",
+       100,
+       110},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    TypeWhenOpen(101, c.keys);
+    Click(temps().button(c.button));
+    EXPECT_TRUE(boxes.shown().empty());
+    const link::SharedBytes& image = panel->shared.image;
+    ExpectRoad(c.id, c.item, [&] { return image.U16LowFirst(c.offset) == c.typed; });
+    ExpectDryerChangeKept({int(c.offset), sim::Encoding::kU16Le, uint32_t(c.atTheDryer)}, c.item,
+                          [&] { return image.U16LowFirst(c.offset) == c.atTheDryer; });
+  }
+}
+
+TEST_F(SettingRoad, DataLoggerSwitchStopsOnceEchoed) {
+  Connect();
+  QTimer::singleShot(0, [] {
+    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(dialogs::kDataLoggerDialogResource);
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog->control(dialogs::kDataLoggerOn));
+    Click(dialog->control(dialogs::kDataLoggerExit));
+  });
+  ASSERT_TRUE(main().OpenDialog(dialogs::kDataLoggerDialogResource));
+  const link::SharedBytes& image = panel->shared.image;
+  const size_t o = link::status::kDataLoggerSwitch;
+  ExpectRoad(ChangeRequest::kDataLoggerSwitch, " 01 21 01 01 ", [&] { return image.Get(o) == 1; });
+  ExpectDryerChangeKept({int(o), sim::Encoding::kByte, 0}, " 01 21 01 01 ",
+                        [&] { return image.Get(o) == 0; });
+}
+
+// With the panel keys on, opening the meter roll speeds selects the next speed and sends it as
+// the one-byte selected speed; it stops once the dryer shows it, also after the dialog closed.
+TEST_F(SettingRoad, SelectedSpeedStopsOnceEchoed) {
+  Connect("set moisture_control 0x81\nset selected_speed 0\n");
+  panel->shared.meterRoll.panelKeys.store(1);
+  QTimer::singleShot(0, [] {
+    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(dialogs::kMeterRollSpeedDialog);
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog->control(dialogs::kSpeedCancel));
+  });
+  main().Command(core::kCommandSpeedDialog);
+  ASSERT_EQ(platform::CeDialog::OpenDialog(dialogs::kMeterRollSpeedDialog), nullptr);
+  // The image keeps no selected speed; the echo is seen on the line and by the confirmation.
+  ExpectRoad(ChangeRequest::kSelectedSpeed, " 00 9F 01 02 ", [] { return true; });
+  ExpectDryerChangeKept({int(link::status::kSelectedSpeed), sim::Encoding::kByte, 0},
+                        " 00 9F 01 02 ", [] { return true; });
 }
 
 }  // namespace

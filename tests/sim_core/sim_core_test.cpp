@@ -21,7 +21,8 @@ std::vector<std::vector<uint8_t>> Cut(const std::vector<std::pair<uint64_t, uint
   FrameAssembler assembler;
   std::vector<std::vector<uint8_t>> frames;
   for (auto [at, byte] : timedBytes) {
-    if (assembler.Feed(byte, at)) frames.emplace_back(assembler.frame().begin(), assembler.frame().end());
+    if (assembler.Feed(byte, at))
+      frames.emplace_back(assembler.frame().begin(), assembler.frame().end());
   }
   return frames;
 }
@@ -38,7 +39,7 @@ TEST(FrameAssembler, CutsRequestsByTheirFirstByte) {
   auto stream = At(0, kPollRequest);
   for (auto b : At(10'000, kReconnectRequest)) stream.push_back(b);
   for (auto b : At(20'000, change)) stream.push_back(b);
-  for (auto b : At(30'000, {0x00, 0xFF, 0x99})) stream.push_back(b);  // noise: skipped
+  for (auto b : At(30'000, {0x00, 0xFF, 0x99})) stream.push_back(b);        // noise: skipped
   for (auto b : At(31'000, {0x05, 0x00, 0x41, 0xC0})) stream.push_back(b);  // node programmer scan
   const auto frames = Cut(stream);
   ASSERT_EQ(frames.size(), 4u);
@@ -49,7 +50,7 @@ TEST(FrameAssembler, CutsRequestsByTheirFirstByte) {
 }
 
 TEST(FrameAssembler, AnIncompleteRequestIsDroppedAfterAGap) {
-  auto stream = At(0, {0x07, 0x00, 0x00});       // a poll cut short
+  auto stream = At(0, {0x07, 0x00, 0x00});                       // a poll cut short
   for (auto b : At(100'000, kPollRequest)) stream.push_back(b);  // the next cycle's poll
   const auto frames = Cut(stream);
   ASSERT_EQ(frames.size(), 1u);
@@ -91,12 +92,36 @@ TEST(Scenario, ErrorsNameTheLine) {
       {"set 10 12:75\n", "line 1: bad time"},
       {"at soon set 10 1\n", "line 1: expected: at"},
       {"set 10 1 float\n", "line 1: unknown encoding"},
+      {"set drying_mode 0\nsett drying_mode 1\n", "line 2: unknown keyword 'sett'"},
+      {"# a dryer\n\nmode 3\n", "line 3: unknown keyword 'mode'"},
+      {"set drying_mode 300\n", "line 1: value 300 does not fit 'drying_mode' (0 to 255)"},
+      {"set 59 70000 u16le\n", "line 1: value 70000 does not fit '59' (0 to 65535)"},
+      {"set capacity 0x10000\n", "line 1: value 0x10000 does not fit 'capacity'"},
+      {"at nan set 10 1\n", "line 1: expected: at"},
+      {"at inf set 10 1\n", "line 1: expected: at"},
+      {"at -1 set 10 1\n", "line 1: expected: at"},
+      {"at 5s set 10 1\n", "line 1: expected: at"},
+      {"at 1 set drying_mode 256\n", "line 1: value 256 does not fit"},
   };
   for (auto [text, message] : cases) {
     std::string error;
     EXPECT_FALSE(ParseScenario(text, &error)) << text;
     EXPECT_NE(error.find(message), std::string::npos) << error;
   }
+}
+
+TEST(Scenario, ValuesAtTheEdgesOfTheirEncodingAreTaken) {
+  std::string error;
+  const auto s = ParseScenario(
+      "set drying_mode 255\nset 59 65535 u16le\nset total_bushels 4294967295\n"
+      "at 0 set 10 0\nat 12.5 set 10 1\nnode 3\n",
+      &error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->initial[0].value, 255u);
+  EXPECT_EQ(s->initial[1].value, 65535u);
+  EXPECT_EQ(s->initial[2].value, 4294967295u);
+  EXPECT_EQ(s->timeline[1].atMillis, 12500u);
+  EXPECT_EQ(s->extensionLines.at("node"), std::vector<int>{6});
 }
 
 TEST(SimBoard, AnswersEveryKindOfRequestWithAValidStatusFrameAndAppliesTheTimeline) {
@@ -145,7 +170,8 @@ TEST(SimBoard, FaultsEveryNthAnswer) {
     for (size_t i = 0; i < c.lengths.size(); ++i) {
       const size_t n = board.Respond(kPollRequest, i * 600, out);
       EXPECT_EQ(n, c.lengths[i]) << c.name << " answer " << i + 1;
-      EXPECT_EQ(n == 331 && CheckFrameCrc(out.data(), 329), c.valid[i]) << c.name << " answer " << i + 1;
+      EXPECT_EQ(n == 331 && CheckFrameCrc(out.data(), 329), c.valid[i])
+          << c.name << " answer " << i + 1;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "bootloader/protocol/command_frames.h"
 #include "platform/serial_port.h"
+#include "support/program_run.h"
 #include "support/sim_process.h"
 #include "support/temp_root.h"
 
@@ -71,6 +72,58 @@ TEST(DryerSimProgram, AnswersNodeCommandsAndDumpsTheFlash) {
   EXPECT_EQ(flash.substr(256, 10), std::string(block.begin(), block.begin() + 10));
   EXPECT_EQ(flash.substr(266), std::string(524288 - 266, '\xFF'));
   EXPECT_EQ(dir.Read("dump/NID_01.bin"), std::string(524288, '\xFF'));
+}
+
+// Each mistake stops the simulator before it creates its line, with a message that says where.
+TEST(DryerSimProgram, RefusesBadInputAtTheStartNamingFileAndLine) {
+  testing::TempRoot dir;
+  const std::string folder = dir.path().string();
+  const std::string scenario = (dir.path() / "scenario.txt").string();
+  struct Case {
+    const char* what;
+    std::string file;  // scenario text; empty: none
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {"a misspelt keyword",
+       "set drying_mode 0\nst capacity 850\n",
+       {},
+       scenario + ": line 2: unknown keyword 'st'"},
+      {"a value too large",
+       "# mode\nset drying_mode 300\n",
+       {},
+       scenario + ": line 2: value 300 does not fit"},
+      {"a bad node line",
+       "set drying_mode 0\nnode 1\nnode 3 adress=0x12\n",
+       {},
+       scenario + ": line 3: "},
+      {"a folder as scenario", "", {"--scenario", folder}, folder + " is a folder"},
+      {"nan seconds", "", {"--silent-after", "nan"}, "bad or missing value for --silent-after"},
+      {"inf seconds", "", {"--silent-for", "inf"}, "bad or missing value for --silent-for"},
+      {"a trace in a missing folder",
+       "",
+       {"--trace", folder + "/no/such/trace.txt"},
+       "--trace " + folder + "/no/such/trace.txt"},
+      {"a trace that is a folder", "", {"--trace", folder}, "is a folder"},
+      {"a flash dump to a missing folder",
+       "",
+       {"--dump-flash", folder + "/gone"},
+       "--dump-flash " + folder + "/gone"},
+      {"an unknown option", "", {"--silentafter", "5"}, "unknown option --silentafter"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    if (!c.file.empty()) {
+      dir.Write("scenario.txt", c.file);
+      args.insert(args.begin(), {"--scenario", scenario});
+    }
+    const testing::ProgramRun run =
+        testing::RunProgram(std::string(KELVOR_PROGRAM_DIR) + "/dryer-sim", args);
+    EXPECT_EQ(run.exitCode, 2) << c.what;
+    EXPECT_EQ(run.out, "") << c.what << ": no line may be offered";
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
+  }
 }
 
 }  // namespace

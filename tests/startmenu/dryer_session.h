@@ -34,6 +34,7 @@ class DryerSession {
       shell.push_back(fs::relative(p, bench.root.path()).string());
       return true;
     };
+    setup.installedPrograms = bench.root.path() / "installed";
     setup.quit = [this] { ++quit; };
     setup.freeBytes = [this](const fs::path&) { return freeBytes; };
     setup.beforeCopy = [this](const std::string& path) {
@@ -63,10 +64,13 @@ class DryerSession {
   startmenu::InstallWindow* Install() { return window->usbUpdate().installWindow(); }
   // Lets the window thread take the worker's events until the worker has ended.
   bool WaitForWorker() {
-    return WaitUntil([&] {
-      QApplication::processEvents();
-      return !Install() || Install()->workerFinished();
-    }, std::chrono::seconds(60)) && (QApplication::processEvents(), true);
+    return WaitUntil(
+               [&] {
+                 QApplication::processEvents();
+                 return !Install() || Install()->workerFinished();
+               },
+               std::chrono::seconds(60)) &&
+           (QApplication::processEvents(), true);
   }
   QStringList Captions() const {
     QStringList c;

@@ -40,8 +40,10 @@ TEST(UsbUpdate, OnePackageIsInstalledAndTheWindowWaitsForOk) {
   s.window->button(kCommandGetSoftware)->click();
   ASSERT_EQ(s.Captions(), QStringList{" COPY PROGRAM FILE FROM USB FLASH DRIVE?"});
   EXPECT_EQ(s.boxes.shown()[0].text,
-            "One program file was found on USB flash drive.\n \t\t\t\t\t\t\t\t\t\tDo you wish to copy this dryer "
-            "program to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tONLY PROGRAM FOUND: CAN_DRYER_P002 \n\n ");
+            "One program file was found on USB flash drive.\n \t\t\t\t\t\t\t\t\t\tDo you wish to "
+            "copy this dryer "
+            "program to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tONLY PROGRAM FOUND: "
+            "CAN_DRYER_P002 \n\n ");
   EXPECT_EQ(s.boxes.shown()[0].buttons, platform::BoxButtons::kYesNoCancel);
   CeDialog* install = CeDialog::OpenDialog(kInstallDialog);
   ASSERT_NE(install, nullptr);
@@ -51,13 +53,15 @@ TEST(UsbUpdate, OnePackageIsInstalledAndTheWindowWaitsForOk) {
   ASSERT_TRUE(s.WaitForWorker());
   const QStringList log = InstallLog();
   ASSERT_GE(log.size(), 4);
-  EXPECT_EQ(log.mid(log.size() - 3), (QStringList{"       Dryer program transfer is complete.  PRESS OK.", "       ",
-                                                  "NOTE:  Remove USB flash drive!"}));
+  EXPECT_EQ(log.mid(log.size() - 3),
+            (QStringList{"       Dryer program transfer is complete.  PRESS OK.", "       ",
+                         "NOTE:  Remove USB flash drive!"}));
   EXPECT_TRUE(install->control(kInstallProgress)->isVisible());
   auto* bar = qobject_cast<QProgressBar*>(install->control(kInstallProgress));
   EXPECT_EQ(bar->value(), bar->maximum());
   EXPECT_EQ(InstallButton()->text(), "OK");
-  if (const char* dir = std::getenv("KELVOR_SCREENSHOTS")) install->grab().save(QString(dir) + "/dryer-install.png");
+  if (const char* dir = std::getenv("KELVOR_SCREENSHOTS"))
+    install->grab().save(QString(dir) + "/dryer-install.png");
   EXPECT_TRUE(s.bench.InstalledAsPackage("CAN_DRYER_P002"));
   s.Command(kInstallDialog, kInstallCancel);
   EXPECT_EQ(CeDialog::OpenDialog(kInstallDialog), nullptr);
@@ -67,21 +71,26 @@ TEST(UsbUpdate, OnePackageIsInstalledAndTheWindowWaitsForOk) {
 
 TEST(UsbUpdate, TheMostRecentIsTheNameThatSortsLastAndNoOpensTheList) {
   DryerSession s;
-  for (const char* p : {"CAN_DRYER_P001", "CAN_DRYER_P003", "CAN_DRYER_P002"}) s.bench.BuildOnDrive(p);
+  for (const char* p : {"CAN_DRYER_P001", "CAN_DRYER_P003", "CAN_DRYER_P002"})
+    s.bench.BuildOnDrive(p);
   s.boxes.Answer(BoxAnswer::kNo);
   s.window->button(kCommandGetSoftware)->click();
   ASSERT_EQ(s.boxes.shown().size(), 1u);
   EXPECT_EQ(s.boxes.shown()[0].text,
-            "Multiple (3) program files were found on USB flash drive.\n \t\t\t\t\t\t\t\t\t\tDo you wish to copy the "
-            "most recent dryer program found to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tMOST RECENT PROGRAM "
+            "Multiple (3) program files were found on USB flash drive.\n \t\t\t\t\t\t\t\t\t\tDo "
+            "you wish to copy the "
+            "most recent dryer program found to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tMOST "
+            "RECENT PROGRAM "
             "FOUND: CAN_DRYER_P003 \n\n \t\t\t\t\t\t\t\t\t\t(Pressing YES is recommended.)\n "
             "\t\t\t\t\t\t\t\t\t\t(Press NO to choose from a list.)");
   auto* selection = qobject_cast<SelectionDialog*>(CeDialog::OpenDialog(kSelectionDialog));
   ASSERT_NE(selection, nullptr);
   EXPECT_EQ(selection->caption(), "Select file to copy from USB to Dryer");
-  EXPECT_EQ(ListLines(selection->list()), (QStringList{"CAN_DRYER_P001", "CAN_DRYER_P002", "CAN_DRYER_P003"}));
+  EXPECT_EQ(ListLines(selection->list()),
+            (QStringList{"CAN_DRYER_P001", "CAN_DRYER_P002", "CAN_DRYER_P003"}));
   EXPECT_EQ(selection->list()->currentRow(), 2);
-  if (const char* dir = std::getenv("KELVOR_SCREENSHOTS")) selection->grab().save(QString(dir) + "/dryer-select.png");
+  if (const char* dir = std::getenv("KELVOR_SCREENSHOTS"))
+    selection->grab().save(QString(dir) + "/dryer-select.png");
   s.Command(kSelectionDialog, kSelectionDown);
   EXPECT_EQ(selection->list()->currentRow(), 2);
   s.Command(kSelectionDialog, kSelectionUp);
@@ -118,20 +127,29 @@ TEST(UsbUpdate, TheCleanUpOffersTheOldestFirstAndNeverTheNewest) {
     const char* what;
     std::vector<BoxAnswer> answers;  // after the install question's Yes
     uint64_t freeKilobytes;
-    QStringList questions;           // after the install question
+    QStringList questions;  // after the install question
     std::vector<std::string> left;
   } cases[] = {
-      {"yes to all", {BoxAnswer::kYes, BoxAnswer::kYes, BoxAnswer::kYes}, 100000,
+      {"yes to all",
+       {BoxAnswer::kYes, BoxAnswer::kYes, BoxAnswer::kYes},
+       100000,
        {" TOO MANY OLD DRYER PROGRAM FILES!", "Delete the following?|CAN_DRYER_P001",
         "Delete the following?|CAN_DRYER_P002"},
        {"CAN_DRYER_P003", "CAN_DRYER_P009"}},
-      {"a no offers the same again", {BoxAnswer::kYes, BoxAnswer::kNo, BoxAnswer::kYes}, 100000,
+      {"a no offers the same again",
+       {BoxAnswer::kYes, BoxAnswer::kNo, BoxAnswer::kYes},
+       100000,
        {" TOO MANY OLD DRYER PROGRAM FILES!", "Delete the following?|CAN_DRYER_P001",
         "Delete the following?|CAN_DRYER_P001"},
        {"CAN_DRYER_P002", "CAN_DRYER_P003", "CAN_DRYER_P009"}},
-      {"no with room", {BoxAnswer::kNo}, 7000, {" TOO MANY OLD DRYER PROGRAM FILES!"},
+      {"no with room",
+       {BoxAnswer::kNo},
+       7000,
+       {" TOO MANY OLD DRYER PROGRAM FILES!"},
        {"CAN_DRYER_P001", "CAN_DRYER_P002", "CAN_DRYER_P003", "CAN_DRYER_P009"}},
-      {"no with little room", {BoxAnswer::kNo, BoxAnswer::kYes, BoxAnswer::kYes, BoxAnswer::kNo}, 6000,
+      {"no with little room",
+       {BoxAnswer::kNo, BoxAnswer::kYes, BoxAnswer::kYes, BoxAnswer::kNo},
+       6000,
        {" TOO MANY OLD DRYER PROGRAM FILES!", " REMOVE OLD DRYER FILES?|Memory is low (6000 kB)",
         "Delete the following?|CAN_DRYER_P001", "Delete the following?|CAN_DRYER_P002"},
        {"CAN_DRYER_P002", "CAN_DRYER_P003", "CAN_DRYER_P009"}},
@@ -170,8 +188,10 @@ TEST(UsbUpdate, AFailedPackageIsReportedAndNothingIsInstalled) {
   s.window->button(kCommandGetSoftware)->click();
   ASSERT_TRUE(s.WaitForWorker());
   QApplication::processEvents();
-  ASSERT_EQ(s.Captions(), (QStringList{" COPY PROGRAM FILE FROM USB FLASH DRIVE?", " PROGRAM TRANSFER FAILED"}));
-  EXPECT_EQ(s.boxes.shown()[1].text, "The package CAN_DRYER_P002 is not signed: it holds no PackageManifest.sig.");
+  ASSERT_EQ(s.Captions(),
+            (QStringList{" COPY PROGRAM FILE FROM USB FLASH DRIVE?", " PROGRAM TRANSFER FAILED"}));
+  EXPECT_EQ(s.boxes.shown()[1].text,
+            "The package CAN_DRYER_P002 is not signed: it holds no PackageManifest.sig.");
   EXPECT_TRUE(InstallLog().contains("       Dryer program transfer is NOT complete.  PRESS OK."));
   EXPECT_FALSE(InstallLog().contains("       Dryer program transfer is complete.  PRESS OK."));
   EXPECT_EQ(InstallButton()->text(), "OK");
@@ -181,17 +201,38 @@ TEST(UsbUpdate, AFailedPackageIsReportedAndNothingIsInstalled) {
   EXPECT_EQ(s.bench.PanelTree(), before);
 }
 
-TEST(UsbUpdate, WithoutAKeyInTheSettingsNothingIsInstalled) {
-  DryerSession s;
-  s.bench.root.Write("DryerSettings.ini", std::string("[Dryer]\n"));
-  s.bench.BuildOnDrive("CAN_DRYER_P002");
-  s.boxes.Answer(BoxAnswer::kYes);
-  s.window->button(kCommandGetSoftware)->click();
-  ASSERT_TRUE(s.WaitForWorker());
-  QApplication::processEvents();
-  ASSERT_EQ(s.boxes.shown().size(), 2u);
-  EXPECT_TRUE(s.boxes.shown()[1].text.startsWith("No package key is set up on this dryer (PACKAGE_PUBLIC_KEY_FILE in "));
-  EXPECT_FALSE(fs::exists(s.bench.root.path() / "Hard Disk/CAN_DRYER_P002"));
+// Get Software says at once why no package can be installed, before any search or copy.
+TEST(UsbUpdate, WithoutAUsableKeyGetSoftwareSaysSoAndInstallsNothing) {
+  const struct {
+    const char* name;
+    std::string settings;
+    const char* keyFile;  // written beside the settings when given
+    const char* text;
+  } cases[] = {
+      {"no key named", "[Dryer]\n", nullptr,
+       "No package key is set up on this dryer (PACKAGE_PUBLIC_KEY_FILE in "},
+      {"the key file missing", "[Dryer]\nPACKAGE_PUBLIC_KEY_FILE=dealer.pub\n", nullptr,
+       "The package key "},
+      {"not a key", "[Dryer]\nPACKAGE_PUBLIC_KEY_FILE=dealer.pub\n", "not a key\n",
+       "The package key "},
+  };
+  for (const auto& c : cases) {
+    for (bool withDrive : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (withDrive ? ", a package on the drive" : ", no drive"));
+      DryerSession s;
+      s.bench.root.Write("DryerSettings.ini", c.settings);
+      if (c.keyFile) s.bench.root.Write("dealer.pub", c.keyFile);
+      if (withDrive) s.bench.BuildOnDrive("CAN_DRYER_P002");
+      s.window->button(kCommandGetSoftware)->click();
+      QApplication::processEvents();
+      ASSERT_EQ(s.Captions(), QStringList{" NO PACKAGE KEY"});
+      EXPECT_TRUE(s.boxes.shown()[0].text.startsWith(c.text))
+          << s.boxes.shown()[0].text.toStdString();
+      EXPECT_FALSE(s.window->searching());
+      EXPECT_EQ(s.Install(), nullptr);
+      EXPECT_FALSE(fs::exists(s.bench.root.path() / "Hard Disk/CAN_DRYER_P002"));
+    }
+  }
 }
 
 // The drive is pulled while the languages are copied, then the panel starts: its programs and
@@ -202,14 +243,16 @@ TEST(UsbUpdate, APulledDriveLeavesAWorkingPanel) {
   const auto before = s.bench.PanelTree();
   s.bench.BuildOnDrive("CAN_DRYER_P002");
   s.beforeCopy = [&](const std::string& path) {
-    if (path == "Languages\\DE\\GermanStrings.txt") fs::remove_all(s.bench.root.path() / "Hard Disk2");
+    if (path == "Languages\\DE\\GermanStrings.txt")
+      fs::remove_all(s.bench.root.path() / "Hard Disk2");
   };
   s.boxes.Answer(BoxAnswer::kYes);
   s.window->button(kCommandGetSoftware)->click();
   ASSERT_TRUE(s.WaitForWorker());
   QApplication::processEvents();
   EXPECT_EQ(s.Captions().back(), " PROGRAM TRANSFER FAILED");
-  EXPECT_EQ(s.boxes.shown().back().text, "Languages\\DE\\GermanStrings.txt could not be read from the USB flash drive.");
+  EXPECT_EQ(s.boxes.shown().back().text,
+            "Languages\\DE\\GermanStrings.txt could not be read from the USB flash drive.");
   EXPECT_TRUE(InstallLog().contains("Copying English shutdown help files..."));
   s.Command(kInstallDialog, kInstallCancel);
   EXPECT_EQ(CeDialog::OpenDialog(kInstallDialog), nullptr);
@@ -262,7 +305,8 @@ TEST(UsbUpdate, APanelLeftWithoutLanguagesSaysSo) {
   QApplication::processEvents();
   ASSERT_EQ(s.Captions().back(), " LANGUAGE IS MISSING...");
   EXPECT_EQ(s.boxes.shown().back().text,
-            "Languages are not present \n on this dryer. \n \nCreate new flash stick with selected language \n and "
+            "Languages are not present \n on this dryer. \n \nCreate new flash stick with selected "
+            "language \n and "
             "install.");
   // AB layout: BootLoader at the root, no system files.
   EXPECT_EQ(s.bench.root.Read("BootLoader.exe"), "program BootLoader v2");

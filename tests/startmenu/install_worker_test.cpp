@@ -26,7 +26,8 @@ TEST(InstallWorker, InstallsEveryPartOfThePackageInBothLayouts) {
     ASSERT_EQ(run.outcome, InstallOutcome::kComplete) << run.reason;
     EXPECT_TRUE(bench.InstalledAsPackage("CAN_DRYER_P002"));
     // A picture the package does not hold stays; the languages are the package's alone.
-    EXPECT_EQ(bench.root.Read(bench.Stored("WarningBitmaps/NID_01_WARNING_ID_01.bmp")), "BM warning EN2");
+    EXPECT_EQ(bench.root.Read(bench.Stored("WarningBitmaps/NID_01_WARNING_ID_01.bmp")),
+              "BM warning EN2");
     const auto panel = bench.PanelTree();
     EXPECT_EQ(panel.count("Languages/DE/GermanStrings.txt"), 1u);
     EXPECT_TRUE(fs::is_directory(bench.root.path() / bench.Stored("Languages/ES/Bitmaps")));
@@ -58,22 +59,25 @@ TEST(InstallWorker, LogsTheStepsInOrder) {
   const std::string copying = "Copying CAN_DRYER_P002\\";
   const std::string wait = " to Hard Disk of Dryer.  Please wait.";
   std::vector<std::string> expected = {"Checking the signature of CAN_DRYER_P002...",
-                                       "The package is signed and complete (20 files)."};
-  for (const char* f : {"BootLoader.exe", "DI.HEX", "Dryer.exe", "FH.HEX", "KelvorDryer.exe", "MC.HEX",
-                        "MC_GEN2.HEX", "MI.HEX", "Sequor.exe"}) {
+                                       "The package is signed and complete (21 files)."};
+  for (const char* f :
+       {"BootLoader.exe", "DI.HEX", "Dryer.exe", "FH.HEX", "KelvorDryer.exe", "MC.HEX",
+        "MC_GEN2.HEX", "MI.HEX", "SAMPLE_FIRMWARE_NOT_FOR_REAL_BOARDS.txt", "Sequor.exe"}) {
     expected.push_back(copying + f + wait);
   }
-  for (const char* l : {"Installing Bootloader.exe to Hard Disk", "Attempting to Install System Files.",
-                        "Installing \\Hard Disk\\nk.bin", "\\Hard Disk\\config.sys"}) {
+  for (const char* l :
+       {"Installing Bootloader.exe to Hard Disk", "Attempting to Install System Files.",
+        "Installing \\Hard Disk\\nk.bin", "\\Hard Disk\\config.sys"}) {
     expected.push_back(l);
   }
   expected.push_back(copying + "NID_01_WARNING_ID_01.bmp" + wait);
   expected.push_back(copying + "OperatorManual.pdf" + wait);
   expected.push_back(copying + "ServiceManual.pdf" + wait);
   expected.push_back("Creating main language directory...");
-  for (const char* name : {"English", "Bulgarian", "Czech", "Danish", "Dutch", "French", "German", "Hungarian",
-                           "Polish", "Portuguese", "Romanian", "Russian", "Spanish"}) {
-    for (const char* part : {" graphic files...", " shutdown help files...", " root language files..."}) {
+  for (const char* name : {"English", "Bulgarian", "Czech", "Danish", "Dutch", "French", "German",
+                           "Hungarian", "Polish", "Portuguese", "Romanian", "Russian", "Spanish"}) {
+    for (const char* part :
+         {" graphic files...", " shutdown help files...", " root language files..."}) {
       expected.push_back(std::string("Copying ") + name + part);
     }
   }
@@ -93,7 +97,8 @@ TEST(InstallWorker, APackageWithoutLanguagesLeavesTheInstalledOnes) {
   bench.BuildOnDrive("CAN_DRYER_P002", content);
   const auto run = UpdateBench::RunWorker(bench.Request("CAN_DRYER_P002"));
   ASSERT_EQ(run.outcome, InstallOutcome::kComplete) << run.reason;
-  EXPECT_NE(std::find(run.log.begin(), run.log.end(), "Languages not present on USB Flash drive."), run.log.end());
+  EXPECT_NE(std::find(run.log.begin(), run.log.end(), "Languages not present on USB Flash drive."),
+            run.log.end());
   EXPECT_EQ(bench.PanelTree().count("Languages/EN/EnglishStrings.txt"), 1u);
 }
 
@@ -106,10 +111,13 @@ TEST(InstallWorker, RefusesPackagesThatAreNotWhatWasSigned) {
   } cases[] = {
       {"unsigned", [](UpdateBench&, const fs::path& p) { fs::remove(p / "PackageManifest.sig"); },
        "The package CAN_DRYER_P002 is not signed"},
-      {"no file list", [](UpdateBench&, const fs::path& p) { fs::remove(p / "PackageManifest.txt"); },
+      {"no file list",
+       [](UpdateBench&, const fs::path& p) { fs::remove(p / "PackageManifest.txt"); },
        "The package CAN_DRYER_P002 is not signed"},
       {"list changed",
-       [](UpdateBench&, const fs::path& p) { std::ofstream(p / "PackageManifest.txt", std::ios::app) << "\n"; },
+       [](UpdateBench&, const fs::path& p) {
+         std::ofstream(p / "PackageManifest.txt", std::ios::app) << "\n";
+       },
        "The signature of CAN_DRYER_P002 is not valid"},
       {"signed with another key",
        [](UpdateBench& b, const fs::path&) {
@@ -132,9 +140,12 @@ TEST(InstallWorker, RefusesPackagesThatAreNotWhatWasSigned) {
        },
        "Languages\\DE\\WarningBitmaps\\NID_01_WARNING_ID_02.bmp is damaged"},
       {"cut short",
-       [](UpdateBench&, const fs::path& p) { fs::resize_file(p / "Languages/EN/EnglishStrings.txt", 10); },
+       [](UpdateBench&, const fs::path& p) {
+         fs::resize_file(p / "Languages/EN/EnglishStrings.txt", 10);
+       },
        "The package CAN_DRYER_P002 is damaged: Languages\\EN\\EnglishStrings.txt holds 10 bytes"},
-      {"file missing", [](UpdateBench&, const fs::path& p) { fs::remove(p / "Manuals/ServiceManual.pdf"); },
+      {"file missing",
+       [](UpdateBench&, const fs::path& p) { fs::remove(p / "Manuals/ServiceManual.pdf"); },
        "The package CAN_DRYER_P002 is incomplete: Manuals\\ServiceManual.pdf is missing."},
       {"renamed after signing",
        [](UpdateBench& b, const fs::path& p) {
@@ -169,7 +180,8 @@ TEST(InstallWorker, RefusesPackagesThatAreNotWhatWasSigned) {
     EXPECT_EQ(run.reason.rfind(c.reasonStart, 0), 0u) << run.reason;
     EXPECT_EQ(bench.PanelTree(), before);
     ASSERT_GE(run.log.size(), 4u);
-    EXPECT_EQ(run.log[run.log.size() - 5], "       Dryer program transfer is NOT complete.  PRESS OK.");
+    EXPECT_EQ(run.log[run.log.size() - 5],
+              "       Dryer program transfer is NOT complete.  PRESS OK.");
     EXPECT_EQ(run.log[run.log.size() - 4], "       " + run.reason);
   }
 }
@@ -197,7 +209,9 @@ TEST(InstallWorker, TooLittleFreeSpaceIsReportedBeforeCopying) {
   request.freeBytes = [](const fs::path&) { return std::optional<uint64_t>(100 * 1024); };
   const auto run = UpdateBench::RunWorker(request);
   EXPECT_EQ(run.outcome, InstallOutcome::kFailed);
-  EXPECT_EQ(run.reason.rfind("There is not enough free space on the dryer's hard disk: the package needs ", 0), 0u)
+  EXPECT_EQ(run.reason.rfind(
+                "There is not enough free space on the dryer's hard disk: the package needs ", 0),
+            0u)
       << run.reason;
   EXPECT_NE(run.reason.find(", 100 kB are free."), std::string::npos) << run.reason;
   EXPECT_EQ(bench.PanelTree(), before);
@@ -206,8 +220,8 @@ TEST(InstallWorker, TooLittleFreeSpaceIsReportedBeforeCopying) {
 // The drive goes while the languages are copied: the panel keeps its programs and languages,
 // and the panel program reads its old texts.
 TEST(InstallWorker, APulledDriveLeavesTheOldProgramsAndLanguages) {
-  for (const char* pulledAt : {"Languages\\DE\\Bitmaps\\GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP", "Manuals\\OperatorManual.pdf",
-                               "MC.HEX"}) {
+  for (const char* pulledAt : {"Languages\\DE\\Bitmaps\\GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP",
+                               "Manuals\\OperatorManual.pdf", "MC.HEX"}) {
     SCOPED_TRACE(pulledAt);
     UpdateBench bench;
     bench.InstallOld();
@@ -285,7 +299,8 @@ TEST(InstallWorker, EventsAndCancelCrossThreadsWhileTheWorkerRuns) {
     }
     EXPECT_TRUE(worker.finished());
     EXPECT_GE(wakes.load(), static_cast<int>(events.size()));
-    EXPECT_EQ(events.back().outcome, cancel ? InstallOutcome::kCancelled : InstallOutcome::kComplete);
+    EXPECT_EQ(events.back().outcome,
+              cancel ? InstallOutcome::kCancelled : InstallOutcome::kComplete);
     if (!cancel) {
       EXPECT_TRUE(bench.InstalledAsPackage("CAN_DRYER_P002"));
     }
@@ -309,12 +324,14 @@ TEST(InstallWorker, LeftoversOfAnInterruptedInstallAreCleared) {
 TEST(InstallWorker, ReinstallingAPackageReplacesItsFolder) {
   UpdateBench bench;
   bench.BuildOnDrive("CAN_DRYER_P002");
-  ASSERT_EQ(UpdateBench::RunWorker(bench.Request("CAN_DRYER_P002")).outcome, InstallOutcome::kComplete);
+  ASSERT_EQ(UpdateBench::RunWorker(bench.Request("CAN_DRYER_P002")).outcome,
+            InstallOutcome::kComplete);
   bench.root.Write(bench.Stored("CAN_DRYER_P002/Stale.txt"), std::string("from before"));
   PackageContent newer;
   newer.version = "3";
   bench.BuildOnDrive("CAN_DRYER_P002", newer);
-  ASSERT_EQ(UpdateBench::RunWorker(bench.Request("CAN_DRYER_P002")).outcome, InstallOutcome::kComplete);
+  ASSERT_EQ(UpdateBench::RunWorker(bench.Request("CAN_DRYER_P002")).outcome,
+            InstallOutcome::kComplete);
   EXPECT_TRUE(bench.InstalledAsPackage("CAN_DRYER_P002"));
   EXPECT_FALSE(fs::exists(bench.root.path() / bench.Stored("CAN_DRYER_P002/Stale.txt")));
 }

@@ -26,8 +26,10 @@ TEST(StartMenu, WindowPictureAndButtons) {
   const struct {
     int command, y;
     const char* text;
-  } buttons[] = {{kCommandStartDryer, 55, "Start Dryer"}, {kCommandInstallSoftware, 160, "Install Software"},
-                 {kCommandGetSoftware, 235, "Get Software"}, {kCommandWindows, 310, "Windows"}};
+  } buttons[] = {{kCommandStartDryer, 55, "Start Dryer"},
+                 {kCommandInstallSoftware, 160, "Install Software"},
+                 {kCommandGetSoftware, 235, "Get Software"},
+                 {kCommandWindows, 310, "Windows"}};
   for (const auto& b : buttons) {
     ASSERT_NE(s.window->button(b.command), nullptr);
     EXPECT_EQ(s.window->button(b.command)->geometry(), QRect(350, b.y, 250, 60)) << b.text;
@@ -39,7 +41,8 @@ TEST(StartMenu, WindowPictureAndButtons) {
   EXPECT_NE(shot.pixelColor(21, 61), QColor(Qt::white));    // the picture starts at (20, 60)
   EXPECT_NE(shot.pixelColor(276, 154), QColor(Qt::white));  // and is 257 x 95
   EXPECT_EQ(shot.pixelColor(278, 100), QColor(Qt::white));
-  if (const char* dir = std::getenv("KELVOR_SCREENSHOTS")) shot.save(QString(dir) + "/dryer-start-menu.png");
+  if (const char* dir = std::getenv("KELVOR_SCREENSHOTS"))
+    shot.save(QString(dir) + "/dryer-start-menu.png");
 }
 
 TEST(StartMenu, StartsSequorOrBootLoaderOfTheLayoutAndEnds) {
@@ -49,10 +52,13 @@ TEST(StartMenu, StartsSequorOrBootLoaderOfTheLayoutAndEnds) {
     const char* program;
     const char* failureCaption;
   } cases[] = {
-      {true, kCommandStartDryer, "Hard Disk/Sequor.exe", " Could not execute Sequor Program (ICOP)!       "},
+      {true, kCommandStartDryer, "Hard Disk/Sequor.exe",
+       " Could not execute Sequor Program (ICOP)!       "},
       {false, kCommandStartDryer, "Sequor.exe", " Could not execute Sequor Program (AB)!       "},
-      {true, kCommandInstallSoftware, "Hard Disk/BootLoader.exe", " Could not execute BootLoader Program (ICOP)!       "},
-      {false, kCommandInstallSoftware, "BootLoader.exe", " Could not execute BootLoader Program (AB)!       "},
+      {true, kCommandInstallSoftware, "Hard Disk/BootLoader.exe",
+       " Could not execute BootLoader Program (ICOP)!       "},
+      {false, kCommandInstallSoftware, "BootLoader.exe",
+       " Could not execute BootLoader Program (AB)!       "},
   };
   for (const Case& c : cases) {
     for (bool starts : {true, false}) {
@@ -69,9 +75,55 @@ TEST(StartMenu, StartsSequorOrBootLoaderOfTheLayoutAndEnds) {
       ASSERT_EQ(s.boxes.shown().size(), 1u);
       EXPECT_EQ(s.boxes.shown()[0].caption, c.failureCaption);
       const char* file = c.command == kCommandStartDryer ? "Sequor.exe" : "BootLoader.exe";
-      EXPECT_EQ(s.boxes.shown()[0].text,
-                QString("Make sure %1 file is properly installed in directory \"Hard Disk\".").arg(file));
+      EXPECT_EQ(
+          s.boxes.shown()[0].text,
+          QString("Make sure %1 file is properly installed in directory \"Hard Disk\".").arg(file));
     }
+  }
+}
+
+// The package installs the programs in a folder of their own; a USB update puts copies into the
+// storage root. The later of the two runs; without a copy in the root, the package's.
+TEST(StartMenu, StartsTheLaterOfThePackagesProgramAndTheUpdatesCopy) {
+  enum class Stored { kNone, kOlder, kNewer };
+  struct Case {
+    const char* name;
+    int command;
+    Stored stored;
+    bool installed;
+    const char* started;
+  } cases[] = {
+      {"only the package's Sequor", kCommandStartDryer, Stored::kNone, true, "installed/Sequor"},
+      {"an update older than the package", kCommandStartDryer, Stored::kOlder, true,
+       "installed/Sequor"},
+      {"an update after the package", kCommandStartDryer, Stored::kNewer, true,
+       "Hard Disk/Sequor.exe"},
+      {"an update and no package", kCommandStartDryer, Stored::kOlder, false,
+       "Hard Disk/Sequor.exe"},
+      {"only the package's BootLoader", kCommandInstallSoftware, Stored::kNone, true,
+       "installed/BootLoader"},
+      {"a BootLoader update after the package", kCommandInstallSoftware, Stored::kNewer, true,
+       "Hard Disk/BootLoader.exe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DryerSession s;
+    const bool dryer = c.command == kCommandStartDryer;
+    const auto now = fs::file_time_type::clock::now();
+    if (c.installed) {
+      const auto installed =
+          s.bench.root.Write(dryer ? "installed/Sequor" : "installed/BootLoader", "package");
+      fs::last_write_time(installed, now - std::chrono::hours(24));
+    }
+    if (c.stored != Stored::kNone) {
+      const auto stored =
+          s.bench.root.Write(dryer ? "Hard Disk/Sequor.exe" : "Hard Disk/BootLoader.exe", "update");
+      fs::last_write_time(stored, now - std::chrono::hours(c.stored == Stored::kNewer ? 1 : 48));
+    }
+    s.window->button(c.command)->click();
+    EXPECT_EQ(s.started, std::vector<std::string>{c.started});
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(s.quit, 1);
   }
 }
 
@@ -81,7 +133,8 @@ TEST(StartMenu, WindowsAsksFirstAndOpensTheShellOnTheStorageRoot) {
     s.boxes.Answer(BoxAnswer::kNo);
     s.window->button(kCommandWindows)->click();
     ASSERT_EQ(s.Captions(), QStringList{" EXITING TO WINDOWS"});
-    EXPECT_TRUE(s.boxes.shown()[0].text.startsWith("Exit to windows? (Dryer Program will not Start.)\n"));
+    EXPECT_TRUE(
+        s.boxes.shown()[0].text.startsWith("Exit to windows? (Dryer Program will not Start.)\n"));
     EXPECT_EQ(s.boxes.shown()[0].buttons, platform::BoxButtons::kYesNo);
     EXPECT_EQ(s.quit, 0);
     EXPECT_TRUE(s.shell.empty());
@@ -113,13 +166,15 @@ TEST(StartMenu, ADriveCountsOnlyWhenMountedAndHoldingAPackage) {
     const char* what;
     std::function<void(UpdateBench&)> drive;
   } cases[] = {
-      {"files but no package", [](UpdateBench& b) { b.root.Write("Hard Disk2/CAN_DRYER_P001.txt", std::string("x")); }},
+      {"files but no package",
+       [](UpdateBench& b) { b.root.Write("Hard Disk2/CAN_DRYER_P001.txt", std::string("x")); }},
       {"a folder with no drive mounted",
        [](UpdateBench& b) {
          b.BuildOnDrive("CAN_DRYER_P001");
          fs::remove(b.root.path() / std::string(platform::kSimulatedDrivesMarker));
        }},
-      {"a package name that is not one", [](UpdateBench& b) { b.root.MakeFolder("Hard Disk2/CAN_DRYER_P0-1"); }},
+      {"a package name that is not one",
+       [](UpdateBench& b) { b.root.MakeFolder("Hard Disk2/CAN_DRYER_P0-1"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,7 +208,8 @@ TEST(StartMenu, TheSearchFindsAPackageAfterThirtySeconds) {
   EXPECT_EQ(CeDialog::OpenDialog(kSearchDialog), nullptr);
   EXPECT_FALSE(s.window->searching());
   ASSERT_EQ(s.Captions(), (QStringList{" NO USB FLASH DRIVE FOUND", " USB FLASH CARD FOUND"}));
-  EXPECT_EQ(s.boxes.shown()[1].text, "A USB flash drive was found. \n Do you wish to search for dryer program files now?");
+  EXPECT_EQ(s.boxes.shown()[1].text,
+            "A USB flash drive was found. \n Do you wish to search for dryer program files now?");
 }
 
 TEST(StartMenu, AfterNinetySecondsRetryStartsAgainAndCancelEnds) {

@@ -29,6 +29,7 @@ struct PackageContent {
   bool manuals = true;
   bool systemFiles = true;
   int warningPictures = 2;
+  bool sampleFirmware = true;
 };
 
 class UpdateBench {
@@ -39,7 +40,8 @@ class UpdateBench {
     root.Write(std::string(platform::kSimulatedDrivesMarker), "");
     keys = startmenu::GenerateKeyPair();
     work.Write("package.pub", startmenu::FormatKey(keys.publicKey));
-    root.Write("DryerSettings.ini", "[Dryer]\nPACKAGE_PUBLIC_KEY_FILE=" + (work.path() / "package.pub").string() + "\n");
+    root.Write("DryerSettings.ini",
+               "[Dryer]\nPACKAGE_PUBLIC_KEY_FILE=" + (work.path() / "package.pub").string() + "\n");
   }
 
   bool icop() const { return icop_; }
@@ -60,8 +62,10 @@ class UpdateBench {
     for (const std::string& code : c.languages) {
       const fs::path folder = sources / "lang" / "Languages" / code;
       Put(folder / StringsFile(code), Utf16Text({u"text one v" + Wide(c.version), u"text two"}));
-      Put(folder / "WarningsDIO.txt", Utf16Text({u"0100 none", u"0101 WARNING v" + Wide(c.version)}));
-      Put(folder / "Bitmaps" / "GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP", "BM timers " + code + c.version);
+      Put(folder / "WarningsDIO.txt",
+          Utf16Text({u"0100 none", u"0101 WARNING v" + Wide(c.version)}));
+      Put(folder / "Bitmaps" / "GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP",
+          "BM timers " + code + c.version);
       Put(folder / "Bitmaps" / "GRAPHIC_002_MAIN_TEMP_BUTTON.BMP", "BM temps " + code + c.version);
       for (int w = 1; w <= c.warningPictures; ++w) {
         const std::string stem = "NID_01_WARNING_ID_0" + std::to_string(w);
@@ -91,6 +95,7 @@ class UpdateBench {
     o.languagesRoot = c.languages.empty() ? fs::path() : sources / "lang";
     o.manualsFolder = c.manuals ? sources / "manuals" : fs::path();
     o.systemFilesFolder = c.systemFiles ? sources / "system" : fs::path();
+    o.sampleFirmware = c.sampleFirmware;
     o.secretKey = secret ? *secret : keys.secretKey;
     std::vector<std::string> problems;
     EXPECT_TRUE(packaging::BuildPackage(o, problems)) << (problems.empty() ? "" : problems[0]);
@@ -103,9 +108,11 @@ class UpdateBench {
     fs::create_directories(root.path() / Stored("CAN_DRYER_P001"));
     for (const auto& p : packaging::PackagePrograms()) {
       fs::copy_file(sources / "bin" / p.buildName, root.path() / Stored(p.packageName));
-      fs::copy_file(sources / "bin" / p.buildName, root.path() / Stored("CAN_DRYER_P001") / p.packageName);
+      fs::copy_file(sources / "bin" / p.buildName,
+                    root.path() / Stored("CAN_DRYER_P001") / p.packageName);
     }
-    fs::copy(sources / "lang" / "Languages", root.path() / Stored("Languages"), fs::copy_options::recursive);
+    fs::copy(sources / "lang" / "Languages", root.path() / Stored("Languages"),
+             fs::copy_options::recursive);
     root.Write(Stored("WarningBitmaps/NID_01_WARNING_ID_01.bmp"), std::string("old picture"));
     if (icop_) root.Write(Stored("nk.bin"), std::string("kernel v1"));
   }
@@ -148,7 +155,8 @@ class UpdateBench {
     for (const auto& e : fs::recursive_directory_iterator(folder, ec)) {
       if (!e.is_regular_file()) continue;
       std::ifstream in(e.path(), std::ios::binary);
-      files[fs::relative(e.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      files[fs::relative(e.path(), folder).string()] =
+          std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
   }
@@ -157,8 +165,8 @@ class UpdateBench {
   std::map<std::string, std::string> PanelTree() const {
     auto files = Tree(root.path() / (icop_ ? "Hard Disk" : ""));
     std::erase_if(files, [&](const auto& f) {
-      return f.first.rfind(DriveHost() + "/", 0) == 0 || f.first == platform::kSimulatedDrivesMarker ||
-             f.first == "DryerSettings.ini";
+      return f.first.rfind(DriveHost() + "/", 0) == 0 ||
+             f.first == platform::kSimulatedDrivesMarker || f.first == "DryerSettings.ini";
     });
     return files;
   }
@@ -167,12 +175,15 @@ class UpdateBench {
   ::testing::AssertionResult InstalledAsPackage(const std::string& package) const {
     const auto source = Tree(root.path() / DriveHost() / package);
     const auto panel = Tree(root.path() / Stored(""));
-    auto expect = [&](const std::string& from, const std::string& to) -> ::testing::AssertionResult {
+    auto expect = [&](const std::string& from,
+                      const std::string& to) -> ::testing::AssertionResult {
       const auto s = source.find(from);
       const auto t = panel.find(to);
-      if (s == source.end()) return ::testing::AssertionFailure() << from << " is not in the package";
+      if (s == source.end())
+        return ::testing::AssertionFailure() << from << " is not in the package";
       if (t == panel.end()) return ::testing::AssertionFailure() << to << " is not on the panel";
-      if (s->second != t->second) return ::testing::AssertionFailure() << to << " differs from " << from;
+      if (s->second != t->second)
+        return ::testing::AssertionFailure() << to << " differs from " << from;
       return ::testing::AssertionSuccess();
     };
     for (const auto& [path, content] : source) {
@@ -182,8 +193,10 @@ class UpdateBench {
       if (std::distance(p.begin(), p.end()) == 1) {
         r = expect(path, package + "/" + path);
       } else if (top == "SystemFiles") {
-        if (icop_) r = expect(path, p.filename().string());
-        else if (panel.count(p.filename().string())) r = ::testing::AssertionFailure() << path << " installed on AB";
+        if (icop_)
+          r = expect(path, p.filename().string());
+        else if (panel.count(p.filename().string()))
+          r = ::testing::AssertionFailure() << path << " installed on AB";
       } else {
         r = expect(path, path);  // WarningBitmaps, Manuals, Languages keep their places
       }

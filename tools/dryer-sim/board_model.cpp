@@ -18,7 +18,6 @@ constexpr size_t kGrainTemperature1 = 93;                          // 2 at 91, 3
 constexpr size_t kGrainSetpoint = 149;
 constexpr size_t kMeteringRollSpeeds = 156;  // high, medium, low
 constexpr size_t kSelectedSpeed = 159;
-constexpr size_t kOpeningSpeeds = 160;
 constexpr size_t kTotalBushels = 164;
 constexpr size_t kMotionA = 171, kMotionB = 172;
 constexpr size_t kCapacity = 173;
@@ -80,8 +79,9 @@ void BoardModel::ApplyItem(size_t offset, std::span<const uint8_t> data) {
     return;
   }
   // Every setting takes the value at its offset; a timer restart item (9, 14, 19, 252) thereby
-  // loads the timer's current value, which counts down from there. The speed items set the
-  // metering roll speeds as well as the knob speeds.
+  // loads the timer's current value, which counts down from there. The speed block sets the
+  // metering roll speeds as well as the knob speeds; the knob and the item that undoes it (160)
+  // move the knob speeds 160-162 only.
   const bool autoStartWasActive = s_[kAutoStartState] & kAutoStartActive;
   for (size_t i = 0; i < data.size(); ++i) s_[offset + i] = data[i];
   if (offset == kAutoStartState) {
@@ -89,15 +89,13 @@ void BoardModel::ApplyItem(size_t offset, std::span<const uint8_t> data) {
     const bool active = s_[kAutoStartState] & kAutoStartActive;
     if (active && !autoStartWasActive) {
       SetU16(kAutoStartRemaining, U16(kAutoStartTotal, false), false);
-      s_[kAutoStartOptions] = static_cast<uint8_t>(
-          (s_[kAutoStartOptions] | kAutoStartRunning) & ~kAutoStartFinished);
+      s_[kAutoStartOptions] =
+          static_cast<uint8_t>((s_[kAutoStartOptions] | kAutoStartRunning) & ~kAutoStartFinished);
     } else if (!active) {
       s_[kAutoStartOptions] &= static_cast<uint8_t>(~kAutoStartRunning);
     }
   } else if (offset == kSelectedSpeed && data.size() == 4) {
     for (size_t i = 0; i < 3; ++i) s_[kMeteringRollSpeeds + i] = data[1 + i];
-  } else if (offset == kOpeningSpeeds && data.size() == 3) {
-    for (size_t i = 0; i < 3; ++i) s_[kMeteringRollSpeeds + i] = data[i];
   } else if (offset == kPanelOptions) {
     // The command bits are carried out once and never reported back as set.
     if (data[0] & kPanelCommandBits) {

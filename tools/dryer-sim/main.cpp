@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "common/version.h"
 #include "tools/dryer-sim/network/dryer_network.h"
 #include "tools/dryer-sim/network/network_config.h"
 #include "tools/dryer-sim/scenario.h"
@@ -23,7 +25,9 @@ namespace {
 
 std::atomic<bool> gStop{false};
 
-void OnSignal(int) { gStop.store(true); }
+void OnSignal(int) {
+  gStop.store(true);
+}
 
 constexpr const char* kUsage = R"(Usage: dryer-sim [options]
 
@@ -56,6 +60,7 @@ Moisture Control of generation 2. A node line reads
   twice, sent one byte short, followed by random bytes; silent-after loses its next M answers,
   or all, once K blocks are written)
   --help              show this text
+  --version           show the version
 )";
 
 bool ParseInt(const char* s, int* out) {
@@ -69,9 +74,16 @@ bool ParseInt(const char* s, int* out) {
 bool ParseSeconds(const char* s, double* out) {
   char* end = nullptr;
   const double v = std::strtod(s, &end);
-  if (!end || *end || v < 0) return false;
+  if (!end || end == s || *end || !std::isfinite(v) || v < 0) return false;
   *out = v;
   return true;
+}
+
+// The folder a file will be written into when the simulator stops must be there at the start,
+// or a whole run's trace or flash is lost at its end.
+bool IsWritableFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -92,6 +104,9 @@ int main(int argc, char** argv) {
     };
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::printf("dryer-sim %s\n", kelvor::ProgramVersion());
       return 0;
     } else if (arg == "--scenario") {
       need(value != nullptr);
@@ -142,9 +157,27 @@ int main(int argc, char** argv) {
   }
 
   std::string networkError;
-  const auto nodes = ParseNetwork(scenario.extensions["node"], &networkError);
+  const auto nodes =
+      ParseNetwork(scenario.extensions["node"], &networkError, scenario.extensionLines["node"]);
   if (!nodes) {
-    std::fprintf(stderr, "dryer-sim: %s\n", networkError.c_str());
+    std::fprintf(stderr, "dryer-sim: %s%s\n",
+                 scenarioFile.empty() ? "" : (scenarioFile + ": ").c_str(), networkError.c_str());
+    return 2;
+  }
+  if (!options.traceFile.empty()) {
+    const std::filesystem::path trace(options.traceFile);
+    const std::filesystem::path folder = trace.has_parent_path() ? trace.parent_path() : ".";
+    std::error_code ec;
+    if (!IsWritableFolder(folder) || std::filesystem::is_directory(trace, ec)) {
+      std::fprintf(stderr, "dryer-sim: --trace %s: %s\n", options.traceFile.c_str(),
+                   std::filesystem::is_directory(trace, ec)
+                       ? "is a folder"
+                       : "its folder is missing or not writable");
+      return 2;
+    }
+  }
+  if (!dumpDir.empty() && !IsWritableFolder(dumpDir)) {
+    std::fprintf(stderr, "dryer-sim: --dump-flash %s: no such writable folder\n", dumpDir.c_str());
     return 2;
   }
   DryerNetwork network(*nodes);
@@ -165,7 +198,8 @@ int main(int argc, char** argv) {
     if (std::filesystem::is_symlink(linkPath, ec)) std::filesystem::remove(linkPath, ec);
     std::filesystem::create_symlink(device, linkPath, ec);
     if (ec) {
-      std::fprintf(stderr, "dryer-sim: cannot link %s: %s\n", linkPath.c_str(), ec.message().c_str());
+      std::fprintf(stderr, "dryer-sim: cannot link %s: %s\n", linkPath.c_str(),
+                   ec.message().c_str());
       return 1;
     }
   }

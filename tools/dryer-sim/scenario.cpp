@@ -1,14 +1,17 @@
 #include "tools/dryer-sim/scenario.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace kelvor::sim {
 namespace {
 
-constexpr std::array<NamedValue, 79> kNames = {{
+constexpr std::array<NamedValue, 85> kNames = {{
     {"fan_heater_count_index", 3, Encoding::kByte},
     {"module_count_index", 4, Encoding::kByte},
     {"fuel_index", 5, Encoding::kByte},
@@ -68,6 +71,12 @@ constexpr std::array<NamedValue, 79> kNames = {{
     {"metering_roll_speed", 245, Encoding::kByte},
     {"panel_options", 266, Encoding::kByte},
     {"selected_speed", 159, Encoding::kByte},
+    {"metering_roll_high_speed", 156, Encoding::kByte},
+    {"metering_roll_medium_speed", 157, Encoding::kByte},
+    {"metering_roll_low_speed", 158, Encoding::kByte},
+    {"knob_high_speed", 160, Encoding::kByte},
+    {"knob_medium_speed", 161, Encoding::kByte},
+    {"knob_low_speed", 162, Encoding::kByte},
     {"batch_counter", 221, Encoding::kU16Be},
     {"auto_start_state", 279, Encoding::kByte},
     {"auto_start_options", 280, Encoding::kByte},
@@ -89,6 +98,9 @@ constexpr std::array<NamedValue, 79> kNames = {{
     {"auto_start_remaining", 320, Encoding::kU16Le},
     {"auto_start_unloading_start", 322, Encoding::kU16Le},
 }};
+
+// Keywords whose lines other parts of the simulator read.
+constexpr std::array<std::string_view, 1> kExtensionKeywords = {"node"};
 
 std::optional<uint32_t> ParseNumber(std::string_view s) {
   uint32_t v = 0;
@@ -113,10 +125,26 @@ std::optional<Encoding> ParseEncoding(std::string_view s) {
 
 int Width(Encoding e) {
   switch (e) {
-    case Encoding::kByte: return 1;
-    case Encoding::kU32Le: return 4;
-    default: return 2;
+    case Encoding::kByte:
+      return 1;
+    case Encoding::kU32Le:
+      return 4;
+    default:
+      return 2;
   }
+}
+
+uint32_t Largest(Encoding e) {
+  return static_cast<uint32_t>((uint64_t{1} << (8 * Width(e))) - 1);
+}
+
+// Seconds of an "at" line: a plain finite number, not below 0 ("nan", "1e400", "5s" are not).
+std::optional<double> ParseSeconds(const std::string& s) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0)
+    return std::nullopt;
+  return v;
 }
 
 // "<offset|name> <value> [encoding]" from the words starting at `first`.
@@ -165,6 +193,11 @@ bool ParseAssignment(const std::vector<std::string>& words, size_t first, Assign
     *why = "offset outside the status values (3 to 328)";
     return false;
   }
+  if (out->value > Largest(out->encoding)) {
+    *why = "value " + value + " does not fit '" + target + "' (0 to " +
+           std::to_string(Largest(out->encoding)) + ")";
+    return false;
+  }
   return true;
 }
 
@@ -199,14 +232,9 @@ std::optional<Scenario> ParseScenario(std::string_view text, std::string* error)
       scenario.initial.push_back(a);
     } else if (words[0] == "at") {
       TimedAssignment t;
-      double seconds = -1;
-      if (words.size() >= 2) {
-        try {
-          seconds = std::stod(words[1]);
-        } catch (...) {
-        }
-      }
-      if (seconds < 0 || words.size() < 3 || words[2] != "set") {
+      const std::optional<double> seconds =
+          words.size() >= 2 ? ParseSeconds(words[1]) : std::nullopt;
+      if (!seconds || words.size() < 3 || words[2] != "set") {
         if (error) *error = "line " + std::to_string(number) + ": expected: at <seconds> set ...";
         return std::nullopt;
       }
@@ -214,17 +242,29 @@ std::optional<Scenario> ParseScenario(std::string_view text, std::string* error)
         if (error) *error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
       }
-      t.atMillis = static_cast<uint64_t>(seconds * 1000.0 + 0.5);
+      t.atMillis = static_cast<uint64_t>(*seconds * 1000.0 + 0.5);
       scenario.timeline.push_back(t);
-    } else {
+    } else if (std::find(kExtensionKeywords.begin(), kExtensionKeywords.end(), words[0]) !=
+               kExtensionKeywords.end()) {
       const std::string rest = line.substr(line.find(words[0]) + words[0].size());
       scenario.extensions[words[0]].push_back(rest);
+      scenario.extensionLines[words[0]].push_back(number);
+    } else {
+      if (error)
+        *error = "line " + std::to_string(number) + ": unknown keyword '" + words[0] +
+                 "' (set, at, node)";
+      return std::nullopt;
     }
   }
   return scenario;
 }
 
 std::optional<Scenario> LoadScenarioFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = path + " is a folder, not a scenario file";
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     if (error) *error = "cannot read scenario file " + path;
@@ -232,6 +272,10 @@ std::optional<Scenario> LoadScenarioFile(const std::string& path, std::string* e
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = "cannot read scenario file " + path;
+    return std::nullopt;
+  }
   auto s = ParseScenario(text.str(), error);
   if (!s && error) *error = path + ": " + *error;
   return s;
@@ -261,6 +305,9 @@ set metering_roll_speed_selection 1
 set 156 80
 set 157 50
 set 158 20
+set knob_high_speed 80
+set knob_medium_speed 50
+set knob_low_speed 20
 set metering_roll_motion 0x08
 set total_bushels 0
 set motion_a 0xE0

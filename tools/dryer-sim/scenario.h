@@ -6,8 +6,8 @@
 //   at <seconds> set <offset|name> <value> [encoding]
 //
 // Values are decimal, 0x-hexadecimal, or m:ss for timers. A name carries its own offset and
-// encoding (see the table in status_model.cpp). Other keywords (for example "node") are kept
-// for the parts of the simulator that understand them.
+// encoding (see the table in status_model.cpp). A value must fit its encoding. "node" lines are
+// kept for the network part of the simulator; any other keyword is refused.
 
 #include <cstdint>
 #include <map>
@@ -34,11 +34,13 @@ struct TimedAssignment {
 struct Scenario {
   std::vector<Assignment> initial;
   std::vector<TimedAssignment> timeline;  // in file order; applied when their time has come
-  // Lines of other keywords, by keyword, without the keyword itself.
+  // Lines of other keywords, by keyword, without the keyword itself, and their line numbers.
   std::map<std::string, std::vector<std::string>> extensions;
+  std::map<std::string, std::vector<int>> extensionLines;
 };
 
-// Parses a scenario; on error returns nullopt and "line N: what is wrong".
+// Parses a scenario; on error returns nullopt and "line N: what is wrong". The file's error
+// starts with its path; a folder or a file that cannot be read is an error too.
 std::optional<Scenario> ParseScenario(std::string_view text, std::string* error);
 std::optional<Scenario> LoadScenarioFile(const std::string& path, std::string* error);
 

@@ -32,6 +32,17 @@ void SimBoard::ApplyTimeline(uint64_t elapsedMillis) {
   }
 }
 
+void SimBoard::ChangeAtTheDryer(const Assignment& change) {
+  std::lock_guard lock(changesLock_);
+  changesAtTheDryer_.push_back(change);
+}
+
+void SimBoard::ApplyChangesAtTheDryer() {
+  std::lock_guard lock(changesLock_);
+  for (const Assignment& change : changesAtTheDryer_) model_.Apply(change);
+  changesAtTheDryer_.clear();
+}
+
 bool SimBoard::Silent(uint64_t elapsedMillis) const {
   const FaultOptions& f = options_.faults;
   if (f.silentAfterSeconds < 0) return false;
@@ -46,6 +57,7 @@ size_t SimBoard::Respond(std::span<const uint8_t> request, uint64_t elapsedMilli
   answerDelayMillis_ = 0;
   model_.AdvanceTo(elapsedMillis);
   ApplyTimeline(elapsedMillis);
+  ApplyChangesAtTheDryer();
   if (request.empty() || Silent(elapsedMillis)) return 0;
   const bool crcGood = request.size() >= 3 && CheckFrameCrc(request.data(), request.size() - 2);
   if (KindOf(request[0]) == RequestKind::kNodeCommand) {
@@ -64,7 +76,8 @@ size_t SimBoard::Respond(std::span<const uint8_t> request, uint64_t elapsedMilli
   std::span<uint8_t, kStatusFrameLength> frame(out.data(), kStatusFrameLength);
   model_.BuildStatusFrame(frame);
   size_t length = kStatusFrameLength;
-  if (f.corruptEvery > 0 && answers_ % static_cast<uint64_t>(f.corruptEvery) == 0) frame[150] ^= 0x5A;
+  if (f.corruptEvery > 0 && answers_ % static_cast<uint64_t>(f.corruptEvery) == 0)
+    frame[150] ^= 0x5A;
   if (f.shortenEvery > 0 && answers_ % static_cast<uint64_t>(f.shortenEvery) == 0) --length;
   pendingNoise_ = f.noiseEvery > 0 && answers_ % static_cast<uint64_t>(f.noiseEvery) == 0;
   return length;

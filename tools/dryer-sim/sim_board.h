@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tools/dryer-sim/frame_assembler.h"
 #include "tools/dryer-sim/scenario.h"
@@ -65,6 +67,9 @@ class SimBoard {
   uint32_t answerDelayMillis() const { return answerDelayMillis_; }
 
   StatusModel& model() { return model_; }
+  // A setting changed at the dryer itself (its own keys), from any thread: the dryer holds it
+  // from the next request it answers.
+  void ChangeAtTheDryer(const Assignment& change);
   // Counts readable from another thread: requests taken, and requests fully dealt with (the
   // answer, if any, written to the line).
   uint64_t requestsSeen() const { return requests_.load(); }
@@ -72,6 +77,7 @@ class SimBoard {
 
  private:
   void ApplyTimeline(uint64_t elapsedMillis);
+  void ApplyChangesAtTheDryer();
   bool Silent(uint64_t elapsedMillis) const;
   void Trace(uint64_t elapsedMicros, const char* what, std::span<const uint8_t> bytes);
 
@@ -82,6 +88,8 @@ class SimBoard {
   FrameAssembler assembler_;
   NodeCommandHandler* network_ = nullptr;
   size_t nextTimed_ = 0;
+  std::mutex changesLock_;
+  std::vector<Assignment> changesAtTheDryer_;
   std::atomic<uint64_t> requests_{0};
   std::atomic<uint64_t> served_{0};
   uint64_t answers_ = 0;

@@ -31,7 +31,9 @@ std::string Tenths(int32_t tenths) {
 }
 
 int32_t CelsiusTenths(int32_t fahrenheitTenths) {
-  return (fahrenheitTenths - 320) * 5 / 9;
+  // A ninth never ends in exactly .5: adding 4 ninths rounds to the nearest tenth.
+  const int32_t ninths = (fahrenheitTenths - 320) * 5;
+  return ninths >= 0 ? (ninths + 4) / 9 : -((-ninths + 4) / 9);
 }
 
 std::string SampleCsvHeader() {

@@ -21,7 +21,7 @@ std::string SampleCsvRow(size_t index, std::span<const uint8_t, logging::kSample
 std::string LongTermCsvHeader();
 std::string LongTermCsvRow(size_t index, std::span<const uint8_t, logging::kLongTermRecordSize> r);
 
-// Tenths as "-12.3"; degrees F in tenths to degrees C in tenths, truncated toward zero.
+// Tenths as "-12.3"; degrees F in tenths to degrees C in tenths, rounded to the nearest.
 std::string Tenths(int32_t tenths);
 int32_t CelsiusTenths(int32_t fahrenheitTenths);
 

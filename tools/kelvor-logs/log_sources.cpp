@@ -1,5 +1,7 @@
 #include "tools/kelvor-logs/log_sources.h"
 
+#include <algorithm>
+#include <array>
 #include <system_error>
 
 #include "panel/logging/graph_log.h"
@@ -23,6 +25,67 @@ std::vector<fs::path> RotatingLogFiles(const platform::CeFileSystem& root,
     files.push_back(f.path);
   }
   return files;
+}
+
+// Seconds into a year of 12 months of 31 days, from a sample record's month, day and time:
+// enough to order records, which hold no year.
+constexpr int64_t kStampYear = 12LL * 31 * 86400;
+
+std::optional<int64_t> FirstRecordStamp(const fs::path& path) {
+  const auto file = platform::RecordFile::OpenForReading(path, logging::kSampleRecordSize);
+  if (!file || file->WholeRecordBytes() < logging::kSampleRecordSize) return std::nullopt;
+  std::array<uint8_t, logging::kSampleRecordSize> record{};
+  const auto read = file->ReadAt(0, record);
+  if (!read || *read != record.size()) return std::nullopt;
+  const logging::SampleValues v = logging::ReadSampleRecord(record);
+  return ((int64_t{v.month} - 1) * 31 + (v.day - 1)) * 86400 + v.hour * 3600 + v.minute * 60 +
+         v.second;
+}
+
+// A copied folder's creation times are those of the copy: the files are ordered by the time
+// stamp of their first record instead. Only the newest file is ever written, so a file that is
+// not full comes after the full ones whatever its records say (the clock may have been set
+// back). The records hold no year: the order starts after the widest gap between stamps, so
+// that December's file comes before January's.
+std::vector<fs::path> OrderByRecordTimes(const std::vector<fs::path>& files, uint64_t fullBytes) {
+  struct Entry {
+    fs::path path;
+    int64_t stamp;
+  };
+  std::vector<Entry> full, notFull, empty;
+  for (const fs::path& path : files) {
+    const auto stamp = FirstRecordStamp(path);
+    std::error_code ec;
+    const uint64_t bytes = fs::file_size(path, ec);
+    if (!stamp)
+      empty.push_back({path, 0});
+    else if (!ec && bytes >= fullBytes)
+      full.push_back({path, *stamp});
+    else
+      notFull.push_back({path, *stamp});
+  }
+  auto byStamp = [](std::vector<Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.stamp < b.stamp; });
+  };
+  byStamp(full);
+  byStamp(notFull);
+  if (full.size() > 1) {
+    size_t start = 0;
+    int64_t widest = full.front().stamp + kStampYear - full.back().stamp;
+    for (size_t i = 1; i < full.size(); ++i) {
+      if (full[i].stamp - full[i - 1].stamp > widest) {
+        widest = full[i].stamp - full[i - 1].stamp;
+        start = i;
+      }
+    }
+    std::rotate(full.begin(), full.begin() + static_cast<ptrdiff_t>(start), full.end());
+  }
+  std::vector<fs::path> ordered;
+  for (const auto* group : {&full, &notFull, &empty}) {
+    for (const Entry& e : *group) ordered.push_back(e.path);
+  }
+  return ordered;
 }
 
 logging::RotatingLogLayout LayoutOf(LogKind kind) {
@@ -68,7 +131,7 @@ std::vector<fs::path> FindLogFiles(LogKind kind, const fs::path& source, std::st
   const std::string folder =
       layout.rooted ? root.RootedPath(layout.folder) : std::string(layout.folder);
   if (!root.IsFolder(folder)) layout.folder = "\\", layout.rooted = false;  // the log's own folder
-  files = RotatingLogFiles(root, layout);
+  files = OrderByRecordTimes(RotatingLogFiles(root, layout), layout.fullBytes);
   if (files.empty()) *error = "no " + std::string(layout.prefix) + " files in " + source.string();
   return files;
 }

@@ -17,7 +17,8 @@ enum class LogKind { kShortTerm, kGraph, kLongTerm };
 std::optional<LogKind> ParseLogKind(std::string_view word);
 size_t RecordSizeOf(LogKind kind);
 
-// The log's files, oldest first; an empty list and a message when there are none.
+// The log's files, oldest first by the time stamps of their records (a copy's creation times
+// mean nothing); an empty list and a message when there are none.
 std::vector<std::filesystem::path> FindLogFiles(LogKind kind, const std::filesystem::path& source,
                                                 std::string* error);
 

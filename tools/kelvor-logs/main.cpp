@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "tools/kelvor-logs/log_exports.h"
 #include "tools/kelvor-logs/log_sources.h"
 
@@ -73,6 +74,9 @@ int Parse(int argc, char** argv, Options* o) {
     unsigned long n = 0;
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
+      return -1;
+    } else if (arg == "--version") {
+      std::printf("kelvor-logs %s\n", ProgramVersion());
       return -1;
     } else if (arg == "-o") {
       const char* v = value();

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/version.h"
 #include "tools/langgen/generator.h"
 #include "tools/langgen/language_sources.h"
 #include "tools/langgen/qt_pictures.h"
@@ -46,14 +48,25 @@ int Usage() {
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (i + 1 >= argc) return false;
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "langgen: %s needs a value, or is no option\n", flag.c_str());
+      return false;
+    }
     const std::string value = argv[++i];
-    if (flag == "--sources") options.sources = value;
-    else if (flag == "--out") options.out = value;
-    else if (flag == "--config") options.config = value;
-    else if (flag == "--validate") options.validate = value;
-    else if (flag == "--languages") options.languages = value;
-    else return false;
+    if (flag == "--sources")
+      options.sources = value;
+    else if (flag == "--out")
+      options.out = value;
+    else if (flag == "--config")
+      options.config = value;
+    else if (flag == "--validate")
+      options.validate = value;
+    else if (flag == "--languages")
+      options.languages = value;
+    else {
+      std::fprintf(stderr, "langgen: unknown option %s\n", flag.c_str());
+      return false;
+    }
   }
   return true;
 }
@@ -77,7 +90,8 @@ int Generate(const Options& options) {
       GenerateLanguage(source, shared, pictures, options.out, problems);
       ++made;
     }
-    if (made == 0 && !folders.empty()) problems.push_back("no language matches " + options.languages);
+    if (made == 0 && !folders.empty())
+      problems.push_back("no language matches " + options.languages);
   }
   if (!options.config.empty()) WriteLanguageConfig(options.out, options.config, problems);
   return Report(problems);
@@ -86,7 +100,8 @@ int Generate(const Options& options) {
 int Validate(const Options& options) {
   std::vector<std::string> problems;
   const SharedSources shared = LoadSharedSources(options.sources, problems);
-  if (!LoadPanelFaces()) problems.push_back("Tahoma is not installed (fonts-wine): widths unmeasured");
+  if (!LoadPanelFaces())
+    problems.push_back("Tahoma is not installed (fonts-wine): widths unmeasured");
   QtTextMeasure measure;
   const ValidationReport report = ValidateLanguageRoot(options.validate, shared, &measure);
   problems.insert(problems.end(), report.problems.begin(), report.problems.end());
@@ -100,6 +115,18 @@ int Validate(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::printf(
+        "usage: langgen --sources DIR --out ROOT [--config NAME] [--languages EN,DE]\n"
+        "       langgen --config NAME --out ROOT\n"
+        "       langgen --validate ROOT --sources DIR\n"
+        "Generates the panel's language folders from the sources, or checks generated ones.\n");
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("langgen %s\n", kelvor::ProgramVersion());
+    return 0;
+  }
   Options options;
   if (!ParseOptions(argc, argv, options)) return Usage();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -38,8 +38,8 @@ std::string ToIntelHex(const std::vector<uint8_t>& image, const HexWriteOptions&
       if (o.extendedLinear && static_cast<long>(at >> 16) != segment) {
         segment = static_cast<long>(at >> 16);
         const auto value = static_cast<uint16_t>(segment + 1);
-        text += HexRecord(4, 0, {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)},
-                          o.eol);
+        text +=
+            HexRecord(4, 0, {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)}, o.eol);
       }
       text += HexRecord(0, static_cast<uint16_t>(at & 0xFFFF), data, o.eol);
     }

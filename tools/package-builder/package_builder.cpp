@@ -45,19 +45,22 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
   return files;
 }
 
-bool CopyFolderFiles(const fs::path& source, const fs::path& target, std::vector<std::string>& problems,
-                     const std::string& onlyEnding = "") {
+bool CopyFolderFiles(const fs::path& source, const fs::path& target,
+                     std::vector<std::string>& problems, const std::string& onlyEnding = "") {
   bool ok = true;
   for (const fs::path& file : FilesIn(source)) {
-    if (!onlyEnding.empty() && startmenu::UpperCase(file.extension().string()) != onlyEnding) continue;
+    if (!onlyEnding.empty() && startmenu::UpperCase(file.extension().string()) != onlyEnding)
+      continue;
     ok &= CopyInto(file, target / file.filename(), problems);
   }
   return ok;
 }
 
-bool AddLanguages(const PackageOptions& o, const fs::path& package, std::vector<std::string>& problems) {
+bool AddLanguages(const PackageOptions& o, const fs::path& package,
+                  std::vector<std::string>& problems) {
   const fs::path languages = o.languagesRoot / "Languages";
-  if (!fs::is_directory(languages)) return Problem(problems, languages.string() + " is not a folder");
+  if (!fs::is_directory(languages))
+    return Problem(problems, languages.string() + " is not a folder");
   bool ok = true;
   for (int index = 0; index < kLanguageCount; ++index) {
     const std::string code(Language(index).folderCode);
@@ -71,15 +74,36 @@ bool AddLanguages(const PackageOptions& o, const fs::path& package, std::vector<
     }
   }
   // The storage root's own set of warning pictures: the English ones.
-  ok &= CopyFolderFiles(languages / "EN" / "WarningBitmaps", package / "WarningBitmaps", problems, ".BMP");
+  ok &= CopyFolderFiles(languages / "EN" / "WarningBitmaps", package / "WarningBitmaps", problems,
+                        ".BMP");
   return ok;
 }
 
-bool AddFirmware(const PackageOptions& o, const fs::path& package, std::vector<std::string>& problems) {
-  if (!o.firmwareFolder.empty()) return CopyFolderFiles(o.firmwareFolder, package, problems, ".HEX");
-  bool ok = true;
+bool AddFirmware(const PackageOptions& o, const fs::path& package,
+                 std::vector<std::string>& problems) {
+  if (!o.firmwareFolder.empty()) {
+    if (!fs::is_directory(o.firmwareFolder))
+      return Problem(problems, o.firmwareFolder.string() + " is not a folder");
+    const auto files = FilesIn(o.firmwareFolder);
+    if (std::none_of(files.begin(), files.end(), [](const fs::path& f) {
+          return startmenu::UpperCase(f.extension().string()) == ".HEX";
+        })) {
+      return Problem(problems, o.firmwareFolder.string() + " holds no *.hex firmware files");
+    }
+    return CopyFolderFiles(o.firmwareFolder, package, problems, ".HEX");
+  }
+  if (!o.sampleFirmware) return true;
+  // Text before the first record is skipped by every HEX reader, the node programmer's too.
+  bool ok = WriteText(
+      package / kSampleFirmwareNotice,
+      "The *.HEX files of this package are made-up sample images for the simulated boards "
+      "of dryer-sim. Never upload them into a real dryer.\n",
+      problems);
   for (const char* name : kFirmwareFiles) {
-    ok &= WriteText(package / name, ToIntelHex(SampleFirmwareImage(name, kSampleFirmwareBytes)), problems);
+    ok &= WriteText(package / name,
+                    "SAMPLE FIRMWARE FOR THE SIMULATOR, NOT FOR REAL BOARDS\r\n" +
+                        ToIntelHex(SampleFirmwareImage(name, kSampleFirmwareBytes)),
+                    problems);
   }
   return ok;
 }
@@ -112,8 +136,8 @@ const std::vector<PackageProgram>& PackagePrograms() {
   return programs;
 }
 
-bool SignPackageFolder(const fs::path& folder, const std::string& name, const startmenu::SecretKey& key,
-                       std::vector<std::string>& problems) {
+bool SignPackageFolder(const fs::path& folder, const std::string& name,
+                       const startmenu::SecretKey& key, std::vector<std::string>& problems) {
   std::vector<std::string> paths;
   ListFiles(folder, {}, paths);
   std::sort(paths.begin(), paths.end());
@@ -152,19 +176,26 @@ bool SignPackageFolder(const fs::path& folder, const std::string& name, const st
 
 bool BuildPackage(const PackageOptions& o, std::vector<std::string>& problems) {
   if (!startmenu::IsPackageName(o.name)) {
-    return Problem(problems, "\"" + o.name + "\" is not a package name (CAN_DRYER_P and three letters or digits)");
+    return Problem(
+        problems,
+        "\"" + o.name + "\" is not a package name (CAN_DRYER_P and three letters or digits)");
   }
   const fs::path target = o.outFolder / o.name;
   const fs::path building = o.outFolder / ("." + o.name + ".building");
   std::error_code ec;
   fs::remove_all(building, ec);
-  if (!fs::create_directories(building, ec)) return Problem(problems, "cannot create " + building.string());
+  if (!fs::create_directories(building, ec))
+    return Problem(problems, "cannot create " + building.string());
   bool ok = true;
   for (const PackageProgram& p : PackagePrograms()) {
     ok &= CopyInto(o.programsFolder / p.buildName, building / p.packageName, problems);
   }
-  ok &= AddFirmware(o, building, problems);
-  if (!o.systemFilesFolder.empty()) ok &= CopyFolderFiles(o.systemFilesFolder, building / "SystemFiles", problems);
+  if (!o.firmwareFolder.empty() && o.sampleFirmware) {
+    ok = Problem(problems, "firmware from a folder and sample firmware exclude each other");
+  }
+  ok = ok && AddFirmware(o, building, problems);
+  if (!o.systemFilesFolder.empty())
+    ok &= CopyFolderFiles(o.systemFilesFolder, building / "SystemFiles", problems);
   if (!o.languagesRoot.empty()) ok &= AddLanguages(o, building, problems);
   if (!o.manualsFolder.empty() && fs::is_directory(o.manualsFolder)) {
     ok &= CopyFolderFiles(o.manualsFolder, building / "Manuals", problems);

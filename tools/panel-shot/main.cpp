@@ -10,17 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "platform/widgets/fonts.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: panel-shot --scenario FILE [options] --output FILE.png
+constexpr const char* kUsage = R"(Usage: panel-shot [--scenario FILE] [options] --output FILE.png
 
 Draws KelvorDryer's screens for the status image a dryer-sim scenario file describes.
 
-  --scenario FILE     the dryer's values ("set" lines of a dryer-sim scenario)
+  --scenario FILE     the dryer's values ("set" lines of a dryer-sim scenario; default: the
+                      dryer dryer-sim runs without one, running and unloading)
   --set NAME=VALUE    one more value, as "set NAME VALUE" in the file (repeatable)
   --at SECONDS        run the simulated dryer and the file's timeline this far first
   --root DIR          storage root with the language folders (default: $KELVOR_ROOT, else the
@@ -30,7 +32,8 @@ Draws KelvorDryer's screens for the status image a dryer-sim scenario file descr
   --blink on|off      blinking texts shown or not (default on)
   --window CLASS      draw one window ("DRYER_PIC_WINDOW") instead of the whole screen
   --dialog N          draw dialog resource N instead of the whole screen
-  --output FILE.png   where the picture goes
+  --output FILE.png   where the picture goes (the only file written)
+  --help, --version
 )";
 
 int Fail(const std::string& why) {
@@ -69,6 +72,9 @@ int main(int argc, char** argv) {
       if (arg == "--help" || arg == "-h") {
         std::fputs(kUsage, stdout);
         return 0;
+      } else if (arg == "--version") {
+        std::printf("panel-shot %s\n", ProgramVersion());
+        return 0;
       } else if (arg == "--scenario") {
         scenarioFile = value();
       } else if (arg == "--set") {
@@ -101,21 +107,22 @@ int main(int argc, char** argv) {
       return Fail("bad value for " + arg);
     }
   }
-  if (scenarioFile.empty() || output.empty()) return Fail("--scenario and --output are needed");
+  if (output.empty()) return Fail("--output is needed");
   if (!window.empty() && dialog != 0) return Fail("--window or --dialog, not both");
   if (options.ticks < 0 || options.ticks > 100000) return Fail("--ticks from 0 to 100000");
   if (!language.empty() && !shot::FindLanguage(language)) {
     return Fail("unknown language '" + language + "'");
   }
 
-  std::ifstream in(scenarioFile);
-  if (!in) return Fail("cannot read " + scenarioFile);
-  std::stringstream text;
-  text << in.rdbuf() << "\n";
-  for (const std::string& s : sets) text << s << "\n";
   std::string error;
-  const auto scenario = sim::ParseScenario(text.str(), &error);
-  if (!scenario) return Fail(scenarioFile + ": " + error);
+  std::optional<sim::Scenario> scenario = sim::DefaultScenario();
+  if (!scenarioFile.empty()) scenario = sim::LoadScenarioFile(scenarioFile, &error);
+  if (!scenario) return Fail(error);
+  std::stringstream extra;
+  for (const std::string& s : sets) extra << s << "\n";
+  const auto more = sim::ParseScenario(extra.str(), &error);
+  if (!more) return Fail("--set: " + error);
+  scenario->initial.insert(scenario->initial.end(), more->initial.begin(), more->initial.end());
 
   // Drawing needs no screen.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

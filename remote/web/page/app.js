@@ -51,6 +51,10 @@
     bar.style.color = s.statusBar.colour;
     bar.classList.toggle('blinking', s.statusBar.blinking);
     document.documentElement.lang = s.language.toLowerCase();
+    document.querySelectorAll('[data-text]').forEach((e) => {
+      const t = s.texts[e.dataset.text];
+      if (t && t.trim()) e.textContent = t.replace(/\s+/g, ' ').trim();
+    });
     $('panel-time').textContent = s.time;
     fill($('values').tBodies[0], s.values, (row, v) => {
       row.id = 'value-' + v.name;

@@ -132,14 +132,18 @@ std::optional<SimNodeConfig> ParseNodeLine(std::string_view line, std::string* e
 }
 
 std::optional<std::vector<SimNodeConfig>> ParseNetwork(const std::vector<std::string>& lines,
-                                                       std::string* error) {
+                                                       std::string* error,
+                                                       const std::vector<int>& lineNumbers) {
   if (lines.empty()) return DefaultNetwork();
   std::vector<SimNodeConfig> nodes;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string why;
     auto c = ParseNodeLine(lines[i], &why);
     if (!c) {
-      if (error) *error = "node line " + std::to_string(i + 1) + ": " + why;
+      if (error) {
+        *error = i < lineNumbers.size() ? "line " + std::to_string(lineNumbers[i]) + ": " + why
+                                        : "node line " + std::to_string(i + 1) + ": " + why;
+      }
       return std::nullopt;
     }
     nodes.push_back(*c);

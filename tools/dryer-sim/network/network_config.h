@@ -40,12 +40,13 @@ struct AnswerFaultConfig {
 
 struct SimNodeConfig {
   int node = 1;
-  uint8_t address = 1;     // byte 2 of its scan entry
-  uint8_t type = 8;        // byte 3: 0 moisture control, 8 Display I/O, 9 Main I/O, 10 F/H, 11 F/H int.
-  uint8_t boot = 201;      // boot loader version, 201 shows "2.01"
+  uint8_t address = 1;  // byte 2 of its scan entry
+  uint8_t type = 8;    // byte 3: 0 moisture control, 8 Display I/O, 9 Main I/O, 10 F/H, 11 F/H int.
+  uint8_t boot = 201;  // boot loader version, 201 shows "2.01"
   uint8_t firmware = 215;  // dryer firmware version, 215 shows "2.15"
   int generation = 1;
-  uint8_t statusBits = 0x01;  // low four bits of the status: 1 nothing to report, 2 invalid, 4 conflict
+  uint8_t statusBits =
+      0x01;  // low four bits of the status: 1 nothing to report, 2 invalid, 4 conflict
   bool silent = false;
   int refuseCount = 0;
   uint8_t refuseCommand = 2;  // command code whose answers are negative
@@ -64,9 +65,11 @@ uint8_t DefaultNodeType(int node);
 // Parses one "node" line (without the keyword); nullopt and a message on error.
 std::optional<SimNodeConfig> ParseNodeLine(std::string_view line, std::string* error);
 
-// All "node" lines of a scenario; an empty list gives the default network.
+// All "node" lines of a scenario; an empty list gives the default network. An error names the
+// line by its number in `lineNumbers` (the file's), else by its place among the node lines.
 std::optional<std::vector<SimNodeConfig>> ParseNetwork(const std::vector<std::string>& lines,
-                                                       std::string* error);
+                                                       std::string* error,
+                                                       const std::vector<int>& lineNumbers = {});
 
 // Display I/O, Fan/Heater #1 and #2, Main I/O and a Moisture Control of generation 2.
 std::vector<SimNodeConfig> DefaultNetwork();
