@@ -62,7 +62,7 @@ TEST_F(FleetEndToEnd, TheDashboardShowsTheValuesTheDryerReportsBehindItsSignIn) 
             std::string::npos);
 }
 
-TEST_F(FleetEndToEnd, AWarningReachesTheDashboardAndTheMailboxInTheFleetsLanguage) {
+TEST_F(FleetEndToEnd, AWarningReachesTheDashboardTheMailboxAndTheWebhookInTheFleetsLanguage) {
   StartDryer();
   Read(Dryer(253, 155));
   HttpsClient browser(broker_->caFile());
@@ -83,6 +83,16 @@ TEST_F(FleetEndToEnd, AWarningReachesTheDashboardAndTheMailboxInTheFleetsLanguag
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now() - raised)
                                          .count()));
+  ASSERT_TRUE(WaitUntil([&] { return !webhook_.Received().empty(); }));
+  const std::string hook = webhook_.Received().front();
+  EXPECT_EQ(hook.substr(0, hook.find('\n')), "application/json");
+  for (const std::string& part :
+       {std::string("\"group\":\"farm-7\""), std::string("\"dryer\":\"dryer-1\""),
+        std::string("\"event\":\"warning\""), std::string("\"time\":\"2027-01-03 00:00:02 UTC\""),
+        std::string("\"warning\":1"), std::string("\"warning_node\":14"),
+        "\"text\":\"" + text + "\""})
+    EXPECT_NE(hook.find(part), std::string::npos) << part << " in " << hook;
+  EXPECT_EQ(webhook_.Received().size(), 1u) << "one notice for one warning";
   const std::string mail = smtp_->Received();
   EXPECT_NE(mail.find("Dryer: farm-7/dryer-1"), std::string::npos) << mail;
   EXPECT_NE(mail.find("When: 2027-01-03 00:00:02 UTC"), std::string::npos) << mail;

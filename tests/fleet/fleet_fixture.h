@@ -19,6 +19,7 @@
 #include "support/smtp_sink.h"
 #include "support/status_frames.h"
 #include "support/temp_root.h"
+#include "support/webhook_sink.h"
 
 namespace kelvor::testing {
 
@@ -65,8 +66,9 @@ class FleetFixture : public ::testing::Test {
         << "\ndashboard = " << (dir_.path() / "dashboard.conf").string()
         << "\nsmtp_url = smtp://127.0.0.1:" << smtp_->port()
         << "\nmail_from = fleet@dealer.example\nmail_to = service@dealer.example\n"
-        << "notice_ca_file = " << broker_->caFile() << "\nlanguages_root = "
-        << KELVOR_BINARY_DIR "/panel-root\nlanguage = " << (GermanBuilt() ? "DE" : "EN") << "\n"
+        << "notice_ca_file = " << broker_->caFile() << "\nwebhook_url = " << webhook_.Url()
+        << "\nlanguages_root = " << KELVOR_BINARY_DIR "/panel-root\nlanguage = "
+        << (GermanBuilt() ? "DE" : "EN") << "\n"
         << "silent_after = 3600\nrepeat = 3600\n";
     fleet_.Start(
         {KELVOR_BINARY_DIR "/bin/kelvor-fleet", "--config", (dir_.path() / "fleet.conf").string()},
@@ -115,6 +117,7 @@ class FleetFixture : public ::testing::Test {
   TempRoot dir_;
   std::unique_ptr<MosquittoBroker> broker_;
   std::unique_ptr<SmtpSink> smtp_;
+  WebhookSink webhook_;
   int dashboardPort_ = 0;
   ChildProcess fleet_;
   std::unique_ptr<telemetry::Spool> spool_;
