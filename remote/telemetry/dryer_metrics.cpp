@@ -53,7 +53,7 @@ constexpr std::array<FieldMetric, 42> kFieldMetrics{{
     {"Metering Roll/High Speed", "metering_roll_high_speed", 0},
     {"Metering Roll/Medium Speed", "metering_roll_medium_speed", 0},
     {"Metering Roll/Low Speed", "metering_roll_low_speed", 0},
-    {"Unload/Rate", "unload_rate", 0},
+    {"Unload/Rate", "unload_rate", 0.1},
     {"Unload/Capacity", "capacity", 10},
     {"Unload/Total", "total_bushels", 0},
     {"Dryer/Drying Mode", "drying_mode", 0},
