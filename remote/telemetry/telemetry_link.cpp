@@ -1,0 +1,38 @@
+#include "remote/telemetry/telemetry_link.h"
+
+namespace kelvor::telemetry {
+
+TelemetryLink::TelemetryLink(const remote::BrokerSettings& broker, const NodeSettings& settings,
+                             Spool& spool, WallClock clock)
+    : clock_(std::move(clock)),
+      node_(settings, spool,
+            [this](const std::string& topic, const std::string& payload) {
+              return client_ptr_ ? client_ptr_->Publish(topic, payload) : -1;
+            }),
+      client_(broker, {
+                          .will = [this] { return node_.NextWill(); },
+                          .connected =
+                              [this] {
+                                client_.Subscribe(node_.Topic(sparkplug::MessageType::kCommand));
+                                node_.OnConnected(clock_());
+                              },
+                          .disconnected = [this] { node_.OnDisconnected(); },
+                          .delivered = [this](int mid) { node_.OnDelivered(mid); },
+                          .message =
+                              [this](const std::string&, const std::string& payload) {
+                                node_.OnCommand(payload, clock_());
+                              },
+                      }) {
+  client_ptr_ = &client_;
+}
+
+TelemetryLink::~TelemetryLink() {
+  Stop();
+}
+
+void TelemetryLink::Stop() {
+  client_.Publish(node_.Topic(sparkplug::MessageType::kDeath), node_.DeathPayload(clock_()));
+  client_.Stop();
+}
+
+}  // namespace kelvor::telemetry
