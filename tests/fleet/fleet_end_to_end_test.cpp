@@ -127,9 +127,14 @@ TEST_F(FleetEndToEnd, AFleetThatMissedTheBirthAsksTheDryerForOne) {
 TEST_F(FleetEndToEnd, AnAcknowledgementNeedsTheSessionsFormToken) {
   StartDryer();
   Read(Dryer(253, 155));
-  Read(Dryer(253, 155, 1));
   HttpsClient browser(broker_->caFile());
   SignIn(browser);
+  // The warning is sent once, as it appears: the fleet must have heard the dryer's birth first,
+  // or a loaded machine may publish it before the fleet has subscribed.
+  ASSERT_TRUE(WaitUntil([&] {
+    return browser.Get(Url("/api/dryers")).body.find("\"moisture_in\":25.3") != std::string::npos;
+  }));
+  Read(Dryer(253, 155, 1));
   ASSERT_TRUE(WaitUntil([&] {
     return browser.Get(Url("/dryer/dryer-1")).body.find("Acknowledge") != std::string::npos;
   }));
