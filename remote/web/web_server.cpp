@@ -179,18 +179,13 @@ void WebServer::Routes() {
     const long seconds = static_cast<long>((decision.retryAfterMillis + 999) / 1000);
     const std::string language = PanelLanguage();
     const PageTexts& texts = PageTextsFor(language);
-    if (decision.verdict == remote::LoginThrottle::Verdict::kLockedOut) {
+    if (decision.verdict != remote::LoginThrottle::Verdict::kAllowed) {
+      const bool locked = decision.verdict == remote::LoginThrottle::Verdict::kLockedOut;
       res.status = 429;
       res.set_header("Retry-After", std::to_string(seconds));
-      res.set_content(LoginPage(language, PageText(texts, "locked_out", seconds)),
-                      "text/html; charset=utf-8");
-      return;
-    }
-    if (decision.verdict == remote::LoginThrottle::Verdict::kSlowedDown) {
-      res.status = 429;
-      res.set_header("Retry-After", std::to_string(seconds));
-      res.set_content(LoginPage(language, PageText(texts, "slowed_down", seconds)),
-                      "text/html; charset=utf-8");
+      res.set_content(
+          LoginPage(language, PageText(texts, locked ? "locked_out" : "slowed_down", seconds)),
+          "text/html; charset=utf-8");
       return;
     }
     const std::string user = req.get_param_value("user");
