@@ -50,14 +50,17 @@ std::string JsonString(std::string_view text) {
       case '\t':
         out += "\\t";
         break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
+      default: {
+        const auto u = static_cast<unsigned char>(c);
+        // JSON also travels inside pages, where these could end a script element or start markup.
+        if (u < 0x20 || c == '<' || c == '>' || c == '&' || c == '\'') {
           char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(u));
           out += buffer;
         } else {
           out += c;
         }
+      }
     }
   }
   return out + "\"";

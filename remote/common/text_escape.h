@@ -8,7 +8,8 @@
 namespace kelvor::remote {
 
 std::string HtmlEscaped(std::string_view text);
-std::string JsonString(std::string_view text);  // with its quotes
+// With its quotes; control characters and < > & ' as \u escapes.
+std::string JsonString(std::string_view text);
 // Control characters (a line break would start a new header) become spaces.
 std::string HeaderSafe(std::string_view text);
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "remote/common/text_escape.h"
+
 namespace kelvor::web {
 
-// The string as a JSON string literal, quotes included; control characters and the characters
-// that could end a script element escaped.
-std::string JsonString(std::string_view text);
+using remote::JsonString;
 // A number as JSON: whole values without a fraction, others with up to 3 decimals.
 std::string JsonNumber(double value);
 

@@ -9,6 +9,7 @@
 #include "panel/screens/plenum_window.h"
 #include "panel/screens/status_bar_message.h"
 #include "remote/web/json_writer.h"
+#include "remote/web/page_texts.h"
 
 namespace kelvor::web {
 namespace {
@@ -95,13 +96,21 @@ std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text
                            .str());
 
   const std::string moisture = Label(text, kTextMoisture);
+  const PageTexts& words = PageTextsFor(s.languageCode);
   JsonArray values;
   values.Raw(Value(s, "incoming_moisture", Label(text, kTextIncomingGrain) + " " + moisture))
       .Raw(Value(s, "discharged_moisture", Label(text, kTextDischargedGrain) + " " + moisture))
       .Raw(Value(s, "incoming_grain_temperature", Label(text, kTextIncomingGrain)))
-      .Raw(Value(s, "discharged_grain_temperature", Label(text, kTextDischargedGrain)))
-      .Raw(Value(s, "moisture_setpoint", moisture + " " + Label(text, kTextSetpoint)))
+      .Raw(Value(s, "discharged_grain_temperature", Label(text, kTextDischargedGrain)));
+  for (const int sensor : {1, 2, 3}) {
+    values.Raw(Value(s, "grain_temperature_" + std::to_string(sensor),
+                     PageText(words, "grain_temperature", sensor)));
+  }
+  values.Raw(Value(s, "moisture_setpoint", moisture + " " + Label(text, kTextSetpoint)))
       .Raw(Value(s, "metering_roll_speed", Label(text, kTextSpeed)))
+      .Raw(Value(s, "metering_roll_high_speed", PageText(words, "roll_high")))
+      .Raw(Value(s, "metering_roll_medium_speed", PageText(words, "roll_medium")))
+      .Raw(Value(s, "metering_roll_low_speed", PageText(words, "roll_low")))
       .Raw(Value(s, "unload_rate", Label(text, kTextUnloadRate)))
       .Raw(Value(s, "capacity",
                  Label(text, s.siUnits() ? kTextCapacityTonnes : kTextCapacityBushels)))

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "remote/common/text_escape.h"
 #include "remote/common/users_file.h"
 #include "remote/web/page_assets.h"
+#include "remote/web/page_texts.h"
 
 namespace kelvor::web {
 namespace {
@@ -23,41 +25,15 @@ int64_t WallSeconds() {
       .count();
 }
 
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-std::string LoginPage(std::string_view message) {
-  std::string page(PageAsset("login.html"));
+std::string LoginPage(std::string_view languageCode, std::string_view message) {
+  std::string page = LocalizedPage(PageAsset("login.html"), languageCode);
   const std::string mark = "<!--message-->";
   const size_t at = page.find(mark);
   if (at != std::string::npos) {
     page.replace(at, mark.size(),
-                 message.empty()
-                     ? ""
-                     : "<p class=\"error\" id=\"message\">" + HtmlEscaped(message) + "</p>");
+                 message.empty() ? ""
+                                 : "<p class=\"error\" id=\"message\">" +
+                                       remote::HtmlEscaped(message) + "</p>");
   }
   return page;
 }
@@ -121,6 +97,12 @@ void WebServer::Stop() {
   if (server_) server_->stop();
 }
 
+std::string WebServer::PanelLanguage() const {
+  if (!sources_.live) return "EN";
+  const LiveStatus::View view = sources_.live->Current();
+  return view.snapshot ? view.snapshot->languageCode : "EN";
+}
+
 std::optional<std::string> WebServer::SessionUser(const std::string& cookies) {
   const std::string token = remote::SessionTokenFromCookies(cookies);
   if (token.empty()) return std::nullopt;
@@ -173,8 +155,8 @@ void WebServer::Routes() {
     return httplib::Server::HandlerResponse::Handled;
   });
 
-  s.Get("/login", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(LoginPage(""), "text/html; charset=utf-8");
+  s.Get("/login", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content(LoginPage(PanelLanguage(), ""), "text/html; charset=utf-8");
   });
   s.Get("/style.css", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(std::string(PageAsset("style.css")), "text/css; charset=utf-8");
@@ -194,19 +176,16 @@ void WebServer::Routes() {
       std::lock_guard l(throttleLock_);
       decision = throttle_.Check(address);
     }
-    const auto seconds = std::to_string((decision.retryAfterMillis + 999) / 1000);
-    if (decision.verdict == remote::LoginThrottle::Verdict::kLockedOut) {
+    const long seconds = static_cast<long>((decision.retryAfterMillis + 999) / 1000);
+    const std::string language = PanelLanguage();
+    const PageTexts& texts = PageTextsFor(language);
+    if (decision.verdict != remote::LoginThrottle::Verdict::kAllowed) {
+      const bool locked = decision.verdict == remote::LoginThrottle::Verdict::kLockedOut;
       res.status = 429;
-      res.set_header("Retry-After", seconds);
-      res.set_content(LoginPage("Too many failed logins: locked for " + seconds + " s."),
-                      "text/html; charset=utf-8");
-      return;
-    }
-    if (decision.verdict == remote::LoginThrottle::Verdict::kSlowedDown) {
-      res.status = 429;
-      res.set_header("Retry-After", seconds);
-      res.set_content(LoginPage("Too many failed logins: try again in " + seconds + " s."),
-                      "text/html; charset=utf-8");
+      res.set_header("Retry-After", std::to_string(seconds));
+      res.set_content(
+          LoginPage(language, PageText(texts, locked ? "locked_out" : "slowed_down", seconds)),
+          "text/html; charset=utf-8");
       return;
     }
     const std::string user = req.get_param_value("user");
@@ -226,7 +205,8 @@ void WebServer::Routes() {
       }
       std::fprintf(stderr, "kelvor-web: failed login from %s\n", address.c_str());
       res.status = 401;
-      res.set_content(LoginPage("Wrong user name or password."), "text/html; charset=utf-8");
+      res.set_content(LoginPage(language, PageText(texts, "wrong_login")),
+                      "text/html; charset=utf-8");
       return;
     }
     {
@@ -246,8 +226,9 @@ void WebServer::Routes() {
     res.set_header("Location", "/login");
   });
 
-  s.Get("/", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(std::string(PageAsset("index.html")), "text/html; charset=utf-8");
+  s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content(LocalizedPage(PageAsset("index.html"), PanelLanguage()),
+                    "text/html; charset=utf-8");
   });
   s.Get("/app.js", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(std::string(PageAsset("app.js")), "text/javascript; charset=utf-8");

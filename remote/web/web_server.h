@@ -55,6 +55,8 @@ class WebServer {
  private:
   void Routes();
   std::optional<std::string> SessionUser(const std::string& cookies);
+  // The panel's language folder code, English before the panel has sent one.
+  std::string PanelLanguage() const;
 
   remote::ServerSettings settings_;
   WebSources sources_;

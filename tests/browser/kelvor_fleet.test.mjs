@@ -3,58 +3,22 @@
 // (TLS, password file), kelvor-fleet and a mail sink (aiosmtpd), certificates made here.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { bin, build, freePort, source, testBench, until } from './helpers.mjs';
 
-const source = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const build = path.resolve(process.env.KELVOR_BUILD || path.join(source, 'build'));
-const bin = (name) => path.join(build, 'bin', name);
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvor-fleet-browser-'));
-const root = path.join(work, 'root');
+const bench = testBench('kelvor-fleet-browser-');
+const { work, root, start } = bench;
 const password = 'dealer night ' + process.pid;
 // The warning comes this long after the simulator starts: the dashboard is open by then.
 const warningAtSeconds = 15;
-const children = [];
 let dashboardPort;
 let simStarted;
 let browser;
 let page;
-
-function start(program, args, env = {}) {
-  const child = spawn(program, args, {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', KELVOR_ROOT: root, ...env },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  child.output = '';
-  child.stdout.on('data', (d) => { child.output += d; });
-  child.stderr.on('data', (d) => { child.output += d; });
-  children.push(child);
-  return child;
-}
-
-async function until(what, check, limitMs = 20000) {
-  const end = Date.now() + limitMs;
-  for (;;) {
-    const result = await check();
-    if (result) return result;
-    if (Date.now() > end) throw new Error('gave up waiting for ' + what);
-    await new Promise((r) => setTimeout(r, 20));
-  }
-}
-
-function freePort() {
-  return new Promise((resolve) => {
-    const server = net.createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
 
 function portOpen(port) {
   return new Promise((resolve) => {
@@ -111,16 +75,11 @@ before(async () => {
   const fleet = start(bin('kelvor-fleet'), ['--config', fleetConf]);
   await until('kelvor-fleet', () => fleet.output.includes('dashboard on https://127.0.0.1'));
 
-  const scenario = write('scenario.txt', ['set incoming_moisture 231', 'set discharged_moisture 152',
+  simStarted = await bench.startDryer(['set incoming_moisture 231', 'set discharged_moisture 152',
     'set dryer_state 0x40', `at ${warningAtSeconds} set warning_node_id 14`,
     `at ${warningAtSeconds} set warning_id 5`,
     // The alarm bit of the alarm flags byte: the panel's status bar shows the alarm.
-    `at ${warningAtSeconds} set 118 0x20`]);
-  const com1 = at('com1');
-  start(bin('dryer-sim'), ['--stop-with-parent', '--scenario', scenario, '--link', com1]);
-  simStarted = Date.now();
-  await until('the simulator', () => fs.existsSync(com1));
-  start(bin('KelvorDryer'), [], { KELVOR_COM1: com1, KELVOR_SETTINGS: at('panel.ini'), TMPDIR: work });
+    `at ${warningAtSeconds} set 118 0x20`], { TMPDIR: work });
   write('telemetry-credentials', ['user = dryer-1', 'password = dryer secret'], 0o600);
   const telemetryConf = write('telemetry.conf', ['group = farm-7', 'node = dryer-1',
     `broker_port = ${brokerPort}`, `ca_file = ${at('ca.crt')}`, 'reconnect = 1',
@@ -128,18 +87,10 @@ before(async () => {
     `spool = ${at('spool.db')}`]);
   start(bin('kelvor-telemetry'), ['--config', telemetryConf]);
 
-  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
+  browser = await bench.launchBrowser();
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  for (const c of children.reverse()) c.kill('SIGTERM');
-  await Promise.all(children.map((c) => (c.exitCode === null ? new Promise((r) => c.on('exit', r)) : null)));
-  fs.rmSync(work, { recursive: true, force: true });
-});
+after(() => bench.stop());
 
 test('the dealer signs in and sees the dryer with the moisture it reports', async () => {
   const context = await browser.newContext({ ignoreHTTPSErrors: true });

@@ -3,48 +3,21 @@
 // the package's installation makes one.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
-import net from 'node:net';
 import path from 'node:path';
-import { chromium, request as httpRequest } from 'playwright-core';
+import { request as httpRequest } from 'playwright-core';
+import { bin, build, freePort, source, testBench, until } from './helpers.mjs';
 
-const source = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const build = path.resolve(process.env.KELVOR_BUILD || path.join(source, 'build'));
-const bin = (name) => path.join(build, 'bin', name);
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvor-web-browser-'));
-const root = path.join(work, 'root');
+const bench = testBench('kelvor-web-browser-');
+const { work, root, start } = bench;
 const password = 'harvest night ' + process.pid;
 // The warning comes this long after the simulator starts: the page is open by then.
 const warningAtSeconds = 12;
-const children = [];
 let port;
 let simStarted;
 let browser;
 let page;
-
-function start(program, args, env = {}) {
-  const child = spawn(program, args, {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', KELVOR_ROOT: root, ...env },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  child.output = '';
-  child.stdout.on('data', (d) => { child.output += d; });
-  child.stderr.on('data', (d) => { child.output += d; });
-  children.push(child);
-  return child;
-}
-
-async function until(what, check, limitMs = 15000) {
-  const end = Date.now() + limitMs;
-  for (;;) {
-    const result = await check();
-    if (result) return result;
-    if (Date.now() > end) throw new Error('gave up waiting for ' + what);
-    await new Promise((r) => setImmediate(r));
-  }
-}
 
 const url = (p) => `https://127.0.0.1:${port}${p}`;
 
@@ -60,25 +33,9 @@ async function logIn(context, user, pass) {
 
 before(async () => {
   execFileSync(path.join(source, 'scripts/stage-root'), [build, root]);
-  const etc = path.join(work, 'etc');
-  fs.mkdirSync(etc);
-  execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:P-256',
-    '-nodes', '-days', '1', '-subj', '/CN=127.0.0.1', '-keyout', path.join(etc, 'key.pem'),
-    '-out', path.join(etc, 'cert.pem')], { stdio: 'ignore' });
-  // A port the system has just handed out and taken back.
-  port = await new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const { port: free } = probe.address();
-      probe.close(() => resolve(free));
-    });
-  });
-  fs.writeFileSync(path.join(etc, 'kelvor-web.conf'), [
-    'address = 127.0.0.1', `port = ${port}`, 'tls = on',
-    `certificate = ${etc}/cert.pem`, `key = ${etc}/key.pem`,
-    `users = ${etc}/users`, `sessions = ${etc}/sessions`,
-    // Three failures lock the address here, so the test sees the lock without waiting.
-    'lockout_failures = 3', ''].join('\n'));
-  const settings = ['--settings', path.join(etc, 'kelvor-web.conf')];
+  port = await freePort();
+  // Three failures lock the address here, so the test sees the lock without waiting.
+  const settings = bench.webSettings(port, ['lockout_failures = 3']);
 
   // No user: the service says why and does not start.
   const refused = start(bin('kelvor-web'), settings);
@@ -87,31 +44,14 @@ before(async () => {
   assert.match(refused.output, /not started: .*add a user with: kelvor-web passwd USER/);
   execFileSync(bin('kelvor-web'), ['passwd', 'operator', ...settings], { input: password + '\n' });
 
-  const scenario = path.join(work, 'scenario.txt');
-  fs.writeFileSync(scenario, [
-    'set incoming_moisture 231', 'set dryer_state 0x40',
-    `at ${warningAtSeconds} set warning_node_id 14`, `at ${warningAtSeconds} set warning_id 5`, ''].join('\n'));
-  const com1 = path.join(work, 'com1');
-  start(bin('dryer-sim'), ['--stop-with-parent', '--scenario', scenario, '--link', com1]);
-  simStarted = Date.now();
-  await until('the simulator', () => fs.existsSync(com1));
-  start(bin('KelvorDryer'), [], { KELVOR_COM1: com1, KELVOR_SETTINGS: path.join(work, 'panel.ini') });
-  await until('the status stream', () => fs.existsSync(path.join(root, 'KelvorStatus.sock')));
-  const web = start(bin('kelvor-web'), settings);
-  await until('kelvor-web', () => web.output.includes('serving https://127.0.0.1'));
+  simStarted = await bench.startDryer(['set incoming_moisture 231', 'set dryer_state 0x40',
+    `at ${warningAtSeconds} set warning_node_id 14`, `at ${warningAtSeconds} set warning_id 5`]);
+  await bench.startWeb(settings);
 
-  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
+  browser = await bench.launchBrowser();
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  for (const c of children.reverse()) c.kill('SIGTERM');
-  await Promise.all(children.map((c) => (c.exitCode === null ? new Promise((r) => c.on('exit', r)) : null)));
-  fs.rmSync(work, { recursive: true, force: true });
-});
+after(() => bench.stop());
 
 test('the operator logs in and sees the moisture the dryer reports', async () => {
   const context = await browser.newContext({ ignoreHTTPSErrors: true });

@@ -15,13 +15,13 @@
 namespace kelvor::web {
 namespace {
 
-LiveStatus::View ViewOf(const std::string& scenarioText) {
+LiveStatus::View ViewOf(const std::string& scenarioText, const char* language = "EN") {
   const auto scenario = sim::ParseScenario(scenarioText, nullptr);
   EXPECT_TRUE(scenario) << scenarioText;
   const sim::StatusModel model(*scenario);
   status_stream::Snapshot s;
   s.linkConnected = true;
-  s.languageCode = "EN";
+  s.languageCode = language;
   std::copy(model.state().begin(), model.state().end(), s.image.begin());
   if (s.image[266] & 0x80) s.options |= status_stream::kOptionSiUnits;
   LiveStatus::View view;
@@ -69,16 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"six_plenums", "set 3 4\nset 225 0\n", {R"("label":"PLENUM #6")"}},
         JsonCase{"plenum_state_as_the_window_shows_it",
                  "set 3 1\nset 225 0\n",
-                 {R"("label":"PLENUM #2","temperature":)", R"(,"state":"BURNER OFF","stateColour":"#00ff00"})"}},
+                 {R"("label":"PLENUM #2","temperature":)",
+                  R"(,"state":"BURNER OFF","stateColour":"#00ff00"})"}},
         JsonCase{"staged_batch_timers",
                  "set drying_mode 1\nset heat_timer 12:05\n",
                  {R"("batchTimers":[{"name":"heat_timer","label":"DRY","value":725,)"}},
+        JsonCase{
+            "grain_sensors_and_roll_speed_setpoints",
+            "set grain_temperature_2 150\nset metering_roll_high_speed 80\n"
+            "set metering_roll_low_speed 12\n",
+            {R"({"name":"grain_temperature_2","label":"Grain temperature 2","value":150,"unit":"°F"})",
+             R"({"name":"metering_roll_high_speed","label":"Meter roll speed setpoint, high","value":80,)",
+             R"({"name":"metering_roll_low_speed","label":"Meter roll speed setpoint, low","value":12,)",
+             R"("name":"grain_temperature_3")", R"("name":"metering_roll_medium_speed")"}},
         // The simulator's dryer waits for grain: the bar says so in red, as the panel's does.
         JsonCase{
             "loading",
             "set dryer_state 0x00\n",
             {R"("statusBar":{"text":"LOADING","colour":"#ff0000","blinking":false,"alarm":false})"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sent, LabelsThePanelHasNoTextForInThePanelsLanguage) {
+  const std::string json = Json(ViewOf("set grain_temperature_1 150\n", "RU"));
+  EXPECT_NE(json.find(R"("label":"Температура зерна 1")"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("label":"Уставка скорости валков, средняя")"), std::string::npos) << json;
+}
 
 TEST(Sent, TheWarningWithItsHelpAndNoWarningAsNull) {
   LiveStatus::View view = ViewOf("set warning_node_id 14\nset warning_id 5\n");

@@ -8,6 +8,8 @@
   let historySort = 'time';
   let graphHours = 8;
   const baseTitle = document.title;
+  // The page's own words, served in the panel's language.
+  const say = document.body.dataset;
 
   function cell(row, text, cls) {
     const td = row.insertCell();
@@ -26,7 +28,7 @@
     document.body.classList.add('alarm');
     new Audio('/alarm.wav').play().catch(() => {});
     if ('Notification' in window && Notification.permission === 'granted') {
-      new Notification('Kelvor dryer', { body: warning.text, tag: 'kelvor-warning' });
+      new Notification(baseTitle, { body: warning.text, tag: 'kelvor-warning' });
     }
   }
 
@@ -34,23 +36,27 @@
     document.body.dataset.version = s.version;
     const link = $('link-state');
     if (!s.stream) {
-      link.textContent = 'no connection to the panel';
+      link.textContent = say.noPanel;
       link.className = 'lost';
     }
     if (s.time === undefined) {
-      if (s.stream) link.textContent = 'waiting for the panel…';
+      if (s.stream) link.textContent = say.waiting;
       return;
     }
     if (s.stream) {
       const silent = s.secondsSinceFrame >= 2 || !s.linkConnected;
-      link.textContent = silent ? 'no data for ' + s.secondsSinceFrame + ' s' : 'connected';
+      link.textContent = silent ? say.noData.replace('%d', s.secondsSinceFrame) : say.connected;
       link.className = silent ? 'lost' : '';
     }
     const bar = $('status-bar');
     bar.textContent = s.statusBar.text;
     bar.style.color = s.statusBar.colour;
     bar.classList.toggle('blinking', s.statusBar.blinking);
-    document.documentElement.lang = s.language.toLowerCase();
+    // The panel changed its language: its words come with the page.
+    if (s.language.toLowerCase() !== document.documentElement.lang) {
+      location.reload();
+      return;
+    }
     document.querySelectorAll('[data-text]').forEach((e) => {
       const t = s.texts[e.dataset.text];
       if (t && t.trim()) e.textContent = t.replace(/\s+/g, ' ').trim();
@@ -139,7 +145,7 @@
   const events = new EventSource('/events');
   events.addEventListener('status', (e) => show(JSON.parse(e.data)));
   events.onerror = () => {
-    $('link-state').textContent = 'no connection to the page server';
+    $('link-state').textContent = say.noServer;
     $('link-state').className = 'lost';
   };
   renewPicture();
