@@ -1,8 +1,10 @@
 #include "platform/widgets/panel_text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -78,7 +80,18 @@ bool Fit(Placed& placed, const QRect& visible, LineAlign align) {
 struct Fitted {
   Placed placed;
   int height;
+  QList<QGlyphRun> glyphs;  // shaped once, with the baseline's start at (0, 0)
 };
+
+QList<QGlyphRun> ShapedLine(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return {};
+  line.setPosition(QPointF(0, -line.ascent()));
+  return layout.glyphRuns();
+}
 
 // A fitted line depends only on its text, its font, where it stands and what of it is visible,
 // and the screens draw the same lines on every paint; laying one out (several times when it is
@@ -115,7 +128,7 @@ Fitted FitLine(const QRect& area, const QRect& visible, const QString& text, con
   while (!Fit(placed, visible, align) && height > smallest) {
     placed = Place(area, text, font, --height, align, row);
   }
-  return {placed, height};
+  return {placed, height, ShapedLine(text, placed.font)};
 }
 
 // Fonts and their metrics are made on the window thread only, and so is this cache.
@@ -169,7 +182,7 @@ QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const L
   p.setClipRect(visible, Qt::IntersectClip);
   if (background) p.fillRect(placed.cell, *background);
   p.setFont(placed.font);
-  p.drawText(placed.origin, text);
+  for (const QGlyphRun& run : fitted.glyphs) p.drawGlyphRun(placed.origin, run);
   p.restore();
   Record(p, box, visible, text, placed, font.height, fitted.height);
   return placed.ink & QRectF(visible);
