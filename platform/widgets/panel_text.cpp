@@ -178,13 +178,17 @@ QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const L
 
   const Fitted fitted = FittedLine(area, visible, text, font, align, row);
   const Placed& placed = fitted.placed;
+  Record(p, box, visible, text, placed, font.height, fitted.height);
+  // A repaint of a moving part clips to it: the lines beside it would change no pixel.
+  if (p.hasClipping() && !p.clipBoundingRect().intersects(QRectF(visible))) {
+    return placed.ink & QRectF(visible);
+  }
   p.save();
   p.setClipRect(visible, Qt::IntersectClip);
   if (background) p.fillRect(placed.cell, *background);
   p.setFont(placed.font);
   for (const QGlyphRun& run : fitted.glyphs) p.drawGlyphRun(placed.origin, run);
   p.restore();
-  Record(p, box, visible, text, placed, font.height, fitted.height);
   return placed.ink & QRectF(visible);
 }
 
