@@ -109,7 +109,7 @@ void PanelTicks::Tick1s() {
   }
   if (logs.repaintStatusChart) {
     if (auto* chart = main_.windowAs<views::StatusChartWindow>(PanelWindow::kAverageValues)) {
-      chart->Refresh();
+      chart->RefreshAfterTick();
     }
   }
   if (logs.repaintGraphPlot) {

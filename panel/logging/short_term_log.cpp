@@ -36,6 +36,7 @@ ShortTermLog::ShortTermLog(const platform::CeFileSystem& fs) : folder_(fs, kShor
 
 bool ShortTermLog::AppendShortTermRecord(const SampleRecord& record,
                                          const platform::LocalTime& now) {
+  ++changes_;
   const std::vector<LogFile> files = folder_.KeepNewestTwo(folder_.List());
   folder_.CreateFolder();
   std::optional<platform::RecordFile> file;
@@ -94,6 +95,7 @@ std::optional<size_t> ShortTermLog::ReadShortTermPage(ShortTermPage& page, uint3
 }
 
 void ShortTermLog::ClearShortTermLog() {
+  ++changes_;
   std::error_code ec;
   for (const LogFile& f : folder_.List()) std::filesystem::remove(f.path, ec);
 }

@@ -38,10 +38,15 @@ class ShortTermLog {
   // The chart's "clear": deletes the log's files.
   void ClearShortTermLog();
 
+  // Counts the appends and clears of this run, so that a reader can tell whether the files
+  // may hold other records than when it last read them.
+  uint64_t changes() const { return changes_; }
+
   const RotatingLogFolder& folder() const { return folder_; }
 
  private:
   RotatingLogFolder folder_;
+  uint64_t changes_ = 0;
 };
 
 // The chart's scroll bar over the short-term log: range 0 to `count`, page 8, so that position

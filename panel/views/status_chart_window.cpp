@@ -101,19 +101,43 @@ void StatusChartWindow::showEvent(QShowEvent* event) {
   platform::CeWindow::showEvent(event);
 }
 
-void StatusChartWindow::Refresh() {
+void StatusChartWindow::ShowSettings() {
   setCaption(QString::fromStdU16String(text_(kTextStatusChartCaption)));
   sampleButton_->setText(QString::fromStdU16String(text_(kTextSample)) +
                          QString(" %1 ").arg(logger_.samplePeriodMinutes()) +
                          QString::fromStdU16String(text_(kTextMinutes)));
-  const uint32_t count = logger_.shortTermLog().CountShortTermRecords();
-  if (followNewest_) {
-    position_ = logging::ClampChartPage(count, count).position;
-  } else {
-    position_ = logging::ClampChartPage(count, position_).position;
+}
+
+void StatusChartWindow::RefreshAfterTick() {
+  if (!pageRead_ || logChangesRead_ != logger_.shortTermLog().changes()) {
+    Refresh();
+    return;
   }
-  SetScrollBar(count);
+  ShowSettings();
   update();
+}
+
+void StatusChartWindow::Refresh() {
+  ShowSettings();
+  count_ = logger_.shortTermLog().CountShortTermRecords();
+  if (followNewest_) {
+    position_ = logging::ClampChartPage(count_, count_).position;
+  } else {
+    position_ = logging::ClampChartPage(count_, position_).position;
+  }
+  SetScrollBar(count_);
+  ReadShownPage();
+  update();
+}
+
+void StatusChartWindow::ReadShownPage() {
+  const logging::ChartPage page =
+      logging::ClampChartPage(count_, followNewest_ ? int64_t{count_} : int64_t{position_});
+  page_ = {};
+  logChangesRead_ = logger_.shortTermLog().changes();
+  const std::optional<size_t> rows = logger_.shortTermLog().ReadShortTermPage(page_, page.skip);
+  pageRead_ = rows.has_value();
+  pageRows_ = rows.value_or(0);
 }
 
 void StatusChartWindow::SetScrollBar(uint32_t count) {
@@ -132,10 +156,11 @@ void StatusChartWindow::SetScrollBar(uint32_t count) {
 }
 
 void StatusChartWindow::ScrollTo(int64_t position) {
-  const uint32_t count = logger_.shortTermLog().CountShortTermRecords();
-  position_ = logging::ClampChartPage(count, position).position;
-  followNewest_ = count < kChartRows || position_ + (kChartRows - 1) >= count;
-  SetScrollBar(count);
+  count_ = logger_.shortTermLog().CountShortTermRecords();
+  position_ = logging::ClampChartPage(count_, position).position;
+  followNewest_ = count_ < kChartRows || position_ + (kChartRows - 1) >= count_;
+  SetScrollBar(count_);
+  ReadShownPage();
   update();
 }
 
@@ -186,15 +211,9 @@ void StatusChartWindow::paintClient(QPainter& p, const QSize& size) {
   }
 
   // The rows of the page that the scroll state names, oldest at the top.
-  logging::ShortTermLog& log = logger_.shortTermLog();
-  const uint32_t count = log.CountShortTermRecords();
-  const logging::ChartPage page =
-      logging::ClampChartPage(count, followNewest_ ? int64_t{count} : int64_t{position_});
-  logging::ShortTermPage records{};
-  const std::optional<size_t> rows = log.ReadShortTermPage(records, page.skip);
   TextStyle cell{platform::FontFace::kDeviceDefault, 14, 400, Qt::white, Align::kCentre};
-  for (size_t r = 0; rows && r < *rows && r < kChartRows; ++r) {
-    const ChartRowTexts t = ChartRow(records[r], si);
+  for (size_t r = 0; r < pageRows_ && r < kChartRows; ++r) {
+    const ChartRowTexts t = ChartRow(page_[r], si);
     const std::u16string* texts[] = {&t.time,        &t.dryerGrainTemp, &t.moistureIn,
                                      &t.moistureOut, &t.grainTempOut,   &t.meterRollSpeed};
     const int top = 40 + 16 * static_cast<int>(r);

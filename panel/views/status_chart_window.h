@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "panel/logging/short_term_log.h"
 #include "panel/screens/screen_text.h"
 #include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
@@ -46,6 +47,9 @@ class StatusChartWindow : public platform::CeWindow {
 
   // Captions and the scroll bar after a record, a cleared log or a new period; then a repaint.
   void Refresh();
+  // The same from the 1 s tick, which calls it every second: the log's files are read again
+  // only when the log was written or cleared since they were last read (or that read failed).
+  void RefreshAfterTick();
 
   // The operator's scrolling: lines, pages and a released thumb, kept to the records there are.
   void ScrollTo(int64_t position);
@@ -61,6 +65,8 @@ class StatusChartWindow : public platform::CeWindow {
  private:
   void OnScrollAction(int action);
   void SetScrollBar(uint32_t count);
+  void ShowSettings();
+  void ReadShownPage();
 
   logging::DataLogger& logger_;
   const std::atomic<uint8_t>& siUnits_;
@@ -69,6 +75,12 @@ class StatusChartWindow : public platform::CeWindow {
   QPushButton* sampleButton_ = nullptr;
   uint32_t position_ = 0;
   bool followNewest_ = true;
+  // What the log held when it was last read: a paint draws from this, never from the disk.
+  uint32_t count_ = 0;
+  logging::ShortTermPage page_{};
+  size_t pageRows_ = 0;
+  bool pageRead_ = false;
+  uint64_t logChangesRead_ = 0;
 };
 
 }  // namespace kelvor::views

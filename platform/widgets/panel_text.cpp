@@ -1,7 +1,10 @@
 #include "platform/widgets/panel_text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPaintDevice>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +77,71 @@ bool Fit(Placed& placed, const QRect& visible, LineAlign align) {
   return room.contains(placed.ink);
 }
 
+struct Fitted {
+  Placed placed;
+  int height;
+  QList<QGlyphRun> glyphs;  // shaped once, with the baseline's start at (0, 0)
+};
+
+QList<QGlyphRun> ShapedLine(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return {};
+  line.setPosition(QPointF(0, -line.ascent()));
+  return layout.glyphRuns();
+}
+
+// A fitted line depends only on its text, its font, where it stands and what of it is visible,
+// and the screens draw the same lines on every paint; laying one out (several times when it is
+// brought down to fit) costs more than drawing it.
+struct FitKey {
+  QString text;
+  QRect area, visible;
+  LineFont font;
+  LineAlign align;
+  LineRow row;
+  bool operator==(const FitKey& o) const {
+    return text == o.text && area == o.area && visible == o.visible && font.face == o.font.face &&
+           font.height == o.font.height && font.weight == o.font.weight && align == o.align &&
+           row == o.row;
+  }
+};
+
+size_t qHash(const FitKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.text, k.area.left(), k.area.top(), k.area.width(), k.area.height(),
+                    k.visible.left(), k.visible.top(), k.visible.width(), k.visible.height(),
+                    static_cast<int>(k.font.face), k.font.height, k.font.weight,
+                    static_cast<int>(k.align), static_cast<int>(k.row));
+}
+
+// Enough for every line of the screens that are open at once; beyond it the cache starts over
+// rather than growing with every reading a long run shows.
+constexpr qsizetype kFittedLinesKept = 4096;
+
+Fitted FitLine(const QRect& area, const QRect& visible, const QString& text, const LineFont& font,
+               LineAlign align, LineRow row) {
+  const int smallest = HasDigit(text) ? 1 : std::min(font.height, SmallestWordsHeight(font.height));
+  int height = std::max(1, font.height);
+  Placed placed = Place(area, text, font, height, align, row);
+  while (!Fit(placed, visible, align) && height > smallest) {
+    placed = Place(area, text, font, --height, align, row);
+  }
+  return {placed, height, ShapedLine(text, placed.font)};
+}
+
+// Fonts and their metrics are made on the window thread only, and so is this cache.
+const Fitted& FittedLine(const QRect& area, const QRect& visible, const QString& text,
+                         const LineFont& font, LineAlign align, LineRow row) {
+  static QHash<FitKey, Fitted> fitted;
+  FitKey key{text, area, visible, font, align, row};
+  auto it = fitted.constFind(key);
+  if (it != fitted.constEnd()) return *it;
+  if (fitted.size() >= kFittedLinesKept) fitted.clear();
+  return *fitted.insert(std::move(key), FitLine(area, visible, text, font, align, row));
+}
+
 void Record(const QPainter& p, const QRect& box, const QRect& visible, const QString& text,
             const Placed& placed, int asked, int drawn) {
   TextRecorder* recorder = CurrentTextRecorder();
@@ -108,19 +176,19 @@ QRectF DrawPanelLine(QPainter& p, const QRect& box, const QString& text, const L
   if (area.width() <= 0) area = box;
   const QRect visible = area & surface;
 
-  const int smallest = HasDigit(text) ? 1 : std::min(font.height, SmallestWordsHeight(font.height));
-  int height = std::max(1, font.height);
-  Placed placed = Place(area, text, font, height, align, row);
-  while (!Fit(placed, visible, align) && height > smallest) {
-    placed = Place(area, text, font, --height, align, row);
+  const Fitted fitted = FittedLine(area, visible, text, font, align, row);
+  const Placed& placed = fitted.placed;
+  Record(p, box, visible, text, placed, font.height, fitted.height);
+  // A repaint of a moving part clips to it: the lines beside it would change no pixel.
+  if (p.hasClipping() && !p.clipBoundingRect().intersects(QRectF(visible))) {
+    return placed.ink & QRectF(visible);
   }
   p.save();
   p.setClipRect(visible, Qt::IntersectClip);
   if (background) p.fillRect(placed.cell, *background);
   p.setFont(placed.font);
-  p.drawText(placed.origin, text);
+  for (const QGlyphRun& run : fitted.glyphs) p.drawGlyphRun(placed.origin, run);
   p.restore();
-  Record(p, box, visible, text, placed, font.height, height);
   return placed.ink & QRectF(visible);
 }
 

@@ -7,6 +7,7 @@
 #include "panel/dialogs/sample_period_dialog.h"
 #include "panel/views/status_chart_window.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/text_record.h"
 #include "views/views_fixture.h"
 
 namespace kelvor::views {
@@ -64,6 +65,21 @@ class StatusChartTest : public testing::ViewsFixture {
     }
     root.Write("Hard Disk/ShortTermDataLog/DATA_LOG_24HR26_04_11_00_00_00.DAT", all);
   }
+  // The texts a paint of the chart draws, in the order drawn.
+  std::vector<QString> DrawnTexts() {
+    struct Texts : platform::TextRecorder {
+      std::vector<QString> drawn;
+      void Text(const platform::DrawnText& t) override { drawn.push_back(t.text); }
+      void Picture(const platform::DrawnPicture&) override {}
+    } texts;
+    platform::TextRecorder* earlier = platform::SetTextRecorder(&texts);
+    chart().grab();
+    platform::SetTextRecorder(earlier);
+    return texts.drawn;
+  }
+  static bool Shows(const std::vector<QString>& drawn, const QString& text) {
+    return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
+  }
   std::unique_ptr<platform::CeDialog> Dialog(int resource) {
     auto c = context();
     return core::FindDialog(resource)->make(&chart(), c);
@@ -100,6 +116,35 @@ TEST_F(StatusChartTest, ScrollingIsKeptToTheRecordsThatExistAndFollowsTheNewestP
   EXPECT_EQ(chart().position(), 24u);
   EXPECT_TRUE(chart().followsNewest());
   EXPECT_EQ(bar->value(), 24);
+}
+
+TEST_F(StatusChartTest, ANewSampleShowsOnceTheLogIsWrittenAndPaintsDrawWhatWasRead) {
+  LayRecords(10);
+  StartWithSettings();
+  chart().Refresh();
+  EXPECT_TRUE(Shows(DrawnTexts(), "109\u00B0F"));  // the newest record's dryer grain temp
+
+  const auto bytes = Sample(15, 45, 4, 12, 231, 0);
+  logging::SampleRecord record;
+  std::copy(bytes.begin(), bytes.end(), record.begin());
+  ASSERT_TRUE(panel->logger.shortTermLog().AppendShortTermRecord(
+      record, platform::LocalTime{2026, 4, 12, 15, 45, 0}));
+  chart().RefreshAfterTick();  // the 1 s tick, after it wrote the log
+  std::vector<QString> drawn = DrawnTexts();
+  EXPECT_TRUE(Shows(drawn, " 3:45PM 4/12"));
+  EXPECT_TRUE(Shows(drawn, "231\u00B0F"));
+  EXPECT_FALSE(Shows(drawn, "102\u00B0F"));  // scrolled off the top of the page
+
+  // Repaints between two writes of the log show the page as it was read, even with the log's
+  // files gone from the disk under the chart.
+  std::filesystem::remove_all(root.path() / "Hard Disk" / "ShortTermDataLog");
+  drawn = DrawnTexts();
+  EXPECT_TRUE(Shows(drawn, " 3:45PM 4/12"));
+  EXPECT_TRUE(Shows(drawn, "104\u00B0F"));
+  chart().Refresh();
+  drawn = DrawnTexts();
+  EXPECT_FALSE(Shows(drawn, " 3:45PM 4/12"));
+  EXPECT_FALSE(Shows(drawn, "104\u00B0F"));
 }
 
 TEST_F(StatusChartTest, SamplePeriodDialogAppliesStoresAndRestartsTheSampling) {
