@@ -156,14 +156,15 @@ TEST_F(FleetEndToEnd, SamplesAndAlarmsTakenWhileTheBrokerIsDownArriveInOrderOnce
   Read(Dryer(253, 155));
   ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() == 1; }));
   broker_->Stop(SIGKILL);
-  for (int i = 0; i < 30; ++i) Read(Dryer(253 - i, 155, i == 10 ? 1 : 0));
+  // A minute of the dryer's readings, one a second, while the broker is gone.
+  for (int i = 0; i < 60; ++i) Read(Dryer(253 - i, 155, i == 10 ? 1 : 0));
   broker_->Start();
-  ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() >= 31; },
+  ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() >= 61; },
                         std::chrono::seconds(30)));
   Read(Dryer(200, 150));
-  ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() >= 32; }));
+  ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() >= 62; }));
   const auto numbers = StoredSamples(dir_.path() / "fleet.db");
-  ASSERT_EQ(numbers.size(), 32u);
+  ASSERT_EQ(numbers.size(), 62u);
   for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], int64_t(i + 1)) << i;
   EXPECT_EQ(spool_->Count(telemetry::SpoolKind::kSample), 0);
   EXPECT_EQ(spool_->Count(telemetry::SpoolKind::kAlarm), 0);
