@@ -65,7 +65,10 @@ const SceneCase kScenes[] = {
     {"the largest values", "single-module",
      "set drying_mode 1\nset heat_timer 200:00\nset cool_timer 188:59\nset unload_timer 199:59\n"
      "set total_bushels 4294967295\nset capacity 65535\nset unload_rate 9999\n"
-     "set 93 65496 u16le\nset incoming_moisture 999\nset discharged_moisture 999\n",
+     "set 93 65496 u16le\nset incoming_moisture 999\nset discharged_moisture 999\n"
+     "set plenum_setpoint_1 250\nset plenum_setpoint_2 65496\nset plenum_setpoint_3 250\n"
+     "set plenum_setpoint_4 250\nset plenum_setpoint_5 250\nset plenum_setpoint_6 250\n"
+     "set fan_heater_count_index 4\nset grain_temperature_setpoint 180\n",
      false},
 };
 
