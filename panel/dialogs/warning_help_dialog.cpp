@@ -192,12 +192,14 @@ void WarningHelpDialog::paintEvent(QPaintEvent* event) {
   const QRect room = area.adjusted(5, 5, -5, -5);
   const QFontMetrics metrics(platform::PanelFont(kFont.face, kFont.height, kFont.weight));
   QStringList lines{Text(texts_, kTextPictureMissing)};
-  const QStringList parts = QString::fromStdString(picturePath_).split('/');
+  const QString path = QString::fromStdString(picturePath_);
+  const QChar separator = path.contains(u'\\') ? u'\\' : u'/';
+  const QStringList parts = path.split(separator);
   lines.push_back(parts.front());
   for (qsizetype i = 1; i < parts.size(); ++i) {
-    const QString joined = lines.back() + '/' + parts[i];
+    const QString joined = lines.back() + separator + parts[i];
     if (metrics.horizontalAdvance(joined) > room.width() && !lines.back().isEmpty()) {
-      lines.back() += '/';
+      lines.back() += separator;
       lines.push_back(parts[i]);
     } else {
       lines.back() = joined;
