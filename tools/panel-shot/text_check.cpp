@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTreeView>
 #include <QWidget>
 #include <algorithm>
@@ -208,6 +210,25 @@ void CellFindings(const QTreeView& view, const std::string& where, int& checked,
   }
 }
 
+// A box's text wraps at its width and scrolls, so it is read whole as long as no word is wider
+// than a line and broken across two.
+void WordFindings(const QTextEdit& view, const std::string& where, int& checked,
+                  std::vector<TextFinding>& found) {
+  const QString text = view.toPlainText();
+  if (text.trimmed().isEmpty()) return;
+  ++checked;
+  const QFontMetrics metrics(view.font());
+  const int room = view.viewport()->width();
+  for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (metrics.horizontalAdvance(word) > room) {
+      found.push_back(
+          Finding(HasDigit(word) ? TextFault::kLostDigit : TextFault::kClipped, where, word, {},
+                  "(broken across lines, " + std::to_string(metrics.horizontalAdvance(word)) +
+                      " of " + std::to_string(room) + " px)"));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<TextFinding> ControlFindings(const QWidget& dialog, const std::string& where,
@@ -215,6 +236,9 @@ std::vector<TextFinding> ControlFindings(const QWidget& dialog, const std::strin
   std::vector<TextFinding> found;
   for (const QTreeView* view : dialog.findChildren<QTreeView*>()) {
     if (view->isVisibleTo(&dialog)) CellFindings(*view, where, checked, found);
+  }
+  for (const QTextEdit* view : dialog.findChildren<QTextEdit*>()) {
+    if (view->isVisibleTo(&dialog)) WordFindings(*view, where, checked, found);
   }
   for (const QWidget* w : dialog.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&dialog)) continue;
