@@ -174,6 +174,8 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
   Scene scene(*scenario, {root ? root->path() : kBuiltRoot, code, -1});
   const std::string scene_name = code + " " + c.name + (celsius ? " °C" : " °F");
   ShotPanel panel(scene, {1, true});
+  // Every trace of the graph on, so that each axis shows its labels.
+  panel.settings().graphTraces = 0x3F;
   capture.Forget();  // what the start drew is drawn again below
   int checked = 0;
   panel.MainScreen();
