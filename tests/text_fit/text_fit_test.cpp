@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "panel/core/warning_window.h"
 #include "panel/history/history_writer.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/panel_box.h"
 #include "support/panel_fixture.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
@@ -201,6 +203,18 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
       });
       Count(capture.Take(where, checked), tally);
     }
+  }
+  // The boxes the screens and dialogs asked, each as the operator sees it: their text and
+  // caption are what is measured, whatever buttons they had.
+  for (const platform::ShownBox& asked : panel.boxesAsked()) {
+    platform::PanelBox box(&panel.main(), asked.text, asked.caption);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.show();
+    QCoreApplication::processEvents();
+    box.grab();
+    const std::string where = scene_name + ": box \"" + asked.caption.toStdString() + "\"";
+    Count(ControlFindings(box, where, checked), tally);
+    Count(capture.Take(where, checked), tally);
   }
   tally.checked += checked;
 }

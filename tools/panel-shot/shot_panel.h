@@ -46,6 +46,8 @@ class ShotPanel {
   std::optional<QImage> Window(const std::string& className);
   // One dialog by its resource number, opened over its owner as the panel opens it; `look` sees
   // the dialog as it is shown.
+  // The message boxes the drawings asked, unanswered.
+  const std::vector<platform::ShownBox>& boxesAsked() const { return boxes_.shown(); }
   // The view settings the windows read (the graph's traces and scale).
   logging::PanelSettings& settings() { return settings_; }
   // The scene's shutdown history, for a drawing of the history window with records in it.
