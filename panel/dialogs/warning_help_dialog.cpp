@@ -17,6 +17,8 @@
 #include "platform/files.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/panel_text.h"
+#include "platform/widgets/text_record.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -180,11 +182,35 @@ void WarningHelpDialog::paintEvent(QPaintEvent* event) {
   p.setClipRect(area);
   if (!picture_.isNull()) {
     p.drawImage(area.topLeft(), picture_);
-  } else {
-    // The operator learns which picture is missing.
-    p.setPen(Qt::black);
-    p.drawText(area.adjusted(5, 5, -5, -200), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               Text(texts_, kTextPictureMissing) + "\n" + QString::fromStdString(picturePath_));
+    platform::RecordPicture(p, "help picture", QRect(area.topLeft(), picture_.size()), picture_);
+    return;
+  }
+  // The operator learns which picture is missing: the message, then the file's path broken at
+  // its folders where it is wider than the picture's room.
+  constexpr platform::LineFont kFont{platform::FontFace::kDeviceDefault, 13, 400};
+  constexpr int kLine = 16;
+  const QRect room = area.adjusted(5, 5, -5, -5);
+  const QFontMetrics metrics(platform::PanelFont(kFont.face, kFont.height, kFont.weight));
+  QStringList lines{Text(texts_, kTextPictureMissing)};
+  const QString path = QString::fromStdString(picturePath_);
+  const QChar separator = path.contains(u'\\') ? u'\\' : u'/';
+  const QStringList parts = path.split(separator);
+  lines.push_back(parts.front());
+  for (qsizetype i = 1; i < parts.size(); ++i) {
+    const QString joined = lines.back() + separator + parts[i];
+    if (metrics.horizontalAdvance(joined) > room.width() && !lines.back().isEmpty()) {
+      lines.back() += separator;
+      lines.push_back(parts[i]);
+    } else {
+      lines.back() = joined;
+    }
+  }
+  p.setPen(Qt::black);
+  int top = room.top();
+  for (const QString& line : lines) {
+    platform::DrawPanelLine(p, QRect(room.left(), top, room.width(), kLine), line, kFont,
+                            platform::LineAlign::kLeft);
+    top += kLine;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QPolygon>
 
 #include "panel/logging/log_records.h"
+#include "platform/widgets/panel_text.h"
 
 namespace kelvor::logging {
 namespace {
@@ -35,12 +36,8 @@ const TraceLook kLooks[kGraphTraceCount] = {
 // Bands of the five axis values, base first: (top, bottom).
 constexpr int kLabelBands[5][2] = {{170, 190}, {142, 162}, {95, 115}, {47, 67}, {5, 20}};
 
-QFont Font(int height, int weight) {
-  QFont f;
-  f.setPixelSize(height);
-  f.setWeight(static_cast<QFont::Weight>(weight));  // the panel's weights: 100 to 900
-  return f;
-}
+constexpr platform::LineFont kLabelFont{platform::FontFace::kDeviceDefault, 12, 400};
+constexpr platform::LineFont kTimeFont{platform::FontFace::kDeviceDefault, 14, 600};
 
 QRect Box(int left, int top, int right, int bottom) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
@@ -101,16 +98,17 @@ void GraphPlot::Paint(QPainter& p, const GraphPlotView& view) const {
   p.drawLine(0, kBottomLineY, kGraphPlotSize.width() - 1, kBottomLineY);
 
   // 3. Axis labels of the traces that are on.
-  p.setFont(Font(12, 400));
   for (size_t t = 0; t < kGraphTraceCount; ++t) {
     if (!(view.traces & (1u << t))) continue;
     const TraceLook& look = kLooks[t];
     const TraceAxis& axis = traces_.axis(static_cast<GraphTrace>(t));
     p.setPen(look.label);
-    const int align = (look.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+    const platform::LineAlign align =
+        look.rightAligned ? platform::LineAlign::kRight : platform::LineAlign::kLeft;
     for (size_t i = 0; i < 5; ++i) {
-      p.drawText(Box(look.left, kLabelBands[i][0], look.right, kLabelBands[i][1]), align,
-                 AxisLabel(static_cast<GraphTrace>(t), axis.values[i]));
+      platform::DrawPanelLine(p, Box(look.left, kLabelBands[i][0], look.right, kLabelBands[i][1]),
+                              AxisLabel(static_cast<GraphTrace>(t), axis.values[i]), kLabelFont,
+                              align);
     }
   }
 
@@ -132,19 +130,21 @@ void GraphPlot::Paint(QPainter& p, const GraphPlotView& view) const {
   p.fillRect(Box(365, 0, 370, 220), kFrameGrey);
   p.fillRect(Box(0, 0, 380, 3), kFrameGrey);
   const GraphScale scale = GraphScaleOf(scale_);
-  p.setFont(Font(14, 600));
   p.setPen(Qt::black);
-  p.drawText(Box(3, 195, 100, 215), Qt::AlignLeft | Qt::AlignTop, RecordTime(window_, 0, false));
-  p.drawText(Box(135, 195, 235, 215), Qt::AlignHCenter | Qt::AlignTop,
-             RecordTime(window_, scale.middleRecord, true));
-  p.drawText(Box(300, 195, 367, 215), Qt::AlignRight | Qt::AlignTop,
-             RecordTime(window_, scale.windowBytes / kSampleRecordSize - 1, false));
+  platform::DrawPanelLine(p, Box(3, 195, 100, 215), RecordTime(window_, 0, false), kTimeFont,
+                          platform::LineAlign::kLeft);
+  platform::DrawPanelLine(p, Box(135, 195, 235, 215), RecordTime(window_, scale.middleRecord, true),
+                          kTimeFont, platform::LineAlign::kCentre);
+  platform::DrawPanelLine(p, Box(300, 195, 367, 215),
+                          RecordTime(window_, scale.windowBytes / kSampleRecordSize - 1, false),
+                          kTimeFont, platform::LineAlign::kRight);
   p.setPen(kPositionGreen);
   const QString position =
       view.scrollOffset == view.hoursAvailable
           ? QStringLiteral("[END]")
           : QString::asprintf("[-%u ", view.scrollOffset) + view.hoursText + "]";
-  p.drawText(Box(55, 195, 120, 215), Qt::AlignRight | Qt::AlignTop, position);
+  platform::DrawPanelLine(p, Box(55, 195, 120, 215), position, kTimeFont,
+                          platform::LineAlign::kRight);
   p.restore();
 }
 

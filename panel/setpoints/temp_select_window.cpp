@@ -15,6 +15,7 @@
 #include "panel/setpoints/wrap_text.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/panel_text.h"
 
 namespace kelvor::setpoints {
 namespace {
@@ -37,6 +38,7 @@ struct ItemSpec {
   int bitmap;
   QRect button;  // panel client coordinates
   QPoint value;
+  int valueRight;  // where the value's room ends: the next column, the explanations or the edge
   ChangeRequest setting;
   dialogs::TemperatureLimits limits;
 };
@@ -44,19 +46,24 @@ struct ItemSpec {
 constexpr dialogs::TemperatureLimits kPlenumLimits{50, 250, 180};
 
 const ItemSpec kItems[kTempItemCount] = {
-    {17, {3, 135, 180, 50}, {180, 140}, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
-    {16, {3, 70, 180, 50}, {180, 75}, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
-    {15, {3, 5, 180, 50}, {180, 10}, ChangeRequest::kPlenumSetpoint3, kPlenumLimits},
-    {14, {323, 135, 180, 50}, {500, 140}, ChangeRequest::kPlenumSetpoint4, kPlenumLimits},
-    {13, {323, 70, 180, 50}, {500, 75}, ChangeRequest::kPlenumSetpoint5, kPlenumLimits},
-    {12, {323, 5, 180, 50}, {500, 10}, ChangeRequest::kPlenumSetpoint6, kPlenumLimits},
-    {19, {3, 70, 180, 50}, {180, 75}, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
-    {20, {3, 135, 180, 50}, {180, 140}, ChangeRequest::kPlenumLowSetpoint, kPlenumLimits},
-    {71, {323, 70, 180, 50}, {500, 75}, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
-    {70, {323, 135, 180, 50}, {500, 140}, ChangeRequest::kPlenum2LowSetpoint, kPlenumLimits},
-    {18, {3, 35, 200, 50}, {200, 42}, ChangeRequest::kGrainTemperatureSetpoint, {50, 160, 105}},
-    {21, {3, 25, 127, 25}, {200, 25}, ChangeRequest::kGrainHighSetpoint, {50, 180, 120}},
-    {22, {3, 75, 127, 25}, {200, 75}, ChangeRequest::kGrainLowSetpoint, {50, 180, 105}},
+    {17, {3, 135, 180, 50}, {180, 140}, 323, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
+    {16, {3, 70, 180, 50}, {180, 75}, 323, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
+    {15, {3, 5, 180, 50}, {180, 10}, 323, ChangeRequest::kPlenumSetpoint3, kPlenumLimits},
+    {14, {323, 135, 180, 50}, {500, 140}, 630, ChangeRequest::kPlenumSetpoint4, kPlenumLimits},
+    {13, {323, 70, 180, 50}, {500, 75}, 630, ChangeRequest::kPlenumSetpoint5, kPlenumLimits},
+    {12, {323, 5, 180, 50}, {500, 10}, 630, ChangeRequest::kPlenumSetpoint6, kPlenumLimits},
+    {19, {3, 70, 180, 50}, {180, 75}, 323, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
+    {20, {3, 135, 180, 50}, {180, 140}, 323, ChangeRequest::kPlenumLowSetpoint, kPlenumLimits},
+    {71, {323, 70, 180, 50}, {500, 75}, 630, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
+    {70, {323, 135, 180, 50}, {500, 140}, 630, ChangeRequest::kPlenum2LowSetpoint, kPlenumLimits},
+    {18,
+     {3, 35, 200, 50},
+     {200, 42},
+     310,
+     ChangeRequest::kGrainTemperatureSetpoint,
+     {50, 160, 105}},
+    {21, {3, 25, 127, 25}, {200, 25}, 310, ChangeRequest::kGrainHighSetpoint, {50, 180, 120}},
+    {22, {3, 75, 127, 25}, {200, 75}, 310, ChangeRequest::kGrainLowSetpoint, {50, 180, 105}},
 };
 
 // In drying mode 3 the grain setpoint button edits the grain high setpoint.
@@ -195,20 +202,18 @@ void TempSelectWindow::paintClient(QPainter&, const QSize&) {}
 
 namespace {
 
-void DrawValue(QPainter& p, const link::LinkShared& shared, ChangeRequest setting, QPoint at) {
-  const size_t offset = link::EntryOf(setting).sourceOffset;
+void DrawValue(QPainter& p, const link::LinkShared& shared, const ItemSpec& item) {
+  const size_t offset = link::EntryOf(item.setting).sourceOffset;
   const int16_t f = screens::Signed16(shared.image.U16LowFirst(offset));
   const bool si = shared.derived.siUnits.load(std::memory_order_relaxed) != 0;
   const int shown = si ? screens::DisplayCelsius(f) : f;
   const QString text = QString::asprintf(" %3d ", shown) + QChar(0x00B0) +
                        QLatin1Char(si ? 'C' : 'F') + QLatin1Char(' ');
-  const QFont font = platform::PanelFont(platform::FontFace::kDeviceDefault, 30, 900);
-  p.setFont(font);
-  const QFontMetrics m(font);
-  const QRect box(at, QSize(m.horizontalAdvance(text), m.height()));
-  p.fillRect(box, kPanelGrey);
+  constexpr platform::LineFont kValueFont{platform::FontFace::kDeviceDefault, 30, 900};
   p.setPen(QColor(0, 0, 255));
-  p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+  platform::DrawPanelLine(p, QRect(item.value, QPoint(item.valueRight - 1, item.value.y() + 29)),
+                          text, kValueFont, platform::LineAlign::kLeft, platform::LineRow::kTop,
+                          kPanelGrey);
 }
 
 }  // namespace
@@ -219,7 +224,7 @@ void TempSelectWindow::PaintPlenum(QPainter& p) {
   for (int i = kPlenum1; i <= kPlenum2Low; ++i) {
     if (shown_[i]) {
       const ItemSpec spec = EffectiveItem(static_cast<TempItem>(i), dryingMode);
-      DrawValue(p, context_.shared, spec.setting, spec.value);
+      DrawValue(p, context_.shared, spec);
     }
   }
 }
@@ -229,13 +234,14 @@ void TempSelectWindow::PaintGrain(QPainter& p) {
   for (int i = kGrainSetpoint; i <= kGrainLow; ++i) {
     if (shown_[i]) {
       const ItemSpec spec = EffectiveItem(static_cast<TempItem>(i), dryingMode);
-      DrawValue(p, context_.shared, spec.setting, spec.value);
+      DrawValue(p, context_.shared, spec);
     }
   }
-  const QFont normal = platform::PanelFont(platform::FontFace::kDeviceDefault, 13, 400);
-  p.setFont(normal);
+  constexpr platform::LineFont kNormalFont{platform::FontFace::kDeviceDefault, 13, 400};
+  const int right = p.device() ? p.device()->width() : 630;
   p.setPen(Qt::black);
-  p.drawText(QPoint(5, 5 + QFontMetrics(normal).ascent()), TextOf(context_, kTextGrainHeading));
+  platform::DrawPanelLine(p, QRect(5, 5, right - 10, 15), TextOf(context_, kTextGrainHeading),
+                          kNormalFont, platform::LineAlign::kLeft);
   const bool si = context_.shared.derived.siUnits.load(std::memory_order_relaxed) != 0;
   std::u16string joined;
   int maxLines;
@@ -251,7 +257,8 @@ void TempSelectWindow::PaintGrain(QPainter& p) {
   p.setPen(QColor(255, 0, 0));
   int y = 30;
   for (const std::u16string& line : WrapText(joined, 40, maxLines)) {
-    p.drawText(QPoint(310, y + QFontMetrics(normal).ascent()), QString::fromStdU16String(line));
+    platform::DrawPanelLine(p, QRect(310, y, right - 315, 15), QString::fromStdU16String(line),
+                            kNormalFont, platform::LineAlign::kLeft);
     y += 15;
   }
 }

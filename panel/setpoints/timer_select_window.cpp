@@ -89,9 +89,13 @@ QFont NormalFont() {
   return platform::PanelFont(platform::FontFace::kDeviceDefault, 13, 400);
 }
 
+// A line in the normal font from (x, y) to the panel's right edge.
 void DrawLine(QPainter& p, int x, int y, const QString& text, const QColor& colour) {
   p.setPen(colour);
-  p.drawText(QPoint(x, y + QFontMetrics(p.font()).ascent()), text);
+  const int right = p.device() ? p.device()->width() - 5 : x + 400;
+  platform::DrawPanelLine(p, QRect(x, y, right - x, 15), text,
+                          {platform::FontFace::kDeviceDefault, 13, 400},
+                          platform::LineAlign::kLeft);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/widgets/ce_drawing.h"
+#include "platform/widgets/panel_text.h"
 
 namespace kelvor::platform {
 
@@ -57,11 +58,9 @@ void BitmapButton::paintEvent(QPaintEvent*) {
       // No picture (a missing language file): a plain raised face with the button's text.
       DrawRaisedEdge(p, rect().adjusted(0, 0, -1, -1));
       p.setPen(showDisabled_ ? QColor(128, 128, 128) : QColor(Qt::black));
-      QFont f("Tahoma");
-      f.setPixelSize(std::min(16, std::max(9, height() / 3)));
-      f.setBold(true);
-      p.setFont(f);
-      p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+      const LineFont font{FontFace::kTahoma, std::min(16, std::max(9, height() / 3)), 700};
+      DrawPanelLine(p, rect().adjusted(2, 2, -2, -2), text(), font, LineAlign::kCentre,
+                    LineRow::kCentre);
     }
   }
   QPainter(this).drawImage(0, 0, frame);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
 
 #include "logging/log_test_support.h"
 
@@ -92,6 +94,27 @@ QColor Pixel(const QImage& image, int x, int y) {
   return QColor(image.pixel(x, y));
 }
 
+// Smoothed text over the black plot: some pixel of the area is `colour` darkened by at most
+// half, the ink of a glyph's stem.
+bool AreaHoldsInkOver(const QImage& image, const QRect& area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = Pixel(image, x, y);
+      const int peak = std::max({colour.red(), colour.green(), colour.blue()});
+      const int seen = std::max({c.red(), c.green(), c.blue()});
+      if (seen * 2 < peak || seen > peak) continue;
+      const auto near = [&](int got, int full) {
+        return std::abs(got * peak - full * seen) <= 2 * peak;
+      };
+      if (near(c.red(), colour.red()) && near(c.green(), colour.green()) &&
+          near(c.blue(), colour.blue())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 bool AreaHolds(const QImage& image, const QRect& area, const QColor& colour) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -131,8 +154,8 @@ TEST(GraphPlot, GridFrameTraceAndLabels) {
   EXPECT_EQ(Pixel(image, 372, 100), QColor(0, 0, 0));
   // Labels of the moisture-in column only, in its label colour; times in black; the position
   // in dark green.
-  EXPECT_TRUE(AreaHolds(image, QRect(6, 170, 34, 15), QColor(0, 200, 0)));
-  EXPECT_FALSE(AreaHolds(image, QRect(280, 5, 85, 180), QColor(200, 200, 0)));
+  EXPECT_TRUE(AreaHoldsInkOver(image, QRect(6, 170, 34, 15), QColor(0, 200, 0)));
+  EXPECT_FALSE(AreaHoldsInkOver(image, QRect(280, 5, 85, 180), QColor(200, 200, 0)));
   EXPECT_TRUE(AreaHolds(image, QRect(3, 195, 97, 20), QColor(0, 0, 0)));
   EXPECT_TRUE(AreaHolds(image, QRect(55, 195, 65, 20), QColor(0, 80, 0)));
 
@@ -140,7 +163,7 @@ TEST(GraphPlot, GridFrameTraceAndLabels) {
   view.traces = 0;
   const QImage off = plot.Render(view);
   EXPECT_FALSE(AreaHolds(off, QRect(5, 150, 360, 35), QColor(0, 255, 0)));
-  EXPECT_FALSE(AreaHolds(off, QRect(6, 170, 34, 15), QColor(0, 200, 0)));
+  EXPECT_FALSE(AreaHoldsInkOver(off, QRect(6, 170, 34, 15), QColor(0, 200, 0)));
 }
 
 TEST(GraphPlot, AllTracesInTheirColours) {

@@ -17,6 +17,7 @@
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/text_record.h"
 #include "support/panel_fixture.h"
 
 namespace kelvor::core {
@@ -198,6 +199,39 @@ TEST_F(WarningWindowTest, MissingPictureAsksOnceAfterPaintsAndTicksThenRetriesOr
   ASSERT_EQ(boxes.shown().size(), 2u) << "the retry failed too and asks again, once";
   EXPECT_FALSE(help->isVisible()) << "Cancel closes the dialog";
   EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), nullptr);
+}
+
+// The lines the help dialog draws while it is installed.
+class LineRecorder : public platform::TextRecorder {
+ public:
+  LineRecorder() : earlier_(platform::SetTextRecorder(this)) {}
+  ~LineRecorder() override { platform::SetTextRecorder(earlier_); }
+  void Text(const platform::DrawnText& text) override { lines.push_back(text); }
+  void Picture(const platform::DrawnPicture&) override {}
+  std::vector<platform::DrawnText> lines;
+
+ private:
+  platform::TextRecorder* earlier_;
+};
+
+TEST_F(WarningWindowTest, MissingPictureNamesItsFileWholeInsideThePictureArea) {
+  platform::MessageBoxScript boxes;
+  boxes.Answer(platform::BoxAnswer::kCancel);
+  SetWarning(9, 3);
+  auto help = OpenHelp(9, 3);
+  LineRecorder recorder;
+  help->grab();
+  ASSERT_TRUE(help->pictureFailed());
+  const QRect area = dialogs::WarningHelpDialog::PictureArea();
+  QString message, path;
+  for (const platform::DrawnText& line : recorder.lines) {
+    if (!area.contains(line.box)) continue;
+    EXPECT_FALSE(line.clipped()) << line.text.toStdString();
+    (message.isEmpty() ? message : path) += line.text;
+  }
+  EXPECT_EQ(message, "The warning picture could not be loaded.");
+  EXPECT_EQ(path.toStdString(), help->picturePath());
+  QCoreApplication::processEvents();
 }
 
 TEST_F(WarningWindowTest, FanHeatersShareTheFilesOfNode2AndThePictureIsDrawn1To1) {

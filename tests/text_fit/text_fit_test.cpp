@@ -4,11 +4,14 @@
 // box or drawn over another fails unless it is one of the few cases accepted below. A table per
 // language goes to the output.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "common/languages.h"
@@ -16,7 +19,9 @@
 #include "panel/core/main_window.h"
 #include "panel/core/permanent_windows.h"
 #include "panel/core/warning_window.h"
+#include "panel/history/history_writer.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/panel_box.h"
 #include "support/panel_fixture.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
@@ -28,6 +33,44 @@ namespace {
 const std::filesystem::path kScenarios =
     std::filesystem::path(KELVOR_SOURCE_DIR) / "tools" / "panel-shot" / "scenarios";
 const std::filesystem::path kBuiltRoot = std::filesystem::path(KELVOR_BINARY_DIR) / "panel-root";
+
+// The build's languages under a root of the test's own, where the history window's records are
+// stored and thrown away afterwards. Hard links beside the build's root make it at once and keep
+// every file a regular one.
+class ScratchRoot {
+ public:
+  ScratchRoot()
+      : path_(std::filesystem::path(KELVOR_BINARY_DIR) /
+              ("text-fit-root-" + std::to_string(::getpid()))) {
+    namespace fs = std::filesystem;
+    const auto disk = path_ / "Hard Disk";
+    fs::create_directories(disk);
+    fs::copy(kBuiltRoot / "Hard Disk" / "Languages", disk / "Languages",
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    fs::copy_file(kBuiltRoot / "Hard Disk" / "KelvorLangConfig.txt", disk / "KelvorLangConfig.txt");
+  }
+  ~ScratchRoot() { std::filesystem::remove_all(path_); }
+  ScratchRoot(const ScratchRoot&) = delete;
+  ScratchRoot& operator=(const ScratchRoot&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Shutdowns of the main board and of a fan/heater, each warning text of the language, at the
+// widest date and time, for the history window to list.
+void RecordShutdowns(ShotPanel& panel, language::LanguageTexts& texts) {
+  ASSERT_TRUE(panel.history().InitShutdownHistory().ok());
+  std::vector<history::ShutdownRecord> records;
+  for (const uint8_t node : {0x10, 0x21}) {
+    for (int warning = 1; warning <= 64; ++warning) {
+      records.push_back(history::MakeShutdownRecord(
+          {node, static_cast<uint8_t>(warning), {2026, 12, 28, 22, 58, 59}}, texts));
+    }
+  }
+  ASSERT_TRUE(panel.history().RecordShutdowns(records).ok());
+}
 
 struct SceneCase {
   const char* name;
@@ -65,7 +108,10 @@ const SceneCase kScenes[] = {
     {"the largest values", "single-module",
      "set drying_mode 1\nset heat_timer 200:00\nset cool_timer 188:59\nset unload_timer 199:59\n"
      "set total_bushels 4294967295\nset capacity 65535\nset unload_rate 9999\n"
-     "set 93 65496 u16le\nset incoming_moisture 999\nset discharged_moisture 999\n",
+     "set 93 65496 u16le\nset incoming_moisture 999\nset discharged_moisture 999\n"
+     "set plenum_setpoint_1 250\nset plenum_setpoint_2 65496\nset plenum_setpoint_3 250\n"
+     "set plenum_setpoint_4 250\nset plenum_setpoint_5 250\nset plenum_setpoint_6 250\n"
+     "set fan_heater_count_index 4\nset grain_temperature_setpoint 180\n",
      false},
 };
 
@@ -125,9 +171,13 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
   const auto scenario = Load(c, celsius);
   if (!scenario) return;
   const std::string code(Language(language).folderCode);
-  Scene scene(*scenario, {kBuiltRoot, code, -1});
+  std::optional<ScratchRoot> root;
+  if (c.dialogs) root.emplace();
+  Scene scene(*scenario, {root ? root->path() : kBuiltRoot, code, -1});
   const std::string scene_name = code + " " + c.name + (celsius ? " °C" : " °F");
   ShotPanel panel(scene, {1, true});
+  // Every trace of the graph on, so that each axis shows its labels.
+  panel.settings().graphTraces = 0x3F;
   capture.Forget();  // what the start drew is drawn again below
   int checked = 0;
   panel.MainScreen();
@@ -145,6 +195,7 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
   scene.shared.link.linkAlive = link::kLinkAliveRefresh;
   warning->ShowLinkState(false);
   if (c.dialogs) {
+    RecordShutdowns(panel, scene.texts);
     for (const core::DialogEntry& d : core::DialogTable()) {
       const std::string where = scene_name + ": dialog " + std::to_string(d.resource);
       panel.Dialog(d.resource, [&](const QWidget& dialog) {
@@ -152,6 +203,18 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
       });
       Count(capture.Take(where, checked), tally);
     }
+  }
+  // The boxes the screens and dialogs asked, each as the operator sees it: their text and
+  // caption are what is measured, whatever buttons they had.
+  for (const platform::ShownBox& asked : panel.boxesAsked()) {
+    platform::PanelBox box(&panel.main(), asked.text, asked.caption);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.show();
+    QCoreApplication::processEvents();
+    box.grab();
+    const std::string where = scene_name + ": box \"" + asked.caption.toStdString() + "\"";
+    Count(ControlFindings(box, where, checked), tally);
+    Count(capture.Take(where, checked), tally);
   }
   tally.checked += checked;
 }

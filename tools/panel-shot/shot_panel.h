@@ -16,8 +16,8 @@
 #include "panel/link/controller_link.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/panel_settings.h"
-#include "platform/registry.h"
 #include "platform/clock.h"
+#include "platform/registry.h"
 #include "platform/widgets/message_box.h"
 #include "tools/panel-shot/shot_scene.h"
 
@@ -46,6 +46,12 @@ class ShotPanel {
   std::optional<QImage> Window(const std::string& className);
   // One dialog by its resource number, opened over its owner as the panel opens it; `look` sees
   // the dialog as it is shown.
+  // The message boxes the drawings asked, unanswered.
+  const std::vector<platform::ShownBox>& boxesAsked() const { return boxes_.shown(); }
+  // The view settings the windows read (the graph's traces and scale).
+  logging::PanelSettings& settings() { return settings_; }
+  // The scene's shutdown history, for a drawing of the history window with records in it.
+  history::ShutdownHistory& history() { return history_; }
   std::optional<QImage> Dialog(int resource,
                                const std::function<void(const QWidget&)>& look = nullptr);
 

@@ -1,7 +1,13 @@
 #include "tools/panel-shot/text_check.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 
@@ -177,9 +183,63 @@ std::vector<TextFinding> TextCapture::Take(const std::string& where, int& checke
   return found;
 }
 
+namespace {
+
+// The cells of a list: the view shortens a text wider than its column with an ellipsis.
+void CellFindings(const QTreeView& view, const std::string& where, int& checked,
+                  std::vector<TextFinding>& found) {
+  const QAbstractItemModel* model = view.model();
+  if (!model) return;
+  const QFontMetrics metrics(view.font());
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    for (int column = 0; column < model->columnCount(); ++column) {
+      if (view.isColumnHidden(column)) continue;
+      const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+      if (text.trimmed().isEmpty()) continue;
+      ++checked;
+      const int room = view.columnWidth(column) - 2 * margin;
+      if (metrics.horizontalAdvance(text) > room) {
+        found.push_back(
+            Finding(HasDigit(text) ? TextFault::kLostDigit : TextFault::kClipped, where, text, {},
+                    "(row " + std::to_string(row) + ", column " + std::to_string(column) + ", " +
+                        std::to_string(metrics.horizontalAdvance(text)) + " of " +
+                        std::to_string(room) + " px)"));
+      }
+    }
+  }
+}
+
+// A box's text wraps at its width and scrolls, so it is read whole as long as no word is wider
+// than a line and broken across two.
+void WordFindings(const QTextEdit& view, const std::string& where, int& checked,
+                  std::vector<TextFinding>& found) {
+  const QString text = view.toPlainText();
+  if (text.trimmed().isEmpty()) return;
+  ++checked;
+  const QFontMetrics metrics(view.font());
+  const int room = view.viewport()->width();
+  for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (metrics.horizontalAdvance(word) > room) {
+      found.push_back(
+          Finding(HasDigit(word) ? TextFault::kLostDigit : TextFault::kClipped, where, word, {},
+                  "(broken across lines, " + std::to_string(metrics.horizontalAdvance(word)) +
+                      " of " + std::to_string(room) + " px)"));
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<TextFinding> ControlFindings(const QWidget& dialog, const std::string& where,
                                          int& checked) {
   std::vector<TextFinding> found;
+  for (const QTreeView* view : dialog.findChildren<QTreeView*>()) {
+    if (view->isVisibleTo(&dialog)) CellFindings(*view, where, checked, found);
+  }
+  for (const QTextEdit* view : dialog.findChildren<QTextEdit*>()) {
+    if (view->isVisibleTo(&dialog)) WordFindings(*view, where, checked, found);
+  }
   for (const QWidget* w : dialog.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&dialog)) continue;
     const QString text = platform::ControlText(*w);
