@@ -5,6 +5,7 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
 #include "panel/dialogs/set_time_dialog.h"
+#include "panel/link/change_requests.h"
 #include "support/board_on_pty.h"
 #include "support/panel_fixture.h"
 #include "support/wait.h"
@@ -34,19 +35,22 @@ TEST_F(ClockOnTheWireTest, TheNextClockRequestCarriesTheTimeSet) {
   }
   const std::array<uint8_t, 5> expected{59, 11, 18, 11, 27};
   // The board's count of served requests is the one thing read across threads until the link
-  // goes quiet; the clock it kept is read after that. The clock goes out with the 1 s tick once
-  // the link answers, so the tick comes after the first answers (a loaded machine may take a
-  // while to connect).
-  const auto serveRequests = [&](uint64_t count) {
+  // goes quiet; the clock it kept is read after that. The clock request is a one-shot: it is
+  // done once a frame has carried it, which a loaded machine may take several cycles to build
+  // (an answer not yet whole is no answer). Two more answers after that, the board has it.
+  const auto cycleUntil = [&](const auto& done) {
     return kelvor::testing::WaitUntil([&] {
       ticks().Tick175();
       ticks().Tick175();
-      return board.board().requestsServed() >= count;
+      return done();
     });
   };
-  ASSERT_TRUE(serveRequests(3));
   ticks().Tick1s();
-  ASSERT_TRUE(serveRequests(board.board().requestsServed() + 4));
+  ASSERT_TRUE(cycleUntil([&] {
+    return !link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kPanelClock);
+  }));
+  const uint64_t served = board.board().requestsServed();
+  ASSERT_TRUE(cycleUntil([&] { return board.board().requestsServed() >= served + 2; }));
   panel.reset();  // no more requests: the board is idle from here
   EXPECT_EQ(board.board().model().panelClock(), expected);
   EXPECT_EQ(clock.Now(), (platform::LocalTime{2027, 11, 18, 11, 59, 0}));
