@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -70,8 +71,7 @@ bool StatusPublisher::Start(const std::string& socketPath, std::string* error) {
     return false;
   }
   path_ = socketPath;
-  lastFrameMillis_ = clock_.MonotonicMillis();
-  framesSeen_ = shared_.frames.frames();
+  lastFrameMillis_.store(clock_.MonotonicMillis(), std::memory_order_relaxed);
   shared_.frames.SetWaker(&StatusPublisher::WakeFromLink, this);
   stop_.store(false, std::memory_order_relaxed);
   thread_ = std::thread([this] { ThreadMain(); });
@@ -95,7 +95,10 @@ void StatusPublisher::Stop() {
 }
 
 void StatusPublisher::WakeFromLink(void* self) {
-  static_cast<StatusPublisher*>(self)->Wake();
+  auto& publisher = *static_cast<StatusPublisher*>(self);
+  publisher.lastFrameMillis_.store(publisher.clock_.MonotonicMillis(), std::memory_order_release);
+  // A wake that a reader connecting at this very moment misses costs it at most one period.
+  if (publisher.readerCount_.load(std::memory_order_relaxed) > 0) publisher.Wake();
 }
 
 void StatusPublisher::Wake() {
@@ -129,7 +132,9 @@ void StatusPublisher::ThreadMain() {
     for (const Reader& r : readers_) {
       fds.push_back({r.fd, static_cast<short>(POLLIN | (r.queue.Empty() ? 0 : POLLOUT)), 0});
     }
-    const auto timeout = static_cast<int>(nextPeriod - std::min(nextPeriod, SteadyMillis()));
+    // Nobody to send to: nothing is due until a reader connects.
+    const auto timeout =
+        readers_.empty() ? -1 : static_cast<int>(nextPeriod - std::min(nextPeriod, SteadyMillis()));
     if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
     if (fds[1].revents & POLLIN) {
       uint64_t count = 0;
@@ -138,7 +143,14 @@ void StatusPublisher::ThreadMain() {
     events.clear();
     for (size_t i = 2; i < fds.size(); ++i) events.push_back(fds[i].revents);
     ServeReaders(events);
-    if (fds[0].revents & POLLIN) AcceptReaders();
+    if (fds[0].revents & POLLIN) {
+      if (readers_.empty()) {
+        // The state was not followed while nobody read: the first reader gets it afresh.
+        PublishWhatChanged(true);
+        nextPeriod = SteadyMillis() + kPeriodMillis;
+      }
+      AcceptReaders();
+    }
   }
 }
 
@@ -183,14 +195,11 @@ void StatusPublisher::ServeReaders(const std::vector<short>& events) {
 }
 
 void StatusPublisher::PublishWhatChanged(bool periodDue) {
-  const uint64_t frames = shared_.frames.frames();
   const uint64_t nowMillis = clock_.MonotonicMillis();
-  if (frames != framesSeen_) {
-    framesSeen_ = frames;
-    lastFrameMillis_ = nowMillis;
-  }
+  const uint64_t frameMillis = lastFrameMillis_.load(std::memory_order_acquire);
   const int language = texts_.GetLanguageIndex();
-  const auto sinceFrame = static_cast<uint32_t>((nowMillis - lastFrameMillis_) / 1000);
+  const auto sinceFrame =
+      static_cast<uint32_t>((nowMillis - std::min(nowMillis, frameMillis)) / 1000);
   status_stream::Snapshot snapshot =
       MakeSnapshot(shared_, language, clock_.Now(), !shared_.link.Lost(), sinceFrame);
   if (periodDue || !lastSnapshot_ || !SameState(snapshot, *lastSnapshot_)) {

@@ -3,7 +3,8 @@
 // Every second, and whenever the link takes a frame that changes the image, it sends a
 // snapshot to every reader; it sends the warning in force when it changes and each shutdown
 // record the history stores. A reader that connects gets the current snapshot and warning
-// first.
+// first. With no reader connected the thread sleeps until one connects: the link then only
+// notes when its last frame came, so that the first snapshot still tells the link's silence.
 //
 // Nothing here ever holds up the link or the window thread: the link thread only counts a
 // frame and writes an eventfd, the history writer hands over a record under a short lock, and
@@ -84,12 +85,12 @@ class StatusPublisher {
   std::optional<status_stream::Snapshot> lastSnapshot_;
   status_stream::Warning lastWarning_;
   int lastWarningLanguage_ = -1;
-  uint64_t framesSeen_ = 0;
-  uint64_t lastFrameMillis_ = 0;
 
   std::mutex recordsLock_;
   std::vector<status_stream::HistoryRecord> records_;  // guarded by recordsLock_
 
+  // Written by the link thread with each valid frame, on the clock's monotonic milliseconds.
+  std::atomic<uint64_t> lastFrameMillis_{0};
   std::atomic<size_t> readerCount_{0};
   std::atomic<uint64_t> dropped_{0};
   std::atomic<uint64_t> snapshots_{0};

@@ -91,6 +91,31 @@ TEST_F(PublisherTest, TellsHowLongTheLinkHasBeenSilent) {
   EXPECT_EQ(reader.Last<status_stream::HistoryRecord>()->nodeName, "MAIN I/O");
 }
 
+TEST_F(PublisherTest, AReaderConnectingAfterAQuietSpellGetsTheLinksSilence) {
+  struct Case {
+    const char* what;
+    uint64_t quietMillis;        // with no reader, after a frame
+    bool frameBeforeConnecting;  // one more frame at the end of the quiet spell
+    uint32_t secondsSinceFrame;
+  };
+  const Case cases[] = {
+      {"a quiet minute", 60'000, false, 60},
+      {"a quiet minute, then a frame", 60'000, true, 0},
+      {"a quiet second and a half", 1'500, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TakeFrame(link::status::kDryerState, 0x40);
+    clock.Advance(c.quietMillis);
+    if (c.frameBeforeConnecting) TakeFrame(link::status::kDryerState, 0x42);
+    testing::StreamCollector reader(path);
+    ASSERT_TRUE(testing::WaitUntil([&] { return reader.Last<Snapshot>().has_value(); }));
+    EXPECT_EQ(reader.Last<Snapshot>()->secondsSinceFrame, c.secondsSinceFrame);
+    EXPECT_EQ(reader.Last<Snapshot>()->image[link::status::kDryerState],
+              c.frameBeforeConnecting ? 0x42 : 0x40);
+  }
+}
+
 TEST_F(PublisherTest, AReaderThatStopsReadingIsDroppedAndTheOthersGoOn) {
   testing::StreamCollector reading(path);
   const int stuck = ConnectWithoutReading(path);
