@@ -114,7 +114,24 @@ void StatusChartWindow::RefreshAfterTick() {
     return;
   }
   ShowSettings();
+  // The tick comes every second; most seconds nothing the chart shows has changed.
+  Look look = CurrentLook();
+  if (look == lookShown_) return;
+  lookShown_ = std::move(look);
   update();
+}
+
+StatusChartWindow::Look StatusChartWindow::CurrentLook() const {
+  Look look{siUnits_.load(std::memory_order_relaxed) != 0,
+            logger_.loggingActive(),
+            logger_.fillLevel(),
+            {}};
+  for (const Column& c : kColumns) {
+    if (c.header1) look.texts += text_(c.header1);
+    if (c.header2) look.texts += text_(c.header2);
+  }
+  for (const unsigned id : {kTextLoggerOn, kTextLoggerOff, kTextLogFull}) look.texts += text_(id);
+  return look;
 }
 
 void StatusChartWindow::Refresh() {
@@ -127,6 +144,7 @@ void StatusChartWindow::Refresh() {
   }
   SetScrollBar(count_);
   ReadShownPage();
+  lookShown_ = CurrentLook();
   update();
 }
 

@@ -67,6 +67,15 @@ class StatusChartWindow : public platform::CeWindow {
   void SetScrollBar(uint32_t count);
   void ShowSettings();
   void ReadShownPage();
+  // What a paint draws besides the page: the units, the logger's state and the texts.
+  struct Look {
+    bool siUnits = false;
+    bool loggingActive = false;
+    uint8_t fillLevel = 0;
+    std::u16string texts;
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook() const;
 
   logging::DataLogger& logger_;
   const std::atomic<uint8_t>& siUnits_;
@@ -81,6 +90,7 @@ class StatusChartWindow : public platform::CeWindow {
   size_t pageRows_ = 0;
   bool pageRead_ = false;
   uint64_t logChangesRead_ = 0;
+  Look lookShown_;
 };
 
 }  // namespace kelvor::views

@@ -9,6 +9,7 @@
 #include "panel/screens/grain_moisture_window.h"
 #include "panel/screens/plenum_window.h"
 #include "panel/screens/unload_status_window.h"
+#include "support/paint_counter.h"
 #include "support/panel_fixture.h"
 
 namespace kelvor::screens {
@@ -20,21 +21,7 @@ WindowPlace PlaceOf(const char* className, QRect place) {
   return {className, " CAPTION", place, {true, Qt::black, false}};
 }
 
-// Counts the paints that reach a widget or its children.
-class PaintCounter : public QObject {
- public:
-  void Watch(QWidget* w) {
-    w->installEventFilter(this);
-    for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
-  }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    paints += e->type() == QEvent::Paint;
-    return false;
-  }
-};
+using testing::PaintCounter;
 
 class ReadingWindowsTest : public ::testing::Test {
  protected:

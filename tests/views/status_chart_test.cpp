@@ -8,6 +8,7 @@
 #include "panel/views/status_chart_window.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/text_record.h"
+#include "support/paint_counter.h"
 #include "views/views_fixture.h"
 
 namespace kelvor::views {
@@ -145,6 +146,26 @@ TEST_F(StatusChartTest, ANewSampleShowsOnceTheLogIsWrittenAndPaintsDrawWhatWasRe
   drawn = DrawnTexts();
   EXPECT_FALSE(Shows(drawn, " 3:45PM 4/12"));
   EXPECT_FALSE(Shows(drawn, "104\u00B0F"));
+}
+
+TEST_F(StatusChartTest, TheSecondsTickRepaintsTheChartOnlyWhenWhatItShowsChanged) {
+  LayRecords(10);
+  StartWithSettings();
+  chart().window()->show();
+  chart().show();
+  chart().Refresh();
+  Settle();
+  testing::PaintCounter counter;
+  counter.Watch(&chart());
+  for (int i = 0; i < 3; ++i) chart().RefreshAfterTick();
+  Settle();
+  EXPECT_EQ(counter.paints, 0) << "nothing changed";
+
+  panel->shared.derived.siUnits.store(1);
+  chart().RefreshAfterTick();
+  Settle();
+  EXPECT_GT(counter.paints, 0) << "the temperatures turn to degrees Celsius";
+  EXPECT_FALSE(Shows(DrawnTexts(), "109\u00B0F"));
 }
 
 TEST_F(StatusChartTest, SamplePeriodDialogAppliesStoresAndRestartsTheSampling) {
