@@ -5,7 +5,6 @@
 #include "panel/core/dialog_registry.h"
 #include "panel/core/panel_context.h"
 #include "panel/dialogs/set_time_dialog.h"
-#include "panel/link/change_requests.h"
 #include "support/board_on_pty.h"
 #include "support/panel_fixture.h"
 #include "support/wait.h"
@@ -34,23 +33,17 @@ TEST_F(ClockOnTheWireTest, TheNextClockRequestCarriesTheTimeSet) {
     d.sendCommand(kSetTimeAccept);
   }
   const std::array<uint8_t, 5> expected{59, 11, 18, 11, 27};
-  // The board's count of served requests is the one thing read across threads until the link
-  // goes quiet; the clock it kept is read after that. The clock request is a one-shot: it is
-  // done once a frame has carried it, which a loaded machine may take several cycles to build
-  // (an answer not yet whole is no answer). Two more answers after that, the board has it.
-  const auto cycleUntil = [&](const auto& done) {
-    return kelvor::testing::WaitUntil([&] {
-      ticks().Tick175();
-      ticks().Tick175();
-      return done();
-    });
-  };
-  ticks().Tick1s();
-  ASSERT_TRUE(cycleUntil([&] {
-    return !link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kPanelClock);
+  // The panel sends its clock once a second. A loaded machine may cut a request in two on the
+  // line, and the board drops a request left incomplete too long, as a real one does; so the
+  // seconds go on until the board has kept a clock setting sent after the time was set. Its
+  // clock itself is read once the link has gone quiet.
+  const int keptBefore = board.board().clockSettingsKept();
+  ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
+    ticks().Tick1s();
+    ticks().Tick175();
+    ticks().Tick175();
+    return board.board().clockSettingsKept() > keptBefore;
   }));
-  const uint64_t served = board.board().requestsServed();
-  ASSERT_TRUE(cycleUntil([&] { return board.board().requestsServed() >= served + 2; }));
   panel.reset();  // no more requests: the board is idle from here
   EXPECT_EQ(board.board().model().panelClock(), expected);
   EXPECT_EQ(clock.Now(), (platform::LocalTime{2027, 11, 18, 11, 59, 0}));

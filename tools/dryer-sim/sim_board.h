@@ -74,6 +74,8 @@ class SimBoard {
   // answer, if any, written to the line).
   uint64_t requestsSeen() const { return requests_.load(); }
   uint64_t requestsServed() const { return served_.load(); }
+  // How many clock settings of the panel the board has kept, readable from another thread.
+  int clockSettingsKept() const { return clocksKept_.load(std::memory_order_acquire); }
 
  private:
   void ApplyTimeline(uint64_t elapsedMillis);
@@ -92,6 +94,7 @@ class SimBoard {
   std::vector<Assignment> changesAtTheDryer_;
   std::atomic<uint64_t> requests_{0};
   std::atomic<uint64_t> served_{0};
+  std::atomic<int> clocksKept_{0};
   uint64_t answers_ = 0;
   bool pendingNoise_ = false;
   uint32_t answerDelayMillis_ = 0;
