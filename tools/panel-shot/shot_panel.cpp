@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "panel/core/dialog_registry.h"
-#include "panel/core/warning_window.h"
 #include "panel/core/main_window.h"
 #include "panel/core/panel_ticks.h"
+#include "panel/core/warning_window.h"
 #include "panel/screens/status_window.h"
 #include "platform/widgets/ce_dialog.h"
 
@@ -39,8 +39,8 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
 ShotPanel::~ShotPanel() = default;
 
 core::PanelContext ShotPanel::Context() {
-  return {scene_.shared, link_,          scene_.texts,   clock_,    logger_,      state_,
-          scene_.fs,     history_,       historyWriter_, settings_, settingsKey_};
+  return {scene_.shared, link_,    scene_.texts,   clock_,    logger_,     state_,
+          scene_.fs,     history_, historyWriter_, settings_, settingsKey_};
 }
 
 void ShotPanel::SetBlink(bool shown) {
@@ -55,7 +55,9 @@ void ShotPanel::Tick100() {
   QCoreApplication::processEvents();
 }
 
-QImage ShotPanel::MainScreen() { return main_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage ShotPanel::MainScreen() {
+  return main_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 std::optional<QImage> ShotPanel::Window(const std::string& className) {
   const core::PanelWindowSpec* spec = core::SpecOfClass(className.c_str());
@@ -64,7 +66,8 @@ std::optional<QImage> ShotPanel::Window(const std::string& className) {
 }
 
 std::optional<QImage> ShotPanel::Dialog(int resource,
-                                        const std::function<void(const QWidget&)>& look) {
+                                        const std::function<void(const QWidget&)>& look,
+                                        const std::function<void(platform::CeDialog&)>& prepare) {
   const core::DialogEntry* entry = core::FindDialog(resource);
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
@@ -76,6 +79,10 @@ std::optional<QImage> ShotPanel::Dialog(int resource,
   if (!dialog) return std::nullopt;
   dialog->show();
   QCoreApplication::processEvents();
+  if (prepare) {
+    prepare(*dialog);
+    QCoreApplication::processEvents();
+  }
   QImage image = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
   if (look) look(*dialog);
   dialog->hide();
