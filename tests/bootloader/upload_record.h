@@ -95,13 +95,12 @@ inline void RecordResults(const boot::NodeProgrammer& programmer,
   }
 }
 
-// The record kept at KELVOR_SOURCE_DIR/tests/bootloader/fixtures/<name> (see FixtureRecord).
+// The record kept at KELVOR_SOURCE_DIR/tests/bootloader/fixtures/<name> (see FixtureAt).
 inline std::vector<std::string> FixtureRecord(const std::string& name,
                                               const std::vector<std::string>& record,
                                               const std::string& header) {
-  return FixtureRecord(
-      std::filesystem::path(KELVOR_SOURCE_DIR) / "tests/bootloader/fixtures" / name, record,
-      header);
+  return FixtureAt(std::filesystem::path(KELVOR_SOURCE_DIR) / "tests/bootloader/fixtures" / name,
+                   record, header);
 }
 
 }  // namespace kelvor::testing

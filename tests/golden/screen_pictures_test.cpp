@@ -308,7 +308,7 @@ TEST(GoldenPictures, EveryScreenWindowAndDialogIsItsReferencePicture) {
   }
   EXPECT_EQ(count, 0) << count << " of " << drawn.size()
                       << " pictures differ from their reference; after a change meant to alter "
-                         "them, run golden_tests with KELVOR_RECORD_FIXTURES=1 and commit "
+                         "them, run golden_pictures_tests with KELVOR_RECORD_FIXTURES=1 and commit "
                          "tests/golden/:\n"
                       << differing;
 }

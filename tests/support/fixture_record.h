@@ -30,9 +30,9 @@ inline std::vector<std::string> FixtureLines(const std::filesystem::path& path) 
 
 // The lines kept at `path`, without its comment lines ("#"). In record mode `record` is written
 // there first, under the header given.
-inline std::vector<std::string> FixtureRecord(const std::filesystem::path& path,
-                                              const std::vector<std::string>& record,
-                                              const std::string& header) {
+inline std::vector<std::string> FixtureAt(const std::filesystem::path& path,
+                                          const std::vector<std::string>& record,
+                                          const std::string& header) {
   if (RecordingFixtures()) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::trunc);
