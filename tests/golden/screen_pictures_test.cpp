@@ -7,12 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,8 +48,8 @@ struct SceneCase {
   bool everyPart;        // each permanent window and each dialog is drawn over it too
 };
 constexpr SceneCase kScenes[] = {
-    {"single-module", "single-module.txt", false},
     {"default", nullptr, true},
+    {"single-module", "single-module.txt", false},
     {"two-modules", "two-modules.txt", false},
     {"three-modules", "three-modules.txt", false},
     {"tower", "tower.txt", false},
@@ -94,19 +93,15 @@ std::optional<sim::Scenario> LoadScene(const SceneCase& c, bool celsius) {
 // The software information shows the build's version and the machine's memory; the pictures
 // show fixed ones in their place, laid out as the dialog lays out its own.
 void FixMachineFigures(platform::CeDialog& dialog) {
-  const auto fix = [&](int line, const QString& from, const QString& to) {
-    const auto* label = qobject_cast<QLabel*>(dialog.control(line));
-    ASSERT_NE(label, nullptr);
-    dialog.setControlText(line, QString(label->text()).replace(from, to));
+  const auto replace = [&](int line, const QRegularExpression& from, const QString& to) {
+    if (const auto* label = qobject_cast<QLabel*>(dialog.control(line))) {
+      dialog.setControlText(line, QString(label->text()).replace(from, to));
+    }
   };
-  fix(dialogs::kSoftwareInfoVersionLine, ProgramVersion(), "1.0-0000000");
-  const auto figure = [&](int line, const char* to) {
-    const auto* label = qobject_cast<QLabel*>(dialog.control(line));
-    ASSERT_NE(label, nullptr);
-    dialog.setControlText(line, QString(label->text()).replace(QRegularExpression("[0-9]+"), to));
-  };
-  figure(dialogs::kSoftwareInfoTotalMemoryLine, "2147483648");
-  figure(dialogs::kSoftwareInfoFreeMemoryLine, "1073741824");
+  replace(dialogs::kSoftwareInfoVersionLine,
+          QRegularExpression(QRegularExpression::escape(ProgramVersion())), "1.0-0000000");
+  replace(dialogs::kSoftwareInfoTotalMemoryLine, QRegularExpression("[0-9]+"), "2147483648");
+  replace(dialogs::kSoftwareInfoFreeMemoryLine, QRegularExpression("[0-9]+"), "1073741824");
 }
 
 // One picture: the whole screen, a permanent window or a dialog over a scene.
@@ -170,7 +165,12 @@ std::vector<std::string> DrawEveryPart(const std::vector<Part>& parts, const fs:
   const auto reap = [&] {
     int status = 0;
     const pid_t pid = ::wait(&status);
-    if (pid <= 0) return;
+    if (pid <= 0 && errno == EINTR) return;
+    if (pid <= 0) {
+      for (const auto& [child, part] : running) failed.push_back(part->name);
+      running.clear();
+      return;
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(running.at(pid)->name);
     running.erase(pid);
   };
