@@ -34,6 +34,47 @@ void DrawPicture(QPainter& p, int x, int y, const QImage& bitmap) {
   }
 }
 
+void PaintOverlay(OverlayCanvas& canvas, Drawing drawing, const DryerPictureInputs& in,
+                  const TextOf& text) {
+  switch (drawing) {
+    case Drawing::kSingleModule:
+      PaintSingleModuleOverlay(canvas, in, text);
+      break;
+    case Drawing::kTwoModules:
+      PaintTwoModuleOverlay(canvas, in, text);
+      break;
+    case Drawing::kThreeModules:
+      PaintThreeModuleOverlay(canvas, in, text);
+      break;
+    case Drawing::kTower:
+      PaintTowerOverlay(canvas, in, text);
+      break;
+  }
+}
+
+struct PictureMark {
+  QRect area;
+  int bitmap = 0;
+  bool operator==(const PictureMark&) const = default;
+};
+
+std::vector<PictureMark> PictureMarks(const DryerPictureInputs& in, const AnimationFrames& frames) {
+  std::vector<PictureMark> marks;
+  for (const PlacedPicture& picture : LayoutDryerPicture(in).pictures()) {
+    const int bitmap = BitmapOf(picture, frames);
+    marks.push_back(
+        {QRect(QPoint(picture.x, picture.y), resources::ResourceBitmapSize(bitmap)), bitmap});
+  }
+  return marks;
+}
+
+std::vector<OverlayMark> OverlayMarks(const DryerPictureInputs& in, const TextOf& text) {
+  std::vector<OverlayMark> marks;
+  OverlayCanvas canvas(marks);
+  PaintOverlay(canvas, ChooseDrawing(in), in, text);
+  return marks;
+}
+
 }  // namespace
 
 void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const AnimationFrames& frames,
@@ -50,31 +91,20 @@ void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const Animatio
                               QRect(QPoint(picture.x, picture.y), bitmap.size()), bitmap);
     }
   }
-  switch (layout.drawing()) {
-    case Drawing::kSingleModule:
-      PaintSingleModuleOverlay(p, in, text);
-      break;
-    case Drawing::kTwoModules:
-      PaintTwoModuleOverlay(p, in, text);
-      break;
-    case Drawing::kThreeModules:
-      PaintThreeModuleOverlay(p, in, text);
-      break;
-    case Drawing::kTower:
-      PaintTowerOverlay(p, in, text);
-      break;
-  }
+  OverlayCanvas canvas(p);
+  PaintOverlay(canvas, layout.drawing(), in, text);
 }
 
-QRegion ChangedFrames(const DrawingLayout& layout, const AnimationFrames& before,
-                      const AnimationFrames& after) {
-  QRegion changed;
-  for (const PlacedPicture& picture : layout.pictures()) {
-    if (picture.motion == Motion::kStill) continue;
-    if (FrameOf(picture.motion, before) == FrameOf(picture.motion, after)) continue;
-    changed += QRect(QPoint(picture.x, picture.y),
-                     resources::ResourceBitmapSize(BitmapOf(picture, after)));
+QRegion ChangedParts(const DryerPictureInputs& before, const AnimationFrames& beforeFrames,
+                     const DryerPictureInputs& after, const AnimationFrames& afterFrames,
+                     const TextOf& text) {
+  if (before.language != after.language) {
+    return QRegion(0, 0, kDryerPictureWidth, kDryerPictureHeight);
   }
+  QRegion changed =
+      ChangedMarks(PictureMarks(before, beforeFrames), PictureMarks(after, afterFrames));
+  if (!(before == after))
+    changed += ChangedMarks(OverlayMarks(before, text), OverlayMarks(after, text));
   return changed;
 }
 

@@ -18,8 +18,12 @@ inline constexpr int kDryerPictureHeight = 420;
 void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const AnimationFrames& frames,
                        const TextOf& text);
 
-// The part of the picture that changes when the frames change and nothing else does.
-QRegion ChangedFrames(const DrawingLayout& layout, const AnimationFrames& before,
-                      const AnimationFrames& after);
+// The part of the picture that differs between the picture drawn from `before` in its frames
+// and the one drawn from `after` in its frames: the pictures that moved or were changed and
+// the lines and texts whose values, places or colours changed. A change of language redraws it
+// all, since a language may bring another face.
+QRegion ChangedParts(const DryerPictureInputs& before, const AnimationFrames& beforeFrames,
+                     const DryerPictureInputs& after, const AnimationFrames& afterFrames,
+                     const TextOf& text);
 
 }  // namespace kelvor::screens

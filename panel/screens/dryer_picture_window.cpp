@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "panel/language/language_texts.h"
-#include "panel/screens/dryer_drawing_layout.h"
 #include "panel/screens/dryer_picture_painter.h"
 #include "platform/widgets/message_box.h"
 
@@ -34,11 +33,9 @@ void DryerPictureWindow::Refresh() {
   // Only a picture on the screen draws, so only then does the batch message follow its
   // condition, as it would with each paint of the single-module drawing.
   if (isVisible() && ChooseDrawing(now) == Drawing::kSingleModule) FollowBatchMessage(now);
-  if (!(now == shown_)) {
-    update();
-  } else if (!(frames == shownFrames_)) {
-    update(ChangedFrames(LayoutDryerPicture(now), shownFrames_, frames)
-               .translated(clientRect().topLeft()));
+  if (!(now == shown_) || !(frames == shownFrames_)) {
+    update(
+        ChangedParts(shown_, shownFrames_, now, frames, text_).translated(clientRect().topLeft()));
   }
   shown_ = now;
   shownFrames_ = frames;

@@ -1,7 +1,7 @@
 #pragma once
 // DRYER_PIC_WINDOW: the animated dryer down the left of the main screen with its values. The
-// 100 ms tick animates it and the status decoding refreshes it; it repaints the moving parts
-// whose frame changed, and the whole picture only when a value it shows changed.
+// 100 ms tick animates it and the status decoding refreshes it; it repaints only the moving
+// parts whose frame changed and the values, lines and pictures that a change of values touched.
 //
 // The single-module drawing also tells the operator, once each time it happens, that the unload
 // switch holds a staged batch at medium speed; the box opens after the tick that found it.

@@ -1,10 +1,12 @@
-// The dryer picture as the screen keeps it while it animates: each 100 ms step repaints only the
-// frames that moved over what the screen showed before, and the result must be the picture
-// drawn whole, pixel for pixel, for every drawing.
+// The dryer picture as the screen keeps it: each 100 ms step and each change of values repaints
+// only the parts that changed over what the screen showed before, and the result must be the
+// picture drawn whole, pixel for pixel, for every drawing.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "panel/screens/dryer_animation.h"
@@ -15,6 +17,8 @@
 namespace kelvor::screens {
 namespace {
 
+constexpr const char* kScenarios[] = {"single-module", "two-modules", "three-modules", "tower"};
+
 QImage Whole(const DryerPictureInputs& in, const AnimationFrames& frames, const TextOf& text) {
   // The screen's own pixel format.
   QImage image(kDryerPictureWidth, kDryerPictureHeight, QImage::Format_RGB32);
@@ -23,37 +27,148 @@ QImage Whole(const DryerPictureInputs& in, const AnimationFrames& frames, const 
   return image;
 }
 
-TEST(DryerPictureRepaint, StepsRepaintedOverThePreviousPictureEqualThePictureDrawnWhole) {
-  kelvor::testing::TestApp();
-  for (const char* scenario : {"single-module", "two-modules", "three-modules", "tower"}) {
-    SCOPED_TRACE(scenario);
+void RepaintOver(QImage& screen, const QRegion& changed, const DryerPictureInputs& in,
+                 const AnimationFrames& frames, const TextOf& text) {
+  QPainter p(&screen);
+  p.setClipRegion(changed);
+  PaintDryerPicture(p, in, frames, text);
+}
+
+int Area(const QRegion& region) {
+  int area = 0;
+  for (const QRect& r : region) area += r.width() * r.height();
+  return area;
+}
+
+// A scenario's dryer as panel-shot draws it.
+class ScenarioPicture {
+ public:
+  explicit ScenarioPicture(const std::string& scenario) {
+    kelvor::testing::TestApp();
     std::string error;
     const auto values = sim::LoadScenarioFile(
         std::string(KELVOR_SOURCE_DIR) + "/tools/panel-shot/scenarios/" + scenario + ".txt",
         &error);
-    ASSERT_TRUE(values) << error;
-    shot::Scene scene(*values,
-                      shot::SceneOptions{std::string(KELVOR_BINARY_DIR) + "/panel-root", "EN", -1});
-    const TextOf text = [&scene](unsigned n) { return scene.texts.Text(n); };
-    const DryerPictureInputs in = ReadDryerPictureInputs(scene.shared.image, false, 0);
-    const DrawingLayout layout = LayoutDryerPicture(in);
+    EXPECT_TRUE(values) << error;
+    if (!values) return;
+    scene_.emplace(*values,
+                   shot::SceneOptions{std::string(KELVOR_BINARY_DIR) + "/panel-root", "EN", -1});
+    text = [this](unsigned n) { return scene_->texts.Text(n); };
+    inputs = ReadDryerPictureInputs(scene_->shared.image, false, 0);
+  }
+  bool loaded() const { return scene_.has_value(); }
+  const link::SharedBytes& image() const { return scene_->shared.image; }
+
+  TextOf text;
+  DryerPictureInputs inputs;
+
+ private:
+  std::optional<shot::Scene> scene_;
+};
+
+TEST(DryerPictureRepaint, StepsRepaintedOverThePreviousPictureEqualThePictureDrawnWhole) {
+  for (const char* scenario : kScenarios) {
+    SCOPED_TRACE(scenario);
+    ScenarioPicture picture(scenario);
+    ASSERT_TRUE(picture.loaded());
+    const DryerPictureInputs& in = picture.inputs;
     DryerAnimation animation;
-    QImage screen = Whole(in, animation.frames(), text);
+    QImage screen = Whole(in, animation.frames(), picture.text);
     int severalApart = 0;
     for (int step = 0; step < 12; ++step) {
       SCOPED_TRACE(step);
       const AnimationFrames before = animation.frames();
-      animation.Advance(scene.shared.image);
-      const QRegion changed = ChangedFrames(layout, before, animation.frames());
+      animation.Advance(picture.image());
+      const QRegion changed = ChangedParts(in, before, in, animation.frames(), picture.text);
       severalApart += changed.rectCount() > 1;
-      {
-        QPainter p(&screen);
-        p.setClipRegion(changed);
-        PaintDryerPicture(p, in, animation.frames(), text);
-      }
-      ASSERT_EQ(screen, Whole(in, animation.frames(), text));
+      RepaintOver(screen, changed, in, animation.frames(), picture.text);
+      ASSERT_EQ(screen, Whole(in, animation.frames(), picture.text));
     }
     EXPECT_GT(severalApart, 0) << "frames far apart moved in the same step";
+  }
+}
+
+// Changes of values as the status decoding brings them, one after the other, each with the
+// 100 ms step that follows it. `reading` marks a change of one value, which must repaint its
+// own place and the moving parts, well under half of the picture.
+struct ValueChange {
+  const char* what;
+  std::function<void(DryerPictureInputs&)> change;
+  bool reading;
+};
+
+const ValueChange kValueChanges[] = {
+    {"incoming moisture", [](DryerPictureInputs& in) { in.incomingMoisture += 13; }, true},
+    {"total bushels", [](DryerPictureInputs& in) { in.totalBushels += 3600 * 7; }, true},
+    {"discharged moisture", [](DryerPictureInputs& in) { in.dischargedMoisture -= 21; }, true},
+    {"grain temperature", [](DryerPictureInputs& in) { in.grainTemperature[0] += 9; }, true},
+    {"capacity", [](DryerPictureInputs& in) { in.capacity += 250; }, true},
+    {"moisture setpoint", [](DryerPictureInputs& in) { in.moistureSetpoint += 5; }, true},
+    {"control state", [](DryerPictureInputs& in) { in.controlState ^= 0x02; }, false},
+    {"discharge state", [](DryerPictureInputs& in) { in.dischargeSubState ^= 0x01; }, false},
+    {"fan/heater #1 heats",
+     [](DryerPictureInputs& in) {
+       in.fanHeaterState[0] = 0x03;
+       in.burnerState[0] = 0x04;
+     },
+     false},
+    {"fan/heater #1 stops", [](DryerPictureInputs& in) { in.fanHeaterState[0] = 0; }, false},
+    {"grain temperature control",
+     [](DryerPictureInputs& in) { in.moistureControl = (in.moistureControl & 0xC0) | 1; }, false},
+    {"staged batch", [](DryerPictureInputs& in) { in.dryingMode = 1; }, false},
+    {"SI units", [](DryerPictureInputs& in) { in.siUnits = true; }, false},
+    {"sampler", [](DryerPictureInputs& in) { in.samplerOptions ^= 0x80; }, false},
+    {"moisture control", [](DryerPictureInputs& in) { in.moistureControl &= 0xC0; }, false},
+    {"another drawing", [](DryerPictureInputs& in) { in.moduleCountIndex = 1; }, false},
+    {"language", [](DryerPictureInputs& in) { in.language = 1; }, false},
+};
+
+TEST(DryerPictureRepaint, ChangesOfValuesRepaintedOverThePreviousPictureEqualThePictureDrawnWhole) {
+  for (const char* scenario : kScenarios) {
+    SCOPED_TRACE(scenario);
+    ScenarioPicture picture(scenario);
+    ASSERT_TRUE(picture.loaded());
+    DryerAnimation animation;
+    DryerPictureInputs shown = picture.inputs;
+    QImage screen = Whole(shown, animation.frames(), picture.text);
+    for (const ValueChange& c : kValueChanges) {
+      SCOPED_TRACE(c.what);
+      DryerPictureInputs now = shown;
+      c.change(now);
+      const AnimationFrames before = animation.frames();
+      animation.Advance(picture.image());
+      const QRegion changed = ChangedParts(shown, before, now, animation.frames(), picture.text);
+      if (c.reading) {
+        EXPECT_LT(Area(changed), kDryerPictureWidth * kDryerPictureHeight / 2)
+            << "a reading repaints its own place and the moving parts only";
+      }
+      RepaintOver(screen, changed, now, animation.frames(), picture.text);
+      ASSERT_EQ(screen, Whole(now, animation.frames(), picture.text));
+      shown = now;
+    }
+  }
+}
+
+TEST(DryerPictureRepaint, ChangesPendingTogetherRepaintedInOnePaintEqualThePictureDrawnWhole) {
+  for (const char* scenario : kScenarios) {
+    SCOPED_TRACE(scenario);
+    ScenarioPicture picture(scenario);
+    ASSERT_TRUE(picture.loaded());
+    DryerAnimation animation;
+    DryerPictureInputs shown = picture.inputs;
+    QImage screen = Whole(shown, animation.frames(), picture.text);
+    // Two refreshes before the paint runs: the window's pending area is what both touched.
+    QRegion pending;
+    for (const ValueChange& c : {kValueChanges[0], kValueChanges[6], kValueChanges[8]}) {
+      DryerPictureInputs now = shown;
+      c.change(now);
+      const AnimationFrames before = animation.frames();
+      animation.Advance(picture.image());
+      pending += ChangedParts(shown, before, now, animation.frames(), picture.text);
+      shown = now;
+    }
+    RepaintOver(screen, pending, shown, animation.frames(), picture.text);
+    EXPECT_EQ(screen, Whole(shown, animation.frames(), picture.text));
   }
 }
 
