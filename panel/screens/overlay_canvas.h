@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct OverlayMark {
 
 class OverlayCanvas {
  public:
-  explicit OverlayCanvas(QPainter& p) : painter_(&p) {}
+  explicit OverlayCanvas(QPainter& p);
   explicit OverlayCanvas(std::vector<OverlayMark>& marks) : marks_(&marks) {}
 
   void SetPen(Rgb colour, int width);
@@ -44,7 +45,13 @@ class OverlayCanvas {
              const std::u16string& text, Align align);
 
  private:
+  // Paints or notes down a mark; `paint` draws it.
+  template <class Paint>
+  void Put(OverlayMark&& mark, const Paint& paint);
+
   QPainter* painter_ = nullptr;
+  // Where a paint of part of the picture can change pixels; none when it paints it all.
+  std::optional<QRegion> clip_;
   std::vector<OverlayMark>* marks_ = nullptr;
   Rgb penColour_;
   int penWidth_ = 1;
