@@ -7,12 +7,25 @@
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::screens {
+namespace {
+
+// The picture fills every pixel it covers black before anything else, so a window no larger
+// than the picture would only have its background painted over on every repaint; the raster
+// engine passes over a transparent fill at no cost.
+WindowPlace WithoutBackgroundUnderPicture(WindowPlace place) {
+  if (place.place.width() <= kDryerPictureWidth && place.place.height() <= kDryerPictureHeight) {
+    place.style.background = Qt::transparent;
+  }
+  return place;
+}
+
+}  // namespace
 
 DryerPictureWindow::DryerPictureWindow(QWidget* parent, const WindowPlace& place,
                                        const link::SharedBytes& image,
                                        const std::atomic<uint8_t>& siUnits,
                                        language::LanguageTexts& texts)
-    : StatusWindow(parent, place),
+    : StatusWindow(parent, WithoutBackgroundUnderPicture(place)),
       image_(image),
       siUnits_(siUnits),
       texts_(texts),
