@@ -9,28 +9,17 @@
 namespace kelvor::screens {
 namespace {
 
-// An animation step repaints only the frames that moved, so the painter's clip is often
-// several rectangles apart. Under such a clip Qt blends a picture span by span, and hands a
-// picture taller than about a hundred lines to its thread pool (jobs started, threads woken and
-// waited for on every 100 ms step); under a clip of one rectangle it blends it directly on this
-// thread. The picture is therefore drawn once per rectangle of the clip it meets: the same
-// pixels, no pool.
-void DrawPicture(QPainter& p, int x, int y, const QImage& bitmap) {
-  if (!p.hasClipping()) {
-    p.drawImage(x, y, bitmap);
-    return;
-  }
-  const QRegion clip = p.clipRegion();
-  const QRegion part = clip & QRect(QPoint(x, y), bitmap.size());
-  if (clip.rectCount() <= 1) {
-    if (!part.isEmpty()) p.drawImage(x, y, bitmap);
-    return;
-  }
-  for (const QRect& r : part) {
-    p.save();
-    p.setClipRect(r);
-    p.drawImage(x, y, bitmap);
-    p.restore();
+// The black ground and the bitmaps of the drawing in `area`.
+void PaintGround(QPainter& p, const DrawingLayout& layout, const AnimationFrames& frames,
+                 const QRect& area) {
+  p.fillRect(area, Qt::black);
+  for (const PlacedPicture& picture : layout.pictures()) {
+    // A bitmap that could not be made leaves its place empty; the rest is drawn.
+    const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
+    if (bitmap.isNull() || !area.intersects(QRect(QPoint(picture.x, picture.y), bitmap.size()))) {
+      continue;
+    }
+    p.drawImage(picture.x, picture.y, bitmap);
   }
 }
 
@@ -79,14 +68,29 @@ std::vector<OverlayMark> OverlayMarks(const DryerPictureInputs& in, const TextOf
 
 void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const AnimationFrames& frames,
                        const TextOf& text) {
-  p.fillRect(QRect(0, 0, kDryerPictureWidth, kDryerPictureHeight), Qt::black);
+  const QRect whole(0, 0, kDryerPictureWidth, kDryerPictureHeight);
   const DrawingLayout layout = LayoutDryerPicture(in);
-  for (const PlacedPicture& picture : layout.pictures()) {
-    // A bitmap that could not be made leaves its place empty; the rest is drawn.
-    const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
-    if (bitmap.isNull()) continue;
-    DrawPicture(p, picture.x, picture.y, bitmap);
-    if (platform::CurrentTextRecorder()) {
+  // An animation step repaints only the frames that moved, so the clip is often several
+  // rectangles apart. Under such a clip Qt fills and blends span by span, and hands a bitmap
+  // taller than about a hundred lines to its thread pool (jobs started, threads woken and
+  // waited for on every 100 ms step); under a clip of one rectangle it fills and blends
+  // directly on this thread. The ground is therefore drawn rectangle by rectangle of the clip:
+  // the rectangles do not overlap, so every pixel sees the same fills in the same order.
+  const QRegion clip = p.hasClipping() ? p.clipRegion() & whole : QRegion(whole);
+  if (clip.rectCount() <= 1) {
+    PaintGround(p, layout, frames, whole);
+  } else {
+    for (const QRect& r : clip) {
+      p.save();
+      p.setClipRect(r);
+      PaintGround(p, layout, frames, r);
+      p.restore();
+    }
+  }
+  if (platform::CurrentTextRecorder()) {
+    for (const PlacedPicture& picture : layout.pictures()) {
+      const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
+      if (bitmap.isNull()) continue;
       platform::RecordPicture(p, QString("bitmap %1").arg(BitmapOf(picture, frames)),
                               QRect(QPoint(picture.x, picture.y), bitmap.size()), bitmap);
     }
