@@ -57,17 +57,24 @@ std::vector<PictureMark> PictureMarks(const DryerPictureInputs& in, const Animat
   return marks;
 }
 
-std::vector<OverlayMark> OverlayMarks(const DryerPictureInputs& in, const TextOf& text) {
-  std::vector<OverlayMark> marks;
-  OverlayCanvas canvas(marks);
-  PaintOverlay(canvas, ChooseDrawing(in), in, text);
-  return marks;
-}
-
 }  // namespace
+
+DryerPictureState ComposeDryerPicture(const DryerPictureInputs& in, const AnimationFrames& frames,
+                                      const TextOf& text) {
+  auto marks = std::make_shared<std::vector<OverlayMark>>();
+  OverlayCanvas canvas(*marks);
+  PaintOverlay(canvas, ChooseDrawing(in), in, text);
+  return {in, frames, std::move(marks)};
+}
 
 void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const AnimationFrames& frames,
                        const TextOf& text) {
+  PaintDryerPicture(p, ComposeDryerPicture(in, frames, text));
+}
+
+void PaintDryerPicture(QPainter& p, const DryerPictureState& picture) {
+  const DryerPictureInputs& in = picture.inputs;
+  const AnimationFrames& frames = picture.frames;
   const QRect whole(0, 0, kDryerPictureWidth, kDryerPictureHeight);
   const DrawingLayout layout = LayoutDryerPicture(in);
   // An animation step repaints only the frames that moved, so the clip is often several
@@ -95,20 +102,16 @@ void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const Animatio
                               QRect(QPoint(picture.x, picture.y), bitmap.size()), bitmap);
     }
   }
-  OverlayCanvas canvas(p);
-  PaintOverlay(canvas, layout.drawing(), in, text);
+  DrawOverlayMarks(p, *picture.marks);
 }
 
-QRegion ChangedParts(const DryerPictureInputs& before, const AnimationFrames& beforeFrames,
-                     const DryerPictureInputs& after, const AnimationFrames& afterFrames,
-                     const TextOf& text) {
-  if (before.language != after.language) {
+QRegion ChangedParts(const DryerPictureState& before, const DryerPictureState& after) {
+  if (before.inputs.language != after.inputs.language) {
     return QRegion(0, 0, kDryerPictureWidth, kDryerPictureHeight);
   }
-  QRegion changed =
-      ChangedMarks(PictureMarks(before, beforeFrames), PictureMarks(after, afterFrames));
-  if (!(before == after))
-    changed += ChangedMarks(OverlayMarks(before, text), OverlayMarks(after, text));
+  QRegion changed = ChangedMarks(PictureMarks(before.inputs, before.frames),
+                                 PictureMarks(after.inputs, after.frames));
+  if (before.marks != after.marks) changed += ChangedMarks(*before.marks, *after.marks);
   return changed;
 }
 

@@ -1,9 +1,9 @@
 #include "panel/screens/dryer_picture_window.h"
 
 #include <QTimer>
+#include <utility>
 
 #include "panel/language/language_texts.h"
-#include "panel/screens/dryer_picture_painter.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::screens {
@@ -30,8 +30,10 @@ DryerPictureWindow::DryerPictureWindow(QWidget* parent, const WindowPlace& place
       siUnits_(siUnits),
       texts_(texts),
       text_([&texts](unsigned n) { return texts.Text(n); }) {
-  shown_ = ReadDryerPictureInputs(image_, siUnits_.load(std::memory_order_relaxed) != 0,
-                                  texts_.GetLanguageIndex());
+  shown_ = ComposeDryerPicture(
+      ReadDryerPictureInputs(image_, siUnits_.load(std::memory_order_relaxed) != 0,
+                             texts_.GetLanguageIndex()),
+      animation_.frames(), text_);
 }
 
 void DryerPictureWindow::Animate() {
@@ -46,12 +48,12 @@ void DryerPictureWindow::Refresh() {
   // Only a picture on the screen draws, so only then does the batch message follow its
   // condition, as it would with each paint of the single-module drawing.
   if (isVisible() && ChooseDrawing(now) == Drawing::kSingleModule) FollowBatchMessage(now);
-  if (!(now == shown_) || !(frames == shownFrames_)) {
-    update(
-        ChangedParts(shown_, shownFrames_, now, frames, text_).translated(clientRect().topLeft()));
-  }
-  shown_ = now;
-  shownFrames_ = frames;
+  if (now == shown_.inputs && frames == shown_.frames) return;
+  // The lines and texts follow the values only: a step of the animation keeps them.
+  DryerPictureState next = now == shown_.inputs ? DryerPictureState{now, frames, shown_.marks}
+                                                : ComposeDryerPicture(now, frames, text_);
+  update(ChangedParts(shown_, next).translated(clientRect().topLeft()));
+  shown_ = std::move(next);
 }
 
 void DryerPictureWindow::FollowBatchMessage(const DryerPictureInputs& in) {
@@ -71,7 +73,7 @@ void DryerPictureWindow::FollowBatchMessage(const DryerPictureInputs& in) {
 }
 
 void DryerPictureWindow::paintClient(QPainter& p, const QSize&) {
-  PaintDryerPicture(p, shown_, shownFrames_, text_);
+  PaintDryerPicture(p, shown_);
 }
 
 }  // namespace kelvor::screens

@@ -12,6 +12,7 @@
 #include "panel/link/shared_bytes.h"
 #include "panel/screens/dryer_animation.h"
 #include "panel/screens/dryer_picture_inputs.h"
+#include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/screen_text.h"
 #include "panel/screens/status_window.h"
 
@@ -49,8 +50,7 @@ class DryerPictureWindow : public StatusWindow {
   TextOf text_;
   DryerAnimation animation_;
   // What the window shows (or is about to show once the pending paint has run).
-  DryerPictureInputs shown_;
-  AnimationFrames shownFrames_;
+  DryerPictureState shown_;
   bool batchMessageLatched_ = false;
 };
 

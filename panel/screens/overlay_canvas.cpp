@@ -1,33 +1,15 @@
 #include "panel/screens/overlay_canvas.h"
 
-#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/widgets/text_record.h"
 
 namespace kelvor::screens {
 
-OverlayCanvas::OverlayCanvas(QPainter& p) : painter_(&p) {
-  // A text recorder is told of every line, even one the clip hides.
-  if (p.hasClipping() && !platform::CurrentTextRecorder()) clip_ = p.clipRegion();
-}
-
-template <class Paint>
-void OverlayCanvas::Put(OverlayMark&& mark, const Paint& paint) {
-  if (!painter_) {
-    marks_->push_back(std::move(mark));
-    return;
-  }
-  // A repaint of a moving part leaves the lines and texts away from it as they are: going
-  // through them only to have the clip refuse every pixel cost more than the part itself.
-  if (clip_ && !clip_->intersects(mark.area)) return;
-  paint();
-}
-
 void OverlayCanvas::SetPen(Rgb colour, int width) {
   penColour_ = colour;
   penWidth_ = width;
-  if (painter_) painter_->setPen(QPen(QColor(colour.r, colour.g, colour.b), width));
 }
 
 void OverlayCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -39,7 +21,8 @@ void OverlayCanvas::Line(int x1, int y1, int x2, int y2) {
   mark.area = ends.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
   mark.colour = penColour_;
   mark.penWidth = penWidth_;
-  Put(std::move(mark), [&] { DrawLine(*painter_, x1, y1, x2, y2); });
+  mark.line = QLine(x1, y1, x2, y2);
+  marks_.push_back(std::move(mark));
 }
 
 void OverlayCanvas::Ladder(int x1, int x2, std::initializer_list<int> ys) {
@@ -56,10 +39,32 @@ void OverlayCanvas::Write(const QRect& box, platform::FontFace face, int height,
   // Nothing drawn, nothing to repaint: an empty line leaves the picture under it as it is.
   if (text.empty() || box.isEmpty()) return;
   // The line's ink stays inside its box (screen_drawing.h).
-  Put({box, colour, 0, face, height, weight, align, text}, [&] {
-    DrawTextInBox(*painter_, box, text,
-                  {face, height, weight, QColor(colour.r, colour.g, colour.b), align});
-  });
+  marks_.push_back({box, colour, 0, QLine(), face, height, weight, align, text});
+}
+
+void DrawOverlayMarks(QPainter& p, const std::vector<OverlayMark>& marks) {
+  // A repaint of a moving part leaves the lines and texts away from it as they are: going
+  // through them only to have the clip refuse every pixel cost more than the part itself. A
+  // text recorder is told of every line, even one the clip hides.
+  std::optional<QRegion> clip;
+  if (p.hasClipping() && !platform::CurrentTextRecorder()) clip = p.clipRegion();
+  std::optional<std::pair<Rgb, int>> pen;
+  for (const OverlayMark& mark : marks) {
+    if (clip && !clip->intersects(mark.area)) continue;
+    if (mark.penWidth == 0) {
+      DrawTextInBox(p, mark.area, mark.text,
+                    {mark.face, mark.height, mark.weight,
+                     QColor(mark.colour.r, mark.colour.g, mark.colour.b), mark.align});
+      // A text sets the painter's pen to its colour.
+      pen.reset();
+      continue;
+    }
+    if (!pen || *pen != std::pair(mark.colour, mark.penWidth)) {
+      p.setPen(QPen(QColor(mark.colour.r, mark.colour.g, mark.colour.b), mark.penWidth));
+      pen = std::pair(mark.colour, mark.penWidth);
+    }
+    DrawLine(p, mark.line.x1(), mark.line.y1(), mark.line.x2(), mark.line.y2());
+  }
 }
 
 }  // namespace kelvor::screens

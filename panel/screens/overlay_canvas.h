@@ -1,15 +1,15 @@
 #pragma once
-// What the overlays draw over the dryer picture, either painted or noted down as marks: a mark
-// is one leader line or one line of text with everything that decides its pixels and the area
-// they can fall in. Two lists of marks tell the window which areas a change of values touches,
-// without painting anything.
+// What the overlays write over the dryer picture, noted down as marks: a mark is one leader line
+// or one line of text with everything that decides its pixels and the area they can fall in.
+// The picture draws the marks; two lists of marks tell the window which areas a change of
+// values touches.
 
+#include <QLine>
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ struct OverlayMark {
   QRect area;  // every pixel the mark can touch lies in here
   Rgb colour;
   int penWidth = 0;  // a line's pen; 0 for a text
+  QLine line;        // a line's ends, the end point included
   platform::FontFace face = platform::FontFace::kTahoma;
   int height = 0;
   int weight = 0;
@@ -32,8 +33,7 @@ struct OverlayMark {
 
 class OverlayCanvas {
  public:
-  explicit OverlayCanvas(QPainter& p);
-  explicit OverlayCanvas(std::vector<OverlayMark>& marks) : marks_(&marks) {}
+  explicit OverlayCanvas(std::vector<OverlayMark>& marks) : marks_(marks) {}
 
   void SetPen(Rgb colour, int width);
   // A line from (x1, y1) to (x2, y2), the end point included.
@@ -45,14 +45,7 @@ class OverlayCanvas {
              const std::u16string& text, Align align);
 
  private:
-  // Paints or notes down a mark; `paint` draws it.
-  template <class Paint>
-  void Put(OverlayMark&& mark, const Paint& paint);
-
-  QPainter* painter_ = nullptr;
-  // Where a paint of part of the picture can change pixels; none when it paints it all.
-  std::optional<QRegion> clip_;
-  std::vector<OverlayMark>* marks_ = nullptr;
+  std::vector<OverlayMark>& marks_;
   Rgb penColour_;
   int penWidth_ = 1;
 };
@@ -70,6 +63,9 @@ class OverlayWriter {
   OverlayCanvas& canvas_;
   platform::FontFace face_;
 };
+
+// Draws the marks in their order. A mark outside the painter's clip is passed over.
+void DrawOverlayMarks(QPainter& p, const std::vector<OverlayMark>& marks);
 
 // The areas of the marks found in one list and not in the other. A list keeps the order the
 // marks are drawn in, and a change of values only adds or leaves out marks, so the marks the

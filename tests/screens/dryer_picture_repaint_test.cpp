@@ -27,11 +27,10 @@ QImage Whole(const DryerPictureInputs& in, const AnimationFrames& frames, const 
   return image;
 }
 
-void RepaintOver(QImage& screen, const QRegion& changed, const DryerPictureInputs& in,
-                 const AnimationFrames& frames, const TextOf& text) {
+void RepaintOver(QImage& screen, const QRegion& changed, const DryerPictureState& picture) {
   QPainter p(&screen);
   p.setClipRegion(changed);
-  PaintDryerPicture(p, in, frames, text);
+  PaintDryerPicture(p, picture);
 }
 
 int Area(const QRegion& region) {
@@ -73,16 +72,19 @@ TEST(DryerPictureRepaint, StepsRepaintedOverThePreviousPictureEqualThePictureDra
     ASSERT_TRUE(picture.loaded());
     const DryerPictureInputs& in = picture.inputs;
     DryerAnimation animation;
+    DryerPictureState shown = ComposeDryerPicture(in, animation.frames(), picture.text);
     QImage screen = Whole(in, animation.frames(), picture.text);
     int severalApart = 0;
     for (int step = 0; step < 12; ++step) {
       SCOPED_TRACE(step);
-      const AnimationFrames before = animation.frames();
       animation.Advance(picture.image());
-      const QRegion changed = ChangedParts(in, before, in, animation.frames(), picture.text);
+      // As the window steps: the lines and texts of the values it shows are kept.
+      const DryerPictureState next{in, animation.frames(), shown.marks};
+      const QRegion changed = ChangedParts(shown, next);
       severalApart += changed.rectCount() > 1;
-      RepaintOver(screen, changed, in, animation.frames(), picture.text);
+      RepaintOver(screen, changed, next);
       ASSERT_EQ(screen, Whole(in, animation.frames(), picture.text));
+      shown = next;
     }
     EXPECT_GT(severalApart, 0) << "frames far apart moved in the same step";
   }
@@ -129,22 +131,22 @@ TEST(DryerPictureRepaint, ChangesOfValuesRepaintedOverThePreviousPictureEqualThe
     ScenarioPicture picture(scenario);
     ASSERT_TRUE(picture.loaded());
     DryerAnimation animation;
-    DryerPictureInputs shown = picture.inputs;
-    QImage screen = Whole(shown, animation.frames(), picture.text);
+    DryerPictureState shown = ComposeDryerPicture(picture.inputs, animation.frames(), picture.text);
+    QImage screen = Whole(shown.inputs, animation.frames(), picture.text);
     for (const ValueChange& c : kValueChanges) {
       SCOPED_TRACE(c.what);
-      DryerPictureInputs now = shown;
+      DryerPictureInputs now = shown.inputs;
       c.change(now);
-      const AnimationFrames before = animation.frames();
       animation.Advance(picture.image());
-      const QRegion changed = ChangedParts(shown, before, now, animation.frames(), picture.text);
+      const DryerPictureState next = ComposeDryerPicture(now, animation.frames(), picture.text);
+      const QRegion changed = ChangedParts(shown, next);
       if (c.reading) {
         EXPECT_LT(Area(changed), kDryerPictureWidth * kDryerPictureHeight / 2)
             << "a reading repaints its own place and the moving parts only";
       }
-      RepaintOver(screen, changed, now, animation.frames(), picture.text);
+      RepaintOver(screen, changed, next);
       ASSERT_EQ(screen, Whole(now, animation.frames(), picture.text));
-      shown = now;
+      shown = next;
     }
   }
 }
@@ -155,20 +157,20 @@ TEST(DryerPictureRepaint, ChangesPendingTogetherRepaintedInOnePaintEqualThePictu
     ScenarioPicture picture(scenario);
     ASSERT_TRUE(picture.loaded());
     DryerAnimation animation;
-    DryerPictureInputs shown = picture.inputs;
-    QImage screen = Whole(shown, animation.frames(), picture.text);
-    // Two refreshes before the paint runs: the window's pending area is what both touched.
+    DryerPictureState shown = ComposeDryerPicture(picture.inputs, animation.frames(), picture.text);
+    QImage screen = Whole(shown.inputs, animation.frames(), picture.text);
+    // Refreshes before the paint runs: the window's pending area is what they all touched.
     QRegion pending;
     for (const ValueChange& c : {kValueChanges[0], kValueChanges[6], kValueChanges[8]}) {
-      DryerPictureInputs now = shown;
+      DryerPictureInputs now = shown.inputs;
       c.change(now);
-      const AnimationFrames before = animation.frames();
       animation.Advance(picture.image());
-      pending += ChangedParts(shown, before, now, animation.frames(), picture.text);
-      shown = now;
+      const DryerPictureState next = ComposeDryerPicture(now, animation.frames(), picture.text);
+      pending += ChangedParts(shown, next);
+      shown = next;
     }
-    RepaintOver(screen, pending, shown, animation.frames(), picture.text);
-    EXPECT_EQ(screen, Whole(shown, animation.frames(), picture.text));
+    RepaintOver(screen, pending, shown);
+    EXPECT_EQ(screen, Whole(shown.inputs, animation.frames(), picture.text));
   }
 }
 
