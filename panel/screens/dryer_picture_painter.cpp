@@ -1,19 +1,45 @@
 #include "panel/screens/dryer_picture_painter.h"
 
+#include <QPaintEngine>
 #include <QRegion>
+#include <cmath>
+#include <optional>
 
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/screens/dryer_overlays.h"
+#include "panel/screens/dryer_still_ground.h"
 #include "platform/widgets/text_record.h"
 
 namespace kelvor::screens {
 namespace {
 
-// The black ground and the bitmaps of the drawing in `area`.
+// The target's pixels when the picture lands on them one to one: the still ground can then be
+// composed apart in their format and copied.
+std::optional<QImage::Format> OneToOneFormat(const QPainter& p) {
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!target || target->devType() != QInternal::Image || target->devicePixelRatio() != 1) {
+    return std::nullopt;
+  }
+  const QTransform& to = p.worldTransform();
+  if (to.type() > QTransform::TxTranslate || to.dx() != std::floor(to.dx()) ||
+      to.dy() != std::floor(to.dy())) {
+    return std::nullopt;
+  }
+  return static_cast<const QImage*>(target)->format();
+}
+
+// The black ground and the bitmaps of the drawing in `area`, the still ones at the start from
+// `ground` when there is one.
 void PaintGround(QPainter& p, const DrawingLayout& layout, const AnimationFrames& frames,
-                 const QRect& area) {
-  p.fillRect(area, Qt::black);
-  for (const PlacedPicture& picture : layout.pictures()) {
+                 const QRect& area, const QImage* ground) {
+  size_t first = 0;
+  if (ground) {
+    p.drawImage(area.topLeft(), *ground, area);
+    first = StillPrefix(layout);
+  } else {
+    p.fillRect(area, Qt::black);
+  }
+  for (const PlacedPicture& picture : layout.pictures().subspan(first)) {
     // A bitmap that could not be made leaves its place empty; the rest is drawn.
     const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
     if (bitmap.isNull() || !area.intersects(QRect(QPoint(picture.x, picture.y), bitmap.size()))) {
@@ -84,13 +110,15 @@ void PaintDryerPicture(QPainter& p, const DryerPictureState& picture) {
   // directly on this thread. The ground is therefore drawn rectangle by rectangle of the clip:
   // the rectangles do not overlap, so every pixel sees the same fills in the same order.
   const QRegion clip = p.hasClipping() ? p.clipRegion() & whole : QRegion(whole);
+  const std::optional<QImage::Format> format = OneToOneFormat(p);
+  const QImage* ground = format ? &StillGround(layout, *format) : nullptr;
   if (clip.rectCount() <= 1) {
-    PaintGround(p, layout, frames, whole);
+    PaintGround(p, layout, frames, clip.isEmpty() ? whole : clip.boundingRect(), ground);
   } else {
     for (const QRect& r : clip) {
       p.save();
       p.setClipRect(r);
-      PaintGround(p, layout, frames, r);
+      PaintGround(p, layout, frames, r, ground);
       p.restore();
     }
   }

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "panel/resources/resource_bitmaps.h"
 #include "panel/screens/dryer_animation.h"
 #include "panel/screens/dryer_picture_painter.h"
+#include "panel/screens/dryer_still_ground.h"
 #include "support/panel_fixture.h"
 #include "tools/panel-shot/shot_scene.h"
 
@@ -87,6 +89,32 @@ TEST(DryerPictureRepaint, StepsRepaintedOverThePreviousPictureEqualThePictureDra
       shown = next;
     }
     EXPECT_GT(severalApart, 0) << "frames far apart moved in the same step";
+  }
+}
+
+// The still bitmaps at the start of a drawing are composed apart once and copied on each
+// paint; the copy must be the pixels that blending them where they land gives, in each format
+// a screen may have.
+TEST(DryerPictureRepaint, TheGroundComposedApartEqualsItsBitmapsBlendedInPlace) {
+  for (const char* scenario : kScenarios) {
+    SCOPED_TRACE(scenario);
+    ScenarioPicture picture(scenario);
+    ASSERT_TRUE(picture.loaded());
+    const DrawingLayout layout = LayoutDryerPicture(picture.inputs);
+    const size_t stills = StillPrefix(layout);
+    EXPECT_GT(stills, 0u) << "the drawing of the dryer itself stands still";
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      SCOPED_TRACE(format);
+      QImage inPlace(kDryerPictureWidth, kDryerPictureHeight, format);
+      inPlace.fill(Qt::black);
+      {
+        QPainter p(&inPlace);
+        for (const PlacedPicture& still : layout.pictures().first(stills)) {
+          p.drawImage(still.x, still.y, resources::ResourceBitmap(still.frames[0]));
+        }
+      }
+      EXPECT_EQ(StillGround(layout, format), inPlace);
+    }
   }
 }
 
