@@ -72,14 +72,21 @@ void DrawOverlayMarks(QPainter& p, const std::vector<OverlayMark>& marks);
 // two lists share stand in the same order and draw the same pixels.
 template <class Mark>
 QRegion ChangedMarks(const std::vector<Mark>& before, const std::vector<Mark>& after) {
-  QRegion changed;
-  const auto onlyIn = [&changed](const std::vector<Mark>& some, const std::vector<Mark>& others) {
+  // A moving part changes in the same place in both lists; each place is added once, as a
+  // union of regions costs far more than the look-up.
+  std::vector<QRect> areas;
+  const auto onlyIn = [&areas](const std::vector<Mark>& some, const std::vector<Mark>& others) {
     for (const Mark& mark : some) {
-      if (std::find(others.begin(), others.end(), mark) == others.end()) changed += mark.area;
+      if (std::find(others.begin(), others.end(), mark) != others.end()) continue;
+      if (std::find(areas.begin(), areas.end(), mark.area) == areas.end()) {
+        areas.push_back(mark.area);
+      }
     }
   };
   onlyIn(before, after);
   onlyIn(after, before);
+  QRegion changed;
+  for (const QRect& area : areas) changed += area;
   return changed;
 }
 
