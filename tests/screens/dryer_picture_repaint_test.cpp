@@ -153,28 +153,53 @@ const ValueChange kValueChanges[] = {
     {"language", [](DryerPictureInputs& in) { in.language = 1; }, false},
 };
 
+// A scenario's picture on the screen as the window keeps it through changes of values.
+class ChangingPicture {
+ public:
+  explicit ChangingPicture(const std::string& scenario) : picture_(scenario) {
+    if (!picture_.loaded()) return;
+    shown_ = ComposeDryerPicture(picture_.inputs, animation_.frames(), picture_.text);
+    screen_ = Whole();
+  }
+  bool loaded() const { return picture_.loaded(); }
+
+  // The window's refresh after `c` and the 100 ms step that follows it: the area to repaint.
+  QRegion Refresh(const ValueChange& c) {
+    DryerPictureInputs now = shown_.inputs;
+    c.change(now);
+    animation_.Advance(picture_.image());
+    const DryerPictureState next = ComposeDryerPicture(now, animation_.frames(), picture_.text);
+    const QRegion changed = ChangedParts(shown_, next);
+    shown_ = next;
+    return changed;
+  }
+  // The paint the window asked for, over what the screen showed.
+  const QImage& Repaint(const QRegion& changed) {
+    RepaintOver(screen_, changed, shown_);
+    return screen_;
+  }
+  QImage Whole() const { return screens::Whole(shown_.inputs, shown_.frames, picture_.text); }
+
+ private:
+  ScenarioPicture picture_;
+  DryerAnimation animation_;
+  DryerPictureState shown_;
+  QImage screen_;
+};
+
 TEST(DryerPictureRepaint, ChangesOfValuesRepaintedOverThePreviousPictureEqualThePictureDrawnWhole) {
   for (const char* scenario : kScenarios) {
     SCOPED_TRACE(scenario);
-    ScenarioPicture picture(scenario);
+    ChangingPicture picture(scenario);
     ASSERT_TRUE(picture.loaded());
-    DryerAnimation animation;
-    DryerPictureState shown = ComposeDryerPicture(picture.inputs, animation.frames(), picture.text);
-    QImage screen = Whole(shown.inputs, animation.frames(), picture.text);
     for (const ValueChange& c : kValueChanges) {
       SCOPED_TRACE(c.what);
-      DryerPictureInputs now = shown.inputs;
-      c.change(now);
-      animation.Advance(picture.image());
-      const DryerPictureState next = ComposeDryerPicture(now, animation.frames(), picture.text);
-      const QRegion changed = ChangedParts(shown, next);
+      const QRegion changed = picture.Refresh(c);
       if (c.reading) {
         EXPECT_LT(Area(changed), kDryerPictureWidth * kDryerPictureHeight / 2)
             << "a reading repaints its own place and the moving parts only";
       }
-      RepaintOver(screen, changed, next);
-      ASSERT_EQ(screen, Whole(now, animation.frames(), picture.text));
-      shown = next;
+      ASSERT_EQ(picture.Repaint(changed), picture.Whole());
     }
   }
 }
@@ -182,23 +207,14 @@ TEST(DryerPictureRepaint, ChangesOfValuesRepaintedOverThePreviousPictureEqualThe
 TEST(DryerPictureRepaint, ChangesPendingTogetherRepaintedInOnePaintEqualThePictureDrawnWhole) {
   for (const char* scenario : kScenarios) {
     SCOPED_TRACE(scenario);
-    ScenarioPicture picture(scenario);
+    ChangingPicture picture(scenario);
     ASSERT_TRUE(picture.loaded());
-    DryerAnimation animation;
-    DryerPictureState shown = ComposeDryerPicture(picture.inputs, animation.frames(), picture.text);
-    QImage screen = Whole(shown.inputs, animation.frames(), picture.text);
     // Refreshes before the paint runs: the window's pending area is what they all touched.
     QRegion pending;
     for (const ValueChange& c : {kValueChanges[0], kValueChanges[6], kValueChanges[8]}) {
-      DryerPictureInputs now = shown.inputs;
-      c.change(now);
-      animation.Advance(picture.image());
-      const DryerPictureState next = ComposeDryerPicture(now, animation.frames(), picture.text);
-      pending += ChangedParts(shown, next);
-      shown = next;
+      pending += picture.Refresh(c);
     }
-    RepaintOver(screen, pending, shown);
-    EXPECT_EQ(screen, Whole(shown.inputs, animation.frames(), picture.text));
+    EXPECT_EQ(picture.Repaint(pending), picture.Whole());
   }
 }
 
