@@ -14,6 +14,7 @@
 
 #include "bench/offscreen_benchmarks.h"
 #include "panel/core/main_window.h"
+#include "panel/link/status_offsets.h"
 #include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"
@@ -82,7 +83,26 @@ void DryerPictureWindowAnimating(benchmark::State& state) {
 }
 BENCHMARK(DryerPictureWindowAnimating)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// The window painted whole, as after a value it shows changed.
+// A value the picture shows changes with each 100 ms step (the incoming moisture, as the
+// moisture sensor follows the grain): the step, then the paint it asked for (the moving parts
+// and the reading's line).
+void DryerPictureWindowReadingChanging(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)));
+  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto& image = screen.scene->shared.image;
+  using link::status::kIncomingMoisture;
+  const uint16_t moisture = image.U16HighFirst(kIncomingMoisture);
+  uint16_t step = 0;
+  for (auto _ : state) {
+    image.SetU16HighFirst(kIncomingMoisture, static_cast<uint16_t>(moisture + step++ % 2));
+    picture->Animate();
+    QApplication::processEvents();
+  }
+  SetName(state);
+}
+BENCHMARK(DryerPictureWindowReadingChanging)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The window painted whole, as when it is shown or the language changes.
 void DryerPictureWindowFullPaint(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
   auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);

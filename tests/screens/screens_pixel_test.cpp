@@ -312,12 +312,13 @@ TEST_F(ScreenWindowTest, DryerPictureRepaintsOnlyWhatChanged) {
   EXPECT_EQ(watch.regions[0].boundingRect(), QRect(48, 145, 83, 84)) << "only the fan";
 
   watch.regions.clear();
-  panel->shared.image.SetU16HighFirst(191, 250);  // a value the picture shows
+  panel->shared.image.SetU16HighFirst(191, 250);  // the incoming moisture
   panel->shared.windows.Repaint(link::kRepaintDryerPicture);
   panel->requests->Apply();
   Settle();
   ASSERT_FALSE(watch.regions.empty());
-  EXPECT_EQ(watch.regions.back().boundingRect(), QRect(0, 0, 240, 420));
+  EXPECT_EQ(watch.regions.back().boundingRect(), QRect(192, 40, 48, 20))
+      << "only the reading's line, as far as the window goes";
 }
 
 TEST_F(ScreenWindowTest, StatusBarRepaintsWhenItsMessageOrBlinkChanges) {
