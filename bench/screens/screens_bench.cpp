@@ -40,7 +40,7 @@ struct Screen {
     panel = std::make_unique<shot::ShotPanel>(*scene, shot::ShotOptions{});
   }
   template <typename W>
-  W* Window(core::PanelWindow w) {
+  W* Window(kit::PanelWindow w) {
     return panel->main().windowAs<W>(w);
   }
   std::unique_ptr<shot::Scene> scene;
@@ -73,7 +73,7 @@ BENCHMARK(DryerPictureOnImage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // parts only).
 void DryerPictureWindowAnimating(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     QApplication::processEvents();
@@ -85,7 +85,7 @@ BENCHMARK(DryerPictureWindowAnimating)->DenseRange(0, 3)->Unit(benchmark::kMicro
 // The window painted whole, as after a value it shows changed.
 void DryerPictureWindowFullPaint(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     picture->repaint();
@@ -97,7 +97,7 @@ BENCHMARK(DryerPictureWindowFullPaint)->DenseRange(0, 3)->Unit(benchmark::kMicro
 // The right status bar painted whole (its message with a running timer).
 void StatusBarPaint(benchmark::State& state) {
   Screen screen(3);  // the tower is loading: a timer counts
-  auto* bar = screen.Window<screens::RightStatusBarWindow>(core::PanelWindow::kRightStatusBar);
+  auto* bar = screen.Window<screens::RightStatusBarWindow>(kit::PanelWindow::kRightStatusBar);
   for (auto _ : state) {
     bar->Refresh();
     bar->repaint();

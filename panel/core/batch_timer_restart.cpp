@@ -1,6 +1,6 @@
 #include "panel/core/batch_timer_restart.h"
 
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/language/text_format.h"
 #include "panel/link/change_requests.h"
@@ -38,7 +38,8 @@ std::vector<BatchRestartOffer> CountBatchTimerHolds(const setpoints::BatchDrying
   return due;
 }
 
-void AskBatchTimerRestart(QWidget* parent, PanelContext& context, const BatchRestartOffer& offer) {
+void AskBatchTimerRestart(QWidget* parent, kit::PanelContext& context,
+                          const BatchRestartOffer& offer) {
   const setpoints::BatchTimerSpec& timer = setpoints::kBatchTimers[offer.timer];
   const link::SharedBytes& image = context.shared.image;
   const std::u16string question = language::FormatText(

@@ -15,9 +15,11 @@ namespace kelvor::setpoints {
 class BatchDryingWindow;
 }
 
-namespace kelvor::core {
-
+namespace kelvor::kit {
 struct PanelContext;
+}
+
+namespace kelvor::core {
 
 struct BatchRestartOffer {
   setpoints::BatchTimer timer;
@@ -32,6 +34,7 @@ std::vector<BatchRestartOffer> CountBatchTimerHolds(const setpoints::BatchDrying
 
 // Asks the Yes/No question; Yes loads the setpoint into the timer's current value and raises
 // the timer's restart request.
-void AskBatchTimerRestart(QWidget* parent, PanelContext& context, const BatchRestartOffer& offer);
+void AskBatchTimerRestart(QWidget* parent, kit::PanelContext& context,
+                          const BatchRestartOffer& offer);
 
 }  // namespace kelvor::core

@@ -2,82 +2,79 @@
 
 #include "platform/widgets/ce_dialog.h"
 
-// One row per dialog: resource number, the maker in the dialog's own file, the owner window.
-#define KELVOR_DIALOGS(DIALOG)                                               \
-  DIALOG(101, MakeTemperatureKeypadDialog, PanelWindow::kTempSelect)         \
-  DIALOG(164, MakeDryerHardwareDialog, std::nullopt)                         \
-  DIALOG(165, MakeTimerKeypadDialog, PanelWindow::kTimerSelect)              \
-  DIALOG(166, MakeMeterRollSpeedDialog, std::nullopt)                        \
-  DIALOG(168, MakeDiagnosticsDialog, std::nullopt)                           \
-  DIALOG(169, MakeWarningHelpDialog, PanelWindow::kWarning)                  \
-  DIALOG(170, MakeBurnerDifferentialDialog, std::nullopt)                    \
-  DIALOG(177, MakeBurnerModeDialog, std::nullopt)                            \
-  DIALOG(179, MakeDipswitchReminderDialog, PanelWindow::kLineGraph)          \
-  DIALOG(196, MakeGraphSetupDialog, PanelWindow::kGraph)                     \
-  DIALOG(197, MakeHistoryWindow, PanelWindow::kViewSelection)                \
-  DIALOG(199, MakeSetTimeDialog, std::nullopt)                               \
-  DIALOG(202, MakeLightOutputsDialog, std::nullopt)                          \
-  DIALOG(203, MakeSwitchTestDialog, std::nullopt)                            \
-  DIALOG(223, MakeMoistureCalibrationDialog, std::nullopt)                   \
-  DIALOG(224, MakeMoistureKeypadDialog, PanelWindow::kLineGraph)             \
-  DIALOG(225, MakeMoistureSetpointDialog, PanelWindow::kLineGraph)           \
-  DIALOG(226, MakeUnloadBushelsDialog, std::nullopt)                         \
-  DIALOG(245, MakeSamplePeriodDialog, PanelWindow::kAverageValues)           \
-  DIALOG(252, MakeMeterRollOutputDialog, std::nullopt)                       \
-  DIALOG(258, MakeDataLoggerDialog, std::nullopt)                            \
-  DIALOG(435, MakeBracketSetupDialog, std::nullopt)                          \
-  DIALOG(440, MakeSoftwareInfoDialog, std::nullopt)                          \
-  DIALOG(479, MakeUserSettingsDialog, std::nullopt)                          \
-  DIALOG(512, MakeDryingModeDialog, std::nullopt)                            \
-  DIALOG(513, MakeUnloadParametersDialog, std::nullopt)                      \
-  DIALOG(514, MakePlenumManagerDialog, std::nullopt)                         \
-  DIALOG(515, MakeContinuousFlowSetupDialog, std::nullopt)                   \
-  DIALOG(516, MakeStagedBatchSetupDialog, std::nullopt)                      \
-  DIALOG(597, MakeUnitsSwitchDialog, std::nullopt)                           \
-  DIALOG(598, MakeMeterRollReverseDialog, std::nullopt)                      \
-  DIALOG(599, MakeClearBatchCounterDialog, std::nullopt)                     \
-  DIALOG(604, MakeClearTableDialog, PanelWindow::kAverageValues)             \
-  DIALOG(605, MakeCycledSamplerQuestion, std::nullopt)                       \
-  DIALOG(606, MakePanelKeysQuestion, std::nullopt)                           \
-  DIALOG(607, MakeSensorShutdownQuestion, std::nullopt)                      \
-  DIALOG(608, MakeAirSwitchQuestion, std::nullopt)                           \
-  DIALOG(609, MakeClearHistoryQuestion, std::nullopt)                        \
-  DIALOG(610, MakeExportHistoryQuestion, std::nullopt)                       \
-  DIALOG(611, MakeNoUsbDriveQuestion, std::nullopt)                          \
-  DIALOG(612, MakeAutoStartStatusDialog, std::nullopt)                       \
-  DIALOG(614, MakeAutoStartRequirementsDialog, PanelWindow::kSetupSelection) \
-  DIALOG(615, MakeLanguageSelectionDialog, std::nullopt)                     \
-  DIALOG(617, MakeAutoStartConfirmationDialog, std::nullopt)
+// One row per dialog: resource number, the namespace and name of the maker in the dialog's own
+// file, the owner window.
+#define KELVOR_DIALOGS(DIALOG)                                                             \
+  DIALOG(101, kit, MakeTemperatureKeypadDialog, kit::PanelWindow::kTempSelect)             \
+  DIALOG(164, dialogs, MakeDryerHardwareDialog, std::nullopt)                              \
+  DIALOG(165, kit, MakeTimerKeypadDialog, kit::PanelWindow::kTimerSelect)                  \
+  DIALOG(166, dialogs, MakeMeterRollSpeedDialog, std::nullopt)                             \
+  DIALOG(168, dialogs, MakeDiagnosticsDialog, std::nullopt)                                \
+  DIALOG(169, dialogs, MakeWarningHelpDialog, kit::PanelWindow::kWarning)                  \
+  DIALOG(170, dialogs, MakeBurnerDifferentialDialog, std::nullopt)                         \
+  DIALOG(177, dialogs, MakeBurnerModeDialog, std::nullopt)                                 \
+  DIALOG(179, dialogs, MakeDipswitchReminderDialog, kit::PanelWindow::kLineGraph)          \
+  DIALOG(196, dialogs, MakeGraphSetupDialog, kit::PanelWindow::kGraph)                     \
+  DIALOG(197, dialogs, MakeHistoryWindow, kit::PanelWindow::kViewSelection)                \
+  DIALOG(199, dialogs, MakeSetTimeDialog, std::nullopt)                                    \
+  DIALOG(202, dialogs, MakeLightOutputsDialog, std::nullopt)                               \
+  DIALOG(203, dialogs, MakeSwitchTestDialog, std::nullopt)                                 \
+  DIALOG(223, dialogs, MakeMoistureCalibrationDialog, std::nullopt)                        \
+  DIALOG(224, dialogs, MakeMoistureKeypadDialog, kit::PanelWindow::kLineGraph)             \
+  DIALOG(225, dialogs, MakeMoistureSetpointDialog, kit::PanelWindow::kLineGraph)           \
+  DIALOG(226, dialogs, MakeUnloadBushelsDialog, std::nullopt)                              \
+  DIALOG(245, dialogs, MakeSamplePeriodDialog, kit::PanelWindow::kAverageValues)           \
+  DIALOG(252, dialogs, MakeMeterRollOutputDialog, std::nullopt)                            \
+  DIALOG(258, dialogs, MakeDataLoggerDialog, std::nullopt)                                 \
+  DIALOG(435, dialogs, MakeBracketSetupDialog, std::nullopt)                               \
+  DIALOG(440, dialogs, MakeSoftwareInfoDialog, std::nullopt)                               \
+  DIALOG(479, dialogs, MakeUserSettingsDialog, std::nullopt)                               \
+  DIALOG(512, dialogs, MakeDryingModeDialog, std::nullopt)                                 \
+  DIALOG(513, dialogs, MakeUnloadParametersDialog, std::nullopt)                           \
+  DIALOG(514, dialogs, MakePlenumManagerDialog, std::nullopt)                              \
+  DIALOG(515, dialogs, MakeContinuousFlowSetupDialog, std::nullopt)                        \
+  DIALOG(516, dialogs, MakeStagedBatchSetupDialog, std::nullopt)                           \
+  DIALOG(597, dialogs, MakeUnitsSwitchDialog, std::nullopt)                                \
+  DIALOG(598, dialogs, MakeMeterRollReverseDialog, std::nullopt)                           \
+  DIALOG(599, dialogs, MakeClearBatchCounterDialog, std::nullopt)                          \
+  DIALOG(604, dialogs, MakeClearTableDialog, kit::PanelWindow::kAverageValues)             \
+  DIALOG(605, dialogs, MakeCycledSamplerQuestion, std::nullopt)                            \
+  DIALOG(606, dialogs, MakePanelKeysQuestion, std::nullopt)                                \
+  DIALOG(607, dialogs, MakeSensorShutdownQuestion, std::nullopt)                           \
+  DIALOG(608, dialogs, MakeAirSwitchQuestion, std::nullopt)                                \
+  DIALOG(609, dialogs, MakeClearHistoryQuestion, std::nullopt)                             \
+  DIALOG(610, dialogs, MakeExportHistoryQuestion, std::nullopt)                            \
+  DIALOG(611, dialogs, MakeNoUsbDriveQuestion, std::nullopt)                               \
+  DIALOG(612, dialogs, MakeAutoStartStatusDialog, std::nullopt)                            \
+  DIALOG(614, dialogs, MakeAutoStartRequirementsDialog, kit::PanelWindow::kSetupSelection) \
+  DIALOG(615, dialogs, MakeLanguageSelectionDialog, std::nullopt)                          \
+  DIALOG(617, dialogs, MakeAutoStartConfirmationDialog, std::nullopt)
 
-namespace kelvor::dialogs {
-#define DECLARE_MAKER(resource, maker, owner) core::DialogMaker maker;
+#define DECLARE_MAKER(resource, space, maker, owner) \
+  namespace kelvor::space {                          \
+  kit::DialogMaker maker;                            \
+  }
 KELVOR_DIALOGS(DECLARE_MAKER)
 #undef DECLARE_MAKER
-}  // namespace kelvor::dialogs
 
 namespace kelvor::core {
 namespace {
 
-#define DIALOG_ROW(resource, maker, owner) {resource, &dialogs::maker, owner},
-const DialogEntry kDialogs[] = {KELVOR_DIALOGS(DIALOG_ROW)};
+#define DIALOG_ROW(resource, space, maker, owner) {resource, &space::maker, owner},
+const kit::DialogEntry kDialogs[] = {KELVOR_DIALOGS(DIALOG_ROW)};
 #undef DIALOG_ROW
 
 }  // namespace
 
-std::span<const DialogEntry> DialogTable() {
+std::span<const kit::DialogEntry> DialogTable() {
   return kDialogs;
 }
 
-const DialogEntry* FindDialog(int resource) {
-  for (const DialogEntry& e : kDialogs) {
+const kit::DialogEntry* FindDialog(int resource) {
+  for (const kit::DialogEntry& e : kDialogs) {
     if (e.resource == resource) return &e;
   }
   return nullptr;
-}
-
-void RunDialog(const DialogEntry& entry, QWidget* owner, PanelContext& context) {
-  std::unique_ptr<platform::CeDialog> dialog = entry.make(owner, context);
-  if (dialog) dialog->exec();
 }
 
 }  // namespace kelvor::core

@@ -2,8 +2,8 @@
 
 #include "panel/core/language_problem_line.h"
 #include "panel/core/main_window.h"
-#include "panel/core/menu_button.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/menu_button.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -35,7 +35,7 @@ constexpr uint8_t kDataLoggerFitted = 0x04;        // meter roll byte, bit 2
 constexpr uint8_t kMeteringRollReversible = 0x02;  // meter roll byte, bit 1
 constexpr uint8_t kNoBurnerModeFamily = 0x20;      // dryer family byte, bit 5
 
-const MenuButtonSpec kButtons[] = {
+const kit::MenuButtonSpec kButtons[] = {
     {W::kDiagnosticsButton, "DIAGNOSTICS", 30, {10, 20, 175, 50}},
     {W::kBurnerDifferentialButton, "BURNER DIFF", 31, {10, 90, 175, 50}},
     {W::kMeteringRollReverseButton, "MR REVERSE", 33, {10, 230, 175, 50}},
@@ -53,12 +53,12 @@ const MenuButtonSpec kButtons[] = {
 
 ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(MainWindow& main,
                                                            const PanelWindowSpec& spec,
-                                                           PanelContext& context)
+                                                           kit::PanelContext& context)
     : platform::CeWindow(&main, spec.className, spec.caption, spec.place,
                          {spec.captionBar, spec.background, true}),
       main_(main),
       context_(context) {
-  MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
+  kit::MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
   auto* language =
       new platform::BitmapButton(this, kLanguageButton, "LANGUAGE",
                                  QRect(555, 300, 60, 60).translated(clientRect().topLeft()));
@@ -69,7 +69,7 @@ ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(MainWindow& main,
 }
 
 platform::BitmapButton* ExtendedSetupSelectionWindow::button(Command command) const {
-  return FindMenuButton(this, command);
+  return kit::FindMenuButton(this, command);
 }
 
 void ExtendedSetupSelectionWindow::showEvent(QShowEvent* event) {
@@ -96,7 +96,7 @@ void ExtendedSetupSelectionWindow::AdaptToDryerOptions() {
 void ExtendedSetupSelectionWindow::onCommand(int command) {
   switch (command) {
     case kDiagnosticsButton:
-      main_.OpenDialog(kDiagnosticsDialog, main_.window(PanelWindow::kSetupSelection));
+      main_.OpenDialog(kDiagnosticsDialog, main_.window(kit::PanelWindow::kSetupSelection));
       break;
     case kBurnerDifferentialButton:
       main_.OpenDialog(kBurnerDifferentialDialog, this);
@@ -130,7 +130,7 @@ void ExtendedSetupSelectionWindow::onCommand(int command) {
       break;
     case kExitButton:
       hide();
-      main_.ShowWindow(PanelWindow::kSetupSelection);
+      main_.ShowWindow(kit::PanelWindow::kSetupSelection);
       break;
     default:
       break;

@@ -10,10 +10,13 @@ namespace kelvor::platform {
 class BitmapButton;
 }
 
+namespace kelvor::kit {
+struct PanelContext;
+}
+
 namespace kelvor::core {
 
 class MainWindow;
-struct PanelContext;
 
 class ExtendedSetupSelectionWindow : public platform::CeWindow {
   Q_OBJECT
@@ -34,7 +37,7 @@ class ExtendedSetupSelectionWindow : public platform::CeWindow {
   };
 
   ExtendedSetupSelectionWindow(MainWindow& main, const PanelWindowSpec& spec,
-                               PanelContext& context);
+                               kit::PanelContext& context);
 
   platform::BitmapButton* button(Command command) const;
   void onCommand(int command);
@@ -49,7 +52,7 @@ class ExtendedSetupSelectionWindow : public platform::CeWindow {
   void ChooseLanguage();
 
   MainWindow& main_;
-  PanelContext& context_;
+  kit::PanelContext& context_;
 };
 
 }  // namespace kelvor::core

@@ -54,7 +54,7 @@ SIGTERM and SIGINT end the panel as closing it does.
 
 int main(int argc, char** argv) {
   using namespace kelvor;
-  std::vector<core::PanelWindow> extraWindows;
+  std::vector<kit::PanelWindow> extraWindows;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--show-window")) {
       const core::PanelWindowSpec* spec = i + 1 < argc ? core::SpecOfClass(argv[i + 1]) : nullptr;
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   platform::SetPanelClock(clock.get());
   auto panel = core::StartPanel(fs, *clock, {*com1, true, platform::PanelRegistryFile()});
   if (!panel) return 0;
-  for (core::PanelWindow w : extraWindows) panel->main->ShowWindow(w);
+  for (kit::PanelWindow w : extraWindows) panel->main->ShowWindow(w);
   QObject::connect(&instance, &core::SingleInstance::raiseRequested, panel->main.get(), [&] {
     panel->main->raise();
     panel->main->activateWindow();

@@ -37,13 +37,21 @@ const ButtonSpec kButtons[] = {
 constexpr int kFiveButtons[] = {kCommandTimers, kCommandTemps, kCommandSetup, kCommandView,
                                 kCommandMisc};
 
+// The setup menus and what they open in place of the main screen, as against the timer and
+// temperature windows.
+constexpr bool IsSetupScreen(kit::PanelWindow w) {
+  return w == kit::PanelWindow::kSetupSelection || w == kit::PanelWindow::kExtendedSetupSelection ||
+         w == kit::PanelWindow::kAutoStartConfig;
+}
+
 constexpr int kMeterRollSpeedDialog = 166;
 constexpr int kDipswitchReminderDialog = 179;
 constexpr int kAutoStartStatusDialog = 612;
 
 }  // namespace
 
-MainWindow::MainWindow(PanelContext context) : QWidget(nullptr), context_(context) {
+MainWindow::MainWindow(kit::PanelContext context) : QWidget(nullptr), context_(context) {
+  context_.navigator = this;
   setObjectName(kMainWindowClass);
   setWindowTitle("KelvorDryer");
   setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -106,7 +114,7 @@ void MainWindow::CreatePermanentWindows() {
   ApplyScreenMode();
 }
 
-void MainWindow::ShowWindow(PanelWindow w) {
+void MainWindow::ShowWindow(kit::PanelWindow w) {
   auto* win = window(w);
   if (!win) return;
   win->show();
@@ -122,15 +130,15 @@ void MainWindow::RaiseFullScreenWindows() {
   }
 }
 
-void MainWindow::HideWindow(PanelWindow w) {
+void MainWindow::HideWindow(kit::PanelWindow w) {
   if (auto* win = window(w)) win->hide();
 }
 
 void MainWindow::ShowMainScreen() {
-  ShowWindow(PanelWindow::kDryerPicture);
-  ShowWindow(PanelWindow::kRightStatusBar);
+  ShowWindow(kit::PanelWindow::kDryerPicture);
+  ShowWindow(kit::PanelWindow::kRightStatusBar);
   ApplyScreenMode();
-  ShowWindow(PanelWindow::kButtonBar);
+  ShowWindow(kit::PanelWindow::kButtonBar);
   for (int command : kFiveButtons) {
     button(command)->show();
     button(command)->raise();
@@ -138,41 +146,56 @@ void MainWindow::ShowMainScreen() {
   ApplyButtonLayout();
 }
 
+void MainWindow::ShowFullScreen(kit::PanelWindow w) {
+  HideMainScreen();
+  HideWindow(kit::PanelWindow::kBatchDrying);
+  // While a setup menu is the current screen the dryer's drying mode may change under the
+  // operator's hands; the main screen takes the new mode when it comes back, not before.
+  if (IsSetupScreen(w)) context_.shared.marks.mainScreenShown.store(0, std::memory_order_relaxed);
+  ShowWindow(w);
+}
+
+void MainWindow::BackToMainScreen(kit::PanelWindow w) {
+  HideWindow(w);
+  context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
+  ShowMainScreen();
+}
+
 void MainWindow::HideMainScreen() {
-  HideWindow(PanelWindow::kLineGraph);
-  HideWindow(PanelWindow::kUnloadStatus);
-  HideWindow(PanelWindow::kRightStatusBar);
-  HideWindow(PanelWindow::kCustomView);
-  HideWindow(PanelWindow::kAverageValues);
-  HideWindow(PanelWindow::kButtonBar);
+  HideWindow(kit::PanelWindow::kLineGraph);
+  HideWindow(kit::PanelWindow::kUnloadStatus);
+  HideWindow(kit::PanelWindow::kRightStatusBar);
+  HideWindow(kit::PanelWindow::kCustomView);
+  HideWindow(kit::PanelWindow::kAverageValues);
+  HideWindow(kit::PanelWindow::kButtonBar);
   for (int command : kFiveButtons) button(command)->hide();
   button(kCommandQuickStatus)->hide();
   // The graph's drawing child window belongs to the graph window and hides with it.
-  HideWindow(PanelWindow::kDryerPicture);
+  HideWindow(kit::PanelWindow::kDryerPicture);
 }
 
 void MainWindow::ApplyScreenMode() {
   context_.state.graphView = (context_.shared.image.Get(status::kPanelOptions) >> 6) & 1;
-  if (auto* batch = windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying)) {
+  if (auto* batch = windowAs<setpoints::BatchDryingWindow>(kit::PanelWindow::kBatchDrying)) {
     // Back from a setup screen the language may have changed as well as the mode.
     batch->ShowLanguageTexts();
     batch->ArrangeBatchButtons();
   }
   if (context_.shared.image.Get(status::kDryingMode) != 0) {
-    HideWindow(PanelWindow::kGraph);
-    HideWindow(PanelWindow::kAverageValues);
-    ShowWindow(PanelWindow::kCustomView);
-    ShowWindow(PanelWindow::kBatchDrying);
+    HideWindow(kit::PanelWindow::kGraph);
+    HideWindow(kit::PanelWindow::kAverageValues);
+    ShowWindow(kit::PanelWindow::kCustomView);
+    ShowWindow(kit::PanelWindow::kBatchDrying);
   } else if (context_.state.graphView == 1) {
-    ShowWindow(PanelWindow::kGraph);
-    HideWindow(PanelWindow::kAverageValues);
-    HideWindow(PanelWindow::kCustomView);
-    HideWindow(PanelWindow::kBatchDrying);
+    ShowWindow(kit::PanelWindow::kGraph);
+    HideWindow(kit::PanelWindow::kAverageValues);
+    HideWindow(kit::PanelWindow::kCustomView);
+    HideWindow(kit::PanelWindow::kBatchDrying);
   } else {
-    HideWindow(PanelWindow::kGraph);
-    ShowWindow(PanelWindow::kCustomView);
-    ShowWindow(PanelWindow::kAverageValues);
-    HideWindow(PanelWindow::kBatchDrying);
+    HideWindow(kit::PanelWindow::kGraph);
+    ShowWindow(kit::PanelWindow::kCustomView);
+    ShowWindow(kit::PanelWindow::kAverageValues);
+    HideWindow(kit::PanelWindow::kBatchDrying);
   }
 }
 
@@ -194,24 +217,17 @@ void MainWindow::ApplyButtonLayout() {
 void MainWindow::Command(int id) {
   switch (id) {
     case kCommandTimers:
-      HideMainScreen();
-      ShowWindow(PanelWindow::kTimerSelect);
-      HideWindow(PanelWindow::kBatchDrying);
+      ShowFullScreen(kit::PanelWindow::kTimerSelect);
       break;
     case kCommandTemps:
-      HideMainScreen();
-      ShowWindow(PanelWindow::kTempSelect);
-      HideWindow(PanelWindow::kBatchDrying);
+      ShowFullScreen(kit::PanelWindow::kTempSelect);
       break;
     case kCommandSetup:
-      HideMainScreen();
-      HideWindow(PanelWindow::kWarning);
-      ShowWindow(PanelWindow::kSetupSelection);
-      context_.shared.marks.mainScreenShown.store(0, std::memory_order_relaxed);
-      HideWindow(PanelWindow::kBatchDrying);
+      HideWindow(kit::PanelWindow::kWarning);
+      ShowFullScreen(kit::PanelWindow::kSetupSelection);
       break;
     case kCommandView:
-      ShowWindow(PanelWindow::kViewSelection);
+      ShowWindow(kit::PanelWindow::kViewSelection);
       break;
     case kCommandMisc:
       PressMoistureButton(*this, context_);
@@ -231,11 +247,11 @@ void MainWindow::Command(int id) {
 }
 
 bool MainWindow::OpenDialog(int resource, QWidget* defaultOwner) {
-  const DialogEntry* entry = FindDialog(resource);
+  const kit::DialogEntry* entry = FindDialog(resource);
   if (!entry) return false;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(window(*entry->owner))
                                 : (defaultOwner ? defaultOwner : this);
-  RunDialog(*entry, owner, context_);
+  kit::RunDialog(*entry, owner, context_);
   return true;
 }
 

@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <array>
 
-#include "panel/core/panel_context.h"
 #include "panel/core/permanent_windows.h"
+#include "panel/kit/navigator.h"
+#include "panel/kit/panel_context.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::platform {
@@ -19,24 +20,27 @@ namespace kelvor::core {
 
 inline constexpr char kMainWindowClass[] = "KELVOR_DRYER_MAIN_WINDOW";
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public kit::Navigator {
   Q_OBJECT
  public:
-  explicit MainWindow(PanelContext context);
+  explicit MainWindow(kit::PanelContext context);
 
   // What the windows and dialogs of this panel are made from.
-  PanelContext& context() { return context_; }
+  kit::PanelContext& context() { return context_; }
 
   // Start-up step 4: the permanent windows in table order, then the screen mode.
   void CreatePermanentWindows();
+
+  void ShowFullScreen(kit::PanelWindow window) override;
+  void BackToMainScreen(kit::PanelWindow window) override;
 
   void ShowMainScreen();
   void HideMainScreen();
   void ApplyScreenMode();
   void ApplyButtonLayout();
   // Shows a window on top of its siblings (the full-screen windows stay above the rest).
-  void ShowWindow(PanelWindow w);
-  void HideWindow(PanelWindow w);
+  void ShowWindow(kit::PanelWindow w);
+  void HideWindow(kit::PanelWindow w);
 
   // A command to the main window: a button press or a deferred command of the message loop.
   void Command(int id);
@@ -45,9 +49,9 @@ class MainWindow : public QWidget {
   // it), else over the main window. False when the dialog is not part of the program.
   bool OpenDialog(int resource, QWidget* defaultOwner = nullptr);
 
-  platform::CeWindow* window(PanelWindow w) const { return windows_[static_cast<size_t>(w)]; }
+  platform::CeWindow* window(kit::PanelWindow w) const { return windows_[static_cast<size_t>(w)]; }
   template <typename Window>
-  Window* windowAs(PanelWindow w) const {
+  Window* windowAs(kit::PanelWindow w) const {
     return qobject_cast<Window*>(window(w));
   }
   platform::BitmapButton* button(int commandId) const;
@@ -59,7 +63,7 @@ class MainWindow : public QWidget {
   void CreateButtons();
   void RaiseFullScreenWindows();
 
-  PanelContext context_;
+  kit::PanelContext context_;
   PanelWindows windows_{};
   std::array<platform::BitmapButton*, 6> buttons_{};
 };

@@ -2,9 +2,9 @@
 
 #include "panel/core/command_ids.h"
 #include "panel/core/main_window.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/keypads.h"
 #include "panel/dialogs/moisture_setpoint.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -22,13 +22,13 @@ constexpr unsigned kTextPanelKeysCaption = 300;
 constexpr int kMeterRollSpeedDialog = 166;
 
 // The temperature keypad on a grain temperature setting, over the temperature window.
-void GrainKeypad(MainWindow& main, PanelContext& context, link::ChangeRequest setting) {
-  auto request = dialogs::TemperatureRequestFor(context.shared, setting, {50, 160, 105});
-  dialogs::OpenTemperatureKeypad(main.window(PanelWindow::kTempSelect), context, request);
+void GrainKeypad(MainWindow& main, kit::PanelContext& context, link::ChangeRequest setting) {
+  auto request = kit::TemperatureRequestFor(context.shared, setting, {50, 160, 105});
+  kit::OpenTemperatureKeypad(main.window(kit::PanelWindow::kTempSelect), context, request);
 }
 
-void MoistureSetpointDialog(MainWindow& main, PanelContext& context) {
-  dialogs::OpenMoistureSetpointDialog(main.window(PanelWindow::kLineGraph), context,
+void MoistureSetpointDialog(MainWindow& main, kit::PanelContext& context) {
+  dialogs::OpenMoistureSetpointDialog(main.window(kit::PanelWindow::kLineGraph), context,
                                       dialogs::MoistureEntryMode::kMoistureSetpoint);
 }
 
@@ -77,7 +77,7 @@ MoistureButtonAction ChooseMoistureButtonPress(const link::LinkShared& shared) {
   return ChooseMoistureButtonAction(shared.image);
 }
 
-void PressMoistureButton(MainWindow& main, PanelContext& context) {
+void PressMoistureButton(MainWindow& main, kit::PanelContext& context) {
   if (context.shared.meterRoll.panelKeys.load(std::memory_order_relaxed)) {
     const QString question = QString::fromStdU16String(context.texts.Text(kTextPanelKeysQuestion));
     const QString caption = QString::fromStdU16String(context.texts.Text(kTextPanelKeysCaption));
@@ -109,7 +109,7 @@ void PressMoistureButton(MainWindow& main, PanelContext& context) {
   }
 }
 
-void OpenSpeedDialogFromKnob(MainWindow& main, PanelContext& context) {
+void OpenSpeedDialogFromKnob(MainWindow& main, kit::PanelContext& context) {
   const link::SharedBytes& image = context.shared.image;
   const bool learning =
       (image.Get(status::kMoistureControl) & 0x07) == 3 && LearningPeriodActive(image);

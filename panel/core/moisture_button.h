@@ -4,6 +4,10 @@
 
 #include "panel/link/link_shared.h"
 
+namespace kelvor::kit {
+struct PanelContext;
+}
+
 namespace kelvor::core {
 
 enum class MoistureButtonAction {
@@ -30,14 +34,13 @@ inline constexpr char kLearningPeriodText[] =
 inline constexpr char kLearningPeriodCaption[] = "MOISTURE CONTROL LEARNING PERIOD STILL ACTIVE";
 
 class MainWindow;
-struct PanelContext;
 
 // The whole press of the button: the panel-keys question (the meter roll speed setpoints dialog
 // on Yes), then the action above with its keypads, dialog or learning period question.
-void PressMoistureButton(MainWindow& main, PanelContext& context);
+void PressMoistureButton(MainWindow& main, kit::PanelContext& context);
 
 // The knob on the dryer was used: the meter roll speed setpoints dialog, after the learning
 // period question while moisture control (scheme 3) is still learning.
-void OpenSpeedDialogFromKnob(MainWindow& main, PanelContext& context);
+void OpenSpeedDialogFromKnob(MainWindow& main, kit::PanelContext& context);
 
 }  // namespace kelvor::core

@@ -39,7 +39,7 @@ constexpr size_t kHelpTextLimit = 1999;
 
 }  // namespace
 
-PanelTicks::PanelTicks(MainWindow& main, PanelContext context)
+PanelTicks::PanelTicks(MainWindow& main, kit::PanelContext context)
     : QObject(&main), main_(main), context_(context) {}
 
 void PanelTicks::Start() {
@@ -52,7 +52,7 @@ void PanelTicks::Start() {
 }
 
 void PanelTicks::Tick175() {
-  PanelState& state = context_.state;
+  kit::PanelState& state = context_.state;
   link::LinkShared& shared = context_.shared;
   const uint8_t autoStart = shared.image.Get(status::kAutoStartState);
   if (!state.layoutStateRemembered) {
@@ -68,13 +68,13 @@ void PanelTicks::Tick175() {
     state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
     if (shared.image.Get(status::kWarningNodeId) != 0 ||
         shared.image.Get(status::kWarningId) != 0) {
-      main_.window(PanelWindow::kWarning)->update();
+      main_.window(kit::PanelWindow::kWarning)->update();
     }
   }
   // About six times a second the status bar looks at its message, so its timers count and its
   // alarms blink; it repaints when the message or its blink state changed. (It looks after the
   // blink step, as the repaint it stands for would only run after this tick.)
-  if (auto* bar = main_.windowAs<screens::StatusWindow>(PanelWindow::kRightStatusBar)) {
+  if (auto* bar = main_.windowAs<screens::StatusWindow>(kit::PanelWindow::kRightStatusBar)) {
     bar->Refresh();
   }
 
@@ -84,9 +84,9 @@ void PanelTicks::Tick175() {
     if (state.delayedRedrawCountdown > 0) --state.delayedRedrawCountdown;
     if (state.delayedRedrawCountdown == 0) {
       state.delayedRedrawRequest = 0;
-      state.delayedRedrawCountdown = kDelayedRedrawTicks;
-      main_.window(PanelWindow::kLineGraph)->update();
-      main_.window(PanelWindow::kCustomView)->update();
+      state.delayedRedrawCountdown = kit::kDelayedRedrawTicks;
+      main_.window(kit::PanelWindow::kLineGraph)->update();
+      main_.window(kit::PanelWindow::kCustomView)->update();
     }
   }
 }
@@ -108,12 +108,13 @@ void PanelTicks::Tick1s() {
     });
   }
   if (logs.repaintStatusChart) {
-    if (auto* chart = main_.windowAs<views::StatusChartWindow>(PanelWindow::kAverageValues)) {
+    if (auto* chart = main_.windowAs<views::StatusChartWindow>(kit::PanelWindow::kAverageValues)) {
       chart->RefreshAfterTick();
     }
   }
   if (logs.repaintGraphPlot) {
-    if (auto* graph = main_.windowAs<views::GraphWindow>(PanelWindow::kGraph)) graph->Refresh();
+    if (auto* graph = main_.windowAs<views::GraphWindow>(kit::PanelWindow::kGraph))
+      graph->Refresh();
   }
   if (logs.repaintDataLoggerDialog) {
     if (auto* dialog = qobject_cast<dialogs::DataLoggerDialog*>(
@@ -126,10 +127,10 @@ void PanelTicks::Tick1s() {
 
   // 6. The setup menus' buttons by the dryer's options.
   if (auto* extended =
-          main_.windowAs<ExtendedSetupSelectionWindow>(PanelWindow::kExtendedSetupSelection)) {
+          main_.windowAs<ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection)) {
     extended->AdaptToDryerOptions();
   }
-  if (auto* setup = main_.windowAs<SetupSelectionWindow>(PanelWindow::kSetupSelection)) {
+  if (auto* setup = main_.windowAs<SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)) {
     setup->AdaptToDryerOptions();
   }
 
@@ -154,8 +155,8 @@ void PanelTicks::Tick1s() {
 }
 
 void PanelTicks::OfferBatchTimerRestarts() {
-  PanelState& state = context_.state;
-  auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying);
+  kit::PanelState& state = context_.state;
+  auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(kit::PanelWindow::kBatchDrying);
   if (!batch || !batch->isVisible() || state.batchRestartAsking) return;
   std::vector<BatchRestartOffer> offers = CountBatchTimerHolds(*batch, state.batchHoldCounters);
   if (offers.empty()) return;
@@ -196,7 +197,7 @@ void PanelTicks::Tick100() {
   const bool warning =
       shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
   const bool lost = shared.link.Lost();
-  auto* w = main_.windowAs<WarningWindow>(PanelWindow::kWarning);
+  auto* w = main_.windowAs<WarningWindow>(kit::PanelWindow::kWarning);
   w->ShowLinkState(lost);
   auto* help = static_cast<dialogs::WarningHelpDialog*>(
       platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog));
@@ -208,7 +209,7 @@ void PanelTicks::Tick100() {
       help = nullptr;
     }
   } else if (!w->isVisible()) {
-    main_.ShowWindow(PanelWindow::kWarning);
+    main_.ShowWindow(kit::PanelWindow::kWarning);
   }
   // The rear-discharge help steps through its pictures.
   if (help &&
@@ -225,7 +226,8 @@ void PanelTicks::Tick100() {
   if (++context_.state.tick100Count % 3 == 0) w->StepCableMarker();
 
   // 3. The dryer picture's moving parts take their next frames.
-  if (auto* picture = main_.windowAs<screens::DryerPictureWindow>(PanelWindow::kDryerPicture)) {
+  if (auto* picture =
+          main_.windowAs<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture)) {
     picture->Animate();
   }
 

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include "panel/core/hold_to_repeat.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/hold_to_repeat.h"
+#include "panel/kit/panel_context.h"
 
 namespace kelvor::core {
 
@@ -16,7 +16,7 @@ class MainWindow;
 class PanelTicks : public QObject {
   Q_OBJECT
  public:
-  PanelTicks(MainWindow& main, PanelContext context);
+  PanelTicks(MainWindow& main, kit::PanelContext context);
 
   // Start-up step 7: ids 36865 every 175 ms, 36866 every second, 36894 every 100 ms.
   void Start();
@@ -26,15 +26,15 @@ class PanelTicks : public QObject {
   void Tick1s();
   void Tick100();
 
-  HoldToRepeat& holdToRepeat() { return holdToRepeat_; }
+  kit::HoldToRepeat& holdToRepeat() { return holdToRepeat_; }
 
  private:
   void OfferBatchTimerRestarts();
   void AnnounceAutoStartFinished();
 
   MainWindow& main_;
-  PanelContext context_;
-  HoldToRepeat holdToRepeat_;
+  kit::PanelContext context_;
+  kit::HoldToRepeat holdToRepeat_;
   QTimer timer175_, timer1s_, timer100_;
 };
 

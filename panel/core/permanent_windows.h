@@ -3,40 +3,23 @@
 // table, children of the main window, afterwards only shown and hidden. Each row names the
 // maker of its window; a screen that comes with a later issue replaces its row's maker.
 
+#include <QColor>
+#include <QRect>
 #include <array>
 #include <span>
 
-#include <QColor>
-#include <QRect>
+#include "panel/kit/panel_window.h"
 
 namespace kelvor::platform {
 class CeWindow;
+}
+namespace kelvor::kit {
+struct PanelContext;
 }
 
 namespace kelvor::core {
 
 class MainWindow;
-struct PanelContext;
-
-enum class PanelWindow {
-  kViewSelection,
-  kWarning,
-  kLineGraph,
-  kAverageValues,
-  kCustomView,
-  kUnloadStatus,
-  kRightStatusBar,
-  kButtonBar,
-  kTimerSelect,
-  kTempSelect,
-  kSetupSelection,
-  kExtendedSetupSelection,
-  kGraph,
-  kDryerPicture,
-  kBatchDrying,
-  kAutoStartConfig,
-};
-inline constexpr size_t kPanelWindowCount = 16;
 
 enum class InitialVisibility {
   kHidden,
@@ -48,10 +31,10 @@ enum class InitialVisibility {
 
 struct PanelWindowSpec;
 using WindowMaker = platform::CeWindow* (*)(MainWindow& main, const PanelWindowSpec& spec,
-                                            PanelContext& context);
+                                            kit::PanelContext& context);
 
 struct PanelWindowSpec {
-  PanelWindow window;
+  kit::PanelWindow window;
   const char* className;
   const char* caption;
   QRect place;
@@ -63,10 +46,10 @@ struct PanelWindowSpec {
 };
 
 std::span<const PanelWindowSpec> PanelWindowTable();
-const PanelWindowSpec& SpecOf(PanelWindow window);
+const PanelWindowSpec& SpecOf(kit::PanelWindow window);
 // The row of a window class name ("DRYER_PIC_WINDOW"); nullptr if there is none.
 const PanelWindowSpec* SpecOfClass(const char* className);
 
-using PanelWindows = std::array<platform::CeWindow*, kPanelWindowCount>;
+using PanelWindows = std::array<platform::CeWindow*, kit::kPanelWindowCount>;
 
 }  // namespace kelvor::core

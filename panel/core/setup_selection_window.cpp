@@ -1,8 +1,8 @@
 #include "panel/core/setup_selection_window.h"
 
 #include "panel/core/main_window.h"
-#include "panel/core/menu_button.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/menu_button.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_offsets.h"
@@ -29,7 +29,7 @@ constexpr int kAutoStartStatusDialog = 612;
 
 constexpr uint8_t kNoBurnerModeFamily = 0x20;  // dryer family byte, bit 5
 
-const MenuButtonSpec kButtons[] = {
+const kit::MenuButtonSpec kButtons[] = {
     {W::kDryingModeButton, "DRYING MODE", 23, {10, 20, 175, 50}},
     {W::kMoistureControlButton, "MOISTURE CONTROL", 24, {10, 90, 175, 50}},
     {W::kAutoStartButton, "AUTO-START", 73, {10, 160, 175, 50}},
@@ -44,17 +44,17 @@ const MenuButtonSpec kButtons[] = {
 }  // namespace
 
 SetupSelectionWindow::SetupSelectionWindow(MainWindow& main, const PanelWindowSpec& spec,
-                                           PanelContext& context)
+                                           kit::PanelContext& context)
     : platform::CeWindow(&main, spec.className, spec.caption, spec.place,
                          {spec.captionBar, spec.background, true}),
       main_(main),
       context_(context) {
-  MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
+  kit::MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
   AdaptToDryerOptions();
 }
 
 platform::BitmapButton* SetupSelectionWindow::button(Command command) const {
-  return FindMenuButton(this, command);
+  return kit::FindMenuButton(this, command);
 }
 
 void SetupSelectionWindow::showEvent(QShowEvent* event) {
@@ -108,7 +108,7 @@ void SetupSelectionWindow::onCommand(int command) {
       break;
     case kExtendedSetupButton:
       hide();
-      main_.ShowWindow(PanelWindow::kExtendedSetupSelection);
+      main_.ShowWindow(kit::PanelWindow::kExtendedSetupSelection);
       break;
     case kExitButton:
       Exit();
@@ -136,20 +136,15 @@ void SetupSelectionWindow::StartAutoStartSetup() {
   }
   link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kAutoStartState);
   link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kAutoStartGrain);
-  main_.HideMainScreen();
   hide();
-  main_.HideWindow(PanelWindow::kBatchDrying);
-  context_.shared.marks.mainScreenShown.store(0, std::memory_order_relaxed);
-  main_.ShowWindow(PanelWindow::kAutoStartConfig);
+  main_.ShowFullScreen(kit::PanelWindow::kAutoStartConfig);
 }
 
 void SetupSelectionWindow::Exit() {
-  hide();
-  context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
   // An edit of the drying criteria that was never sent is dropped; an accepted one that the
   // dryer has not confirmed yet goes on being sent.
   link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kDryingCriteria);
-  main_.ShowMainScreen();
+  main_.BackToMainScreen(kit::PanelWindow::kSetupSelection);
 }
 
 }  // namespace kelvor::core

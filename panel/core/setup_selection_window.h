@@ -9,10 +9,13 @@ namespace kelvor::platform {
 class BitmapButton;
 }
 
+namespace kelvor::kit {
+struct PanelContext;
+}
+
 namespace kelvor::core {
 
 class MainWindow;
-struct PanelContext;
 
 class SetupSelectionWindow : public platform::CeWindow {
   Q_OBJECT
@@ -30,7 +33,7 @@ class SetupSelectionWindow : public platform::CeWindow {
     kExitButton,
   };
 
-  SetupSelectionWindow(MainWindow& main, const PanelWindowSpec& spec, PanelContext& context);
+  SetupSelectionWindow(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& context);
 
   platform::BitmapButton* button(Command command) const;
   void onCommand(int command);
@@ -46,7 +49,7 @@ class SetupSelectionWindow : public platform::CeWindow {
   void Exit();
 
   MainWindow& main_;
-  PanelContext& context_;
+  kit::PanelContext& context_;
 };
 
 }  // namespace kelvor::core

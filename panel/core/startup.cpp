@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/status_stream/stream_reader.h"
+#include "panel/core/dialog_registry.h"
 #include "panel/core/language_problem_line.h"
 #include "panel/core/main_window.h"
 #include "panel/core/message_loop.h"
@@ -34,23 +35,24 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   panel->logger.SetSamplePeriodMinutes(panel->settings.samplePeriodMinutes);
   // The windows are created in the stored view; the dryer's bit 6 decides from its first report.
   panel->state.graphView = panel->settings.screenViewSelection;
-  const PanelContext context{panel->shared,
-                             panel->link,
-                             panel->texts,
-                             clock,
-                             panel->logger,
-                             panel->state,
-                             fs,
-                             panel->history,
-                             panel->historyWriter,
-                             panel->settings,
-                             panel->settingsKey};
+  const kit::PanelContext context{panel->shared,
+                                  panel->link,
+                                  panel->texts,
+                                  clock,
+                                  panel->logger,
+                                  panel->state,
+                                  fs,
+                                  panel->history,
+                                  panel->historyWriter,
+                                  panel->settings,
+                                  panel->settingsKey,
+                                  &FindDialog};
   panel->main = std::make_unique<MainWindow>(context);
   panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();
   // The texts were loaded with the main window's buttons.
   ShowLanguageProblemLine(panel->main.get(), panel->texts.problem());
-  panel->ticks = new PanelTicks(*panel->main, context);
+  panel->ticks = new PanelTicks(*panel->main, panel->main->context());
   // Whatever the link thread calls is in place before it starts.
   panel->shared.shutdowns.SetClock(&clock);
   std::string error;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "panel/core/panel_state.h"
 #include "panel/history/history_writer.h"
 #include "panel/history/shutdown_history.h"
+#include "panel/kit/panel_state.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
@@ -46,7 +46,7 @@ struct Panel {
   history::HistoryWriter historyWriter;
   // The read-only status stream for the programs beside the panel.
   stream::StatusPublisher publisher;
-  PanelState state;
+  kit::PanelState state;
   std::unique_ptr<MainWindow> main;
   // Children of the main window.
   PanelTicks* ticks = nullptr;

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/language/split_text.h"
@@ -66,7 +66,8 @@ WarningLines WarningTextLines(std::u16string text, int node, int warning) {
   return lines;
 }
 
-WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec, PanelContext& context)
+WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec,
+                             kit::PanelContext& context)
     : platform::CeWindow(parent, spec.className, spec.caption, spec.place,
                          {spec.captionBar, spec.background, false}),
       context_(context),
@@ -81,8 +82,8 @@ WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec, Panel
   connect(help_, &platform::BitmapButton::command, this, [this] { OpenHelp(); });
 }
 
-void RequestHelpForLiveWarning(PanelContext& context) {
-  PanelState& state = context.state;
+void RequestHelpForLiveWarning(kit::PanelContext& context) {
+  kit::PanelState& state = context.state;
   state.helpNodeId = context.shared.image.Get(status::kWarningNodeId);
   state.helpWarningId = context.shared.image.Get(status::kWarningId);
   state.helpOpenedByHistory = 0;
@@ -90,7 +91,8 @@ void RequestHelpForLiveWarning(PanelContext& context) {
 
 void WarningWindow::OpenHelp() {
   RequestHelpForLiveWarning(context_);
-  if (const DialogEntry* entry = FindDialog(kWarningHelpDialog)) RunDialog(*entry, this, context_);
+  if (const kit::DialogEntry* entry = FindDialog(kWarningHelpDialog))
+    kit::RunDialog(*entry, this, context_);
 }
 
 void WarningWindow::StepCableMarker() {

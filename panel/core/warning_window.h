@@ -12,9 +12,11 @@ namespace kelvor::platform {
 class BitmapButton;
 }
 
-namespace kelvor::core {
-
+namespace kelvor::kit {
 struct PanelContext;
+}
+
+namespace kelvor::core {
 
 inline constexpr int kWarningHelpCommand = 34884;
 inline constexpr int kWarningHelpDialog = 169;
@@ -28,12 +30,12 @@ struct WarningLines {
 WarningLines WarningTextLines(std::u16string text, int node, int warning);
 
 // The help button's part: the warning the dryer reports becomes the help request.
-void RequestHelpForLiveWarning(PanelContext& context);
+void RequestHelpForLiveWarning(kit::PanelContext& context);
 
 class WarningWindow : public platform::CeWindow {
   Q_OBJECT
  public:
-  WarningWindow(QWidget* parent, const PanelWindowSpec& spec, PanelContext& context);
+  WarningWindow(QWidget* parent, const PanelWindowSpec& spec, kit::PanelContext& context);
 
   // Every third 100 ms tick: the marker moves one step and its stretch of cable is repainted.
   void StepCableMarker();
@@ -50,7 +52,7 @@ class WarningWindow : public platform::CeWindow {
   void PaintWarning(QPainter& p);
   void OpenHelp();
 
-  PanelContext& context_;
+  kit::PanelContext& context_;
   QImage panelPicture_, dryerPicture_, triangle_;
   platform::BitmapButton* help_ = nullptr;
   int markerPosition_ = 0;

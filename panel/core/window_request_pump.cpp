@@ -25,27 +25,28 @@ void WindowRequestPump::Apply() {
   const uint32_t layout = requests_.TakeLayout();
   if (layout & link::kApplyScreenMode) main_.ApplyScreenMode();
   if (layout & link::kArrangeBatchButtons) {
-    if (auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying)) {
+    if (auto* batch =
+            main_.windowAs<setpoints::BatchDryingWindow>(kit::PanelWindow::kBatchDrying)) {
       batch->ArrangeBatchButtons();
     }
   }
   const uint32_t repaints = requests_.TakeRepaints();
   struct Target {
     uint32_t bit;
-    PanelWindow window;
+    kit::PanelWindow window;
   };
   static constexpr Target kTargets[] = {
-      {link::kRepaintDryerPicture, PanelWindow::kDryerPicture},
-      {link::kRepaintRightStatusBar, PanelWindow::kRightStatusBar},
-      {link::kRepaintPlenum, PanelWindow::kCustomView},
-      {link::kRepaintGrainMoisture, PanelWindow::kLineGraph},
-      {link::kRepaintUnloadStatus, PanelWindow::kUnloadStatus},
-      {link::kRepaintBatchDrying, PanelWindow::kBatchDrying},
-      {link::kRepaintSetupWindow, PanelWindow::kSetupSelection},
-      {link::kRepaintStatusChart, PanelWindow::kAverageValues},
-      {link::kRepaintAutoStartConfig, PanelWindow::kAutoStartConfig},
-      {link::kRepaintTimerWindow, PanelWindow::kTimerSelect},
-      {link::kRepaintTempWindow, PanelWindow::kTempSelect},
+      {link::kRepaintDryerPicture, kit::PanelWindow::kDryerPicture},
+      {link::kRepaintRightStatusBar, kit::PanelWindow::kRightStatusBar},
+      {link::kRepaintPlenum, kit::PanelWindow::kCustomView},
+      {link::kRepaintGrainMoisture, kit::PanelWindow::kLineGraph},
+      {link::kRepaintUnloadStatus, kit::PanelWindow::kUnloadStatus},
+      {link::kRepaintBatchDrying, kit::PanelWindow::kBatchDrying},
+      {link::kRepaintSetupWindow, kit::PanelWindow::kSetupSelection},
+      {link::kRepaintStatusChart, kit::PanelWindow::kAverageValues},
+      {link::kRepaintAutoStartConfig, kit::PanelWindow::kAutoStartConfig},
+      {link::kRepaintTimerWindow, kit::PanelWindow::kTimerSelect},
+      {link::kRepaintTempWindow, kit::PanelWindow::kTempSelect},
   };
   for (const Target& t : kTargets) {
     if (!(repaints & t.bit)) continue;

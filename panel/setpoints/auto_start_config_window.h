@@ -12,10 +12,9 @@
 namespace kelvor::platform {
 class BitmapButton;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
-struct PanelWindowSpec;
-}  // namespace kelvor::core
+}
 
 namespace kelvor::setpoints {
 
@@ -34,10 +33,9 @@ class AutoStartConfigWindow : public screens::StatusWindow {
   };
   enum Page : int { kGrainPage = 1, kMoisturePage = 4 };
 
-  // `showMainScreen` brings the main screen back. The moisture dialogs open over the parent
-  // (the main window).
-  AutoStartConfigWindow(QWidget* parent, const core::PanelWindowSpec& spec,
-                        core::PanelContext& context, std::function<void()> showMainScreen);
+  // The moisture dialogs open over the parent (the main window).
+  AutoStartConfigWindow(QWidget* parent, const screens::WindowPlace& place,
+                        kit::PanelContext& context);
 
   void Refresh() override;
   int page() const { return page_; }
@@ -54,8 +52,7 @@ class AutoStartConfigWindow : public screens::StatusWindow {
   void Press(Button b);
   int SelectedGrain() const;
 
-  core::PanelContext& context_;
-  std::function<void()> showMainScreen_;
+  kit::PanelContext& context_;
   int page_ = kGrainPage;
   std::array<platform::BitmapButton*, 6> buttons_{};
   std::array<platform::BitmapButton*, kGrainCount> grains_{};

@@ -12,10 +12,9 @@
 namespace kelvor::platform {
 class BitmapButton;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
-struct PanelWindowSpec;
-}  // namespace kelvor::core
+}
 
 namespace kelvor::setpoints {
 
@@ -55,8 +54,7 @@ bool TempItemAvailable(TempItem item, int fanHeaterIndex);
 class TempSelectWindow : public screens::StatusWindow {
   Q_OBJECT
  public:
-  TempSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec, core::PanelContext& context,
-                   std::function<void()> showMainScreen);
+  TempSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
 
   void Refresh() override;
   platform::BitmapButton* button(TempItem item) const { return buttons_[item]; }
@@ -71,8 +69,7 @@ class TempSelectWindow : public screens::StatusWindow {
   void PaintPlenum(QPainter& painter);
   void PaintGrain(QPainter& painter);
 
-  core::PanelContext& context_;
-  std::function<void()> showMainScreen_;
+  kit::PanelContext& context_;
   SetpointPanel* plenum_ = nullptr;
   SetpointPanel* grain_ = nullptr;
   std::array<platform::BitmapButton*, kTempItemCount> buttons_{};

@@ -11,10 +11,9 @@
 namespace kelvor::platform {
 class BitmapButton;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
-struct PanelWindowSpec;
-}  // namespace kelvor::core
+}
 
 namespace kelvor::setpoints {
 
@@ -32,8 +31,7 @@ enum TimerItem : int {
 class TimerSelectWindow : public screens::StatusWindow {
   Q_OBJECT
  public:
-  TimerSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec, core::PanelContext& context,
-                    std::function<void()> showMainScreen);
+  TimerSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
 
   void Refresh() override;
   platform::BitmapButton* button(TimerItem item) const { return buttons_[item]; }
@@ -45,8 +43,7 @@ class TimerSelectWindow : public screens::StatusWindow {
  private:
   void PaintPanel(int panel, QPainter& painter);
 
-  core::PanelContext& context_;
-  std::function<void()> showMainScreen_;
+  kit::PanelContext& context_;
   std::array<SetpointPanel*, 4> panels_{};
   std::array<platform::BitmapButton*, kTimerItemCount> buttons_{};
   platform::BitmapButton* exit_ = nullptr;

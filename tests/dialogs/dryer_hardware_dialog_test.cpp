@@ -18,19 +18,19 @@
 #include "panel/core/command_ids.h"
 #include "panel/core/dialog_registry.h"
 #include "panel/core/extended_setup_selection_window.h"
-#include "panel/core/panel_context.h"
 #include "panel/core/setup_selection_window.h"
 #include "panel/core/window_request_pump.h"
 #include "panel/dialogs/cycled_sampler_question.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_request_builder.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/bitmap_button.h"
-#include "support/panel_on_sim.h"
 #include "support/english_texts.h"
 #include "support/panel_fixture.h"
+#include "support/panel_on_sim.h"
 #include "support/utf16_file.h"
 
 namespace kelvor::dialogs {
@@ -183,7 +183,7 @@ TEST_F(DryerHardwareTest, AcceptSendsExactlyTheItemsTheOperatorChanged) {
     d->sendCommand(kHardwareAccept);
     EXPECT_FALSE(d->isVisible()) << c.what;
     EXPECT_EQ(state().delayedRedrawRequest, 1) << c.what;
-    EXPECT_EQ(state().delayedRedrawCountdown, core::kDelayedRedrawTicks) << c.what;
+    EXPECT_EQ(state().delayedRedrawCountdown, kit::kDelayedRedrawTicks) << c.what;
     const std::vector<Bytes> items = PendingItems();
     EXPECT_EQ(items, c.items) << c.what << ": " << Show(items);
   }
@@ -193,11 +193,11 @@ TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
   SetImage({{status::kFanHeaterCountIndex, 1}});
   main().Command(core::kCommandSetup);
   main()
-      .windowAs<core::SetupSelectionWindow>(core::PanelWindow::kSetupSelection)
+      .windowAs<core::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)
       ->button(core::SetupSelectionWindow::kExtendedSetupButton)
       ->click();
   auto* extended = main().windowAs<core::ExtendedSetupSelectionWindow>(
-      core::PanelWindow::kExtendedSetupSelection);
+      kit::PanelWindow::kExtendedSetupSelection);
   QWidget* parent = nullptr;
   QTimer::singleShot(0, [&] {
     platform::CeDialog* d = platform::CeDialog::OpenDialog(kDryerHardwareDialog);

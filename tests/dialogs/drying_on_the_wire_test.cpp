@@ -6,9 +6,9 @@
 #include <QApplication>
 
 #include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/continuous_flow_setup_dialog.h"
 #include "panel/dialogs/staged_batch_setup_dialog.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"

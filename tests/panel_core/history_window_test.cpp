@@ -71,7 +71,7 @@ constexpr int kNoDriveYes = 1477, kNoDriveNo = 1478;
 
 class HistoryWindowTest : public kelvor::testing::PanelFixture {
  protected:
-  core::PanelContext& Context() { return main().context(); }
+  kit::PanelContext& Context() { return main().context(); }
   void Record(std::u16string text, std::u16string node, platform::LocalTime t) {
     ASSERT_TRUE(
         panel->history.RecordShutdown(ShutdownRecord{std::move(text), std::move(node), t}).ok());
@@ -83,7 +83,7 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
   }
   // The window as the view selection window opens it, through the registry.
   HistoryWindow& Open() {
-    const core::DialogEntry* entry = core::FindDialog(kHistoryWindowDialog);
+    const kit::DialogEntry* entry = core::FindDialog(kHistoryWindowDialog);
     EXPECT_NE(entry, nullptr);
     context_.emplace(Context());
     dialog_ = entry->make(&main(), *context_);
@@ -111,7 +111,7 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
     return n;
   }
 
-  std::optional<core::PanelContext> context_;
+  std::optional<kit::PanelContext> context_;
   std::unique_ptr<platform::CeDialog> dialog_;
 };
 

@@ -55,10 +55,11 @@ class LanguageChoiceTest : public kelvor::testing::PanelFixture {
   static QColor Colour(const platform::BitmapButton* b) { return b->picture().pixelColor(5, 5); }
 
   SetupSelectionWindow& setup() {
-    return *main().windowAs<SetupSelectionWindow>(PanelWindow::kSetupSelection);
+    return *main().windowAs<SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
   }
   ExtendedSetupSelectionWindow& extended() {
-    return *main().windowAs<ExtendedSetupSelectionWindow>(PanelWindow::kExtendedSetupSelection);
+    return *main().windowAs<ExtendedSetupSelectionWindow>(
+        kit::PanelWindow::kExtendedSetupSelection);
   }
   void ChooseLanguage(int button) {
     QTimer::singleShot(0, [button] {
@@ -84,7 +85,7 @@ TEST_F(LanguageChoiceTest, EveryHeldPictureAndTheMenuCaptionsChangeAtOnce) {
   EXPECT_EQ(Colour(setup().button(SetupSelectionWindow::kExtendedSetupButton)), kGermanColour);
   EXPECT_EQ(Colour(extended().button(ExtendedSetupSelectionWindow::kExitButton)), kGermanColour);
   // A full-screen window that is not shown at the moment changes too.
-  auto* timerExit = window(PanelWindow::kTimerSelect)->findChild<platform::BitmapButton*>();
+  auto* timerExit = window(kit::PanelWindow::kTimerSelect)->findChild<platform::BitmapButton*>();
   ASSERT_NE(timerExit, nullptr);
   EXPECT_EQ(Colour(timerExit), kGermanColour);
 
@@ -101,7 +102,7 @@ TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
   EXPECT_EQ(panel->texts.GetLanguageIndex(), 0);
   EXPECT_EQ(extended().caption(), "EN 470");
   EXPECT_EQ(Colour(main().button(kCommandSetup)), kEnglishColour);
-  EXPECT_TRUE(visible(PanelWindow::kExtendedSetupSelection));
+  EXPECT_TRUE(visible(kit::PanelWindow::kExtendedSetupSelection));
 }
 
 // A language whose strings file is damaged: the English texts stand in and the main window says

@@ -39,7 +39,7 @@ TEST_F(LinkLifetimeTest, ReconnectIsRequestedWhileAFullScreenWindowCoversTheWarn
   PtyPair board;  // a board that never answers
   Start(board.slavePath());
   main().Command(kCommandTemps);
-  ASSERT_TRUE(visible(PanelWindow::kTempSelect));
+  ASSERT_TRUE(visible(kit::PanelWindow::kTempSelect));
 
   for (int second = 0; second < 10; ++second) ticks().Tick1s();
   ASSERT_TRUE(panel->shared.link.Lost());
@@ -52,8 +52,8 @@ TEST_F(LinkLifetimeTest, ReconnectIsRequestedWhileAFullScreenWindowCoversTheWarn
     request = NextRequest(board);
   }
   EXPECT_EQ(request, kelvor::testing::kReconnectRequest);
-  EXPECT_TRUE(visible(PanelWindow::kTempSelect)) << "the operator's screen stays";
-  EXPECT_EQ(window(PanelWindow::kWarning)->caption(), " CONNECTION TO DRYER LOST!");
+  EXPECT_TRUE(visible(kit::PanelWindow::kTempSelect)) << "the operator's screen stays";
+  EXPECT_EQ(window(kit::PanelWindow::kWarning)->caption(), " CONNECTION TO DRYER LOST!");
 }
 
 TEST_F(LinkLifetimeTest, PanelTornDownWhileItsLinkThreadWorks) {

@@ -9,7 +9,7 @@
 namespace kelvor::core {
 namespace {
 
-using W = PanelWindow;
+using W = kit::PanelWindow;
 
 class MainScreenTest : public kelvor::testing::PanelFixture {
  protected:

@@ -14,7 +14,7 @@
 namespace kelvor::core {
 namespace {
 
-using W = PanelWindow;
+using W = kit::PanelWindow;
 
 class TicksTest : public kelvor::testing::PanelFixture {};
 

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/core/panel_ticks.h"
 #include "panel/dialogs/warning_help_dialog.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/bitmap_button.h"
@@ -23,7 +23,7 @@
 namespace kelvor::core {
 namespace {
 
-using W = PanelWindow;
+using W = kit::PanelWindow;
 namespace status = link::status;
 
 std::string Bmp(QColor colour, QSize size = {40, 30}) {

@@ -22,7 +22,7 @@
 namespace kelvor::screens {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 
 // Text N of the test language reads "Text N".
 std::vector<std::u16string> NumberedTexts() {
@@ -415,7 +415,7 @@ TEST_F(ShotTest, HistoryWindowAndItsQuestionsAreDrawnAtTheirSizes) {
 // dialogs ask among them, at the sizes of their templates.
 TEST_F(ShotTest, EveryDialogAndQuestionIsDrawnByItsNumber) {
   Panel("");
-  for (const core::DialogEntry& entry : core::DialogTable()) {
+  for (const kit::DialogEntry& entry : core::DialogTable()) {
     SCOPED_TRACE(entry.resource);
     const std::optional<QImage> image = panel_->Dialog(entry.resource);
     ASSERT_TRUE(image);

@@ -70,7 +70,7 @@ class AutoStartRoad : public kelvor::testing::PanelOnSimulator {
   int Image16(size_t offset) { return panel->shared.image.U16LowFirst(offset); }
   uint8_t Image(size_t offset) { return panel->shared.image.Get(offset); }
   AutoStartConfigWindow& config() {
-    return *qobject_cast<AutoStartConfigWindow*>(window(core::PanelWindow::kAutoStartConfig));
+    return *qobject_cast<AutoStartConfigWindow*>(window(kit::PanelWindow::kAutoStartConfig));
   }
   // Where the status dialog draws the elapsed-time marker: its yellow line across the unloading
   // row, in chart coordinates.
@@ -94,7 +94,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   Connect();
   // Setup menu, auto-start setup; the switch requirements come first.
   main().Command(core::kCommandSetup);
-  auto* setup = main().windowAs<core::SetupSelectionWindow>(core::PanelWindow::kSetupSelection);
+  auto* setup = main().windowAs<core::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
   AnswerWhenOpen(kRequirementsDialog, kRequirementsOk);
   Click(setup->button(core::SetupSelectionWindow::kAutoStartButton));
   ASSERT_TRUE(config().isVisible());
@@ -110,7 +110,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   AnswerWhenOpen(dialogs::kAutoStartConfirmationDialog, kYes);
   Click(config().button(Button::kInitiate));
   EXPECT_FALSE(config().isVisible());
-  EXPECT_TRUE(visible(core::PanelWindow::kDryerPicture));
+  EXPECT_TRUE(visible(kit::PanelWindow::kDryerPicture));
   ASSERT_TRUE(WaitForImage([&] {
     return (Image(status::kAutoStartState) & 0x01) && Image(status::kAutoStartGrain) == 11;
   }));

@@ -52,7 +52,7 @@ class BatchDryingWindowTest : public kelvor::testing::PanelFixture {
   }
 
   BatchDryingWindow& batch() {
-    return *main().windowAs<BatchDryingWindow>(core::PanelWindow::kBatchDrying);
+    return *main().windowAs<BatchDryingWindow>(kit::PanelWindow::kBatchDrying);
   }
   link::SharedBytes& image() { return panel->shared.image; }
   void Mode(uint8_t dryingMode, uint8_t dualMode) {

@@ -123,7 +123,7 @@ TEST_F(MiscButton, PanelKeysQuestionThenTheAction) {
 TEST_F(MiscButton, DualPlenumModeActsAsTemps) {
   SetMoisture(1, 0x06, 0x02);
   EXPECT_TRUE(Press().empty());
-  EXPECT_TRUE(visible(PanelWindow::kTempSelect));
+  EXPECT_TRUE(visible(kit::PanelWindow::kTempSelect));
 }
 
 }  // namespace

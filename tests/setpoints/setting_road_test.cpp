@@ -78,7 +78,7 @@ class SettingRoad : public kelvor::testing::PanelOnSimulator {
     }
   }
   TempSelectWindow& temps() {
-    return *qobject_cast<TempSelectWindow*>(window(core::PanelWindow::kTempSelect));
+    return *qobject_cast<TempSelectWindow*>(window(kit::PanelWindow::kTempSelect));
   }
 
   platform::MessageBoxScript boxes;
@@ -90,7 +90,7 @@ constexpr int kAccept = 1013;
 TEST_F(SettingRoad, PlenumSetpointTypedOnTheKeypadReachesTheDryer) {
   Connect();
   main().Command(core::kCommandTemps);
-  ASSERT_TRUE(visible(core::PanelWindow::kTempSelect));
+  ASSERT_TRUE(visible(kit::PanelWindow::kTempSelect));
   TypeWhenOpen(101, {kKey2, kKey0, kKey0, kAccept});
   Click(temps().button(kPlenum1));
   EXPECT_TRUE(boxes.shown().empty());
@@ -102,8 +102,8 @@ TEST_F(SettingRoad, PlenumSetpointTypedOnTheKeypadReachesTheDryer) {
 TEST_F(SettingRoad, TimerGoesOutAsMinutesThenSeconds) {
   Connect();
   main().Command(core::kCommandTimers);
-  ASSERT_TRUE(visible(core::PanelWindow::kTimerSelect));
-  auto& timers = *qobject_cast<TimerSelectWindow*>(window(core::PanelWindow::kTimerSelect));
+  ASSERT_TRUE(visible(kit::PanelWindow::kTimerSelect));
+  auto& timers = *qobject_cast<TimerSelectWindow*>(window(kit::PanelWindow::kTimerSelect));
   constexpr int kLeft3 = 1072, kRight1 = 1079, kRight5 = 1085, kTimerAccept = 1090;
   TypeWhenOpen(165, {kLeft3, kRight1, kRight5, kTimerAccept});
   Click(timers.button(kLoadStartupDelay));
@@ -177,7 +177,7 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
       Click(dialog->control(kModify));
       dialog->accept();
     });
-    core::PanelContext& ctx = main().context();
+    kit::PanelContext& ctx = main().context();
     dialogs::OpenMoistureSetpointDialog(&main(), ctx, c.mode);
     ExpectRoad(c.id, c.item, [&] {
       const link::SharedBytes& image = panel->shared.image;
@@ -191,7 +191,7 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
 TEST_F(SettingRoad, GrainHighAndLowSetpointsStopOnceEchoed) {
   Connect("set drying_mode 1\nset 257 0x02\nset 151 120\nset 153 105\n");
   main().Command(core::kCommandTemps);
-  ASSERT_TRUE(visible(core::PanelWindow::kTempSelect));
+  ASSERT_TRUE(visible(kit::PanelWindow::kTempSelect));
   const struct {
     TempItem button;
     std::vector<int> keys;

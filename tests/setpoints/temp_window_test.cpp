@@ -51,7 +51,7 @@ TEST(TempButtons, ByModeFansFamilyAndDualMode) {
 class TempWindow : public testing::PanelFixture {
  protected:
   TempSelectWindow& temps() {
-    return *qobject_cast<TempSelectWindow*>(window(core::PanelWindow::kTempSelect));
+    return *qobject_cast<TempSelectWindow*>(window(kit::PanelWindow::kTempSelect));
   }
   // Whether the press opened the temperature keypad (closed again at once).
   bool PressOpensKeypad(TempItem item) {

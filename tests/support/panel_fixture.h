@@ -36,9 +36,9 @@ class PanelFixture : public ::testing::Test {
   }
   core::MainWindow& main() { return *panel->main; }
   core::PanelTicks& ticks() { return *panel->ticks; }
-  core::PanelState& state() { return panel->state; }
-  platform::CeWindow* window(core::PanelWindow w) { return main().window(w); }
-  bool visible(core::PanelWindow w) { return window(w)->isVisible(); }
+  kit::PanelState& state() { return panel->state; }
+  platform::CeWindow* window(kit::PanelWindow w) { return main().window(w); }
+  bool visible(kit::PanelWindow w) { return window(w)->isVisible(); }
 
   TempRoot root;
   platform::FakeClock clock{{2026, 12, 18, 10, 0, 0}};

@@ -187,7 +187,7 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
     Count(capture.Take(scene_name + ": " + spec.className, checked), tally);
   }
   // The warning window's view of a lost link.
-  auto* warning = panel.main().windowAs<core::WarningWindow>(core::PanelWindow::kWarning);
+  auto* warning = panel.main().windowAs<core::WarningWindow>(kit::PanelWindow::kWarning);
   scene.shared.link.linkAlive = 0;
   warning->ShowLinkState(true);
   panel.Window("WARNING_WINDOW");
@@ -196,7 +196,7 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
   warning->ShowLinkState(false);
   if (c.dialogs) {
     RecordShutdowns(panel, scene.texts);
-    for (const core::DialogEntry& d : core::DialogTable()) {
+    for (const kit::DialogEntry& d : core::DialogTable()) {
       const std::string where = scene_name + ": dialog " + std::to_string(d.resource);
       panel.Dialog(d.resource, [&](const QWidget& dialog) {
         Count(ControlFindings(dialog, where, checked), tally);

@@ -13,7 +13,7 @@
 namespace kelvor::views {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 using testing::SteadyGraphRecords;
 
 constexpr uint32_t kHour = 360;  // graph records
@@ -26,7 +26,7 @@ class GraphWindowTest : public testing::ViewsFixture {
     return graph().plotWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   std::unique_ptr<platform::CeDialog> SetupDialog() {
-    const core::DialogEntry* entry = core::FindDialog(kGraphSetupDialog);
+    const kit::DialogEntry* entry = core::FindDialog(kGraphSetupDialog);
     EXPECT_NE(entry, nullptr);
     auto c = context();
     return entry->make(&graph(), c);

@@ -14,7 +14,7 @@
 namespace kelvor::views {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 
 std::vector<uint8_t> Sample(uint8_t hour, uint8_t minute, uint8_t month, uint8_t day,
                             uint16_t dryerGrainTemp, int16_t grainTempOut) {

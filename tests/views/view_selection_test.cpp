@@ -16,7 +16,7 @@
 namespace kelvor::views {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 using link::ChangeRequest;
 
 class ViewSelectionTest : public testing::ViewsFixture {

@@ -6,7 +6,7 @@
 
 #include "logging/log_test_support.h"
 #include "panel/core/command_ids.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/status_offsets.h"
 #include "platform/registry.h"
 #include "support/panel_fixture.h"
@@ -47,7 +47,7 @@ class ViewsFixture : public PanelFixture {
     root.Write("Hard Disk/GraphDataLog/GRAPH_DATA_LOG_24HR" + stamp + ".DAT", records);
     WaitForFileClockStep(root);
   }
-  core::PanelContext& context() { return main().context(); }
+  kit::PanelContext& context() { return main().context(); }
   void Settle() { QCoreApplication::processEvents(); }
 };
 

@@ -23,7 +23,7 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
     settingsKey_ = platform::RegistryKey(file);
     logging::LoadPanelSettings(settingsKey_, settings_);
   }
-  const core::PanelContext context = Context();
+  const kit::PanelContext context = Context();
   main_ = std::make_unique<core::MainWindow>(context);
   main_->CreatePermanentWindows();
   ticks_ = new core::PanelTicks(*main_, context);
@@ -38,16 +38,16 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
 
 ShotPanel::~ShotPanel() = default;
 
-core::PanelContext ShotPanel::Context() {
-  return {scene_.shared, link_,          scene_.texts,   clock_,    logger_,      state_,
-          scene_.fs,     history_,       historyWriter_, settings_, settingsKey_};
+kit::PanelContext ShotPanel::Context() {
+  return {scene_.shared, link_,    scene_.texts,   clock_,    logger_,      state_,
+          scene_.fs,     history_, historyWriter_, settings_, settingsKey_, &core::FindDialog};
 }
 
 void ShotPanel::SetBlink(bool shown) {
   // The blink counter stands where the 175 ms tick sets or clears the phase.
   state_.blinkCounter = shown ? 3 : 0;
   state_.blinkPhase = shown ? 1 : 0;
-  main_->windowAs<screens::StatusWindow>(core::PanelWindow::kRightStatusBar)->Refresh();
+  main_->windowAs<screens::StatusWindow>(kit::PanelWindow::kRightStatusBar)->Refresh();
 }
 
 void ShotPanel::Tick100() {
@@ -65,11 +65,11 @@ std::optional<QImage> ShotPanel::Window(const std::string& className) {
 
 std::optional<QImage> ShotPanel::Dialog(int resource,
                                         const std::function<void(const QWidget&)>& look) {
-  const core::DialogEntry* entry = core::FindDialog(resource);
+  const kit::DialogEntry* entry = core::FindDialog(resource);
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
                                 : static_cast<QWidget*>(main_.get());
-  core::PanelContext context = Context();
+  kit::PanelContext context = Context();
   // The warning help drawn alone shows the help of the warning the dryer reports.
   if (resource == core::kWarningHelpDialog) core::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);

@@ -1,10 +1,10 @@
-#include "panel/core/hold_to_repeat.h"
+#include "panel/kit/hold_to_repeat.h"
 
 #include <QAbstractButton>
 
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::core {
+namespace kelvor::kit {
 namespace {
 
 constexpr int kMoistureCalibrationButtons[] = {1149, 1150, 1045, 1046, 1154, 1155, 1047, 1048};
@@ -41,4 +41,4 @@ void HoldToRepeat::Tick() {
   }
 }
 
-}  // namespace kelvor::core
+}  // namespace kelvor::kit

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 // A time in two parts (minutes and seconds, or hours and minutes), typed on two digit pads.
 // The first part takes up to three digits below 250, the second two digits below 60.
@@ -71,9 +71,9 @@ struct TemperatureLimits {
 std::optional<int16_t> AcceptedFahrenheit(const TemperatureEntry& entry,
                                           const TemperatureLimits& limits);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 // A moisture value in tenths of a percent, typed on the moisture keypad: at most three digits
 // (99.9 %); the first key starts the entry afresh.
@@ -90,4 +90,4 @@ inline constexpr int kMinimumMoistureTenths = 50;   // 5.0 %
 inline constexpr int kMaximumMoistureTenths = 400;  // 40.0 %
 bool MoistureInRange(int tenths);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "panel/dialogs/keypad_entry.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/keypad_entry.h"
+#include "panel/kit/keypads.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 // Dialog 101: one digit pad for a whole number of degrees, shown and typed in deg C when the
 // dryer shows SI units.
 class TemperatureKeypadDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  TemperatureKeypadDialog(QWidget* owner, core::PanelContext& context,
+  TemperatureKeypadDialog(QWidget* owner, kit::PanelContext& context,
                           TemperatureKeypadRequest& request);
 
   const TemperatureEntry& entry() const { return entry_; }
@@ -21,9 +21,9 @@ class TemperatureKeypadDialog : public platform::CeDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   TemperatureKeypadRequest& request_;
   TemperatureEntry entry_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

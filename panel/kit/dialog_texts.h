@@ -5,7 +5,7 @@
 
 #include "panel/language/language_texts.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 inline QString Tr(language::LanguageTexts& texts, unsigned number) {
   return QString::fromStdU16String(texts.Text(number));
@@ -15,4 +15,4 @@ inline constexpr unsigned kTextYes = 134;
 inline constexpr unsigned kTextNo = 135;
 inline constexpr unsigned kTextCancel = 10;
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

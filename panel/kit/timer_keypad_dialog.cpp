@@ -1,15 +1,15 @@
-#include "panel/dialogs/timer_keypad_dialog.h"
+#include "panel/kit/timer_keypad_dialog.h"
 
 #include <QPainter>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/keypad_drawing.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/keypad_drawing.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/panel_text.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 namespace {
 
 using platform::ControlKind;
@@ -63,7 +63,7 @@ constexpr platform::ControlTemplate kControls[] = {
 constexpr platform::DialogTemplate kTemplate{
     kTimerKeypadDialog, 324, 201, "MODIFYING TIMER SETPOINT - 21", "System", 8, kControls};
 
-QString TextOf(core::PanelContext& context, unsigned number) {
+QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));
 }
 
@@ -76,7 +76,7 @@ int IndexOf(const int (&ids)[10], int id) {
 
 }  // namespace
 
-TimerKeypadDialog::TimerKeypadDialog(QWidget* owner, core::PanelContext& context,
+TimerKeypadDialog::TimerKeypadDialog(QWidget* owner, kit::PanelContext& context,
                                      TimerKeypadRequest& request)
     : platform::CeDialog(kTemplate, owner), context_(context), request_(request) {
   request_.changed = false;
@@ -150,14 +150,14 @@ void TimerKeypadDialog::paintEvent(QPaintEvent* event) {
   DrawKeypadEntry(painter, QString::asprintf(" %03d : %02d ", entry_.firstPart, entry_.secondPart));
 }
 
-core::DialogMaker MakeTimerKeypadDialog;
+kit::DialogMaker MakeTimerKeypadDialog;
 // The keypad on its own, as the out-of-grain timer button opens it (for looking at it).
 std::unique_ptr<platform::CeDialog> MakeTimerKeypadDialog(QWidget* owner,
-                                                          core::PanelContext& context) {
+                                                          kit::PanelContext& context) {
   static TimerKeypadRequest request;
   request = TimerRequestFor(context.shared, link::ChangeRequest::kOutOfGrainTimerSetpoint,
                             {0, 0, 30, 0, 8, 0});
   return std::make_unique<TimerKeypadDialog>(owner, context, request);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -1,14 +1,14 @@
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/keypads.h"
 
 #include <array>
 
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/temperature_keypad_dialog.h"
-#include "panel/dialogs/timer_keypad_dialog.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/temperature_keypad_dialog.h"
+#include "panel/kit/timer_keypad_dialog.h"
 #include "panel/link/link_shared.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 namespace {
 
 // The setting's two bytes as the keypad should start from them.
@@ -79,15 +79,15 @@ bool AcceptTemperature(QWidget* parent, link::LinkShared& shared, TemperatureKey
   return true;
 }
 
-void OpenTimerKeypad(QWidget* parent, core::PanelContext& context, TimerKeypadRequest& request) {
+void OpenTimerKeypad(QWidget* parent, kit::PanelContext& context, TimerKeypadRequest& request) {
   TimerKeypadDialog dialog(parent, context, request);
   dialog.exec();
 }
 
-void OpenTemperatureKeypad(QWidget* parent, core::PanelContext& context,
+void OpenTemperatureKeypad(QWidget* parent, kit::PanelContext& context,
                            TemperatureKeypadRequest& request) {
   TemperatureKeypadDialog dialog(parent, context, request);
   dialog.exec();
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -1,10 +1,10 @@
-#include "panel/dialogs/keypad_entry.h"
+#include "panel/kit/keypad_entry.h"
 
 #include <limits>
 
 #include "panel/screens/screen_text.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 namespace {
 
 // The first key of an opening, digit or DELETE, starts that part afresh.
@@ -160,9 +160,9 @@ std::optional<int16_t> AcceptedFahrenheit(const TemperatureEntry& entry,
   return static_cast<int16_t>(f);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 void MoistureEntry::Digit(int digit) {
   const int next = (typed ? tenths : 0) * 10 + digit;
@@ -180,4 +180,4 @@ bool MoistureInRange(int tenths) {
   return tenths >= kMinimumMoistureTenths && tenths <= kMaximumMoistureTenths;
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -1,10 +1,10 @@
-#include "panel/core/menu_button.h"
+#include "panel/kit/menu_button.h"
 
 #include "panel/language/held_language_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
 
-namespace kelvor::core {
+namespace kelvor::kit {
 
 platform::BitmapButton* MakeMenuButton(platform::CeWindow* menu, language::LanguageTexts& texts,
                                        const MenuButtonSpec& spec) {
@@ -32,4 +32,4 @@ platform::BitmapButton* FindMenuButton(const QWidget* menu, int command) {
   return nullptr;
 }
 
-}  // namespace kelvor::core
+}  // namespace kelvor::kit

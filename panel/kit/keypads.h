@@ -4,26 +4,26 @@
 // keypad modally and, when it returns, reads `changed`. With a destination the keypad itself
 // raises that setting's change request on ACCEPT; without one the caller takes the value.
 //
-//   auto request = dialogs::TemperatureRequestFor(context.shared,
+//   auto request = kit::TemperatureRequestFor(context.shared,
 //                                                 link::ChangeRequest::kPlenumSetpoint1,
 //                                                 {50, 250, 180});
-//   dialogs::OpenTemperatureKeypad(this, context, request);
+//   kit::OpenTemperatureKeypad(this, context, request);
 //
 // The entry stays inside the keypad until ACCEPT: CANCEL and a refused value leave the setting's
 // outgoing value and its pending request as they were.
 
 #include <optional>
 
-#include "panel/dialogs/keypad_entry.h"
+#include "panel/kit/keypad_entry.h"
 #include "panel/link/change_requests.h"
 
 class QWidget;
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 inline constexpr int kTimerKeypadDialog = 165;
 inline constexpr int kTemperatureKeypadDialog = 101;
@@ -60,8 +60,8 @@ TemperatureKeypadRequest TemperatureRequestFor(const link::LinkShared& shared,
 void ShowOutOfRange(QWidget* parent);
 
 // Open the keypad modally over `parent` (centred on it) and return when it closes.
-void OpenTimerKeypad(QWidget* parent, core::PanelContext& context, TimerKeypadRequest& request);
-void OpenTemperatureKeypad(QWidget* parent, core::PanelContext& context,
+void OpenTimerKeypad(QWidget* parent, kit::PanelContext& context, TimerKeypadRequest& request);
+void OpenTemperatureKeypad(QWidget* parent, kit::PanelContext& context,
                            TemperatureKeypadRequest& request);
 
 // What ACCEPT does once the keypad has its value: refuse it with the out-of-range message, or
@@ -71,4 +71,4 @@ bool AcceptTimer(QWidget* parent, link::LinkShared& shared, TimerKeypadRequest& 
 bool AcceptTemperature(QWidget* parent, link::LinkShared& shared, TemperatureKeypadRequest& request,
                        const TemperatureEntry& entry);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdint>
 
-
-namespace kelvor::core {
+namespace kelvor::kit {
 
 struct PanelState {
   // Chooses the graph over the status chart in continuous flow.
@@ -43,4 +42,4 @@ struct PanelState {
 
 inline constexpr uint32_t kDelayedRedrawTicks = 25;
 
-}  // namespace kelvor::core
+}  // namespace kelvor::kit

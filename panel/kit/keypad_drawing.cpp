@@ -1,4 +1,4 @@
-#include "panel/dialogs/keypad_drawing.h"
+#include "panel/kit/keypad_drawing.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/panel_text.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 void UseDigitFont(QWidget* key) {
   if (key) key->setFont(platform::PanelFont(platform::FontFace::kDeviceDefault, 22, 700));
@@ -34,4 +34,4 @@ void DrawKeypadEntry(QPainter& painter, const QString& text) {
                           platform::LineAlign::kRight, platform::LineRow::kCentre);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -17,7 +17,7 @@ class BitmapButton;
 class CeWindow;
 }  // namespace kelvor::platform
 
-namespace kelvor::core {
+namespace kelvor::kit {
 
 struct MenuButtonSpec {
   int command;
@@ -36,4 +36,4 @@ void MakeMenuButtons(platform::CeWindow* menu, language::LanguageTexts& texts,
 // The menu's button with that command, or nullptr.
 platform::BitmapButton* FindMenuButton(const QWidget* menu, int command);
 
-}  // namespace kelvor::core
+}  // namespace kelvor::kit

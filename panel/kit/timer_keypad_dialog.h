@@ -1,17 +1,17 @@
 #pragma once
 
-#include "panel/dialogs/keypad_entry.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/keypad_entry.h"
+#include "panel/kit/keypads.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 // Dialog 165: two digit pads, the left for the first part of a time (minutes or hours), the
 // right for the second (seconds or minutes), and the default and limits beside the entry.
 class TimerKeypadDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  TimerKeypadDialog(QWidget* owner, core::PanelContext& context, TimerKeypadRequest& request);
+  TimerKeypadDialog(QWidget* owner, kit::PanelContext& context, TimerKeypadRequest& request);
 
   const TimerEntry& entry() const { return entry_; }
 
@@ -20,9 +20,9 @@ class TimerKeypadDialog : public platform::CeDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   TimerKeypadRequest& request_;
   TimerEntry entry_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -1,14 +1,14 @@
-#include "panel/dialogs/temperature_keypad_dialog.h"
+#include "panel/kit/temperature_keypad_dialog.h"
 
 #include <QPainter>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/keypad_drawing.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/keypad_drawing.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 namespace {
 
 using platform::ControlKind;
@@ -51,13 +51,13 @@ constexpr platform::DialogTemplate kTemplate{
     kTemperatureKeypadDialog, 277, 220,      "Modifying Temperature Setpoint - 22",
     "MS Sans Serif",          8,   kControls};
 
-QString TextOf(core::PanelContext& context, unsigned number) {
+QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));
 }
 
 }  // namespace
 
-TemperatureKeypadDialog::TemperatureKeypadDialog(QWidget* owner, core::PanelContext& context,
+TemperatureKeypadDialog::TemperatureKeypadDialog(QWidget* owner, kit::PanelContext& context,
                                                  TemperatureKeypadRequest& request)
     : platform::CeDialog(kTemplate, owner),
       context_(context),
@@ -112,14 +112,14 @@ void TemperatureKeypadDialog::paintEvent(QPaintEvent* event) {
                                QLatin1Char(' '));
 }
 
-core::DialogMaker MakeTemperatureKeypadDialog;
+kit::DialogMaker MakeTemperatureKeypadDialog;
 // The keypad on its own, as the plenum #1 setpoint button opens it (for looking at it).
 std::unique_ptr<platform::CeDialog> MakeTemperatureKeypadDialog(QWidget* owner,
-                                                                core::PanelContext& context) {
+                                                                kit::PanelContext& context) {
   static TemperatureKeypadRequest request;
   request =
       TemperatureRequestFor(context.shared, link::ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
   return std::make_unique<TemperatureKeypadDialog>(owner, context, request);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

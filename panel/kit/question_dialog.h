@@ -10,7 +10,7 @@ namespace kelvor::language {
 class LanguageTexts;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 struct QuestionButtons {
   int yes, no, cancel;
@@ -35,12 +35,12 @@ class QuestionDialog : public platform::CeDialog {
 
 // Controls of the small setup questions (220 x 80): the question across the top, the three
 // buttons below it.
-#define KELVOR_SMALL_QUESTION_CONTROLS(question, yes, no, cancel)                  \
-  {                                                                                \
-    {question, platform::ControlKind::kCentredText, "", 10, 10, 200, 30},          \
-        {yes, platform::ControlKind::kPushButton, "Yes", 10, 50, 60, 20},          \
-        {no, platform::ControlKind::kPushButton, "No", 80, 50, 60, 20},            \
-        {cancel, platform::ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20},   \
+#define KELVOR_SMALL_QUESTION_CONTROLS(question, yes, no, cancel)                \
+  {                                                                              \
+    {question, platform::ControlKind::kCentredText, "", 10, 10, 200, 30},        \
+        {yes, platform::ControlKind::kPushButton, "Yes", 10, 50, 60, 20},        \
+        {no, platform::ControlKind::kPushButton, "No", 80, 50, 60, 20},          \
+        {cancel, platform::ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20}, \
   }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -3,7 +3,8 @@
 // maker takes what that one screen reads from here and hands it on; the screen itself sees
 // only that.
 
-#include "panel/core/panel_state.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_state.h"
 
 namespace kelvor::link {
 class ControllerLink;
@@ -26,7 +27,9 @@ class Clock;
 class RegistryKey;
 }  // namespace kelvor::platform
 
-namespace kelvor::core {
+namespace kelvor::kit {
+
+class Navigator;
 
 struct PanelContext {
   link::LinkShared& shared;
@@ -43,6 +46,10 @@ struct PanelContext {
   // The four stored view settings and the registry key they are stored in.
   logging::PanelSettings& settings;
   const platform::RegistryKey& settingsKey;
+  // The program's dialogs, for a screen that opens another one by its resource number.
+  DialogFinder findDialog;
+  // Set by the main window for the windows and dialogs it makes.
+  Navigator* navigator = nullptr;
 };
 
-}  // namespace kelvor::core
+}  // namespace kelvor::kit

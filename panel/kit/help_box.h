@@ -7,11 +7,11 @@ namespace kelvor::language {
 class LanguageTexts;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 // Shows `fileName` (at most 1999 characters of it), its paragraphs reflowed to the box, under
 // the caption text `captionText`.
 void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* fileName,
                   unsigned captionText);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -6,7 +6,7 @@
 class QPainter;
 class QWidget;
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 // Right-aligned in client (150, 40)-(398, 110), heavy 60-pixel digits in blue-violet on black.
 void DrawKeypadEntry(QPainter& painter, const QString& text);
@@ -20,4 +20,4 @@ void KeepOnPanelScreen(QWidget& dialog);
 // Client coordinates to the dialog's own (its caption bar is drawn inside the widget).
 int ClientY(int y);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

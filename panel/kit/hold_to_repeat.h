@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace kelvor::core {
+namespace kelvor::kit {
 
 struct RepeatingDialog {
   int resource;
@@ -27,4 +27,4 @@ class HoldToRepeat {
   std::array<uint32_t, 3> delays_{kRepeatDelayTicks, kRepeatDelayTicks, kRepeatDelayTicks};
 };
 
-}  // namespace kelvor::core
+}  // namespace kelvor::kit

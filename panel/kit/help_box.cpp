@@ -1,4 +1,4 @@
-#include "panel/dialogs/help_box.h"
+#include "panel/kit/help_box.h"
 
 #include <QString>
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include "panel/language/language_texts.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 namespace {
 
 constexpr size_t kHelpTextLimit = 1999;
@@ -23,4 +23,4 @@ void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* f
                            platform::BoxButtons::kOkCancel);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -1,8 +1,8 @@
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/question_dialog.h"
 
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/kit/dialog_texts.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 QuestionDialog::QuestionDialog(const platform::DialogTemplate& dialogTemplate,
                                QuestionButtons buttons, QWidget* owner,
@@ -14,7 +14,9 @@ QuestionDialog::QuestionDialog(const platform::DialogTemplate& dialogTemplate,
   centreOverOwner();
 }
 
-QString QuestionDialog::text(unsigned number) const { return Tr(texts_, number); }
+QString QuestionDialog::text(unsigned number) const {
+  return Tr(texts_, number);
+}
 
 void QuestionDialog::onCommand(int id) {
   if (id == buttons_.yes) onYes();
@@ -24,4 +26,4 @@ void QuestionDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

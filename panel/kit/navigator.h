@@ -1,0 +1,22 @@
+#pragma once
+// Switching between the main screen and the full-screen windows that take its place. The main
+// window does it; a screen or dialog that moves the operator elsewhere asks through this, so it
+// needs to know neither the main window nor which windows make up the main screen.
+
+#include "panel/kit/panel_window.h"
+
+namespace kelvor::kit {
+
+class Navigator {
+ public:
+  // Full-screen `window` in place of the main screen, or of the full-screen window that opens
+  // it (which hides itself). The batch drying timers go with the main screen.
+  virtual void ShowFullScreen(PanelWindow window) = 0;
+  // Full-screen `window` hidden and the main screen back, in the mode the dryer reports now.
+  virtual void BackToMainScreen(PanelWindow window) = 0;
+
+ protected:
+  ~Navigator() = default;
+};
+
+}  // namespace kelvor::kit
