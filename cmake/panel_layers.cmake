@@ -9,7 +9,7 @@ set(KELVOR_PANEL_LAYERS
   screens
   kit
   views dialogs setpoints
-  core)
+  app)
 
 # The folder of panel/ that `path` lies in (empty when none) and its place in the list.
 function(kelvor_panel_layer_of path folder_var index_var)

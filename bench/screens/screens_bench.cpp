@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/offscreen_benchmarks.h"
-#include "panel/core/main_window.h"
+#include "panel/app/main_window.h"
 #include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -38,7 +38,7 @@ class AutoStartDialogs : public kelvor::testing::PanelFixture {
     Start();
   }
   std::unique_ptr<platform::CeDialog> Make(int resource, QWidget* owner) {
-    return core::FindDialog(resource)->make(owner, main().context());
+    return app::FindDialog(resource)->make(owner, main().context());
   }
   uint8_t Outgoing(ChangeRequest id) {
     uint8_t b[1]{};

@@ -2,7 +2,7 @@
 // keeps the clock that the panel's clock request carried.
 #include <gtest/gtest.h>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/set_time_dialog.h"
 #include "panel/kit/panel_context.h"
 #include "support/board_on_pty.h"

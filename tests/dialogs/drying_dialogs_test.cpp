@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/bracket_setup_dialog.h"
 #include "panel/dialogs/continuous_flow_setup_dialog.h"
 #include "panel/dialogs/drying_mode_dialog.h"
@@ -48,7 +48,7 @@ class DryingDialogsTest : public kelvor::testing::PanelFixture {
   void SetImage(size_t offset, uint8_t value) { shared().image.Set(offset, value); }
 
   std::unique_ptr<platform::CeDialog> Open(int resource) {
-    const kit::DialogEntry* entry = core::FindDialog(resource);
+    const kit::DialogEntry* entry = app::FindDialog(resource);
     if (!entry) return nullptr;
     auto dialog = entry->make(&main(), context());
     dialog->show();

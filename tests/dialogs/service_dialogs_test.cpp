@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "common/version.h"
-#include "panel/core/dialog_registry.h"
-#include "panel/core/window_request_pump.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/window_request_pump.h"
 #include "panel/dialogs/air_switch_question_dialog.h"
 #include "panel/dialogs/burner_differential_dialog.h"
 #include "panel/dialogs/burner_mode_dialog.h"
@@ -64,7 +64,7 @@ class ServiceDialogsTest : public kelvor::testing::PanelFixture {
   }
   kit::PanelContext& context() { return main().context(); }
   std::unique_ptr<platform::CeDialog> Open(int resource) {
-    const kit::DialogEntry* entry = core::FindDialog(resource);
+    const kit::DialogEntry* entry = app::FindDialog(resource);
     if (!entry) return nullptr;
     auto dialog = entry->make(&main(), context());
     dialog->show();

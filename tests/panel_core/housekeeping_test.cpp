@@ -11,7 +11,7 @@
 #include "support/utf16_file.h"
 #include "support/wait.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 class HousekeepingTest : public kelvor::testing::PanelFixture {};
@@ -90,12 +90,12 @@ TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app
 
 #include "panel/link/change_requests.h"
 #include "panel/link/change_request_builder.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 TEST_F(HousekeepingTest, EverySecondTheClockGoesOutAndTheHoldOffsRunDown) {
@@ -113,4 +113,4 @@ TEST_F(HousekeepingTest, EverySecondTheClockGoesOutAndTheHoldOffsRunDown) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

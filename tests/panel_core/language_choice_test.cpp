@@ -8,16 +8,16 @@
 #include <QTimer>
 #include <string>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/extended_setup_selection_window.h"
-#include "panel/core/language_problem_line.h"
-#include "panel/core/setup_selection_window.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/extended_setup_selection_window.h"
+#include "panel/app/language_problem_line.h"
+#include "panel/app/setup_selection_window.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 constexpr int kEnglishButton = 1492;
@@ -126,4 +126,4 @@ TEST_F(LanguageChoiceTest, ADamagedLanguageIsNamedOnTheScreenUntilAUsableOneIsCh
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -2,14 +2,14 @@
 // shown, and a panel torn down while its link thread works stops cleanly.
 #include <gtest/gtest.h>
 
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
 #include "support/board_on_pty.h"
 #include "support/panel_fixture.h"
 #include "support/pty_pair.h"
 #include "support/status_frames.h"
 #include "support/wait.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 using kelvor::testing::PtyPair;
@@ -74,4 +74,4 @@ TEST_F(LinkLifetimeTest, PanelTornDownWhileItsLinkThreadWorks) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -1,8 +1,8 @@
-#include "panel/core/moisture_button.h"
+#include "panel/app/moisture_button.h"
 
 #include <gtest/gtest.h>
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 using A = MoistureButtonAction;
@@ -40,4 +40,4 @@ TEST(MoistureButton, ActionByModeSchemeAndDualMode) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/extended_setup_selection_window.h"
-#include "panel/core/setup_selection_window.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/extended_setup_selection_window.h"
+#include "panel/app/setup_selection_window.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -17,12 +17,12 @@
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/board_on_pty.h"
+#include "support/line_trace.h"
 #include "support/panel_fixture.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
-#include "support/line_trace.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 namespace status = link::status;
@@ -315,4 +315,4 @@ TEST_F(SetupOnTheLineTest, UnitsSwitchSendsTheOptionsByteWithOnlyBit7Changed) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

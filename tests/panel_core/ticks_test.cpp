@@ -3,15 +3,15 @@
 
 #include <QTimer>
 
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/message_loop.h"
+#include "panel/app/warning_window.h"
 #include "panel/dialogs/dipswitch_reminder_dialog.h"
-#include "panel/core/message_loop.h"
-#include "panel/core/warning_window.h"
 #include "support/panel_fixture.h"
 #include "support/pty_pair.h"
 #include "support/status_frames.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 using W = kit::PanelWindow;
@@ -107,4 +107,4 @@ TEST_F(TicksTest, DipswitchReminderOpensOnceUntilTheProgramRestarts) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -1,5 +1,5 @@
 // The warning window's visibility, its text lines and the warning help dialog with its files.
-#include "panel/core/warning_window.h"
+#include "panel/app/warning_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_ticks.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/panel_ticks.h"
 #include "panel/dialogs/warning_help_dialog.h"
 #include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
@@ -20,7 +20,7 @@
 #include "platform/widgets/text_record.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 using W = kit::PanelWindow;
@@ -323,4 +323,4 @@ TEST_F(WarningWindowTest, RearDischargeSequenceFollowsTheHelpRequestNotTheLiveWa
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/core/main_window.h"
+#include "panel/app/main_window.h"
 #include "panel/link/status_offsets.h"
 #include "support/panel_fixture.h"
 #include "support/temp_root.h"

@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/main_window.h"
-#include "panel/core/window_request_pump.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/main_window.h"
+#include "panel/app/window_request_pump.h"
 #include "panel/history/shutdown_history.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "platform/widgets/message_box.h"
@@ -415,7 +415,7 @@ TEST_F(ShotTest, HistoryWindowAndItsQuestionsAreDrawnAtTheirSizes) {
 // dialogs ask among them, at the sizes of their templates.
 TEST_F(ShotTest, EveryDialogAndQuestionIsDrawnByItsNumber) {
   Panel("");
-  for (const kit::DialogEntry& entry : core::DialogTable()) {
+  for (const kit::DialogEntry& entry : app::DialogTable()) {
     SCOPED_TRACE(entry.resource);
     const std::optional<QImage> image = panel_->Dialog(entry.resource);
     ASSERT_TRUE(image);

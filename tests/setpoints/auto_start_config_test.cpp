@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "moisture_page_pixels.h"
-#include "panel/core/extended_setup_selection_window.h"
+#include "panel/app/extended_setup_selection_window.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -111,8 +111,8 @@ TEST_F(AutoStartConfig, CaptionFollowsTheLanguageChoice) {
     dialog->sendCommand(kGermanButton);
   });
   main()
-      .windowAs<core::ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection)
-      ->button(core::ExtendedSetupSelectionWindow::kLanguageButton)
+      .windowAs<app::ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection)
+      ->button(app::ExtendedSetupSelectionWindow::kLanguageButton)
       ->click();
   EXPECT_EQ(config().caption(), QString(" DE 301")) << "changed while hidden";
 }

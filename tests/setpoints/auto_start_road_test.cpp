@@ -8,8 +8,9 @@
 #include <QTimer>
 #include <string>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/setup_selection_window.h"
+#include "moisture_page_pixels.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/setup_selection_window.h"
 #include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -17,7 +18,6 @@
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
-#include "moisture_page_pixels.h"
 #include "support/panel_on_sim.h"
 
 namespace kelvor::setpoints {
@@ -93,10 +93,10 @@ class AutoStartRoad : public kelvor::testing::PanelOnSimulator {
 TEST_F(AutoStartRoad, StartWatchAndStop) {
   Connect();
   // Setup menu, auto-start setup; the switch requirements come first.
-  main().Command(core::kCommandSetup);
-  auto* setup = main().windowAs<core::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
+  main().Command(app::kCommandSetup);
+  auto* setup = main().windowAs<app::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
   AnswerWhenOpen(kRequirementsDialog, kRequirementsOk);
-  Click(setup->button(core::SetupSelectionWindow::kAutoStartButton));
+  Click(setup->button(app::SetupSelectionWindow::kAutoStartButton));
   ASSERT_TRUE(config().isVisible());
   EXPECT_FALSE(setup->isVisible());
   EXPECT_EQ(config().page(), AutoStartConfigWindow::kGrainPage);
@@ -119,7 +119,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   EXPECT_TRUE(boxes.shown().empty());
 
   // The QS button comes with the running auto-start and opens the status dialog.
-  platform::BitmapButton* qs = main().button(core::kCommandQuickStatus);
+  platform::BitmapButton* qs = main().button(app::kCommandQuickStatus);
   ASSERT_TRUE(WaitForImage([&] { return qs->isVisible(); }));
   bool watched = false;
   QTimer::singleShot(0, [&] {

@@ -4,8 +4,8 @@
 
 #include <QTimer>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/moisture_button.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/moisture_button.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -14,7 +14,7 @@
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 namespace status = link::status;
@@ -127,4 +127,4 @@ TEST_F(MiscButton, DualPlenumModeActsAsTemps) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/clear_table_dialog.h"
 #include "panel/dialogs/sample_period_dialog.h"
 #include "panel/views/status_chart_window.h"
@@ -83,7 +83,7 @@ class StatusChartTest : public testing::ViewsFixture {
   }
   std::unique_ptr<platform::CeDialog> Dialog(int resource) {
     auto c = context();
-    return core::FindDialog(resource)->make(&chart(), c);
+    return app::FindDialog(resource)->make(&chart(), c);
   }
 };
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "logging/log_test_support.h"
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
 #include "panel/kit/panel_context.h"
 #include "panel/link/status_offsets.h"
 #include "platform/registry.h"
@@ -30,7 +30,7 @@ class ViewsFixture : public PanelFixture {
       root.Write("Hard Disk/KelvorLangConfig.txt", std::string_view("English"));
     }
     panel.reset();
-    panel = core::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, settingsFile()});
+    panel = app::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, settingsFile()});
     ASSERT_TRUE(panel);
   }
   std::filesystem::path settingsFile() const { return root.path() / "KelvorDryer.ini"; }

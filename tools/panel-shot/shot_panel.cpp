@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/warning_window.h"
-#include "panel/core/main_window.h"
-#include "panel/core/panel_ticks.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/main_window.h"
+#include "panel/app/panel_ticks.h"
+#include "panel/app/warning_window.h"
 #include "panel/screens/status_window.h"
 #include "platform/widgets/ce_dialog.h"
 
@@ -24,9 +24,9 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
     logging::LoadPanelSettings(settingsKey_, settings_);
   }
   const kit::PanelContext context = Context();
-  main_ = std::make_unique<core::MainWindow>(context);
+  main_ = std::make_unique<app::MainWindow>(context);
   main_->CreatePermanentWindows();
-  ticks_ = new core::PanelTicks(*main_, context);
+  ticks_ = new app::PanelTicks(*main_, context);
   // As when the operator comes back to the main screen: screen mode and button row follow the
   // status image.
   main_->ShowMainScreen();
@@ -40,7 +40,7 @@ ShotPanel::~ShotPanel() = default;
 
 kit::PanelContext ShotPanel::Context() {
   return {scene_.shared, link_,    scene_.texts,   clock_,    logger_,      state_,
-          scene_.fs,     history_, historyWriter_, settings_, settingsKey_, &core::FindDialog};
+          scene_.fs,     history_, historyWriter_, settings_, settingsKey_, &app::FindDialog};
 }
 
 void ShotPanel::SetBlink(bool shown) {
@@ -58,20 +58,20 @@ void ShotPanel::Tick100() {
 QImage ShotPanel::MainScreen() { return main_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 std::optional<QImage> ShotPanel::Window(const std::string& className) {
-  const core::PanelWindowSpec* spec = core::SpecOfClass(className.c_str());
+  const app::PanelWindowSpec* spec = app::SpecOfClass(className.c_str());
   if (!spec) return std::nullopt;
   return main_->window(spec->window)->Snapshot();
 }
 
 std::optional<QImage> ShotPanel::Dialog(int resource,
                                         const std::function<void(const QWidget&)>& look) {
-  const kit::DialogEntry* entry = core::FindDialog(resource);
+  const kit::DialogEntry* entry = app::FindDialog(resource);
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
                                 : static_cast<QWidget*>(main_.get());
   kit::PanelContext context = Context();
   // The warning help drawn alone shows the help of the warning the dryer reports.
-  if (resource == core::kWarningHelpDialog) core::RequestHelpForLiveWarning(context);
+  if (resource == app::kWarningHelpDialog) app::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
   if (!dialog) return std::nullopt;
   dialog->show();

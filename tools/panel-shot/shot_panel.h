@@ -21,10 +21,10 @@
 #include "platform/widgets/message_box.h"
 #include "tools/panel-shot/shot_scene.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 class MainWindow;
 class PanelTicks;
-}  // namespace kelvor::core
+}  // namespace kelvor::app
 
 namespace kelvor::shot {
 
@@ -57,7 +57,7 @@ class ShotPanel {
 
   // Another 100 ms tick, then the paints it caused.
   void Tick100();
-  core::MainWindow& main() { return *main_; }
+  app::MainWindow& main() { return *main_; }
   kit::PanelState& state() { return state_; }
   // Message boxes the screen opened meanwhile; nobody is there to answer them, so each took
   // its first button.
@@ -81,8 +81,8 @@ class ShotPanel {
   // The view settings: KELVOR_SETTINGS when set (traces and scale of the graph), else defaults.
   logging::PanelSettings settings_;
   platform::RegistryKey settingsKey_{std::filesystem::path()};
-  std::unique_ptr<core::MainWindow> main_;
-  core::PanelTicks* ticks_ = nullptr;
+  std::unique_ptr<app::MainWindow> main_;
+  app::PanelTicks* ticks_ = nullptr;
 };
 
 }  // namespace kelvor::shot
