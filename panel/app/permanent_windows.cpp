@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "panel/app/dialog_registry.h"
+#include "panel/kit/dialog_maker.h"
 #include "panel/app/extended_setup_selection_window.h"
 #include "panel/app/main_window.h"
 #include "panel/app/setup_selection_window.h"
@@ -107,8 +107,7 @@ platform::CeWindow* UnloadStatus(MainWindow& main, const PanelWindowSpec& spec,
                                  kit::PanelContext& c) {
   constexpr int kSpeedSetpointsDialog = 166;
   return new screens::UnloadStatusWindow(&main, Place(spec), c.shared.image, [&c](QWidget* owner) {
-    if (const kit::DialogEntry* entry = FindDialog(kSpeedSetpointsDialog))
-      kit::RunDialog(*entry, owner, c);
+    kit::RunDialog(kSpeedSetpointsDialog, owner, c);
   });
 }
 

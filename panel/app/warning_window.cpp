@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "panel/app/dialog_registry.h"
+#include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
@@ -91,8 +91,7 @@ void RequestHelpForLiveWarning(kit::PanelContext& context) {
 
 void WarningWindow::OpenHelp() {
   RequestHelpForLiveWarning(context_);
-  if (const kit::DialogEntry* entry = FindDialog(kWarningHelpDialog))
-    kit::RunDialog(*entry, this, context_);
+  kit::RunDialog(kWarningHelpDialog, this, context_);
 }
 
 void WarningWindow::StepCableMarker() {
