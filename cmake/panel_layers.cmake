@@ -8,7 +8,7 @@ set(KELVOR_PANEL_LAYERS
   resources language link logging history stream
   screens
   kit
-  views dialogs setpoints
+  views dialogs setpoints setup
   app)
 
 # The folder of panel/ that `path` lies in (empty when none) and its place in the list.

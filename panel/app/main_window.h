@@ -47,7 +47,8 @@ class MainWindow : public QWidget, public kit::Navigator {
   // Opens dialog resource `resource` modally over its owner; false when there is no such dialog.
   // Runs the dialog over the window its row names, else over `defaultOwner` (the menu that opens
   // it), else over the main window. False when the dialog is not part of the program.
-  bool OpenDialog(int resource, QWidget* defaultOwner = nullptr);
+  bool OpenDialog(int resource, QWidget* defaultOwner = nullptr) override;
+  QWidget* WindowOf(kit::PanelWindow w) const override { return window(w); }
 
   platform::CeWindow* window(kit::PanelWindow w) const { return windows_[static_cast<size_t>(w)]; }
   template <typename Window>

@@ -3,9 +3,7 @@
 #include <QGuiApplication>
 
 #include "panel/app/batch_timer_restart.h"
-#include "panel/app/extended_setup_selection_window.h"
 #include "panel/app/main_window.h"
-#include "panel/app/setup_selection_window.h"
 #include "panel/app/warning_window.h"
 #include "panel/dialogs/data_logger_dialog.h"
 #include "panel/dialogs/history_window.h"
@@ -23,6 +21,8 @@
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/status_window.h"
 #include "panel/setpoints/batch_drying_window.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
 #include "platform/widgets/ce_dialog.h"
@@ -126,12 +126,12 @@ void PanelTicks::Tick1s() {
   context_.logger.LowerStatusChartCountdown();
 
   // 6. The setup menus' buttons by the dryer's options.
-  if (auto* extended =
-          main_.windowAs<ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection)) {
+  if (auto* extended = main_.windowAs<setup::ExtendedSetupSelectionWindow>(
+          kit::PanelWindow::kExtendedSetupSelection)) {
     extended->AdaptToDryerOptions();
   }
-  if (auto* setup = main_.windowAs<SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)) {
-    setup->AdaptToDryerOptions();
+  if (auto* menu = main_.windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)) {
+    menu->AdaptToDryerOptions();
   }
 
   // 7. The system information dialog shows live figures.

@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "panel/kit/dialog_maker.h"
-#include "panel/app/extended_setup_selection_window.h"
 #include "panel/app/main_window.h"
-#include "panel/app/setup_selection_window.h"
 #include "panel/app/warning_window.h"
+#include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -20,6 +18,8 @@
 #include "panel/setpoints/batch_drying_window.h"
 #include "panel/setpoints/temp_select_window.h"
 #include "panel/setpoints/timer_select_window.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
 #include "panel/views/view_selection_window.h"
@@ -68,12 +68,12 @@ platform::CeWindow* AutoStartConfig(MainWindow& main, const PanelWindowSpec& spe
 }
 
 platform::CeWindow* SetupMenu(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& c) {
-  return new SetupSelectionWindow(main, spec, c);
+  return new setup::SetupSelectionWindow(&main, Place(spec), c);
 }
 
 platform::CeWindow* ExtendedSetupMenu(MainWindow& main, const PanelWindowSpec& spec,
                                       kit::PanelContext& c) {
-  return new ExtendedSetupSelectionWindow(main, spec, c);
+  return new setup::ExtendedSetupSelectionWindow(&main, Place(spec), c);
 }
 
 // The captionless status windows are drawn edge to edge: their drawings are laid out in the

@@ -5,11 +5,11 @@
 
 #include "common/status_stream/stream_reader.h"
 #include "panel/app/dialog_registry.h"
-#include "panel/app/language_problem_line.h"
 #include "panel/app/main_window.h"
 #include "panel/app/message_loop.h"
 #include "panel/app/panel_ticks.h"
 #include "panel/app/window_request_pump.h"
+#include "panel/kit/language_problem_line.h"
 
 namespace kelvor::app {
 
@@ -51,7 +51,7 @@ std::unique_ptr<Panel> StartPanel(const platform::CeFileSystem& fs, platform::Cl
   panel->requests = new WindowRequestPump(*panel->main, panel->shared.windows);
   panel->main->CreatePermanentWindows();
   // The texts were loaded with the main window's buttons.
-  ShowLanguageProblemLine(panel->main.get(), panel->texts.problem());
+  kit::ShowLanguageProblemLine(panel->main.get(), panel->texts.problem());
   panel->ticks = new PanelTicks(*panel->main, panel->main->context());
   // Whatever the link thread calls is in place before it starts.
   panel->shared.shutdowns.SetClock(&clock);

@@ -5,6 +5,8 @@
 
 #include "panel/kit/panel_window.h"
 
+class QWidget;
+
 namespace kelvor::kit {
 
 class Navigator {
@@ -14,6 +16,11 @@ class Navigator {
   virtual void ShowFullScreen(PanelWindow window) = 0;
   // Full-screen `window` hidden and the main screen back, in the mode the dryer reports now.
   virtual void BackToMainScreen(PanelWindow window) = 0;
+  // Dialog `resource` run modally over the window its row names, else over `defaultOwner`,
+  // else over the main window; false when the program has no such dialog.
+  virtual bool OpenDialog(int resource, QWidget* defaultOwner) = 0;
+  // Permanent window `window`, for a dialog that opens over it.
+  virtual QWidget* WindowOf(PanelWindow window) const = 0;
 
  protected:
   ~Navigator() = default;

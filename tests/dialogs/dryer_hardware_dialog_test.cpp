@@ -17,8 +17,6 @@
 #include "common/crc16.h"
 #include "panel/app/command_ids.h"
 #include "panel/app/dialog_registry.h"
-#include "panel/app/extended_setup_selection_window.h"
-#include "panel/app/setup_selection_window.h"
 #include "panel/app/window_request_pump.h"
 #include "panel/dialogs/cycled_sampler_question.h"
 #include "panel/kit/panel_context.h"
@@ -27,6 +25,8 @@
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
 #include "panel/link/status_offsets.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "support/english_texts.h"
 #include "support/panel_fixture.h"
@@ -193,11 +193,11 @@ TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
   SetImage({{status::kFanHeaterCountIndex, 1}});
   main().Command(app::kCommandSetup);
   main()
-      .windowAs<app::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)
-      ->button(app::SetupSelectionWindow::kExtendedSetupButton)
+      .windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)
+      ->button(setup::SetupSelectionWindow::kExtendedSetupButton)
       ->click();
-  auto* extended =
-      main().windowAs<app::ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection);
+  auto* extended = main().windowAs<setup::ExtendedSetupSelectionWindow>(
+      kit::PanelWindow::kExtendedSetupSelection);
   QWidget* parent = nullptr;
   QTimer::singleShot(0, [&] {
     platform::CeDialog* d = platform::CeDialog::OpenDialog(kDryerHardwareDialog);
@@ -205,7 +205,7 @@ TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
     parent = d->parentWidget();
     d->sendCommand(kHardwareAccept);
   });
-  extended->button(app::ExtendedSetupSelectionWindow::kDryerModelButton)->click();
+  extended->button(setup::ExtendedSetupSelectionWindow::kDryerModelButton)->click();
   EXPECT_EQ(parent, extended);
   EXPECT_EQ(platform::CeDialog::OpenDialog(kDryerHardwareDialog), nullptr);
   EXPECT_TRUE(extended->isVisible());

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "panel/app/command_ids.h"
-#include "panel/app/extended_setup_selection_window.h"
-#include "panel/app/setup_selection_window.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -27,8 +27,8 @@ namespace {
 
 namespace status = link::status;
 using link::ChangeRequest;
-using SetupMenu = SetupSelectionWindow;
-using Extended = ExtendedSetupSelectionWindow;
+using SetupMenu = setup::SetupSelectionWindow;
+using Extended = setup::ExtendedSetupSelectionWindow;
 
 // Answers the dialog `resource` with `control` as soon as it is open (a modal dialog runs its
 // own loop, in which this timer fires).

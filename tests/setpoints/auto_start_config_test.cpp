@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "moisture_page_pixels.h"
-#include "panel/app/extended_setup_selection_window.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/setpoints/auto_start_config_window.h"
+#include "panel/setup/extended_setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "support/panel_fixture.h"
@@ -111,8 +111,8 @@ TEST_F(AutoStartConfig, CaptionFollowsTheLanguageChoice) {
     dialog->sendCommand(kGermanButton);
   });
   main()
-      .windowAs<app::ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection)
-      ->button(app::ExtendedSetupSelectionWindow::kLanguageButton)
+      .windowAs<setup::ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection)
+      ->button(setup::ExtendedSetupSelectionWindow::kLanguageButton)
       ->click();
   EXPECT_EQ(config().caption(), QString(" DE 301")) << "changed while hidden";
 }

@@ -10,11 +10,11 @@
 
 #include "moisture_page_pixels.h"
 #include "panel/app/command_ids.h"
-#include "panel/app/setup_selection_window.h"
 #include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/setpoints/auto_start_config_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -94,9 +94,9 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   Connect();
   // Setup menu, auto-start setup; the switch requirements come first.
   main().Command(app::kCommandSetup);
-  auto* setup = main().windowAs<app::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
+  auto* setup = main().windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
   AnswerWhenOpen(kRequirementsDialog, kRequirementsOk);
-  Click(setup->button(app::SetupSelectionWindow::kAutoStartButton));
+  Click(setup->button(setup::SetupSelectionWindow::kAutoStartButton));
   ASSERT_TRUE(config().isVisible());
   EXPECT_FALSE(setup->isVisible());
   EXPECT_EQ(config().page(), AutoStartConfigWindow::kGrainPage);

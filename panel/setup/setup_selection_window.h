@@ -2,7 +2,7 @@
 // The setup menu (SETUP button): drying mode, moisture control, auto-start, unload, temperature
 // manager, burner mode, moisture sensor calibration and the way to the extended setup menu.
 
-#include "panel/app/permanent_windows.h"
+#include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::platform {
@@ -13,9 +13,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::app {
-
-class MainWindow;
+namespace kelvor::setup {
 
 class SetupSelectionWindow : public platform::CeWindow {
   Q_OBJECT
@@ -33,7 +31,8 @@ class SetupSelectionWindow : public platform::CeWindow {
     kExitButton,
   };
 
-  SetupSelectionWindow(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& context);
+  SetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
+                       kit::PanelContext& context);
 
   platform::BitmapButton* button(Command command) const;
   void onCommand(int command);
@@ -48,8 +47,7 @@ class SetupSelectionWindow : public platform::CeWindow {
   void StartAutoStartSetup();
   void Exit();
 
-  MainWindow& main_;
   kit::PanelContext& context_;
 };
 
-}  // namespace kelvor::app
+}  // namespace kelvor::setup

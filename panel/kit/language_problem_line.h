@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace kelvor::app {
+namespace kelvor::kit {
 
 inline constexpr char kLanguageProblemLineName[] = "LANGUAGE_PROBLEM_LINE";
 
@@ -15,4 +15,4 @@ inline constexpr char kLanguageProblemLineName[] = "LANGUAGE_PROBLEM_LINE";
 // change whose files are usable).
 void ShowLanguageProblemLine(QWidget* mainWindow, const std::string& problem);
 
-}  // namespace kelvor::app
+}  // namespace kelvor::kit

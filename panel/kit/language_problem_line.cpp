@@ -1,10 +1,10 @@
-#include "panel/app/language_problem_line.h"
+#include "panel/kit/language_problem_line.h"
 
 #include <QLabel>
 
 #include "platform/widgets/fonts.h"
 
-namespace kelvor::app {
+namespace kelvor::kit {
 namespace {
 
 constexpr int kFontHeight = 13;
@@ -36,4 +36,4 @@ void ShowLanguageProblemLine(QWidget* mainWindow, const std::string& problem) {
   line->show();
 }
 
-}  // namespace kelvor::app
+}  // namespace kelvor::kit

@@ -1,8 +1,8 @@
-#include "panel/app/extended_setup_selection_window.h"
+#include "panel/setup/extended_setup_selection_window.h"
 
-#include "panel/app/language_problem_line.h"
-#include "panel/app/main_window.h"
+#include "panel/kit/language_problem_line.h"
 #include "panel/kit/menu_button.h"
+#include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
@@ -11,7 +11,7 @@
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 
-namespace kelvor::app {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
@@ -51,12 +51,10 @@ const kit::MenuButtonSpec kButtons[] = {
 
 }  // namespace
 
-ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(MainWindow& main,
-                                                           const PanelWindowSpec& spec,
+ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(QWidget* parent,
+                                                           const screens::WindowPlace& place,
                                                            kit::PanelContext& context)
-    : platform::CeWindow(&main, spec.className, spec.caption, spec.place,
-                         {spec.captionBar, spec.background, true}),
-      main_(main),
+    : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
       context_(context) {
   kit::MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
   auto* language =
@@ -96,41 +94,42 @@ void ExtendedSetupSelectionWindow::AdaptToDryerOptions() {
 void ExtendedSetupSelectionWindow::onCommand(int command) {
   switch (command) {
     case kDiagnosticsButton:
-      main_.OpenDialog(kDiagnosticsDialog, main_.window(kit::PanelWindow::kSetupSelection));
+      context_.navigator->OpenDialog(
+          kDiagnosticsDialog, context_.navigator->WindowOf(kit::PanelWindow::kSetupSelection));
       break;
     case kBurnerDifferentialButton:
-      main_.OpenDialog(kBurnerDifferentialDialog, this);
+      context_.navigator->OpenDialog(kBurnerDifferentialDialog, this);
       break;
     case kMeteringRollReverseButton:
-      main_.OpenDialog(kMeteringRollReverseDialog, this);
+      context_.navigator->OpenDialog(kMeteringRollReverseDialog, this);
       break;
     case kBushelsCalibrationButton:
-      main_.OpenDialog(kBushelsSetupDialog, this);
+      context_.navigator->OpenDialog(kBushelsSetupDialog, this);
       break;
     case kDateTimeButton:
-      main_.OpenDialog(kDateTimeDialog, this);
+      context_.navigator->OpenDialog(kDateTimeDialog, this);
       break;
     case kTemperatureScaleButton:
-      main_.OpenDialog(kUnitsSwitchDialog, this);
+      context_.navigator->OpenDialog(kUnitsSwitchDialog, this);
       break;
     case kDryerModelButton:
-      main_.OpenDialog(kDryerHardwareDialog, this);
+      context_.navigator->OpenDialog(kDryerHardwareDialog, this);
       break;
     case kDataLoggerButton:
-      main_.OpenDialog(kDataLoggerDialog, this);
+      context_.navigator->OpenDialog(kDataLoggerDialog, this);
       break;
     case kUserDefaultsButton:
-      main_.OpenDialog(kUserSettingsDialog, this);
+      context_.navigator->OpenDialog(kUserSettingsDialog, this);
       break;
     case kClearBatchCountButton:
-      main_.OpenDialog(kClearBatchCounterDialog, this);
+      context_.navigator->OpenDialog(kClearBatchCounterDialog, this);
       break;
     case kLanguageButton:
       ChooseLanguage();
       break;
     case kExitButton:
       hide();
-      main_.ShowWindow(kit::PanelWindow::kSetupSelection);
+      context_.navigator->ShowFullScreen(kit::PanelWindow::kSetupSelection);
       break;
     default:
       break;
@@ -139,12 +138,13 @@ void ExtendedSetupSelectionWindow::onCommand(int command) {
 }
 
 void ExtendedSetupSelectionWindow::ChooseLanguage() {
-  if (!main_.OpenDialog(kLanguageSelectionDialog, this)) return;
+  if (!context_.navigator->OpenDialog(kLanguageSelectionDialog, this)) return;
   // Every held picture of every window, the button row's too, now in the chosen language.
   language::ReloadLanguageBitmaps(context_.texts);
-  ShowLanguageProblemLine(&main_, context_.texts.problem());
-  main_.update();
-  for (QWidget* w : main_.findChildren<QWidget*>()) w->update();
+  QWidget* main = window();
+  kit::ShowLanguageProblemLine(main, context_.texts.problem());
+  main->update();
+  for (QWidget* w : main->findChildren<QWidget*>()) w->update();
 }
 
-}  // namespace kelvor::app
+}  // namespace kelvor::setup

@@ -1,7 +1,7 @@
-#include "panel/app/setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 
-#include "panel/app/main_window.h"
 #include "panel/kit/menu_button.h"
+#include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
@@ -9,7 +9,7 @@
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::app {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
@@ -43,11 +43,9 @@ const kit::MenuButtonSpec kButtons[] = {
 
 }  // namespace
 
-SetupSelectionWindow::SetupSelectionWindow(MainWindow& main, const PanelWindowSpec& spec,
+SetupSelectionWindow::SetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
                                            kit::PanelContext& context)
-    : platform::CeWindow(&main, spec.className, spec.caption, spec.place,
-                         {spec.captionBar, spec.background, true}),
-      main_(main),
+    : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
       context_(context) {
   kit::MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
   AdaptToDryerOptions();
@@ -82,33 +80,34 @@ void SetupSelectionWindow::onCommand(int command) {
   const link::SharedBytes& image = context_.shared.image;
   switch (command) {
     case kDryingModeButton:
-      main_.OpenDialog(kDryingModeDialog, this);
+      context_.navigator->OpenDialog(kDryingModeDialog, this);
       break;
     case kMoistureControlButton:
-      main_.OpenDialog(image.Get(status::kDryingMode) == 0 ? kContinuousFlowSetupDialog
-                                                           : kStagedBatchSetupDialog,
-                       this);
+      context_.navigator->OpenDialog(image.Get(status::kDryingMode) == 0
+                                         ? kContinuousFlowSetupDialog
+                                         : kStagedBatchSetupDialog,
+                                     this);
       break;
     case kAutoStartButton:
       StartAutoStartSetup();
       break;
     case kUnloadButton:
-      main_.OpenDialog(kUnloadParametersDialog, this);
+      context_.navigator->OpenDialog(kUnloadParametersDialog, this);
       break;
     case kTemperatureManagerButton:
-      main_.OpenDialog(kTemperatureManagerDialog, this);
+      context_.navigator->OpenDialog(kTemperatureManagerDialog, this);
       break;
     case kBurnerModeButton:
       if ((image.Get(status::kDryerFamily) & kNoBurnerModeFamily) == 0) {
-        main_.OpenDialog(kBurnerModeDialog, this);
+        context_.navigator->OpenDialog(kBurnerModeDialog, this);
       }
       break;
     case kCalibrateMoistureButton:
-      main_.OpenDialog(kMoistureCalibrationDialog, this);
+      context_.navigator->OpenDialog(kMoistureCalibrationDialog, this);
       break;
     case kExtendedSetupButton:
       hide();
-      main_.ShowWindow(kit::PanelWindow::kExtendedSetupSelection);
+      context_.navigator->ShowFullScreen(kit::PanelWindow::kExtendedSetupSelection);
       break;
     case kExitButton:
       Exit();
@@ -122,11 +121,11 @@ void SetupSelectionWindow::onCommand(int command) {
 void SetupSelectionWindow::StartAutoStartSetup() {
   const link::SharedBytes& image = context_.shared.image;
   if ((image.Get(status::kAutoStartState) & 0x01) == 0) {
-    main_.OpenDialog(kAutoStartRequirementsDialog, this);
+    context_.navigator->OpenDialog(kAutoStartRequirementsDialog, this);
   }
   // The requirements dialog ran its own loop: the image may have moved on meanwhile.
   if ((image.Get(status::kAutoStartState) & 0x01) != 0) {
-    main_.OpenDialog(kAutoStartStatusDialog, this);
+    context_.navigator->OpenDialog(kAutoStartStatusDialog, this);
     return;
   }
   if ((image.Get(status::kDryerState) & 0x40) != 0) {
@@ -137,14 +136,14 @@ void SetupSelectionWindow::StartAutoStartSetup() {
   link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kAutoStartState);
   link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kAutoStartGrain);
   hide();
-  main_.ShowFullScreen(kit::PanelWindow::kAutoStartConfig);
+  context_.navigator->ShowFullScreen(kit::PanelWindow::kAutoStartConfig);
 }
 
 void SetupSelectionWindow::Exit() {
   // An edit of the drying criteria that was never sent is dropped; an accepted one that the
   // dryer has not confirmed yet goes on being sent.
   link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kDryingCriteria);
-  main_.BackToMainScreen(kit::PanelWindow::kSetupSelection);
+  context_.navigator->BackToMainScreen(kit::PanelWindow::kSetupSelection);
 }
 
-}  // namespace kelvor::app
+}  // namespace kelvor::setup

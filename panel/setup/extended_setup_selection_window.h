@@ -3,7 +3,7 @@
 // hour, date and time, temperature scale, dryer model, data logger, user defaults, clear batch
 // count and the language choice.
 
-#include "panel/app/permanent_windows.h"
+#include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::platform {
@@ -14,9 +14,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::app {
-
-class MainWindow;
+namespace kelvor::setup {
 
 class ExtendedSetupSelectionWindow : public platform::CeWindow {
   Q_OBJECT
@@ -36,7 +34,7 @@ class ExtendedSetupSelectionWindow : public platform::CeWindow {
     kExitButton,
   };
 
-  ExtendedSetupSelectionWindow(MainWindow& main, const PanelWindowSpec& spec,
+  ExtendedSetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
                                kit::PanelContext& context);
 
   platform::BitmapButton* button(Command command) const;
@@ -51,8 +49,7 @@ class ExtendedSetupSelectionWindow : public platform::CeWindow {
   void Refresh();
   void ChooseLanguage();
 
-  MainWindow& main_;
   kit::PanelContext& context_;
 };
 
-}  // namespace kelvor::app
+}  // namespace kelvor::setup
