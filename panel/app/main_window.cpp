@@ -2,13 +2,13 @@
 
 #include "panel/app/command_ids.h"
 #include "panel/app/dialog_registry.h"
-#include "panel/app/moisture_button.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/setpoints/batch_drying_window.h"
+#include "panel/setpoints/moisture_button.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
 #include "platform/widgets/message_box.h"
@@ -235,13 +235,13 @@ void MainWindow::Command(int id) {
       ShowWindow(kit::PanelWindow::kViewSelection);
       break;
     case kCommandMisc:
-      PressMoistureButton(*this, context_);
+      setpoints::PressMoistureButton(this, context_);
       break;
     case kCommandDipswitch:
       OpenDialog(kDipswitchReminderDialog);
       break;
     case kCommandSpeedDialog:
-      OpenSpeedDialogFromKnob(*this, context_);
+      setpoints::OpenSpeedDialogFromKnob(this, context_);
       break;
     case kCommandQuickStatus:
       OpenDialog(kAutoStartStatusDialog);

@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "panel/app/command_ids.h"
-#include "panel/app/moisture_button.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/setpoints/moisture_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
@@ -97,7 +97,7 @@ TEST_F(MiscButton, LearningPeriodQuestionGuardsTheMoistureDialog) {
   boxes.Answer(BoxAnswer::kYes);
   EXPECT_EQ(Press(), std::vector<int>{225});
   ASSERT_EQ(boxes.shown().size(), 3u);
-  EXPECT_EQ(boxes.shown()[0].caption, kLearningPeriodCaption);
+  EXPECT_EQ(boxes.shown()[0].caption, setpoints::kLearningPeriodCaption);
   EXPECT_EQ(boxes.shown()[0].buttons, platform::BoxButtons::kYesNoCancel);
   // Learning over: straight to the dialog.
   panel->shared.image.Set(status::kLearningPeriodMinutes, 0);

@@ -4,11 +4,13 @@
 
 #include "panel/link/link_shared.h"
 
+class QWidget;
+
 namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::app {
+namespace kelvor::setpoints {
 
 enum class MoistureButtonAction {
   kNothing,
@@ -33,14 +35,13 @@ inline constexpr char kLearningPeriodText[] =
     "setpoint?";
 inline constexpr char kLearningPeriodCaption[] = "MOISTURE CONTROL LEARNING PERIOD STILL ACTIVE";
 
-class MainWindow;
-
-// The whole press of the button: the panel-keys question (the meter roll speed setpoints dialog
-// on Yes), then the action above with its keypads, dialog or learning period question.
-void PressMoistureButton(MainWindow& main, kit::PanelContext& context);
+// The whole press of the button (its questions over `main`): the panel-keys question (the meter
+// roll speed setpoints dialog on Yes), then the action above with its keypads, dialog or learning
+// period question.
+void PressMoistureButton(QWidget* main, kit::PanelContext& context);
 
 // The knob on the dryer was used: the meter roll speed setpoints dialog, after the learning
 // period question while moisture control (scheme 3) is still learning.
-void OpenSpeedDialogFromKnob(MainWindow& main, kit::PanelContext& context);
+void OpenSpeedDialogFromKnob(QWidget* main, kit::PanelContext& context);
 
-}  // namespace kelvor::app
+}  // namespace kelvor::setpoints

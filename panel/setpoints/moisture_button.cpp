@@ -1,16 +1,15 @@
-#include "panel/app/moisture_button.h"
+#include "panel/setpoints/moisture_button.h"
 
-#include "panel/app/command_ids.h"
-#include "panel/app/main_window.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/kit/keypads.h"
+#include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::app {
+namespace kelvor::setpoints {
 namespace {
 
 namespace status = link::status;
@@ -24,14 +23,15 @@ constexpr unsigned kTextPanelKeysCaption = 300;
 constexpr int kMeterRollSpeedDialog = 166;
 
 // The temperature keypad on a grain temperature setting, over the temperature window.
-void GrainKeypad(MainWindow& main, kit::PanelContext& context, link::ChangeRequest setting) {
+void GrainKeypad(kit::PanelContext& context, link::ChangeRequest setting) {
   auto request = kit::TemperatureRequestFor(context.shared, setting, {50, 160, 105});
-  kit::OpenTemperatureKeypad(main.window(kit::PanelWindow::kTempSelect), context, request);
+  kit::OpenTemperatureKeypad(context.navigator->WindowOf(kit::PanelWindow::kTempSelect), context,
+                             request);
 }
 
-void MoistureSetpointDialog(MainWindow& main, kit::PanelContext& context) {
-  dialogs::OpenMoistureSetpointDialog(main.window(kit::PanelWindow::kLineGraph), context,
-                                      dialogs::MoistureEntryMode::kMoistureSetpoint);
+void MoistureSetpointDialog(kit::PanelContext& context) {
+  dialogs::OpenMoistureSetpointDialog(context.navigator->WindowOf(kit::PanelWindow::kLineGraph),
+                                      context, dialogs::MoistureEntryMode::kMoistureSetpoint);
 }
 
 bool AskLearningPeriod(QWidget* parent) {
@@ -82,13 +82,14 @@ MoistureButtonAction ChooseMoistureButtonPress(const link::LinkShared& shared) {
   return ChooseMoistureButtonAction(shared.image);
 }
 
-void PressMoistureButton(MainWindow& main, kit::PanelContext& context) {
+void PressMoistureButton(QWidget* main, kit::PanelContext& context) {
   if (context.shared.meterRoll.panelKeys.load(std::memory_order_relaxed)) {
     const QString question = QString::fromStdU16String(context.texts.Text(kTextPanelKeysQuestion));
     const QString caption = QString::fromStdU16String(context.texts.Text(kTextPanelKeysCaption));
-    if (platform::ShowMessageBox(&main, question, caption, platform::BoxButtons::kYesNo,
+    if (platform::ShowMessageBox(main, question, caption, platform::BoxButtons::kYesNo,
                                  platform::BoxIcon::kQuestion) == platform::BoxAnswer::kYes) {
-      main.OpenDialog(kMeterRollSpeedDialog);  // nothing when the panel has no such dialog
+      context.navigator->OpenDialog(kMeterRollSpeedDialog,
+                                    nullptr);  // nothing when the panel has no such dialog
     }
   }
   using link::ChangeRequest;
@@ -96,30 +97,30 @@ void PressMoistureButton(MainWindow& main, kit::PanelContext& context) {
     case MoistureButtonAction::kNothing:
       break;
     case MoistureButtonAction::kMoistureSetpointDialog:
-      MoistureSetpointDialog(main, context);
+      MoistureSetpointDialog(context);
       break;
     case MoistureButtonAction::kTemps:
-      main.Command(kCommandTemps);
+      context.navigator->ShowFullScreen(kit::PanelWindow::kTempSelect);
       break;
     case MoistureButtonAction::kGrainSetpointKeypad:
-      GrainKeypad(main, context, ChangeRequest::kGrainTemperatureSetpoint);
+      GrainKeypad(context, ChangeRequest::kGrainTemperatureSetpoint);
       break;
     case MoistureButtonAction::kGrainLowThenHighKeypads:
-      GrainKeypad(main, context, ChangeRequest::kGrainLowSetpoint);
-      GrainKeypad(main, context, ChangeRequest::kGrainHighSetpoint);
+      GrainKeypad(context, ChangeRequest::kGrainLowSetpoint);
+      GrainKeypad(context, ChangeRequest::kGrainHighSetpoint);
       break;
     case MoistureButtonAction::kAskLearningPeriodFirst:
-      if (AskLearningPeriod(&main)) MoistureSetpointDialog(main, context);
+      if (AskLearningPeriod(main)) MoistureSetpointDialog(context);
       break;
   }
 }
 
-void OpenSpeedDialogFromKnob(MainWindow& main, kit::PanelContext& context) {
+void OpenSpeedDialogFromKnob(QWidget* main, kit::PanelContext& context) {
   const link::SharedBytes& image = context.shared.image;
   const bool learning =
       (image.Get(status::kMoistureControl) & 0x07) == 3 && LearningPeriodActive(image);
-  if (learning && !AskLearningPeriod(&main)) return;
-  main.OpenDialog(kMeterRollSpeedDialog);
+  if (learning && !AskLearningPeriod(main)) return;
+  context.navigator->OpenDialog(kMeterRollSpeedDialog, nullptr);
 }
 
-}  // namespace kelvor::app
+}  // namespace kelvor::setpoints
