@@ -5,7 +5,6 @@
 #include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/kit/menu_button.h"
-#include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
@@ -80,7 +79,7 @@ std::u16string MoistureText(int tenths) {
 
 AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const screens::WindowPlace& place,
                                              kit::PanelContext& context)
-    : screens::StatusWindow(parent, place), context_(context) {
+    : FullScreenWindow(parent, place, context, kit::PanelWindow::kAutoStartConfig) {
   auto make = [&](int bitmap, const char* name, const QRect& place, bool languageBitmap) {
     if (languageBitmap) {
       return kit::MakeMenuButton(this, context.texts, {bitmap, name, bitmap, place});
@@ -162,7 +161,7 @@ void AutoStartConfigWindow::Press(Button b) {
       update();
       break;
     case Button::kExit:
-      context_.navigator->BackToMainScreen(kit::PanelWindow::kAutoStartConfig);
+      BackToMainScreen();
       // Only a grain the dryer does not hold yet goes out.
       if (SelectedGrain() != context_.shared.image.Get(status::kAutoStartGrain) ||
           link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartGrain)) {

@@ -5,9 +5,8 @@
 // whether to start.
 
 #include <array>
-#include <functional>
 
-#include "panel/screens/status_window.h"
+#include "panel/setpoints/full_screen_window.h"
 
 namespace kelvor::platform {
 class BitmapButton;
@@ -20,7 +19,7 @@ namespace kelvor::setpoints {
 
 inline constexpr int kGrainCount = 12;  // 0 Corn ... 11 Oats
 
-class AutoStartConfigWindow : public screens::StatusWindow {
+class AutoStartConfigWindow : public FullScreenWindow {
   Q_OBJECT
  public:
   enum class Button {
@@ -52,7 +51,6 @@ class AutoStartConfigWindow : public screens::StatusWindow {
   void Press(Button b);
   int SelectedGrain() const;
 
-  kit::PanelContext& context_;
   int page_ = kGrainPage;
   std::array<platform::BitmapButton*, 6> buttons_{};
   std::array<platform::BitmapButton*, kGrainCount> grains_{};

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "panel/kit/keypads.h"
-#include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_bitmap.h"
@@ -32,7 +31,6 @@ constexpr unsigned kTextSiExplanation2 = 198;
 constexpr unsigned kTextSiExplanation3 = 199;
 constexpr unsigned kTextExplanation1 = 200;
 constexpr unsigned kTextExplanation2 = 201;
-constexpr int kExitBitmap = 41;
 
 struct ItemSpec {
   int bitmap;
@@ -132,7 +130,7 @@ bool TempItemAvailable(TempItem item, int n) {
 
 TempSelectWindow::TempSelectWindow(QWidget* parent, const screens::WindowPlace& place,
                                    kit::PanelContext& context)
-    : screens::StatusWindow(parent, place), context_(context) {
+    : FullScreenWindow(parent, place, context, kit::PanelWindow::kTempSelect) {
   const QPoint client = clientRect().topLeft();
   plenum_ = new SetpointPanel(this, "PLENUM_SETPOINT_CHILD_WINDOW",
                               " Plenum Temperature Setpoint Adjustment (Range = 50 to 250 F -> 10 "
@@ -150,12 +148,7 @@ TempSelectWindow::TempSelectWindow(QWidget* parent, const screens::WindowPlace& 
   plenum_->setPainter([this](QPainter& p) { PaintPlenum(p); });
   grain_->setPainter([this](QPainter& p) { PaintGrain(p); });
 
-  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
-                                     QRect(client + QPoint(240, 395), QSize(159, 41)));
-  language::HoldLanguageBitmap(context.texts, exit_, kExitBitmap,
-                               [b = exit_](const QImage& picture) { b->setPicture(picture); });
-  connect(exit_, &platform::BitmapButton::command, this,
-          [this] { context_.navigator->BackToMainScreen(kit::PanelWindow::kTempSelect); });
+  AddExitButton(QPoint(240, 395));
   Refresh();
 }
 

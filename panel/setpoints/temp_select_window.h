@@ -4,10 +4,9 @@
 // batch. Which buttons show is decided when the window is shown and when the status changes.
 
 #include <array>
-#include <functional>
 
 #include "panel/link/change_requests.h"
-#include "panel/screens/status_window.h"
+#include "panel/setpoints/full_screen_window.h"
 
 namespace kelvor::platform {
 class BitmapButton;
@@ -51,7 +50,7 @@ std::array<bool, kTempItemCount> TempButtonsShown(const TempLayoutInputs& in,
 // A press on a hidden or unavailable item does nothing.
 bool TempItemAvailable(TempItem item, int fanHeaterIndex);
 
-class TempSelectWindow : public screens::StatusWindow {
+class TempSelectWindow : public FullScreenWindow {
   Q_OBJECT
  public:
   TempSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
@@ -69,12 +68,10 @@ class TempSelectWindow : public screens::StatusWindow {
   void PaintPlenum(QPainter& painter);
   void PaintGrain(QPainter& painter);
 
-  kit::PanelContext& context_;
   SetpointPanel* plenum_ = nullptr;
   SetpointPanel* grain_ = nullptr;
   std::array<platform::BitmapButton*, kTempItemCount> buttons_{};
   std::array<bool, kTempItemCount> shown_{};
-  platform::BitmapButton* exit_ = nullptr;
 };
 
 }  // namespace kelvor::setpoints

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "panel/kit/keypads.h"
-#include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_bitmap.h"
@@ -28,7 +27,6 @@ constexpr unsigned kTextMinutes = 50;
 constexpr unsigned kTextSeconds = 51;
 constexpr unsigned kTextDefault = 55;
 constexpr unsigned kTextPreviousLoad = 57;
-constexpr int kExitBitmap = 41;
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -102,7 +100,7 @@ void DrawLine(QPainter& p, int x, int y, const QString& text, const QColor& colo
 
 TimerSelectWindow::TimerSelectWindow(QWidget* parent, const screens::WindowPlace& place,
                                      kit::PanelContext& context)
-    : screens::StatusWindow(parent, place), context_(context) {
+    : FullScreenWindow(parent, place, context, kit::PanelWindow::kTimerSelect) {
   const QPoint client = clientRect().topLeft();
   for (int i = 0; i < 4; ++i) {
     panels_[i] = new SetpointPanel(this, kPanels[i].className, kPanels[i].initialCaption,
@@ -115,12 +113,7 @@ TimerSelectWindow::TimerSelectWindow(QWidget* parent, const screens::WindowPlace
         panels_[item.panel]->AddButton(context, item.bitmap, QRect(item.button, QSize(200, 50)),
                                        [this, i] { Press(static_cast<TimerItem>(i)); });
   }
-  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
-                                     QRect(client + QPoint(240, 390), QSize(159, 41)));
-  language::HoldLanguageBitmap(context.texts, exit_, kExitBitmap,
-                               [b = exit_](const QImage& picture) { b->setPicture(picture); });
-  connect(exit_, &platform::BitmapButton::command, this,
-          [this] { context_.navigator->BackToMainScreen(kit::PanelWindow::kTimerSelect); });
+  AddExitButton(QPoint(240, 390));
   Refresh();
 }
 

@@ -4,9 +4,8 @@
 // opens the timer keypad, the value in minutes and seconds and an explanation.
 
 #include <array>
-#include <functional>
 
-#include "panel/screens/status_window.h"
+#include "panel/setpoints/full_screen_window.h"
 
 namespace kelvor::platform {
 class BitmapButton;
@@ -28,7 +27,7 @@ enum TimerItem : int {
   kTimerItemCount
 };
 
-class TimerSelectWindow : public screens::StatusWindow {
+class TimerSelectWindow : public FullScreenWindow {
   Q_OBJECT
  public:
   TimerSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
@@ -43,10 +42,8 @@ class TimerSelectWindow : public screens::StatusWindow {
  private:
   void PaintPanel(int panel, QPainter& painter);
 
-  kit::PanelContext& context_;
   std::array<SetpointPanel*, 4> panels_{};
   std::array<platform::BitmapButton*, kTimerItemCount> buttons_{};
-  platform::BitmapButton* exit_ = nullptr;
 };
 
 }  // namespace kelvor::setpoints
