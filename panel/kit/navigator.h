@@ -1,7 +1,8 @@
 #pragma once
-// Switching between the main screen and the full-screen windows that take its place. The main
-// window does it; a screen or dialog that moves the operator elsewhere asks through this, so it
-// needs to know neither the main window nor which windows make up the main screen.
+// Switching between the main screen and the full-screen windows that take its place, and
+// opening a dialog over the window it belongs to. The main window does it; a screen or dialog
+// that moves the operator elsewhere asks through this, so it needs to know neither the main
+// window nor which windows make up the main screen.
 
 #include "panel/kit/panel_window.h"
 
