@@ -55,7 +55,9 @@ void ShotPanel::Tick100() {
   QCoreApplication::processEvents();
 }
 
-QImage ShotPanel::MainScreen() { return main_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage ShotPanel::MainScreen() {
+  return main_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 std::optional<QImage> ShotPanel::Window(const std::string& className) {
   const app::PanelWindowSpec* spec = app::SpecOfClass(className.c_str());
@@ -64,7 +66,8 @@ std::optional<QImage> ShotPanel::Window(const std::string& className) {
 }
 
 std::optional<QImage> ShotPanel::Dialog(int resource,
-                                        const std::function<void(const QWidget&)>& look) {
+                                        const std::function<void(const QWidget&)>& look,
+                                        const std::function<void(platform::CeDialog&)>& prepare) {
   const kit::DialogEntry* entry = app::FindDialog(resource);
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
@@ -76,6 +79,10 @@ std::optional<QImage> ShotPanel::Dialog(int resource,
   if (!dialog) return std::nullopt;
   dialog->show();
   QCoreApplication::processEvents();
+  if (prepare) {
+    prepare(*dialog);
+    QCoreApplication::processEvents();
+  }
   QImage image = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
   if (look) look(*dialog);
   dialog->hide();

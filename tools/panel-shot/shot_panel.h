@@ -21,6 +21,10 @@
 #include "platform/widgets/message_box.h"
 #include "tools/panel-shot/shot_scene.h"
 
+namespace kelvor::platform {
+class CeDialog;
+}  // namespace kelvor::platform
+
 namespace kelvor::app {
 class MainWindow;
 class PanelTicks;
@@ -44,16 +48,17 @@ class ShotPanel {
   QImage MainScreen();
   // One permanent window by its class name ("DRYER_PIC_WINDOW"), as drawn on the screen.
   std::optional<QImage> Window(const std::string& className);
-  // One dialog by its resource number, opened over its owner as the panel opens it; `look` sees
-  // the dialog as it is shown.
   // The message boxes the drawings asked, unanswered.
   const std::vector<platform::ShownBox>& boxesAsked() const { return boxes_.shown(); }
   // The view settings the windows read (the graph's traces and scale).
   logging::PanelSettings& settings() { return settings_; }
   // The scene's shutdown history, for a drawing of the history window with records in it.
   history::ShutdownHistory& history() { return history_; }
+  // One dialog by its resource number, opened over its owner as the panel opens it; `prepare`
+  // may change it after it is shown and before it is drawn, `look` sees it as it was drawn.
   std::optional<QImage> Dialog(int resource,
-                               const std::function<void(const QWidget&)>& look = nullptr);
+                               const std::function<void(const QWidget&)>& look = nullptr,
+                               const std::function<void(platform::CeDialog&)>& prepare = nullptr);
 
   // Another 100 ms tick, then the paints it caused.
   void Tick100();
