@@ -6,9 +6,8 @@
 # (cmake/check_panel_includes.cmake).
 set(KELVOR_PANEL_LAYERS
   resources language link logging history stream
-  screens
   kit
-  views dialogs setpoints setup
+  screens views dialogs setpoints setup
   app)
 
 # The folder of panel/ that `path` lies in (empty when none) and its place in the list.

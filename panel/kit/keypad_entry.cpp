@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "panel/screens/screen_text.h"
+#include "panel/link/status_vocabulary.h"
 
 namespace kelvor::kit {
 namespace {
@@ -84,7 +84,7 @@ bool TimerEntryInRange(const TimerEntry& entry, const TimerLimits& limits) {
 }
 
 TemperatureEntry::TemperatureEntry(int fahrenheit, bool siUnits)
-    : entry_(siUnits ? screens::DisplayCelsius(static_cast<int16_t>(fahrenheit)) : fahrenheit),
+    : entry_(siUnits ? link::DisplayCelsius(static_cast<int16_t>(fahrenheit)) : fahrenheit),
       si_(siUnits),
       exactFahrenheit_(fahrenheit) {}
 
@@ -125,7 +125,7 @@ void TemperatureEntry::Clear() {
 void TemperatureEntry::Default(int defaultFahrenheit) {
   exactFahrenheit_ = defaultFahrenheit;
   entry_ =
-      si_ ? screens::DisplayCelsius(static_cast<int16_t>(defaultFahrenheit)) : defaultFahrenheit;
+      si_ ? link::DisplayCelsius(static_cast<int16_t>(defaultFahrenheit)) : defaultFahrenheit;
   const int magnitude = entry_ < 0 ? -entry_ : entry_;
   counter_ = magnitude >= 100 ? 2 : magnitude >= 10 ? 1 : 0;
 }
