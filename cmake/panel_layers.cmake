@@ -7,7 +7,7 @@
 set(KELVOR_PANEL_LAYERS
   resources language link logging history stream
   kit
-  screens views dialogs setpoints setup
+  screens views dialogs setpoints setup warnings
   app)
 
 # The folder of panel/ that `path` lies in (empty when none) and its place in the list.

@@ -4,7 +4,6 @@
 
 #include "panel/app/batch_timer_restart.h"
 #include "panel/app/main_window.h"
-#include "panel/app/warning_window.h"
 #include "panel/dialogs/data_logger_dialog.h"
 #include "panel/dialogs/history_window.h"
 #include "panel/dialogs/software_info_dialog.h"
@@ -25,6 +24,7 @@
 #include "panel/setup/setup_selection_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
+#include "panel/warnings/warning_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/ce_window.h"
 #include "platform/widgets/message_box.h"
@@ -197,7 +197,7 @@ void PanelTicks::Tick100() {
   const bool warning =
       shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
   const bool lost = shared.link.Lost();
-  auto* w = main_.windowAs<WarningWindow>(kit::PanelWindow::kWarning);
+  auto* w = main_.windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
   w->ShowLinkState(lost);
   auto* help = static_cast<dialogs::WarningHelpDialog*>(
       platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog));

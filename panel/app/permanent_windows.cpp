@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "panel/app/main_window.h"
-#include "panel/app/warning_window.h"
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -23,6 +22,7 @@
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
 #include "panel/views/view_selection_window.h"
+#include "panel/warnings/warning_window.h"
 
 namespace kelvor::app {
 namespace {
@@ -44,7 +44,7 @@ platform::CeWindow* Plain(MainWindow& main, const PanelWindowSpec& spec, kit::Pa
 }
 
 platform::CeWindow* Warning(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& c) {
-  return new WarningWindow(&main, spec, c);
+  return new warnings::WarningWindow(&main, Place(spec), c);
 }
 
 platform::CeWindow* TimerSelect(MainWindow& main, const PanelWindowSpec& spec,

@@ -18,8 +18,8 @@
 #include "panel/app/dialog_registry.h"
 #include "panel/app/main_window.h"
 #include "panel/app/permanent_windows.h"
-#include "panel/app/warning_window.h"
 #include "panel/history/history_writer.h"
+#include "panel/warnings/warning_window.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/panel_box.h"
 #include "support/panel_fixture.h"
@@ -187,7 +187,7 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
     Count(capture.Take(scene_name + ": " + spec.className, checked), tally);
   }
   // The warning window's view of a lost link.
-  auto* warning = panel.main().windowAs<app::WarningWindow>(kit::PanelWindow::kWarning);
+  auto* warning = panel.main().windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
   scene.shared.link.linkAlive = 0;
   warning->ShowLinkState(true);
   panel.Window("WARNING_WINDOW");

@@ -1,4 +1,4 @@
-#include "panel/app/warning_window.h"
+#include "panel/warnings/warning_window.h"
 
 #include <QPainter>
 
@@ -14,7 +14,7 @@
 #include "platform/widgets/panel_text.h"
 #include "platform/widgets/text_record.h"
 
-namespace kelvor::app {
+namespace kelvor::warnings {
 namespace {
 
 namespace status = link::status;
@@ -66,10 +66,9 @@ WarningLines WarningTextLines(std::u16string text, int node, int warning) {
   return lines;
 }
 
-WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec,
+WarningWindow::WarningWindow(QWidget* parent, const screens::WindowPlace& place,
                              kit::PanelContext& context)
-    : platform::CeWindow(parent, spec.className, spec.caption, spec.place,
-                         {spec.captionBar, spec.background, false}),
+    : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
       context_(context),
       panelPicture_(resources::LoadResourceBitmap(resources::kBitmapPanelScreen)),
       dryerPicture_(resources::LoadResourceBitmap(resources::kBitmapDryer)),
@@ -234,4 +233,4 @@ void WarningWindow::PaintWarning(QPainter& p) {
   }
 }
 
-}  // namespace kelvor::app
+}  // namespace kelvor::warnings

@@ -5,7 +5,7 @@
 // While the link is lost it shows a panel and a dryer joined by a cable with a moving marker;
 // the 100 ms tick moves the marker and asks the link for the reconnect requests.
 
-#include "panel/app/permanent_windows.h"
+#include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::platform {
@@ -16,7 +16,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::app {
+namespace kelvor::warnings {
 
 inline constexpr int kWarningHelpCommand = 34884;
 inline constexpr int kWarningHelpDialog = 169;
@@ -35,7 +35,7 @@ void RequestHelpForLiveWarning(kit::PanelContext& context);
 class WarningWindow : public platform::CeWindow {
   Q_OBJECT
  public:
-  WarningWindow(QWidget* parent, const PanelWindowSpec& spec, kit::PanelContext& context);
+  WarningWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
 
   // Every third 100 ms tick: the marker moves one step and its stretch of cable is repainted.
   void StepCableMarker();
@@ -59,4 +59,4 @@ class WarningWindow : public platform::CeWindow {
   bool markerForward_ = true;
 };
 
-}  // namespace kelvor::app
+}  // namespace kelvor::warnings
