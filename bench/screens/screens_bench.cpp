@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/offscreen_benchmarks.h"
-#include "panel/core/main_window.h"
+#include "panel/app/main_window.h"
 #include "panel/link/status_offsets.h"
 #include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/dryer_picture_window.h"
@@ -41,7 +41,7 @@ struct Screen {
     panel = std::make_unique<shot::ShotPanel>(*scene, shot::ShotOptions{});
   }
   template <typename W>
-  W* Window(core::PanelWindow w) {
+  W* Window(kit::PanelWindow w) {
     return panel->main().windowAs<W>(w);
   }
   std::unique_ptr<shot::Scene> scene;
@@ -74,7 +74,7 @@ BENCHMARK(DryerPictureOnImage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // parts only).
 void DryerPictureWindowAnimating(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     QApplication::processEvents();
@@ -88,7 +88,7 @@ BENCHMARK(DryerPictureWindowAnimating)->DenseRange(0, 3)->Unit(benchmark::kMicro
 // and the reading's line).
 void DryerPictureWindowReadingChanging(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   auto& image = screen.scene->shared.image;
   using link::status::kIncomingMoisture;
   const uint16_t moisture = image.U16HighFirst(kIncomingMoisture);
@@ -105,7 +105,7 @@ BENCHMARK(DryerPictureWindowReadingChanging)->DenseRange(0, 3)->Unit(benchmark::
 // The window painted whole, as when it is shown or the language changes.
 void DryerPictureWindowFullPaint(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     picture->repaint();
@@ -117,7 +117,7 @@ BENCHMARK(DryerPictureWindowFullPaint)->DenseRange(0, 3)->Unit(benchmark::kMicro
 // The right status bar painted whole (its message with a running timer).
 void StatusBarPaint(benchmark::State& state) {
   Screen screen(3);  // the tower is loading: a timer counts
-  auto* bar = screen.Window<screens::RightStatusBarWindow>(core::PanelWindow::kRightStatusBar);
+  auto* bar = screen.Window<screens::RightStatusBarWindow>(kit::PanelWindow::kRightStatusBar);
   for (auto _ : state) {
     bar->Refresh();
     bar->repaint();

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "common/version.h"
-#include "panel/core/dialog_registry.h"
-#include "panel/core/permanent_windows.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/permanent_windows.h"
 #include "panel/dialogs/software_info_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/fonts.h"
@@ -123,10 +123,10 @@ std::vector<Part> EveryPart(const std::map<std::string, sim::Scenario>& scenes) 
         const sim::Scenario* scenario = &scenes.at(scene);
         parts.push_back({prefix + "main", scenario, language, "", 0});
         if (!c.everyPart) continue;
-        for (const core::PanelWindowSpec& spec : core::PanelWindowTable()) {
+        for (const app::PanelWindowSpec& spec : app::PanelWindowTable()) {
           parts.push_back({prefix + spec.className, scenario, language, spec.className, 0});
         }
-        for (const core::DialogEntry& d : core::DialogTable()) {
+        for (const kit::DialogEntry& d : app::DialogTable()) {
           parts.push_back({prefix + "dialog-" + std::to_string(d.resource), scenario, language, "",
                            d.resource});
         }

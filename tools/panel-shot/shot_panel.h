@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "panel/core/panel_context.h"
-#include "panel/core/panel_state.h"
 #include "panel/history/history_writer.h"
 #include "panel/history/shutdown_history.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/panel_state.h"
 #include "panel/link/controller_link.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/panel_settings.h"
@@ -25,10 +25,10 @@ namespace kelvor::platform {
 class CeDialog;
 }  // namespace kelvor::platform
 
-namespace kelvor::core {
+namespace kelvor::app {
 class MainWindow;
 class PanelTicks;
-}  // namespace kelvor::core
+}  // namespace kelvor::app
 
 namespace kelvor::shot {
 
@@ -62,22 +62,22 @@ class ShotPanel {
 
   // Another 100 ms tick, then the paints it caused.
   void Tick100();
-  core::MainWindow& main() { return *main_; }
-  core::PanelState& state() { return state_; }
+  app::MainWindow& main() { return *main_; }
+  kit::PanelState& state() { return state_; }
   // Message boxes the screen opened meanwhile; nobody is there to answer them, so each took
   // its first button.
   const std::vector<platform::ShownBox>& boxes() const { return boxes_.shown(); }
 
  private:
   void SetBlink(bool shown);
-  core::PanelContext Context();
+  kit::PanelContext Context();
 
   Scene& scene_;
   platform::MessageBoxScript boxes_;
   link::ControllerLink link_;
   platform::FakeClock clock_;
   logging::DataLogger logger_;  // never ticked: a picture logs nothing
-  core::PanelState state_;
+  kit::PanelState state_;
   // The scene's own history, for the history window to list; its writer never runs and takes
   // from a queue nothing fills: a picture records nothing.
   history::ShutdownHistory history_;
@@ -86,8 +86,8 @@ class ShotPanel {
   // The view settings: KELVOR_SETTINGS when set (traces and scale of the graph), else defaults.
   logging::PanelSettings settings_;
   platform::RegistryKey settingsKey_{std::filesystem::path()};
-  std::unique_ptr<core::MainWindow> main_;
-  core::PanelTicks* ticks_ = nullptr;
+  std::unique_ptr<app::MainWindow> main_;
+  app::PanelTicks* ticks_ = nullptr;
 };
 
 }  // namespace kelvor::shot
