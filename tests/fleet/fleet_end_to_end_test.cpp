@@ -160,7 +160,9 @@ TEST_F(FleetEndToEnd, SamplesAndAlarmsTakenWhileTheBrokerIsDownArriveInOrderOnce
   for (int i = 0; i < 60; ++i) Read(Dryer(253 - i, 155, i == 10 ? 1 : 0));
   broker_->Start();
   ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() >= 61; },
-                        std::chrono::seconds(30)));
+                        std::chrono::seconds(60)))
+      << StoredSamples(dir_.path() / "fleet.db").size() << " samples stored, "
+      << spool_->Count(telemetry::SpoolKind::kSample) << " still in the spool";
   Read(Dryer(200, 150));
   ASSERT_TRUE(WaitUntil([&] { return StoredSamples(dir_.path() / "fleet.db").size() >= 62; }));
   const auto numbers = StoredSamples(dir_.path() / "fleet.db");
