@@ -1,0 +1,133 @@
+#pragma once
+// The status image read in the dryer's words. Every call reads the live image again, so a view
+// may be kept; it never writes. Temperatures are whole deg F as the board sends them; the
+// screens convert them for SI units.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "panel/link/shared_bytes.h"
+#include "panel/link/status_bits.h"
+#include "panel/link/status_offsets.h"
+
+namespace kelvor::link {
+
+class StatusView {
+ public:
+  explicit StatusView(const SharedBytes& image) : image_(image) {}
+
+  // ---- The dryer's build ----
+  uint8_t FanHeaterCountIndex() const { return Byte(status::kFanHeaterCountIndex); }
+  uint8_t ModuleCountIndex() const { return Byte(status::kModuleCountIndex); }
+  uint8_t DryerFamily() const { return Byte(status::kDryerFamily); }
+  bool FamilyDescribedByModel() const {
+    return Has(status::kDryerFamily, status::kFamilyDescribedByModel);
+  }
+  uint8_t MeterRollByte() const { return Byte(status::kMeterRollByte); }
+  bool FourInchRolls() const { return Has(status::kMeterRollByte, status::kFourInchRolls); }
+  bool GrainInverter() const { return Has(status::kAutoStartState, status::kGrainInverter); }
+  bool CycledSampler() const { return Has(status::kSamplerOptions, status::kCycledSampler); }
+
+  // ---- Drying mode and criteria ----
+  uint8_t DryingMode() const { return Byte(status::kDryingMode); }
+  bool StagedBatch() const { return DryingMode() == 1; }
+  uint8_t DualModeByte() const { return Byte(status::kDualMode); }
+  bool DualPlenumMode() const { return Has(status::kDualMode, status::kDualPlenumMode); }
+  bool BatchOnHold() const { return Has(status::kDualMode, status::kBatchOnHold); }
+  bool BatchMoistureCriterion() const { return Has(status::kDualMode, status::kMoistureCriterion); }
+  uint8_t MoistureControl() const { return Byte(status::kMoistureControl); }
+  int ControlScheme() const { return MoistureControl() & status::kControlSchemeBits; }
+  bool AutomaticControl() const { return Has(status::kMoistureControl, status::kAutomaticControl); }
+  uint8_t DryingCriteria() const { return Byte(status::kDryingCriteria); }
+  uint8_t PanelOptions() const { return Byte(status::kPanelOptions); }
+  bool GraphView() const { return Has(status::kPanelOptions, status::kGraphView); }
+  uint8_t PlenumTemperatureManager() const { return Byte(status::kPlenumTemperatureManager); }
+
+  // ---- What the dryer is doing ----
+  uint8_t DryerState() const { return Byte(status::kDryerState); }
+  bool DryerRunning() const { return Has(status::kDryerState, status::kDryerRunning); }
+  bool GrainShutdown() const { return Has(status::kDryerState, status::kGrainShutdown); }
+  bool ShutdownCountingDown() const {
+    return Has(status::kDryerState, status::kShutdownCountingDown);
+  }
+  uint8_t ControlState() const { return Byte(status::kControlState); }
+  bool MediumSpeedForced() const {
+    return Has(status::kControlState, status::kUnloadSwitchOneSpeed);
+  }
+  bool LoadSwitchOn() const { return Has(status::kControlState, status::kLoadSwitchOn); }
+  bool LearningPeriodActive() const {
+    return Byte(status::kLearningPeriodMinutes) > 0 &&
+           Has(status::kControlState, status::kUnloadSwitchTwoSpeed);
+  }
+  uint8_t WarningId() const { return Byte(status::kWarningId); }
+  uint8_t WarningNodeId() const { return Byte(status::kWarningNodeId); }
+  bool WarningPresent() const { return WarningNodeId() != 0 || WarningId() != 0; }
+  uint8_t MeteringRollOptions() const { return Byte(status::kMeteringRollOptions); }
+  bool MeterRollReversed() const {
+    return Has(status::kMeteringRollOptions, status::kMeterRollReversed);
+  }
+  bool SensorShutdownSuspended() const {
+    return Has(status::kMeteringRollOptions, status::kSensorShutdownSuspended);
+  }
+  bool DataLoggerOn() const { return Has(status::kDataLoggerSwitch, status::kDataLoggerOn); }
+
+  // ---- Auto-start ----
+  uint8_t AutoStartState() const { return Byte(status::kAutoStartState); }
+  bool AutoStartActive() const { return Has(status::kAutoStartState, status::kAutoStartActive); }
+  uint8_t AutoStartOptions() const { return Byte(status::kAutoStartOptions); }
+  bool AutoStartAvailable() const {
+    return Has(status::kAutoStartOptions, status::kAutoStartAvailable);
+  }
+  bool AutoStartFinished() const {
+    return Has(status::kAutoStartOptions, status::kAutoStartFinished);
+  }
+  uint8_t AutoStartGrain() const { return Byte(status::kAutoStartGrain); }
+
+  // ---- Temperatures and setpoints, whole deg F ----
+  // Fan/heater #n, 1..6.
+  int16_t PlenumSetpoint(int n) const {
+    return Signed(status::PerFanHeater(status::kPlenumSetpoints, n, 2));
+  }
+  int16_t PlenumTemperature(int n) const {
+    return Signed(status::PerFanHeater(status::kPlenumTemperatures, n, 2));
+  }
+  int16_t PlenumLowSetpoint() const { return Signed(status::kPlenumLowSetpoint); }
+  int16_t Plenum2LowSetpoint() const { return Signed(status::kPlenum2LowSetpoint); }
+  int16_t GrainTemperatureSetpoint() const { return Signed(status::kGrainTemperatureSetpoint); }
+  int16_t GrainHighSetpoint() const { return Signed(status::kGrainHighSetpoint); }
+  int16_t GrainLowSetpoint() const { return Signed(status::kGrainLowSetpoint); }
+  uint8_t GrainTemperatureSensorSelection() const {
+    return Byte(status::kGrainTemperatureSensorSelection);
+  }
+
+  // ---- Per fan/heater bytes, #n 1..6 ----
+  uint8_t BurnerDifferential(int n) const { return PerFanHeater(status::kBurnerDifferentials, n); }
+  uint8_t BurnerModeByte(int n) const { return PerFanHeater(status::kBurnerModes, n); }
+  uint8_t BurnerState(int n) const { return PerFanHeater(status::kBurnerStates, n); }
+  uint8_t FanHeaterState(int n) const { return PerFanHeater(status::kFanHeaterStates, n); }
+  uint8_t FanHeaterFlags(int n) const { return PerFanHeater(status::kFanHeaterFlags, n); }
+  bool AirSwitchTestingLocked() const {
+    return (FanHeaterFlags(1) & status::kAirSwitchTestingLocked) != 0;
+  }
+
+  // ---- Grain flow ----
+  uint8_t BphMultiplier() const { return Byte(status::kBphMultiplier); }
+  uint32_t TotalBushelSeconds() const {
+    return static_cast<uint32_t>(image_.U16LowFirst(status::kTotalBushels)) |
+           static_cast<uint32_t>(image_.U16LowFirst(status::kTotalBushels + 2)) << 16;
+  }
+  uint16_t MaximumUnloadRate() const { return image_.U16HighFirst(status::kMaximumUnloadRate); }
+  uint16_t MinimumUnloadRate() const { return image_.U16HighFirst(status::kMinimumUnloadRate); }
+  uint8_t MeterRollMinimumOutput() const { return Byte(status::kMeterRollMinimumOutput); }
+  uint8_t MeterRollMaximumOutput() const { return Byte(status::kMeterRollMaximumOutput); }
+
+ private:
+  uint8_t Byte(size_t offset) const { return image_.Get(offset); }
+  bool Has(size_t offset, uint8_t bit) const { return (Byte(offset) & bit) != 0; }
+  int16_t Signed(size_t offset) const { return static_cast<int16_t>(image_.U16LowFirst(offset)); }
+  uint8_t PerFanHeater(size_t first, int n) const { return Byte(status::PerFanHeater(first, n)); }
+
+  const SharedBytes& image_;
+};
+
+}  // namespace kelvor::link
