@@ -6,6 +6,9 @@
 
 namespace kelvor::link::status {
 
+// Batch timer state bytes (13, 18, 23, 28, 43, 256).
+inline constexpr uint8_t kTimerRunning = 0x01;
+
 // Metering roll options (49).
 inline constexpr uint8_t kMeterRollReversed = 0x10;
 inline constexpr uint8_t kSensorShutdownSuspended = 0x20;
@@ -22,7 +25,7 @@ inline constexpr uint8_t kBurnerModeBits = 0x03;
 inline constexpr uint8_t kAirSwitchTestingDisabled = 0x04;
 
 // Alarm flags (118).
-inline constexpr uint8_t kAlarmFlagBit5 = 0x20;
+inline constexpr uint8_t kAlarmActive = 0x20;
 
 // Burner state bytes (125-130).
 inline constexpr uint8_t kFanTurning = 0x01;
@@ -81,6 +84,7 @@ inline constexpr uint8_t kRemoteConnection = 0x80;
 
 // Drying criteria byte (224).
 inline constexpr uint8_t kUpperSensorDisabled = 0x01;
+inline constexpr uint8_t kGrainBelowSetpointWatched = 0x08;
 inline constexpr uint8_t kFullHeat = 0x10;
 inline constexpr uint8_t kTwoThirdsHeat = 0x20;
 inline constexpr uint8_t kHalfHeat = 0x40;
@@ -116,6 +120,9 @@ inline constexpr uint8_t kSafetyParameters = 0x20;
 inline constexpr uint8_t kSafetyLimitBits = 0x38;
 inline constexpr uint8_t kGraphView = 0x40;
 inline constexpr uint8_t kSiUnits = 0x80;
+
+// Stop state byte (271): clear while stopped, not shut down.
+inline constexpr uint8_t kShutDownBits = 0x03;
 
 // Auto-start state byte (279).
 inline constexpr uint8_t kAutoStartActive = 0x01;

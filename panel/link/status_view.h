@@ -43,13 +43,38 @@ class StatusView {
   bool GraphView() const { return Has(status::kPanelOptions, status::kGraphView); }
   uint8_t PlenumTemperatureManager() const { return Byte(status::kPlenumTemperatureManager); }
 
+  // ---- Batch timers: `value`, a minutes byte then a seconds byte ----
+  struct Timer {
+    uint8_t minutes;
+    uint8_t seconds;
+  };
+  Timer TimerAt(size_t value) const { return {Byte(value), Byte(value + 1)}; }
+  uint32_t TimerSeconds(size_t value) const { return image_.MinutesSeconds(value); }
+  // `state`: the timer's state byte.
+  bool TimerRunning(size_t state) const { return Has(state, status::kTimerRunning); }
+  bool HeatTimerRunning() const { return Has(status::kHeatTimerState, status::kTimerRunning); }
+  bool LowHeatTimerRunning() const {
+    return Has(status::kLowHeatTimerState, status::kTimerRunning);
+  }
+
   // ---- What the dryer is doing ----
+  uint8_t MotionByteA() const { return Byte(status::kMotionByteA); }
+  bool TopConveyorStopped() const { return Has(status::kMotionByteA, status::kTopConveyorStopped); }
+  bool UnloadingRunning() const { return Has(status::kMotionByteB, status::kUnloadingRunning); }
   uint8_t DryerState() const { return Byte(status::kDryerState); }
   bool DryerRunning() const { return Has(status::kDryerState, status::kDryerRunning); }
   bool GrainShutdown() const { return Has(status::kDryerState, status::kGrainShutdown); }
   bool ShutdownCountingDown() const {
     return Has(status::kDryerState, status::kShutdownCountingDown);
   }
+  bool AlarmActive() const { return Has(status::kAlarmFlags, status::kAlarmActive); }
+  bool ShutDown() const { return (Byte(status::kStopState) & status::kShutDownBits) != 0; }
+  bool AutoCentering() const { return Has(status::kDryingCriteria, status::kAutoCentering); }
+  uint16_t AutoCenteringTimer() const { return image_.U16LowFirst(status::kAutoCenteringTimer); }
+  bool GrainBelowSetpointWatched() const {
+    return Has(status::kDryingCriteria, status::kGrainBelowSetpointWatched);
+  }
+  uint8_t LearningPeriodMinutes() const { return Byte(status::kLearningPeriodMinutes); }
   uint8_t ControlState() const { return Byte(status::kControlState); }
   bool MediumSpeedForced() const {
     return Has(status::kControlState, status::kUnloadSwitchOneSpeed);
@@ -81,6 +106,15 @@ class StatusView {
   bool AutoStartFinished() const {
     return Has(status::kAutoStartOptions, status::kAutoStartFinished);
   }
+  bool AutoStartLineShown() const {
+    return Has(status::kAutoStartOptions, status::kAutoStartLineShown);
+  }
+  bool AutoStartStatusText() const {
+    return Has(status::kAutoStartOptions, status::kAutoStartStatusText);
+  }
+  uint16_t AutoStartRemainingTime() const {
+    return image_.U16LowFirst(status::kAutoStartRemainingTime);
+  }
   uint8_t AutoStartGrain() const { return Byte(status::kAutoStartGrain); }
 
   // ---- Temperatures and setpoints, whole deg F ----
@@ -96,6 +130,13 @@ class StatusView {
   int16_t GrainTemperatureSetpoint() const { return Signed(status::kGrainTemperatureSetpoint); }
   int16_t GrainHighSetpoint() const { return Signed(status::kGrainHighSetpoint); }
   int16_t GrainLowSetpoint() const { return Signed(status::kGrainLowSetpoint); }
+  // Sensor #n, 1..3.
+  int16_t DryerGrainTemperature(int n) const {
+    return Signed(status::kDryerGrainTemperature1 - 2 * static_cast<size_t>(n - 1));
+  }
+  bool GrainHighSetpointApplies() const {
+    return (FanHeaterFlags(1) & status::kGrainHighSetpointApplies) != 0;
+  }
   uint8_t GrainTemperatureSensorSelection() const {
     return Byte(status::kGrainTemperatureSensorSelection);
   }

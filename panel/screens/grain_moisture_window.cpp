@@ -1,6 +1,6 @@
 #include "panel/screens/grain_moisture_window.h"
 
-#include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_drawing.h"
 #include "panel/screens/screen_text.h"
 
@@ -29,16 +29,17 @@ void Label(QPainter& p, const QRect& box, const char* text, bool current, QColor
 }  // namespace
 
 MoistureControlLine MoistureControlLineOf(uint8_t moistureControl, uint8_t controlState) {
-  const int type = moistureControl & 0x07;
-  const bool automatic = moistureControl & 0x80;
-  const bool engaged = controlState & 0x06;
+  const int type = moistureControl & status::kControlSchemeBits;
+  const bool automatic = moistureControl & status::kAutomaticControl;
+  const bool engaged =
+      controlState & (status::kUnloadSwitchOneSpeed | status::kUnloadSwitchTwoSpeed);
   static const char* const kNames[] = {"BASIC MC", "3-SPEED MC", "ADVANCED MC"};
   if (type < 1 || type > 3) return {"NO MC SELECTED", QColor(255, 0, 0)};
   const QString name = kNames[type - 1];
   if (!engaged) return {name, QColor(0, 255, 0)};
   if (!automatic) return {name + " : MANUAL", QColor(0, 0, 255)};
   if (type == 1) {
-    return {name + ((moistureControl & 0x40) ? " : AUTO : 1SP" : " : AUTO : 2SP"),
+    return {name + ((moistureControl & status::kSingleSpeed) ? " : AUTO : 1SP" : " : AUTO : 2SP"),
             QColor(0, 0, 255)};
   }
   return {name + " : AUTO", QColor(0, 0, 255)};
@@ -117,7 +118,7 @@ void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
       MoistureControlLineOf(moistureControl, image_.Get(status::kControlState));
   DrawTextInBox(p, Box(0, 145, 235, 170), line.text.toStdU16String(), Style(22, 500, line.colour));
 
-  const int type = moistureControl & 0x07;
+  const int type = moistureControl & status::kControlSchemeBits;
   if (type == 3) {
     DrawTextInBox(p, Box(198, 25, 235, 45), u"SP", Style(14, 200, kTeal));
     DrawTextInBox(p, Box(197, 40, 235, 60),

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_drawing.h"
 #include "panel/screens/screen_text.h"
 
@@ -19,10 +19,7 @@ TextStyle Style(int height, int weight, QColor colour, Align align = Align::kLef
 }
 
 void DrawStatus(QPainter& p, const link::SharedBytes& image) {
-  const uint32_t total = image.Get(status::kTotalBushels) |
-                         image.Get(status::kTotalBushels + 1) << 8 |
-                         image.Get(status::kTotalBushels + 2) << 16 |
-                         static_cast<uint32_t>(image.Get(status::kTotalBushels + 3)) << 24;
+  const uint32_t total = link::StatusView(image).TotalBushelSeconds();
   // Always bushels, in SI units too.
   const TextStyle s = Style(20, 400, kText);
   DrawTextInBox(p, Box(5, 0, 130, 25), u"Bushel/Hour:", s);
@@ -64,7 +61,8 @@ void DrawSpeeds(QPainter& p, const link::SharedBytes& image) {
 }  // namespace
 
 QString UnloadRateText(uint16_t rate, uint8_t dryerFamily) {
-  if (dryerFamily & 0x20) return QString::fromStdU16String(HundredthsText(rate));
+  if (dryerFamily & status::kFamilyDescribedByModel)
+    return QString::fromStdU16String(HundredthsText(rate));
   return QString("%1.%2").arg(rate / 10, 2).arg(rate % 10);
 }
 
