@@ -10,7 +10,9 @@
 #include "panel/dialogs/dryer_hardware_rules.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -47,11 +49,6 @@ constexpr unsigned kFuelTexts[] = {168, 167, 166, 165};
 
 // The length radios from 34 ft on: "---" in the family described by model.
 constexpr size_t kFirstLongLength = 11;
-
-constexpr uint8_t kBit7 = 0x80;              // sampler options: cycled sampler; auto-start state:
-                                             // grain inverter present
-constexpr uint8_t kFourInchRollsBit = 0x02;  // meter roll byte
-constexpr uint8_t kDualPlenumTemperatureBit = 0x02;  // dual-mode byte
 
 // Three columns of groups, each with its SELECT under its radios; the two boxes and ACCEPT/EXIT
 // along the bottom.
@@ -140,7 +137,7 @@ struct IndexItem {
 };
 
 uint8_t FamilyByte(const link::LinkShared& shared) {
-  return shared.image.Get(status::kDryerFamily);
+  return link::StatusView(shared.image).DryerFamily();
 }
 
 QString TemplateText(int id) {
@@ -194,16 +191,16 @@ DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, core::PanelContext& con
 
 void DryerHardwareDialog::TakeUneditedFromImage() {
   const link::SharedBytes& image = context_.shared.image;
-  if (!Edited(kFanHeaters)) working_.fanHeaters = image.Get(status::kFanHeaterCountIndex);
-  if (!Edited(kModules)) working_.modules = image.Get(status::kModuleCountIndex);
-  if (!Edited(kFuel)) working_.fuel = image.Get(status::kFuelIndex);
-  if (!Edited(kLoadSystem)) working_.loadSystem = image.Get(status::kLoadSystemIndex);
-  if (!Edited(kLength)) working_.length = image.Get(status::kDryerLengthIndex);
+  if (!Edited(kFanHeaters)) working_.fanHeaters = link::StatusView(image).FanHeaterCountIndex();
+  if (!Edited(kModules)) working_.modules = link::StatusView(image).ModuleCountIndex();
+  if (!Edited(kFuel)) working_.fuel = link::StatusView(image).FuelIndex();
+  if (!Edited(kLoadSystem)) working_.loadSystem = link::StatusView(image).LoadSystemIndex();
+  if (!Edited(kLength)) working_.length = link::StatusView(image).DryerLengthIndex();
   if (!Edited(kCycledSampler)) {
-    working_.cycledSampler = (image.Get(status::kSamplerOptions) & kBit7) != 0;
+    working_.cycledSampler = link::StatusView(image).CycledSampler();
   }
   if (!Edited(kGrainInverter)) {
-    working_.grainInverter = (image.Get(status::kAutoStartState) & kBit7) != 0;
+    working_.grainInverter = link::StatusView(image).GrainInverter();
   }
 }
 
@@ -251,7 +248,7 @@ void DryerHardwareDialog::ShowRadios(int group, unsigned caption, const int* rad
 
 void DryerHardwareDialog::ShowState() {
   const link::SharedBytes& image = context_.shared.image;
-  const uint8_t familyByte = image.Get(status::kDryerFamily);
+  const uint8_t familyByte = link::StatusView(image).DryerFamily();
   const DryerFamily family = FamilyOf(familyByte);
   language::LanguageTexts& texts = context_.texts;
   ShowRadios(kHardwareModulesGroup, kTextModules, kModuleRadios.data(), kModuleRadios.size(),
@@ -272,7 +269,7 @@ void DryerHardwareDialog::ShowState() {
     control(kFanHeaterRadios[i])
         ->setEnabled(FanHeaterChoiceAllowed(working_.modules, static_cast<uint8_t>(i)));
   }
-  const bool fourInch = (image.Get(status::kMeterRollByte) & kFourInchRollsBit) != 0;
+  const bool fourInch = link::StatusView(image).FourInchRolls();
   qobject_cast<QRadioButton*>(control(kFourInchRadio))->setChecked(fourInch);
   qobject_cast<QRadioButton*>(control(kSevenInchRadio))->setChecked(!fourInch);
 
@@ -280,7 +277,7 @@ void DryerHardwareDialog::ShowState() {
   sampler->setChecked(working_.cycledSampler);
   sampler->setText(Tr(texts, working_.cycledSampler ? kTextSamplerEnabled : kTextSamplerDisabled));
   auto* inverter = qobject_cast<QPushButton*>(control(kGrainInverterBox));
-  inverter->setVisible((familyByte & kOneOrThreeFanHeatersBit) == 0);
+  inverter->setVisible((familyByte & link::status::kFamilyDescribedByModel) == 0);
   inverter->setChecked(working_.grainInverter);
   inverter->setText(Tr(texts, working_.grainInverter ? kTextInverterPresent : kTextNoInverter));
   update();
@@ -295,8 +292,9 @@ void DryerHardwareDialog::statusChanged() {
 // The sampler options byte with the working sampler bit; its other bits as the dryer holds them.
 void DryerHardwareDialog::RaiseSamplerOptions() {
   const bool on = working_.cycledSampler;
-  link::RaiseSettingBits(context_.shared, ChangeRequest::kSamplerOptions, on ? kBit7 : 0,
-                         on ? 0 : kBit7);
+  link::RaiseSettingBits(context_.shared, ChangeRequest::kSamplerOptions,
+                         on ? link::status::kCycledSampler : 0,
+                         on ? 0 : link::status::kCycledSampler);
 }
 
 // Switching the sampler off needs no question; switching it on asks whether one is fitted.
@@ -370,7 +368,7 @@ void DryerHardwareDialog::Accept() {
   link::LinkShared& shared = context_.shared;
   if (MoreThanOneFanHeater(working_.fanHeaters)) {
     // The dual plenum temperature mode needs a single fan/heater.
-    link::RaiseSettingBits(shared, ChangeRequest::kDualMode, 0, kDualPlenumTemperatureBit);
+    link::RaiseSettingBits(shared, ChangeRequest::kDualMode, 0, link::status::kDualPlenumMode);
   }
   static constexpr std::pair<Item, IndexItem> kIndexItems[] = {
       {kFanHeaters,
@@ -390,12 +388,14 @@ void DryerHardwareDialog::Accept() {
     const uint8_t bytes[1] = {value};
     link::RaiseChangeRequest(shared, index.request, bytes);
   }
-  const bool samplerNow = (shared.image.Get(status::kSamplerOptions) & kBit7) != 0;
+  const bool samplerNow = link::StatusView(shared.image).CycledSampler();
   if (Edited(kCycledSampler) && working_.cycledSampler != samplerNow) RaiseSamplerOptions();
-  const bool inverterNow = (shared.image.Get(status::kAutoStartState) & kBit7) != 0;
+  const bool inverterNow = link::StatusView(shared.image).GrainInverter();
   if (Edited(kGrainInverter) && working_.grainInverter != inverterNow) {
     const bool on = working_.grainInverter;
-    link::RaiseSettingBits(shared, ChangeRequest::kAutoStartState, on ? kBit7 : 0, on ? 0 : kBit7);
+    link::RaiseSettingBits(shared, ChangeRequest::kAutoStartState,
+                           on ? link::status::kGrainInverter : 0,
+                           on ? 0 : link::status::kGrainInverter);
   }
   accept();
 }

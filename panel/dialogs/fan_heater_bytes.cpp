@@ -1,12 +1,13 @@
 #include "panel/dialogs/fan_heater_bytes.h"
 
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
 constexpr size_t kFanHeaterFlags1 = link::status::kFanHeaterFlags + 5;
-constexpr uint8_t kTestingLockedBit = 0x08;
 }  // namespace
 
 size_t BurnerModeOffset(size_t heater) {
@@ -25,21 +26,21 @@ size_t FittedFanHeaters(uint8_t countIndex) {
 
 bool AnyAirSwitchTestingDisabled(const link::SharedBytes& image) {
   for (size_t h = 0; h < 6; ++h) {
-    if (image.Get(BurnerModeOffset(h)) & kAirSwitchTestingDisabledBit) return true;
+    if (image.Get(BurnerModeOffset(h)) & link::status::kAirSwitchTestingDisabled) return true;
   }
   return false;
 }
 
 bool AirSwitchTestingLocked(const link::SharedBytes& image) {
-  return image.Get(kFanHeaterFlags1) & kTestingLockedBit;
+  return image.Get(kFanHeaterFlags1) & link::status::kAirSwitchTestingLocked;
 }
 
 void SetAirSwitchTestingDisabled(link::LinkShared& shared, bool disabled) {
-  const size_t fitted = FittedFanHeaters(shared.image.Get(link::status::kFanHeaterCountIndex));
+  const size_t fitted = FittedFanHeaters(link::StatusView(shared.image).FanHeaterCountIndex());
   for (size_t h = 0; h < fitted; ++h) {
     link::RaiseSettingBits(shared, BurnerModeRequest(h),
-                           disabled ? kAirSwitchTestingDisabledBit : 0,
-                           disabled ? 0 : kAirSwitchTestingDisabledBit);
+                           disabled ? link::status::kAirSwitchTestingDisabled : 0,
+                           disabled ? 0 : link::status::kAirSwitchTestingDisabled);
   }
 }
 

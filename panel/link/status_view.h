@@ -19,6 +19,9 @@ class StatusView {
   // ---- The dryer's build ----
   uint8_t FanHeaterCountIndex() const { return Byte(status::kFanHeaterCountIndex); }
   uint8_t ModuleCountIndex() const { return Byte(status::kModuleCountIndex); }
+  uint8_t FuelIndex() const { return Byte(status::kFuelIndex); }
+  uint8_t LoadSystemIndex() const { return Byte(status::kLoadSystemIndex); }
+  uint8_t DryerLengthIndex() const { return Byte(status::kDryerLengthIndex); }
   uint8_t DryerFamily() const { return Byte(status::kDryerFamily); }
   bool FamilyDescribedByModel() const {
     return Has(status::kDryerFamily, status::kFamilyDescribedByModel);
@@ -159,6 +162,12 @@ class StatusView {
   }
   uint16_t MaximumUnloadRate() const { return image_.U16HighFirst(status::kMaximumUnloadRate); }
   uint16_t MinimumUnloadRate() const { return image_.U16HighFirst(status::kMinimumUnloadRate); }
+  uint8_t MeteringRollSpeedSelection() const { return Byte(status::kMeteringRollSpeedSelection); }
+  uint8_t MeteringRollHighSpeed() const { return Byte(status::kMeteringRollHighSpeed); }
+  uint8_t MeteringRollMediumSpeed() const { return Byte(status::kMeteringRollMediumSpeed); }
+  uint8_t MeteringRollLowSpeed() const { return Byte(status::kMeteringRollLowSpeed); }
+  // Tenths of a percent.
+  uint16_t MoistureSetpoint() const { return image_.U16HighFirst(status::kMoistureSetpoint); }
   uint8_t MeterRollMinimumOutput() const { return Byte(status::kMeterRollMinimumOutput); }
   uint8_t MeterRollMaximumOutput() const { return Byte(status::kMeterRollMaximumOutput); }
 
