@@ -7,6 +7,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/bitmap_button.h"
@@ -82,7 +83,7 @@ platform::BitmapButton* MainWindow::button(int commandId) const {
 }
 
 void MainWindow::CreatePermanentWindows() {
-  const uint8_t dryingMode = context_.shared.image.Get(status::kDryingMode);
+  const uint8_t dryingMode = link::StatusView(context_.shared.image).DryingMode();
   const uint8_t graphView = context_.state.graphView;
   for (const PanelWindowSpec& spec : PanelWindowTable()) {
     platform::CeWindow* w = spec.make(*this, spec, context_);
@@ -152,13 +153,13 @@ void MainWindow::HideMainScreen() {
 }
 
 void MainWindow::ApplyScreenMode() {
-  context_.state.graphView = (context_.shared.image.Get(status::kPanelOptions) >> 6) & 1;
+  context_.state.graphView = link::StatusView(context_.shared.image).GraphView();
   if (auto* batch = windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying)) {
     // Back from a setup screen the language may have changed as well as the mode.
     batch->ShowLanguageTexts();
     batch->ArrangeBatchButtons();
   }
-  if (context_.shared.image.Get(status::kDryingMode) != 0) {
+  if (link::StatusView(context_.shared.image).DryingMode() != 0) {
     HideWindow(PanelWindow::kGraph);
     HideWindow(PanelWindow::kAverageValues);
     ShowWindow(PanelWindow::kCustomView);
@@ -177,7 +178,7 @@ void MainWindow::ApplyScreenMode() {
 }
 
 void MainWindow::ApplyButtonLayout() {
-  const bool autoStart = context_.shared.image.Get(status::kAutoStartState) & 0x01;
+  const bool autoStart = link::StatusView(context_.shared.image).AutoStartActive();
   const int firstX = autoStart ? 10 : 20;
   const int step = autoStart ? 115 : 124;
   platform::BitmapButton* qs = button(kCommandQuickStatus);

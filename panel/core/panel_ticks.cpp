@@ -18,6 +18,7 @@
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/size_warning.h"
 #include "panel/screens/dryer_picture_window.h"
@@ -54,7 +55,7 @@ void PanelTicks::Start() {
 void PanelTicks::Tick175() {
   PanelState& state = context_.state;
   link::LinkShared& shared = context_.shared;
-  const uint8_t autoStart = shared.image.Get(status::kAutoStartState);
+  const uint8_t autoStart = link::StatusView(shared.image).AutoStartState();
   if (!state.layoutStateRemembered) {
     state.layoutStateRemembered = true;
     state.layoutAutoStartState = autoStart;
@@ -66,8 +67,7 @@ void PanelTicks::Tick175() {
   state.blinkCounter = (state.blinkCounter + 1) % 8;
   if (state.blinkCounter == 0 || state.blinkCounter == 3) {
     state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
-    if (shared.image.Get(status::kWarningNodeId) != 0 ||
-        shared.image.Get(status::kWarningId) != 0) {
+    if (link::StatusView(shared.image).WarningPresent()) {
       main_.window(PanelWindow::kWarning)->update();
     }
   }
@@ -170,7 +170,7 @@ void PanelTicks::OfferBatchTimerRestarts() {
 }
 
 void PanelTicks::AnnounceAutoStartFinished() {
-  const bool finished = context_.shared.image.Get(status::kAutoStartOptions) & 0x80;
+  const bool finished = link::StatusView(context_.shared.image).AutoStartFinished();
   if (!finished || context_.state.autoStartFinishedShown) return;
   // Marked before the box is shown: ticks go on while the operator reads it.
   context_.state.autoStartFinishedShown = 1;
@@ -193,8 +193,7 @@ void PanelTicks::AnnounceAutoStartFinished() {
 void PanelTicks::Tick100() {
   // 1. The warning window shows while the dryer reports a warning or the link is lost.
   link::LinkShared& shared = context_.shared;
-  const bool warning =
-      shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
+  const bool warning = link::StatusView(shared.image).WarningPresent();
   const bool lost = shared.link.Lost();
   auto* w = main_.windowAs<WarningWindow>(PanelWindow::kWarning);
   w->ShowLinkState(lost);

@@ -64,8 +64,10 @@ inline constexpr uint8_t kUnloadSwitchTwoSpeed = 0x04;
 inline constexpr uint8_t kLoadSwitchOn = 0x08;    // the previous-load timer is not available
 inline constexpr uint8_t kLoadSwitchAuto = 0x10;  // the previous load is being timed
 
-// Meter roll byte (183).
+// Meter roll byte (183): switch inputs; screens read bit 1 as the four-inch rolls, which can
+// also run in reverse, and bit 2 as the data logger fitted.
 inline constexpr uint8_t kFourInchRolls = 0x02;
+inline constexpr uint8_t kDataLoggerFitted = 0x04;
 
 // Moisture control byte (187): the control scheme in bits 0-2.
 inline constexpr uint8_t kControlSchemeBits = 0x07;

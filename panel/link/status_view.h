@@ -28,6 +28,7 @@ class StatusView {
   }
   uint8_t MeterRollByte() const { return Byte(status::kMeterRollByte); }
   bool FourInchRolls() const { return Has(status::kMeterRollByte, status::kFourInchRolls); }
+  bool DataLoggerFitted() const { return Has(status::kMeterRollByte, status::kDataLoggerFitted); }
   bool GrainInverter() const { return Has(status::kAutoStartState, status::kGrainInverter); }
   bool CycledSampler() const { return Has(status::kSamplerOptions, status::kCycledSampler); }
 
