@@ -12,6 +12,7 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/screens/screen_drawing.h"
 #include "platform/widgets/bitmap_button.h"
@@ -171,7 +172,7 @@ void AutoStartConfigWindow::Press(Button b) {
       context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
       showMainScreen_();
       // Only a grain the dryer does not hold yet goes out.
-      if (SelectedGrain() != context_.shared.image.Get(status::kAutoStartGrain) ||
+      if (SelectedGrain() != link::StatusView(context_.shared.image).AutoStartGrain() ||
           link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartGrain)) {
         link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartGrain);
       }
@@ -199,7 +200,7 @@ void AutoStartConfigWindow::paintClient(QPainter& p, const QSize&) {
     screens::DrawTextInBox(p, screens::Box(450, 100, 640, 200),
                            MoistureText(image.U16LowFirst(status::kAutoStartMoisture)), yellow);
     screens::DrawTextInBox(p, screens::Box(450, 250, 640, 350),
-                           MoistureText(image.U16HighFirst(status::kMoistureSetpoint)), blue);
+                           MoistureText(link::StatusView(image).MoistureSetpoint()), blue);
   }
 }
 

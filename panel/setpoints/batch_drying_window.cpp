@@ -8,6 +8,7 @@
 #include "panel/dialogs/keypads.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/batch_timer_panel.h"
 #include "panel/screens/status_bits.h"
 #include "platform/widgets/fonts.h"
@@ -87,7 +88,7 @@ void BatchDryingWindow::ShowLanguageTexts() {
 void BatchDryingWindow::ArrangeBatchButtons() {
   const link::SharedBytes& image = context_.shared.image;
   const BatchButtonsShown shown =
-      BatchButtonsFor(image.Get(status::kDryingMode), image.Get(status::kDualMode));
+      BatchButtonsFor(link::StatusView(image).DryingMode(), link::StatusView(image).DualModeByte());
   buttons_[kDryButton]->setVisible(shown.dry);
   buttons_[kDryButton]->setEnabled(true);
   buttons_[kHiHeatButton]->setVisible(shown.hiLoHeat);

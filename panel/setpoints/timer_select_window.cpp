@@ -10,6 +10,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/setpoints/setpoint_panel.h"
 #include "panel/setpoints/wrap_text.h"
 #include "platform/widgets/bitmap_button.h"
@@ -192,7 +193,7 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
       break;
     case kOutOfGrainPanel: {
       // The previous load's timer needs the load switch in AUTO.
-      if (image.Get(status::kControlState) & 0x08) {
+      if (link::StatusView(image).LoadSwitchOn()) {
         DrawLine(p, 5, 60, QStringLiteral("Previous Load Timer is only"), kGreen);
         DrawLine(p, 5, 75, QStringLiteral("functional when load is in Auto"), kGreen);
       } else {
