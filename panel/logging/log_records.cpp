@@ -2,6 +2,7 @@
 
 #include "panel/link/shared_bytes.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::logging {
 namespace {
@@ -29,7 +30,7 @@ uint8_t Byte(int value) {
 }  // namespace
 
 uint16_t SelectedDryerGrainTemp(const link::SharedBytes& image) {
-  switch (image.Get(status::kGrainTemperatureSensorSelection)) {
+  switch (link::StatusView(image).GrainTemperatureSensorSelection()) {
     case 0:
       return image.U16LowFirst(status::kDryerGrainTemperature1);
     case 1:
