@@ -63,6 +63,11 @@ class StatusView {
 
   // ---- What the dryer is doing ----
   uint8_t MotionByteA() const { return Byte(status::kMotionByteA); }
+  uint8_t MotionByteB() const { return Byte(status::kMotionByteB); }
+  uint8_t TowerIndicator() const { return Byte(status::kTowerIndicator); }
+  uint8_t TowerArrow() const { return Byte(status::kTowerArrow); }
+  uint8_t SamplerOptions() const { return Byte(status::kSamplerOptions); }
+  uint8_t SamplerState() const { return Byte(status::kSamplerState); }
   bool TopConveyorStopped() const { return Has(status::kMotionByteA, status::kTopConveyorStopped); }
   bool UnloadingRunning() const { return Has(status::kMotionByteB, status::kUnloadingRunning); }
   uint8_t DryerState() const { return Byte(status::kDryerState); }
@@ -119,6 +124,8 @@ class StatusView {
   uint16_t AutoStartRemainingTime() const {
     return image_.U16LowFirst(status::kAutoStartRemainingTime);
   }
+  uint16_t AutoStartMoisture() const { return image_.U16LowFirst(status::kAutoStartMoisture); }
+  uint16_t AutoStartTotalTime() const { return image_.U16LowFirst(status::kAutoStartTotalTime); }
   uint8_t AutoStartGrain() const { return Byte(status::kAutoStartGrain); }
 
   // ---- Temperatures and setpoints, whole deg F ----
@@ -167,8 +174,32 @@ class StatusView {
   uint8_t MeteringRollHighSpeed() const { return Byte(status::kMeteringRollHighSpeed); }
   uint8_t MeteringRollMediumSpeed() const { return Byte(status::kMeteringRollMediumSpeed); }
   uint8_t MeteringRollLowSpeed() const { return Byte(status::kMeteringRollLowSpeed); }
-  // Tenths of a percent.
+  // Moistures in tenths of a percent, grain temperatures in tenths of a deg F.
   uint16_t MoistureSetpoint() const { return image_.U16HighFirst(status::kMoistureSetpoint); }
+  uint16_t IncomingMoisture() const { return image_.U16HighFirst(status::kIncomingMoisture); }
+  uint16_t DischargedMoisture() const { return image_.U16HighFirst(status::kDischargedMoisture); }
+  int16_t IncomingGrainTemperatureTenths() const {
+    return static_cast<int16_t>(image_.U16HighFirst(status::kIncomingGrainTemperature));
+  }
+  int16_t DischargedGrainTemperatureTenths() const {
+    return static_cast<int16_t>(image_.U16HighFirst(status::kDischargedGrainTemperature));
+  }
+  uint16_t Capacity() const { return image_.U16HighFirst(status::kCapacity); }
+  // Tenths, or hundredths on dryers described by model.
+  uint16_t UnloadRate() const { return image_.U16HighFirst(status::kUnloadRate); }
+  uint16_t FirstBatchPercentage() const {
+    return image_.U16HighFirst(status::kFirstBatchPercentage);
+  }
+  uint16_t SecondBatchPercentage() const {
+    return image_.U16HighFirst(status::kSecondBatchPercentage);
+  }
+  uint16_t BatchCounter() const { return image_.U16HighFirst(status::kBatchCounter); }
+  uint8_t MeteringRollSpeed() const { return Byte(status::kMeteringRollSpeed); }
+  uint8_t MeteringRollSpeedTenths() const { return Byte(status::kMeteringRollSpeedTenths); }
+  uint8_t MeteringRollMotion() const { return Byte(status::kMeteringRollMotion); }
+  uint8_t DischargeMode() const { return Byte(status::kDischargeMode); }
+  uint8_t DischargeSubState() const { return Byte(status::kDischargeSubState); }
+  uint8_t LongTermStatus() const { return Byte(status::kLongTermStatus); }
   uint8_t MeterRollMinimumOutput() const { return Byte(status::kMeterRollMinimumOutput); }
   uint8_t MeterRollMaximumOutput() const { return Byte(status::kMeterRollMaximumOutput); }
 

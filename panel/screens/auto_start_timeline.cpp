@@ -80,7 +80,7 @@ void AddFanHeaterRow(std::vector<TimelineShape>& out, const AutoStartTimes& t, i
 AutoStartTimes AutoStartTimesFrom(const link::SharedBytes& image) {
   const link::StatusView dryer(image);
   AutoStartTimes t;
-  t.total = image.U16LowFirst(status::kAutoStartTotalTime);
+  t.total = link::StatusView(image).AutoStartTotalTime();
   t.remaining = dryer.AutoStartRemainingTime();
   for (int n = 1; n <= 6; ++n) {
     t.start[n - 1] = image.U16LowFirst(status::PerFanHeater(status::kAutoStartStartOffsets, n, 2));

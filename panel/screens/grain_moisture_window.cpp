@@ -78,14 +78,14 @@ GrainMoistureWindow::GrainMoistureWindow(QWidget* parent, const WindowPlace& pla
 int GrainMoistureWindow::GrainReading() const {
   switch (grainView_) {
     case 1:
-      return Signed16(image_.U16HighFirst(status::kIncomingGrainTemperature)) / 10;
+      return link::StatusView(image_).IncomingGrainTemperatureTenths() / 10;
     case 2:
-      return Signed16(image_.U16HighFirst(status::kDischargedGrainTemperature)) / 10;
+      return link::StatusView(image_).DischargedGrainTemperatureTenths() / 10;
     default: {
       static constexpr size_t kSensors[] = {status::kDryerGrainTemperature1,
                                             status::kDryerGrainTemperature2,
                                             status::kDryerGrainTemperature3};
-      const uint8_t sensor = image_.Get(status::kGrainTemperatureSensorSelection);
+      const uint8_t sensor = link::StatusView(image_).GrainTemperatureSensorSelection();
       return sensor <= 2 ? Signed16(image_.U16LowFirst(kSensors[sensor])) : 0;
     }
   }
@@ -113,26 +113,26 @@ void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
   DrawTextInBox(p, Box(162, 76, 200, 110), std::u16string(1, kDegreeSign) + u"F",
                 Style(35, 900, kYellow));
 
-  const uint8_t moistureControl = image_.Get(status::kMoistureControl);
+  const uint8_t moistureControl = link::StatusView(image_).MoistureControl();
   const MoistureControlLine line =
-      MoistureControlLineOf(moistureControl, image_.Get(status::kControlState));
+      MoistureControlLineOf(moistureControl, link::StatusView(image_).ControlState());
   DrawTextInBox(p, Box(0, 145, 235, 170), line.text.toStdU16String(), Style(22, 500, line.colour));
 
   const int type = moistureControl & status::kControlSchemeBits;
   if (type == 3) {
     DrawTextInBox(p, Box(198, 25, 235, 45), u"SP", Style(14, 200, kTeal));
     DrawTextInBox(p, Box(197, 40, 235, 60),
-                  TenthsText(Signed16(image_.U16HighFirst(status::kMoistureSetpoint))),
+                  TenthsText(Signed16(link::StatusView(image_).MoistureSetpoint())),
                   Style(14, 200, kTeal));
   }
   Label(p, Box(0, 10, 50, 40), "   IN   ", moistureView_ == 0, kTeal);
   Label(p, Box(0, 50, 50, 80), "  OUT  ", moistureView_ == 1, kTeal);
   if (type == 1) {
     DrawTextInBox(p, Box(200, 95, 235, 115), u"SP", Style(14, 200, kOlive));
-    DrawTextInBox(p, Box(197, 110, 235, 130),
-                  QString::number(Signed16(image_.U16LowFirst(status::kGrainTemperatureSetpoint)))
-                      .toStdU16String(),
-                  Style(14, 200, kOlive));
+    DrawTextInBox(
+        p, Box(197, 110, 235, 130),
+        QString::number(link::StatusView(image_).GrainTemperatureSetpoint()).toStdU16String(),
+        Style(14, 200, kOlive));
   }
   auto grainLabel = [&](const QRect& box, const char* text, int view) {
     if (grainView_ == view) {

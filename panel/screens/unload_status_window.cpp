@@ -24,7 +24,7 @@ void DrawStatus(QPainter& p, const link::SharedBytes& image) {
   const TextStyle s = Style(20, 400, kText);
   DrawTextInBox(p, Box(5, 0, 130, 25), u"Bushel/Hour:", s);
   DrawTextInBox(p, Box(120, 0, 170, 25),
-                QString::number(image.U16HighFirst(status::kCapacity)).toStdU16String(), s);
+                QString::number(link::StatusView(image).Capacity()).toStdU16String(), s);
   DrawTextInBox(p, Box(5, 20, 130, 40), u"Total Bushels:", s);
   DrawTextInBox(p, Box(120, 20, 270, 40), QString::number(total / 3600).toStdU16String(), s);
 }
@@ -41,7 +41,7 @@ void DrawSpeeds(QPainter& p, const link::SharedBytes& image) {
       {" MED:  %1 ", status::kMeteringRollMediumSpeed, 1, Box(5, 25, 100, 45)},
       {" LOW:  %1 ", status::kMeteringRollLowSpeed, 0, Box(5, 50, 100, 70)},
   };
-  const uint8_t selection = image.Get(status::kMeteringRollSpeedSelection);
+  const uint8_t selection = link::StatusView(image).MeteringRollSpeedSelection();
   for (const Line& l : lines) {
     const QString text = QString(l.label).arg(image.Get(l.offset) * 10, 4, 10, QChar('0'));
     const bool inUse = selection == l.selection;
@@ -86,7 +86,7 @@ void UnloadStatusWindow::paintClient(QPainter& p, const QSize& size) {
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   DrawTextInBox(
       p, Box(0, 0, 120, 65),
-      UnloadRateText(image_.U16HighFirst(status::kUnloadRate), image_.Get(status::kDryerFamily))
+      UnloadRateText(link::StatusView(image_).UnloadRate(), link::StatusView(image_).DryerFamily())
           .toStdU16String(),
       Style(70, 900, kText, Align::kRight));
   p.setPen(QPen(kGrey, 1));
