@@ -18,9 +18,9 @@ void PutU16(std::span<uint8_t> record, size_t offset, uint16_t value) {
 void PutGrainValues(std::span<uint8_t> record, const link::SharedBytes& image) {
   PutU16(record, field::kDryerGrainTemp, SelectedDryerGrainTemp(image));
   PutU16(record, field::kGrainTempIn, image.U16HighFirst(status::kIncomingGrainTemperature));
-  PutU16(record, field::kMoistureIn, image.U16HighFirst(status::kIncomingMoisture));
+  PutU16(record, field::kMoistureIn, link::StatusView(image).IncomingMoisture());
   PutU16(record, field::kGrainTempOut, image.U16HighFirst(status::kDischargedGrainTemperature));
-  PutU16(record, field::kMoistureOut, image.U16HighFirst(status::kDischargedMoisture));
+  PutU16(record, field::kMoistureOut, link::StatusView(image).DischargedMoisture());
 }
 
 uint8_t Byte(int value) {
@@ -46,7 +46,7 @@ SampleRecord MakeSampleRecord(const link::SharedBytes& image, const platform::Lo
   SampleRecord r{};
   PutGrainValues(r, image);
   r[field::kMeterRollSpeed] = 0;
-  r[field::kMeterRollSpeed + 1] = image.Get(status::kMeteringRollSpeed);
+  r[field::kMeterRollSpeed + 1] = link::StatusView(image).MeteringRollSpeed();
   r[field::kReserved] = 0;
   r[field::kSampleHour] = Byte(now.hour);
   r[field::kSampleMinute] = Byte(now.minute);
@@ -59,8 +59,8 @@ SampleRecord MakeSampleRecord(const link::SharedBytes& image, const platform::Lo
 LongTermRecord MakeLongTermRecord(const link::SharedBytes& image, const platform::LocalTime& now) {
   LongTermRecord r{};
   PutGrainValues(r, image);
-  PutU16(r, field::kUnloadValue, image.U16HighFirst(status::kUnloadRate));
-  r[field::kStatusByte] = image.Get(status::kLongTermStatus);
+  PutU16(r, field::kUnloadValue, link::StatusView(image).UnloadRate());
+  r[field::kStatusByte] = link::StatusView(image).LongTermStatus();
   r[field::kLongTermHour] = Byte(now.hour);
   r[field::kLongTermMinute] = Byte(now.minute);
   r[field::kLongTermSecond] = Byte(now.second);

@@ -198,7 +198,7 @@ void AutoStartConfigWindow::paintClient(QPainter& p, const QSize&) {
     screens::TextStyle blue = yellow;
     blue.colour = kBlue;
     screens::DrawTextInBox(p, screens::Box(450, 100, 640, 200),
-                           MoistureText(image.U16LowFirst(status::kAutoStartMoisture)), yellow);
+                           MoistureText(link::StatusView(image).AutoStartMoisture()), yellow);
     screens::DrawTextInBox(p, screens::Box(450, 250, 640, 350),
                            MoistureText(link::StatusView(image).MoistureSetpoint()), blue);
   }
