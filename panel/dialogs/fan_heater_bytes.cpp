@@ -6,9 +6,7 @@
 #include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
-namespace {
-constexpr size_t kFanHeaterFlags1 = link::status::kFanHeaterFlags + 5;
-}  // namespace
+namespace {}  // namespace
 
 size_t BurnerModeOffset(size_t heater) {
   return link::status::kBurnerModes + 5 - heater;
@@ -26,13 +24,15 @@ size_t FittedFanHeaters(uint8_t countIndex) {
 
 bool AnyAirSwitchTestingDisabled(const link::SharedBytes& image) {
   for (size_t h = 0; h < 6; ++h) {
-    if (image.Get(BurnerModeOffset(h)) & link::status::kAirSwitchTestingDisabled) return true;
+    const int n = static_cast<int>(h) + 1;
+    if (link::StatusView(image).BurnerModeByte(n) & link::status::kAirSwitchTestingDisabled)
+      return true;
   }
   return false;
 }
 
 bool AirSwitchTestingLocked(const link::SharedBytes& image) {
-  return image.Get(kFanHeaterFlags1) & link::status::kAirSwitchTestingLocked;
+  return link::StatusView(image).AirSwitchTestingLocked();
 }
 
 void SetAirSwitchTestingDisabled(link::LinkShared& shared, bool disabled) {

@@ -76,9 +76,7 @@ void UnloadBushelsDialog::ShowMultiplier() {
 }
 
 void UnloadBushelsDialog::Refresh() {
-  const uint32_t total = static_cast<uint32_t>(shared_.image.U16LowFirst(status::kTotalBushels)) |
-                         static_cast<uint32_t>(shared_.image.U16LowFirst(status::kTotalBushels + 2))
-                             << 16;
+  const uint32_t total = link::StatusView(shared_.image).TotalBushelSeconds();
   setControlText(kTotalBushelsBox, QString(" %1").arg(total / kBushelSeconds));
 }
 

@@ -126,6 +126,16 @@ class StatusView {
   }
   uint16_t AutoStartMoisture() const { return image_.U16LowFirst(status::kAutoStartMoisture); }
   uint16_t AutoStartTotalTime() const { return image_.U16LowFirst(status::kAutoStartTotalTime); }
+  // Fan/heater #n, 1..6.
+  uint16_t AutoStartStartOffset(int n) const {
+    return image_.U16LowFirst(status::PerFanHeater(status::kAutoStartStartOffsets, n, 2));
+  }
+  uint16_t AutoStartEndOffset(int n) const {
+    return image_.U16LowFirst(status::PerFanHeater(status::kAutoStartEndOffsets, n, 2));
+  }
+  uint16_t AutoStartUnloadingStart() const {
+    return image_.U16LowFirst(status::kAutoStartUnloadingStart);
+  }
   uint8_t AutoStartGrain() const { return Byte(status::kAutoStartGrain); }
 
   // ---- Temperatures and setpoints, whole deg F ----
