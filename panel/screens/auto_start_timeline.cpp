@@ -80,14 +80,14 @@ void AddFanHeaterRow(std::vector<TimelineShape>& out, const AutoStartTimes& t, i
 AutoStartTimes AutoStartTimesFrom(const link::SharedBytes& image) {
   const link::StatusView dryer(image);
   AutoStartTimes t;
-  t.total = link::StatusView(image).AutoStartTotalTime();
+  t.total = dryer.AutoStartTotalTime();
   t.remaining = dryer.AutoStartRemainingTime();
   for (int n = 1; n <= 6; ++n) {
-    t.start[n - 1] = image.U16LowFirst(status::PerFanHeater(status::kAutoStartStartOffsets, n, 2));
-    t.end[n - 1] = image.U16LowFirst(status::PerFanHeater(status::kAutoStartEndOffsets, n, 2));
+    t.start[n - 1] = dryer.AutoStartStartOffset(n);
+    t.end[n - 1] = dryer.AutoStartEndOffset(n);
     t.heaterOn[n - 1] = (dryer.FanHeaterState(n) & status::kHeaterOn) != 0;
   }
-  t.unloadingStart = image.U16LowFirst(status::kAutoStartUnloadingStart);
+  t.unloadingStart = dryer.AutoStartUnloadingStart();
   t.countIndex = dryer.FanHeaterCountIndex();
   t.unloadingRunning = dryer.UnloadingRunning();
   return t;

@@ -82,11 +82,9 @@ int GrainMoistureWindow::GrainReading() const {
     case 2:
       return link::StatusView(image_).DischargedGrainTemperatureTenths() / 10;
     default: {
-      static constexpr size_t kSensors[] = {status::kDryerGrainTemperature1,
-                                            status::kDryerGrainTemperature2,
-                                            status::kDryerGrainTemperature3};
-      const uint8_t sensor = link::StatusView(image_).GrainTemperatureSensorSelection();
-      return sensor <= 2 ? Signed16(image_.U16LowFirst(kSensors[sensor])) : 0;
+      const link::StatusView dryer(image_);
+      const uint8_t sensor = dryer.GrainTemperatureSensorSelection();
+      return sensor <= 2 ? dryer.DryerGrainTemperature(sensor + 1) : 0;
     }
   }
 }
