@@ -188,19 +188,18 @@ void WarningWindow::PaintWarning(QPainter& p) {
       centred(Box(50, 5, 575, 45),
               QString("%1: %2:%3")
                   .arg(text(kTextCountdown))
-                  .arg(image.Get(status::kCountdownTime))
-                  .arg(image.Get(status::kCountdownTime + 1), 2, 10, QChar('0')));
+                  .arg(link::StatusView(image).TimerAt(status::kCountdownTime).minutes)
+                  .arg(link::StatusView(image).TimerAt(status::kCountdownTime).seconds, 2, 10,
+                       QChar('0')));
     } else {
       centred(Box(50, 0, 575, 50), text(kTextWarningHeadline));
     }
   }
 
   if (grainShutdown) {
-    static constexpr size_t kSensors[] = {status::kDryerGrainTemperature1,
-                                          status::kDryerGrainTemperature2,
-                                          status::kDryerGrainTemperature3};
-    const uint8_t sensor = link::StatusView(image).GrainTemperatureSensorSelection();
-    const int grain = sensor <= 2 ? static_cast<int16_t>(image.U16LowFirst(kSensors[sensor])) : 0;
+    const link::StatusView dryer(image);
+    const uint8_t sensor = dryer.GrainTemperatureSensorSelection();
+    const int grain = sensor <= 2 ? dryer.DryerGrainTemperature(sensor + 1) : 0;
     font = Font(20, 500);
     p.setPen(QColor(0, 0, 100));
     // The dryer reports this temperature in °F whatever the panel's units.
