@@ -32,11 +32,11 @@ uint8_t Byte(int value) {
 uint16_t SelectedDryerGrainTemp(const link::SharedBytes& image) {
   switch (link::StatusView(image).GrainTemperatureSensorSelection()) {
     case 0:
-      return image.U16LowFirst(status::kDryerGrainTemperature1);
+      return static_cast<uint16_t>(link::StatusView(image).DryerGrainTemperature(1));
     case 1:
-      return image.U16LowFirst(status::kDryerGrainTemperature2);
+      return static_cast<uint16_t>(link::StatusView(image).DryerGrainTemperature(2));
     case 2:
-      return image.U16LowFirst(status::kDryerGrainTemperature3);
+      return static_cast<uint16_t>(link::StatusView(image).DryerGrainTemperature(3));
     default:
       return 0;
   }

@@ -164,12 +164,14 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
     const platform::LineFont font{platform::FontFace::kDeviceDefault, 13, 400};
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY, 85, 15),
-        QString::asprintf("%03d ", image.Get(offset)) + TextOf(context_, kTextMinutes), font,
-        platform::LineAlign::kLeft, platform::LineRow::kCentre);
+        QString::asprintf("%03d ", link::StatusView(image).TimerAt(offset).minutes) +
+            TextOf(context_, kTextMinutes),
+        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY + 15, 85, 15),
-        QString::asprintf("%02d ", image.Get(offset + 1)) + TextOf(context_, kTextSeconds), font,
-        platform::LineAlign::kLeft, platform::LineRow::kCentre);
+        QString::asprintf("%02d ", link::StatusView(image).TimerAt(offset).seconds) +
+            TextOf(context_, kTextSeconds),
+        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
   }
   const auto defaultLine = [&](int minutes) {
     return TextOf(context_, kTextDefault) + QString::asprintf(" = %d ", minutes) +
