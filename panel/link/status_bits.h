@@ -18,6 +18,8 @@ inline constexpr uint8_t kPlenumManagerStepBits = 0x07;
 inline constexpr uint8_t kPlenumManagerOn = 0x80;
 
 // Metering roll motion byte (58).
+inline constexpr uint8_t kMeteringRollsForward = 0x04;
+inline constexpr uint8_t kMeteringRollsTurning = 0x08;
 inline constexpr uint8_t kLoadCycle = 0x80;
 
 // Burner mode bytes (101-106).
@@ -47,6 +49,10 @@ inline constexpr uint8_t kGrainHighSetpointApplies = 0x10;  // and the plenum se
 // Selected speed byte (159).
 inline constexpr uint8_t kSelectedSpeedBits = 0x3F;
 inline constexpr uint8_t kKnobEvent = 0x80;
+
+// Tower indicator (168) and tower arrow (169).
+inline constexpr uint8_t kTowerArrowActive = 0x04;
+inline constexpr uint8_t kTowerIndicatorRed = 0x08;
 
 // Motion byte A (171).
 inline constexpr uint8_t kTopConveyorStopped = 0x80;  // clear while loading
@@ -83,6 +89,9 @@ inline constexpr uint8_t kGrainShutdown = 0x10;
 inline constexpr uint8_t kDefaultsDipswitchOn = 0x20;
 inline constexpr uint8_t kDryerRunning = 0x40;
 inline constexpr uint8_t kRemoteConnection = 0x80;
+
+// Discharge sub-state (220).
+inline constexpr uint8_t kDischargeSubStateBits = 0x07;
 
 // Drying criteria byte (224).
 inline constexpr uint8_t kUpperSensorDisabled = 0x01;
@@ -136,6 +145,10 @@ inline constexpr uint8_t kAutoStartLineShown = 0x02;   // the "AS" line, text 50
 inline constexpr uint8_t kAutoStartStatusText = 0x04;  // the status bar's text 504
 inline constexpr uint8_t kAutoStartAvailable = 0x40;
 inline constexpr uint8_t kAutoStartFinished = 0x80;
+
+// Sampler state (292).
+inline constexpr uint8_t kSampling = 0x01;
+inline constexpr uint8_t kSampleTaken = 0x02;
 
 // Data logger switch (289).
 inline constexpr uint8_t kDataLoggerOn = 0x01;

@@ -28,8 +28,8 @@ void DryerAnimation::Advance(const link::SharedBytes& image) {
     if (++bottomWheelTicks_ % 5 == 0) Forward(frames_.hopper);
   }
   const uint8_t rolls = dryer.MeteringRollMotion();
-  if (ticks_ % 3 == 0 && Bit(rolls, 3)) {
-    if (Bit(rolls, 2)) {
+  if (ticks_ % 3 == 0 && (rolls & kMeteringRollsTurning)) {
+    if (rolls & kMeteringRollsForward) {
       Forward(frames_.rollA);
       Back(frames_.rollB);
     } else {

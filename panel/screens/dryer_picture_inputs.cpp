@@ -63,7 +63,8 @@ DryerPictureInputs ReadDryerPictureInputs(const link::SharedBytes& image, bool s
 Drawing ChooseDrawing(const DryerPictureInputs& in) {
   if (in.moduleCountIndex == 1) return Drawing::kTwoModules;
   if (in.moduleCountIndex == 2) return Drawing::kThreeModules;
-  if ((in.dryerFamily & 0x80) || !(in.dryerFamily & 0x20)) return Drawing::kSingleModule;
+  if ((in.dryerFamily & link::status::kFamilyDescribedByLength) || !in.describedByModel())
+    return Drawing::kSingleModule;
   return Drawing::kTower;
 }
 
