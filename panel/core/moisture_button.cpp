@@ -51,9 +51,12 @@ MoistureButtonAction ChooseMoistureButtonAction(const link::SharedBytes& image) 
   const uint8_t m = link::StatusView(image).MoistureControl();
   const uint8_t b = link::StatusView(image).DualModeByte();
   const int scheme = m & link::status::kControlSchemeBits;
-  if (((Bit(m, 1) && Bit(m, 2)) || Bit(b, 4) || Bit(b, 5)) && d == 1) {
-    if (Bit(b, 6) && Bit(m, 7)) return MoistureButtonAction::kMoistureSetpointDialog;
-    if (Bit(b, 1)) return MoistureButtonAction::kTemps;
+  if (((Bit(m, 1) && Bit(m, 2)) ||
+       (b & (link::status::kTimeCriterion | link::status::kTemperatureCriterion))) &&
+      d == 1) {
+    if ((b & link::status::kMoistureCriterion) && (m & link::status::kAutomaticControl))
+      return MoistureButtonAction::kMoistureSetpointDialog;
+    if (b & link::status::kDualPlenumMode) return MoistureButtonAction::kTemps;
     return MoistureButtonAction::kGrainSetpointKeypad;
   }
   switch (scheme) {
