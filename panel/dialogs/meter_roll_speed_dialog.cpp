@@ -32,8 +32,6 @@ constexpr unsigned kTextSelect = 20;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextCancelExit = 145;
 
-constexpr uint8_t kDryingCriteriaSpeedsSet = 0x02;  // drying criteria byte, bit 1
-
 constexpr platform::ControlTemplate kControls[] = {
     {kSpeedAdjustGroup, ControlKind::kGroupBox, "Speed Adjust", 232, 2, 80, 104},
     {kSpeedIncrease, ControlKind::kPushButton, "INCREASE", 238, 14, 68, 26},
@@ -218,7 +216,7 @@ void MeterRollSpeedDialog::ModeButton() {
 void MeterRollSpeedDialog::Accept() {
   if ((Image(status::kMoistureControl) & link::status::kControlSchemeBits) == 2) {
     link::RaiseSettingBits(context_.shared, ChangeRequest::kDryingCriteria,
-                           kDryingCriteriaSpeedsSet, 0);
+                           link::status::kMeterRollSpeedsSet, 0);
   }
   struct Setpoint {
     int speed;

@@ -95,6 +95,7 @@ inline constexpr uint8_t kDischargeSubStateBits = 0x07;
 
 // Drying criteria byte (224).
 inline constexpr uint8_t kUpperSensorDisabled = 0x01;
+inline constexpr uint8_t kMeterRollSpeedsSet = 0x02;  // the screen has set the three speeds
 inline constexpr uint8_t kGrainBelowSetpointWatched = 0x08;
 inline constexpr uint8_t kFullHeat = 0x10;
 inline constexpr uint8_t kTwoThirdsHeat = 0x20;
