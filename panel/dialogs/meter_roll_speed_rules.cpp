@@ -16,7 +16,7 @@ constexpr uint8_t kStagedBatchBit = 0x01;
 
 int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selected) {
   // Judged on the low 6 bits: bits 6 and 7 are not part of the scheme.
-  if ((moistureControl & 0x3F) != 1) return selected;
+  if ((moistureControl & link::status::kSchemeAndOptionBits) != 1) return selected;
   if (controlState & link::status::kUnloadSwitchOneSpeed) return screens::kMediumSpeed;
   if ((moistureControl & link::status::kSingleSpeed) || selected == screens::kLowSpeed) {
     return screens::kHighSpeed;

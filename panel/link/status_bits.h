@@ -77,6 +77,8 @@ inline constexpr uint8_t kDataLoggerFitted = 0x04;
 
 // Moisture control byte (187): the control scheme in bits 0-2.
 inline constexpr uint8_t kControlSchemeBits = 0x07;
+// Bits 0-5, compared whole: 1 is scheme 1 with none of its speed options.
+inline constexpr uint8_t kSchemeAndOptionBits = 0x3F;
 inline constexpr uint8_t kSpeedTracking = 0x20;  // +/-15 % around the medium speed
 inline constexpr uint8_t kSingleSpeed = 0x40;    // scheme 1: one speed
 // Continuous flow: automatic control and the speed choices shown; staged batch: the

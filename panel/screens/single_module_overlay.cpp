@@ -11,7 +11,8 @@ bool MoistureReading(const DryerPictureInputs& in) {
   const bool batchCriteria =
       in.dryingMode == 1 &&
       (in.dualMode & (link::status::kTimeCriterion | link::status::kTemperatureCriterion));
-  return (in.moistureControl & 0x3F) != 1 && in.scheme() != 5 && !batchCriteria;
+  return (in.moistureControl & link::status::kSchemeAndOptionBits) != 1 && in.scheme() != 5 &&
+         !batchCriteria;
 }
 
 }  // namespace

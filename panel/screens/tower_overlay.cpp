@@ -6,7 +6,7 @@
 namespace kelvor::screens {
 
 void PaintTowerOverlay(QPainter& p, const DryerPictureInputs& in, const TextOf& text) {
-  const int masked = in.moistureControl & 0x3F;
+  const int masked = in.moistureControl & link::status::kSchemeAndOptionBits;
   p.setPen(QPen(QColor(kRed.r, kRed.g, kRed.b), 1));
   DrawLine(p, 135, 48, 190, 48);
   DrawLine(p, 135, 208, 190, 208);
