@@ -192,15 +192,15 @@ void AutoStartConfigWindow::paintClient(QPainter& p, const QSize&) {
     const int grain = SelectedGrain();
     if (grain < kGrainCount) p.fillRect(GrainMark(grain), kMarkRed);
   } else if (page_ == kMoisturePage) {
-    const link::SharedBytes& image = context_.shared.image;
+    const link::StatusView dryer(context_.shared.image);
     const screens::TextStyle yellow{platform::FontFace::kDeviceDefault, 50, 700, kYellow,
                                     screens::Align::kLeft};
     screens::TextStyle blue = yellow;
     blue.colour = kBlue;
     screens::DrawTextInBox(p, screens::Box(450, 100, 640, 200),
-                           MoistureText(link::StatusView(image).AutoStartMoisture()), yellow);
+                           MoistureText(dryer.AutoStartMoisture()), yellow);
     screens::DrawTextInBox(p, screens::Box(450, 250, 640, 350),
-                           MoistureText(link::StatusView(image).MoistureSetpoint()), blue);
+                           MoistureText(dryer.MoistureSetpoint()), blue);
   }
 }
 

@@ -86,9 +86,8 @@ void BatchDryingWindow::ShowLanguageTexts() {
 }
 
 void BatchDryingWindow::ArrangeBatchButtons() {
-  const link::SharedBytes& image = context_.shared.image;
-  const BatchButtonsShown shown =
-      BatchButtonsFor(link::StatusView(image).DryingMode(), link::StatusView(image).DualModeByte());
+  const link::StatusView dryer(context_.shared.image);
+  const BatchButtonsShown shown = BatchButtonsFor(dryer.DryingMode(), dryer.DualModeByte());
   buttons_[kDryButton]->setVisible(shown.dry);
   buttons_[kDryButton]->setEnabled(true);
   buttons_[kHiHeatButton]->setVisible(shown.hiLoHeat);

@@ -169,10 +169,9 @@ TempSelectWindow::TempSelectWindow(QWidget* parent, const core::PanelWindowSpec&
 }
 
 TempLayoutInputs TempSelectWindow::Inputs() const {
-  const link::SharedBytes& image = context_.shared.image;
-  return {link::StatusView(image).DryingMode(), link::StatusView(image).FanHeaterCountIndex(),
-          link::StatusView(image).FamilyDescribedByModel(),
-          link::StatusView(image).DualPlenumMode()};
+  const link::StatusView dryer(context_.shared.image);
+  return {dryer.DryingMode(), dryer.FanHeaterCountIndex(), dryer.FamilyDescribedByModel(),
+          dryer.DualPlenumMode()};
 }
 
 void TempSelectWindow::Refresh() {

@@ -155,7 +155,7 @@ void TimerSelectWindow::Press(TimerItem item) {
 
 void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
   p.setFont(NormalFont());
-  const link::SharedBytes& image = context_.shared.image;
+  const link::StatusView dryer(context_.shared.image);
   for (const ItemSpec& item : kItems) {
     if (item.panel != panel) continue;
     const size_t offset = link::EntryOf(item.setting).sourceOffset;
@@ -164,13 +164,11 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
     const platform::LineFont font{platform::FontFace::kDeviceDefault, 13, 400};
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY, 85, 15),
-        QString::asprintf("%03d ", link::StatusView(image).TimerAt(offset).minutes) +
-            TextOf(context_, kTextMinutes),
+        QString::asprintf("%03d ", dryer.TimerAt(offset).minutes) + TextOf(context_, kTextMinutes),
         font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY + 15, 85, 15),
-        QString::asprintf("%02d ", link::StatusView(image).TimerAt(offset).seconds) +
-            TextOf(context_, kTextSeconds),
+        QString::asprintf("%02d ", dryer.TimerAt(offset).seconds) + TextOf(context_, kTextSeconds),
         font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
   }
   const auto defaultLine = [&](int minutes) {
@@ -195,7 +193,7 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
       break;
     case kOutOfGrainPanel: {
       // The previous load's timer needs the load switch in AUTO.
-      if (link::StatusView(image).LoadSwitchOn()) {
+      if (dryer.LoadSwitchOn()) {
         DrawLine(p, 5, 60, QStringLiteral("Previous Load Timer is only"), kGreen);
         DrawLine(p, 5, 75, QStringLiteral("functional when load is in Auto"), kGreen);
       } else {
