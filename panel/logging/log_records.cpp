@@ -16,11 +16,12 @@ void PutU16(std::span<uint8_t> record, size_t offset, uint16_t value) {
 
 // Bytes 0-9, shared by both records.
 void PutGrainValues(std::span<uint8_t> record, const link::SharedBytes& image) {
+  const link::StatusView dryer(image);
   PutU16(record, field::kDryerGrainTemp, SelectedDryerGrainTemp(image));
   PutU16(record, field::kGrainTempIn, image.U16HighFirst(status::kIncomingGrainTemperature));
-  PutU16(record, field::kMoistureIn, link::StatusView(image).IncomingMoisture());
+  PutU16(record, field::kMoistureIn, dryer.IncomingMoisture());
   PutU16(record, field::kGrainTempOut, image.U16HighFirst(status::kDischargedGrainTemperature));
-  PutU16(record, field::kMoistureOut, link::StatusView(image).DischargedMoisture());
+  PutU16(record, field::kMoistureOut, dryer.DischargedMoisture());
 }
 
 uint8_t Byte(int value) {
@@ -30,13 +31,14 @@ uint8_t Byte(int value) {
 }  // namespace
 
 uint16_t SelectedDryerGrainTemp(const link::SharedBytes& image) {
-  switch (link::StatusView(image).GrainTemperatureSensorSelection()) {
+  const link::StatusView dryer(image);
+  switch (dryer.GrainTemperatureSensorSelection()) {
     case 0:
-      return static_cast<uint16_t>(link::StatusView(image).DryerGrainTemperature(1));
+      return static_cast<uint16_t>(dryer.DryerGrainTemperature(1));
     case 1:
-      return static_cast<uint16_t>(link::StatusView(image).DryerGrainTemperature(2));
+      return static_cast<uint16_t>(dryer.DryerGrainTemperature(2));
     case 2:
-      return static_cast<uint16_t>(link::StatusView(image).DryerGrainTemperature(3));
+      return static_cast<uint16_t>(dryer.DryerGrainTemperature(3));
     default:
       return 0;
   }
@@ -57,10 +59,11 @@ SampleRecord MakeSampleRecord(const link::SharedBytes& image, const platform::Lo
 }
 
 LongTermRecord MakeLongTermRecord(const link::SharedBytes& image, const platform::LocalTime& now) {
+  const link::StatusView dryer(image);
   LongTermRecord r{};
   PutGrainValues(r, image);
-  PutU16(r, field::kUnloadValue, link::StatusView(image).UnloadRate());
-  r[field::kStatusByte] = link::StatusView(image).LongTermStatus();
+  PutU16(r, field::kUnloadValue, dryer.UnloadRate());
+  r[field::kStatusByte] = dryer.LongTermStatus();
   r[field::kLongTermHour] = Byte(now.hour);
   r[field::kLongTermMinute] = Byte(now.minute);
   r[field::kLongTermSecond] = Byte(now.second);
