@@ -190,17 +190,17 @@ DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, core::PanelContext& con
 }
 
 void DryerHardwareDialog::TakeUneditedFromImage() {
-  const link::SharedBytes& image = context_.shared.image;
-  if (!Edited(kFanHeaters)) working_.fanHeaters = link::StatusView(image).FanHeaterCountIndex();
-  if (!Edited(kModules)) working_.modules = link::StatusView(image).ModuleCountIndex();
-  if (!Edited(kFuel)) working_.fuel = link::StatusView(image).FuelIndex();
-  if (!Edited(kLoadSystem)) working_.loadSystem = link::StatusView(image).LoadSystemIndex();
-  if (!Edited(kLength)) working_.length = link::StatusView(image).DryerLengthIndex();
+  const link::StatusView dryer(context_.shared.image);
+  if (!Edited(kFanHeaters)) working_.fanHeaters = dryer.FanHeaterCountIndex();
+  if (!Edited(kModules)) working_.modules = dryer.ModuleCountIndex();
+  if (!Edited(kFuel)) working_.fuel = dryer.FuelIndex();
+  if (!Edited(kLoadSystem)) working_.loadSystem = dryer.LoadSystemIndex();
+  if (!Edited(kLength)) working_.length = dryer.DryerLengthIndex();
   if (!Edited(kCycledSampler)) {
-    working_.cycledSampler = link::StatusView(image).CycledSampler();
+    working_.cycledSampler = dryer.CycledSampler();
   }
   if (!Edited(kGrainInverter)) {
-    working_.grainInverter = link::StatusView(image).GrainInverter();
+    working_.grainInverter = dryer.GrainInverter();
   }
 }
 
@@ -247,8 +247,8 @@ void DryerHardwareDialog::ShowRadios(int group, unsigned caption, const int* rad
 }
 
 void DryerHardwareDialog::ShowState() {
-  const link::SharedBytes& image = context_.shared.image;
-  const uint8_t familyByte = link::StatusView(image).DryerFamily();
+  const link::StatusView dryer(context_.shared.image);
+  const uint8_t familyByte = dryer.DryerFamily();
   const DryerFamily family = FamilyOf(familyByte);
   language::LanguageTexts& texts = context_.texts;
   ShowRadios(kHardwareModulesGroup, kTextModules, kModuleRadios.data(), kModuleRadios.size(),
@@ -269,7 +269,7 @@ void DryerHardwareDialog::ShowState() {
     control(kFanHeaterRadios[i])
         ->setEnabled(FanHeaterChoiceAllowed(working_.modules, static_cast<uint8_t>(i)));
   }
-  const bool fourInch = link::StatusView(image).FourInchRolls();
+  const bool fourInch = dryer.FourInchRolls();
   qobject_cast<QRadioButton*>(control(kFourInchRadio))->setChecked(fourInch);
   qobject_cast<QRadioButton*>(control(kSevenInchRadio))->setChecked(!fourInch);
 
@@ -361,6 +361,7 @@ void DryerHardwareDialog::onCommand(int id) {
 // Only what the operator changed here goes out, and only where it differs from what the dryer
 // reports: a value the dryer holds outside the tables is never sent back on its own.
 void DryerHardwareDialog::Accept() {
+  const link::StatusView dryer(context_.shared.image);
   core::PanelState& state = context_.state;
   state.delayedRedrawRequest = 1;
   state.delayedRedrawCountdown = core::kDelayedRedrawTicks;
@@ -388,9 +389,9 @@ void DryerHardwareDialog::Accept() {
     const uint8_t bytes[1] = {value};
     link::RaiseChangeRequest(shared, index.request, bytes);
   }
-  const bool samplerNow = link::StatusView(shared.image).CycledSampler();
+  const bool samplerNow = dryer.CycledSampler();
   if (Edited(kCycledSampler) && working_.cycledSampler != samplerNow) RaiseSamplerOptions();
-  const bool inverterNow = link::StatusView(shared.image).GrainInverter();
+  const bool inverterNow = dryer.GrainInverter();
   if (Edited(kGrainInverter) && working_.grainInverter != inverterNow) {
     const bool on = working_.grainInverter;
     link::RaiseSettingBits(shared, ChangeRequest::kAutoStartState,

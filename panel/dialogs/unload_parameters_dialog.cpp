@@ -101,12 +101,13 @@ int DryerLengthFeet(uint8_t lengthIndex) {
 }
 
 double UnloadCapacity(int ratePercent, const link::SharedBytes& image) {
+  const link::StatusView dryer(image);
   const float f = static_cast<float>(ratePercent) * 0.01f;
-  const uint8_t length = link::StatusView(image).DryerLengthIndex();
-  if (link::StatusView(image).FamilyDescribedByModel()) {
+  const uint8_t length = dryer.DryerLengthIndex();
+  if (dryer.FamilyDescribedByModel()) {
     return static_cast<double>(f) * ModelCapacity(length);
   }
-  const double perFoot = link::StatusView(image).FourInchRolls() ? 129.6 : 140.6202;
+  const double perFoot = dryer.FourInchRolls() ? 129.6 : 140.6202;
   return DryerLengthFeet(length) * static_cast<double>(f) * perFoot;
 }
 
