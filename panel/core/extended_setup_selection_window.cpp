@@ -83,8 +83,9 @@ void ExtendedSetupSelectionWindow::Refresh() {
 }
 
 void ExtendedSetupSelectionWindow::AdaptToDryerOptions() {
-  const uint8_t meterRoll = link::StatusView(context_.shared.image).MeterRollByte();
-  const uint8_t family = link::StatusView(context_.shared.image).DryerFamily();
+  const link::StatusView dryer(context_.shared.image);
+  const uint8_t meterRoll = dryer.MeterRollByte();
+  const uint8_t family = dryer.DryerFamily();
   button(kDataLoggerButton)->setVisible((meterRoll & link::status::kDataLoggerFitted) != 0);
   button(kMeteringRollReverseButton)
       ->setVisible((meterRoll & link::status::kFourInchRolls) != 0 &&

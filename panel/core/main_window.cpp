@@ -153,13 +153,14 @@ void MainWindow::HideMainScreen() {
 }
 
 void MainWindow::ApplyScreenMode() {
-  context_.state.graphView = link::StatusView(context_.shared.image).GraphView();
+  const link::StatusView dryer(context_.shared.image);
+  context_.state.graphView = dryer.GraphView();
   if (auto* batch = windowAs<setpoints::BatchDryingWindow>(PanelWindow::kBatchDrying)) {
     // Back from a setup screen the language may have changed as well as the mode.
     batch->ShowLanguageTexts();
     batch->ArrangeBatchButtons();
   }
-  if (link::StatusView(context_.shared.image).DryingMode() != 0) {
+  if (dryer.DryingMode() != 0) {
     HideWindow(PanelWindow::kGraph);
     HideWindow(PanelWindow::kAverageValues);
     ShowWindow(PanelWindow::kCustomView);

@@ -47,9 +47,10 @@ bool LearningPeriodActive(const link::SharedBytes& image) {
 }
 
 MoistureButtonAction ChooseMoistureButtonAction(const link::SharedBytes& image) {
-  const uint8_t d = link::StatusView(image).DryingMode();
-  const uint8_t m = link::StatusView(image).MoistureControl();
-  const uint8_t b = link::StatusView(image).DualModeByte();
+  const link::StatusView dryer(image);
+  const uint8_t d = dryer.DryingMode();
+  const uint8_t m = dryer.MoistureControl();
+  const uint8_t b = dryer.DualModeByte();
   const int scheme = m & link::status::kControlSchemeBits;
   if (((Bit(m, 1) && Bit(m, 2)) ||
        (b & (link::status::kTimeCriterion | link::status::kTemperatureCriterion))) &&

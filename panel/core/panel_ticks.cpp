@@ -54,8 +54,8 @@ void PanelTicks::Start() {
 
 void PanelTicks::Tick175() {
   PanelState& state = context_.state;
-  link::LinkShared& shared = context_.shared;
-  const uint8_t autoStart = link::StatusView(shared.image).AutoStartState();
+  const link::StatusView dryer(context_.shared.image);
+  const uint8_t autoStart = dryer.AutoStartState();
   if (!state.layoutStateRemembered) {
     state.layoutStateRemembered = true;
     state.layoutAutoStartState = autoStart;
@@ -67,7 +67,7 @@ void PanelTicks::Tick175() {
   state.blinkCounter = (state.blinkCounter + 1) % 8;
   if (state.blinkCounter == 0 || state.blinkCounter == 3) {
     state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
-    if (link::StatusView(shared.image).WarningPresent()) {
+    if (dryer.WarningPresent()) {
       main_.window(PanelWindow::kWarning)->update();
     }
   }

@@ -64,10 +64,9 @@ void SetupSelectionWindow::showEvent(QShowEvent* event) {
 
 void SetupSelectionWindow::Refresh() {
   setCaption(QString::fromStdU16String(context_.texts.Text(kTextSetupCaption)));
-  const link::SharedBytes& image = context_.shared.image;
-  const bool autoStartOffered = link::StatusView(image).DryingMode() == 0 &&
-                                !link::StatusView(image).FamilyDescribedByModel() &&
-                                link::StatusView(image).AutoStartAvailable();
+  const link::StatusView dryer(context_.shared.image);
+  const bool autoStartOffered =
+      dryer.DryingMode() == 0 && !dryer.FamilyDescribedByModel() && dryer.AutoStartAvailable();
   button(kAutoStartButton)->setVisible(autoStartOffered);
   update();
 }
@@ -79,15 +78,14 @@ void SetupSelectionWindow::AdaptToDryerOptions() {
 }
 
 void SetupSelectionWindow::onCommand(int command) {
-  const link::SharedBytes& image = context_.shared.image;
+  const link::StatusView dryer(context_.shared.image);
   switch (command) {
     case kDryingModeButton:
       main_.OpenDialog(kDryingModeDialog, this);
       break;
     case kMoistureControlButton:
-      main_.OpenDialog(link::StatusView(image).DryingMode() == 0 ? kContinuousFlowSetupDialog
-                                                                 : kStagedBatchSetupDialog,
-                       this);
+      main_.OpenDialog(
+          dryer.DryingMode() == 0 ? kContinuousFlowSetupDialog : kStagedBatchSetupDialog, this);
       break;
     case kAutoStartButton:
       StartAutoStartSetup();
@@ -99,7 +97,7 @@ void SetupSelectionWindow::onCommand(int command) {
       main_.OpenDialog(kTemperatureManagerDialog, this);
       break;
     case kBurnerModeButton:
-      if (!link::StatusView(image).FamilyDescribedByModel()) {
+      if (!dryer.FamilyDescribedByModel()) {
         main_.OpenDialog(kBurnerModeDialog, this);
       }
       break;

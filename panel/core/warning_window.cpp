@@ -83,9 +83,10 @@ WarningWindow::WarningWindow(QWidget* parent, const PanelWindowSpec& spec, Panel
 }
 
 void RequestHelpForLiveWarning(PanelContext& context) {
+  const link::StatusView dryer(context.shared.image);
   PanelState& state = context.state;
-  state.helpNodeId = link::StatusView(context.shared.image).WarningNodeId();
-  state.helpWarningId = link::StatusView(context.shared.image).WarningId();
+  state.helpNodeId = dryer.WarningNodeId();
+  state.helpWarningId = dryer.WarningId();
   state.helpOpenedByHistory = 0;
 }
 
