@@ -96,6 +96,7 @@ QString GrainMoistureWindow::MoistureReading() const {
 }
 
 void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
+  const link::StatusView dryer(image_);
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   p.setPen(QPen(kGrey, 1));
   DrawLine(p, 235, 0, 235, 190);
@@ -111,26 +112,23 @@ void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
   DrawTextInBox(p, Box(162, 76, 200, 110), std::u16string(1, kDegreeSign) + u"F",
                 Style(35, 900, kYellow));
 
-  const uint8_t moistureControl = link::StatusView(image_).MoistureControl();
-  const MoistureControlLine line =
-      MoistureControlLineOf(moistureControl, link::StatusView(image_).ControlState());
+  const uint8_t moistureControl = dryer.MoistureControl();
+  const MoistureControlLine line = MoistureControlLineOf(moistureControl, dryer.ControlState());
   DrawTextInBox(p, Box(0, 145, 235, 170), line.text.toStdU16String(), Style(22, 500, line.colour));
 
   const int type = moistureControl & status::kControlSchemeBits;
   if (type == 3) {
     DrawTextInBox(p, Box(198, 25, 235, 45), u"SP", Style(14, 200, kTeal));
-    DrawTextInBox(p, Box(197, 40, 235, 60),
-                  TenthsText(Signed16(link::StatusView(image_).MoistureSetpoint())),
+    DrawTextInBox(p, Box(197, 40, 235, 60), TenthsText(Signed16(dryer.MoistureSetpoint())),
                   Style(14, 200, kTeal));
   }
   Label(p, Box(0, 10, 50, 40), "   IN   ", moistureView_ == 0, kTeal);
   Label(p, Box(0, 50, 50, 80), "  OUT  ", moistureView_ == 1, kTeal);
   if (type == 1) {
     DrawTextInBox(p, Box(200, 95, 235, 115), u"SP", Style(14, 200, kOlive));
-    DrawTextInBox(
-        p, Box(197, 110, 235, 130),
-        QString::number(link::StatusView(image_).GrainTemperatureSetpoint()).toStdU16String(),
-        Style(14, 200, kOlive));
+    DrawTextInBox(p, Box(197, 110, 235, 130),
+                  QString::number(dryer.GrainTemperatureSetpoint()).toStdU16String(),
+                  Style(14, 200, kOlive));
   }
   auto grainLabel = [&](const QRect& box, const char* text, int view) {
     if (grainView_ == view) {

@@ -19,12 +19,12 @@ TextStyle Style(int height, int weight, QColor colour, Align align = Align::kLef
 }
 
 void DrawStatus(QPainter& p, const link::SharedBytes& image) {
-  const uint32_t total = link::StatusView(image).TotalBushelSeconds();
+  const link::StatusView dryer(image);
+  const uint32_t total = dryer.TotalBushelSeconds();
   // Always bushels, in SI units too.
   const TextStyle s = Style(20, 400, kText);
   DrawTextInBox(p, Box(5, 0, 130, 25), u"Bushel/Hour:", s);
-  DrawTextInBox(p, Box(120, 0, 170, 25),
-                QString::number(link::StatusView(image).Capacity()).toStdU16String(), s);
+  DrawTextInBox(p, Box(120, 0, 170, 25), QString::number(dryer.Capacity()).toStdU16String(), s);
   DrawTextInBox(p, Box(5, 20, 130, 40), u"Total Bushels:", s);
   DrawTextInBox(p, Box(120, 20, 270, 40), QString::number(total / 3600).toStdU16String(), s);
 }
@@ -83,12 +83,11 @@ UnloadStatusWindow::UnloadStatusWindow(QWidget* parent, const WindowPlace& place
 }
 
 void UnloadStatusWindow::paintClient(QPainter& p, const QSize& size) {
+  const link::StatusView dryer(image_);
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-  DrawTextInBox(
-      p, Box(0, 0, 120, 65),
-      UnloadRateText(link::StatusView(image_).UnloadRate(), link::StatusView(image_).DryerFamily())
-          .toStdU16String(),
-      Style(70, 900, kText, Align::kRight));
+  DrawTextInBox(p, Box(0, 0, 120, 65),
+                UnloadRateText(dryer.UnloadRate(), dryer.DryerFamily()).toStdU16String(),
+                Style(70, 900, kText, Align::kRight));
   p.setPen(QPen(kGrey, 1));
   DrawLine(p, 235, 0, 235, 190);
   DrawLine(p, 130, 5, 130, 65);
