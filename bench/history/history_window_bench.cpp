@@ -18,8 +18,8 @@
 #include <string>
 
 #include "bench/offscreen_benchmarks.h"
-#include "panel/core/dialog_registry.h"
-#include "panel/core/main_window.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/main_window.h"
 #include "panel/dialogs/history_window.h"
 #include "panel/history/shutdown_history.h"
 #include "support/temp_root.h"
@@ -89,9 +89,9 @@ PanelWithHistory& PanelOf(int records) {
 }
 
 std::unique_ptr<platform::CeDialog> OpenHistoryWindow(PanelWithHistory& p) {
-  core::MainWindow& main = p.panel->main();
+  app::MainWindow& main = p.panel->main();
   std::unique_ptr<platform::CeDialog> window =
-      core::FindDialog(dialogs::kHistoryWindowDialog)->make(&main, main.context());
+      app::FindDialog(dialogs::kHistoryWindowDialog)->make(&main, main.context());
   window->show();
   // Shown and drawn: the paint that the show asked for is done.
   QCoreApplication::processEvents();

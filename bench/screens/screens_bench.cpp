@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "bench/offscreen_benchmarks.h"
-#include "panel/core/main_window.h"
+#include "panel/app/main_window.h"
+#include "panel/link/status_offsets.h"
 #include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/right_status_bar_window.h"
@@ -40,7 +41,7 @@ struct Screen {
     panel = std::make_unique<shot::ShotPanel>(*scene, shot::ShotOptions{});
   }
   template <typename W>
-  W* Window(core::PanelWindow w) {
+  W* Window(kit::PanelWindow w) {
     return panel->main().windowAs<W>(w);
   }
   std::unique_ptr<shot::Scene> scene;
@@ -73,7 +74,7 @@ BENCHMARK(DryerPictureOnImage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // parts only).
 void DryerPictureWindowAnimating(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     QApplication::processEvents();
@@ -82,10 +83,29 @@ void DryerPictureWindowAnimating(benchmark::State& state) {
 }
 BENCHMARK(DryerPictureWindowAnimating)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// The window painted whole, as after a value it shows changed.
+// A value the picture shows changes with each 100 ms step (the incoming moisture, as the
+// moisture sensor follows the grain): the step, then the paint it asked for (the moving parts
+// and the reading's line).
+void DryerPictureWindowReadingChanging(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)));
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
+  auto& image = screen.scene->shared.image;
+  using link::status::kIncomingMoisture;
+  const uint16_t moisture = image.U16HighFirst(kIncomingMoisture);
+  uint16_t step = 0;
+  for (auto _ : state) {
+    image.SetU16HighFirst(kIncomingMoisture, static_cast<uint16_t>(moisture + step++ % 2));
+    picture->Animate();
+    QApplication::processEvents();
+  }
+  SetName(state);
+}
+BENCHMARK(DryerPictureWindowReadingChanging)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The window painted whole, as when it is shown or the language changes.
 void DryerPictureWindowFullPaint(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(core::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     picture->repaint();
@@ -97,7 +117,7 @@ BENCHMARK(DryerPictureWindowFullPaint)->DenseRange(0, 3)->Unit(benchmark::kMicro
 // The right status bar painted whole (its message with a running timer).
 void StatusBarPaint(benchmark::State& state) {
   Screen screen(3);  // the tower is loading: a timer counts
-  auto* bar = screen.Window<screens::RightStatusBarWindow>(core::PanelWindow::kRightStatusBar);
+  auto* bar = screen.Window<screens::RightStatusBarWindow>(kit::PanelWindow::kRightStatusBar);
   for (auto _ : state) {
     bar->Refresh();
     bar->repaint();

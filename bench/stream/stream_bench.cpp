@@ -15,7 +15,7 @@
 
 #include "common/crc16.h"
 #include "common/status_stream/stream_reader.h"
-#include "panel/core/main_window.h"
+#include "panel/app/main_window.h"
 #include "panel/link/controller_link.h"
 #include "panel/stream/status_publisher.h"
 #include "platform/widgets/fonts.h"

@@ -1,8 +1,8 @@
 #include "panel/dialogs/air_switch_question_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/fan_heater_bytes.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
 
 namespace kelvor::dialogs {
@@ -29,7 +29,7 @@ constexpr platform::DialogTemplate kTemplate{
 
 AirSwitchQuestionDialog::AirSwitchQuestionDialog(QWidget* owner, link::LinkShared& shared,
                                                  language::LanguageTexts& texts)
-    : QuestionDialog(kTemplate, {kAirSwitchYes, kAirSwitchNo, kAirSwitchCancel}, owner, texts),
+    : kit::QuestionDialog(kTemplate, {kAirSwitchYes, kAirSwitchNo, kAirSwitchCancel}, owner, texts),
       shared_(shared) {
   setCaption(text(kTextCaption));
   ShowLine();
@@ -59,9 +59,9 @@ void AirSwitchQuestionDialog::onYes() {
 
 // Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
 // that asks it builds its own.
-core::DialogMaker MakeAirSwitchQuestion;
+kit::DialogMaker MakeAirSwitchQuestion;
 std::unique_ptr<platform::CeDialog> MakeAirSwitchQuestion(QWidget* owner,
-                                                          core::PanelContext& context) {
+                                                          kit::PanelContext& context) {
   return std::make_unique<AirSwitchQuestionDialog>(owner, context.shared, context.texts);
 }
 

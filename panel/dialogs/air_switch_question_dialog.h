@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/question_dialog.h"
 
 namespace kelvor::link {
 struct LinkShared;
@@ -16,7 +16,7 @@ inline constexpr int kAirSwitchLine = 1465;
 
 // Switches the air switch testing of the fitted fan/heaters off (two Yes presses) or back on
 // (one).
-class AirSwitchQuestionDialog : public QuestionDialog {
+class AirSwitchQuestionDialog : public kit::QuestionDialog {
  public:
   AirSwitchQuestionDialog(QWidget* owner, link::LinkShared& shared, language::LanguageTexts& texts);
 

@@ -1,11 +1,11 @@
 // The auto-start confirmation: starts the dryer's automatic start from the configuration
 // window, or stops a running one from the status dialog. The question and what the answers do
 // follow the auto-start state the dryer reports when the operator answers.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/main_window.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/auto_start_dialogs.h"
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/navigator.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/question_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
@@ -32,19 +32,11 @@ constexpr platform::ControlTemplate kControls[] =
 constexpr platform::DialogTemplate kTemplate{
     kAutoStartConfirmationDialog, 220, 80, "Auto-Start", "System", 8, kControls};
 
-core::MainWindow* MainWindowOf(QWidget* w) {
-  for (; w; w = w->parentWidget()) {
-    if (auto* main = qobject_cast<core::MainWindow*>(w)) return main;
-  }
-  return nullptr;
-}
-
-class AutoStartConfirmationDialog : public QuestionDialog {
+class AutoStartConfirmationDialog : public kit::QuestionDialog {
  public:
-  AutoStartConfirmationDialog(QWidget* owner, core::PanelContext& context)
-      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
-        context_(context),
-        main_(MainWindowOf(owner)) {
+  AutoStartConfirmationDialog(QWidget* owner, kit::PanelContext& context)
+      : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+        context_(context) {
     setCaption(text(kTextCaption));
     setControlText(kQuestion, text(Active() ? kTextStopQuestion : kTextStartQuestion));
   }
@@ -64,10 +56,8 @@ class AutoStartConfirmationDialog : public QuestionDialog {
 
   // The configuration window makes way for the main screen again.
   void ReturnToMainScreen() {
-    if (!main_) return;
-    main_->HideWindow(core::PanelWindow::kAutoStartConfig);
-    context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
-    main_->ShowMainScreen();
+    if (context_.navigator)
+      context_.navigator->BackToMainScreen(kit::PanelWindow::kAutoStartConfig);
   }
 
   // The grain goes first so that the dryer knows it when the start arrives.
@@ -100,21 +90,18 @@ class AutoStartConfirmationDialog : public QuestionDialog {
     }
   }
 
-  core::PanelContext& context_;
-  core::MainWindow* main_;
+  kit::PanelContext& context_;
 };
 
 }  // namespace
 
-void OpenAutoStartConfirmation(QWidget* owner, core::PanelContext& context) {
-  if (const core::DialogEntry* entry = core::FindDialog(kAutoStartConfirmationDialog)) {
-    core::RunDialog(*entry, owner, context);
-  }
+void OpenAutoStartConfirmation(QWidget* owner, kit::PanelContext& context) {
+  kit::RunDialog(kAutoStartConfirmationDialog, owner, context);
 }
 
-core::DialogMaker MakeAutoStartConfirmationDialog;
+kit::DialogMaker MakeAutoStartConfirmationDialog;
 std::unique_ptr<platform::CeDialog> MakeAutoStartConfirmationDialog(QWidget* owner,
-                                                                    core::PanelContext& context) {
+                                                                    kit::PanelContext& context) {
   return std::make_unique<AutoStartConfirmationDialog>(owner, context);
 }
 

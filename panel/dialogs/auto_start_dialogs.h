@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 
@@ -24,6 +24,6 @@ struct AutoStartStatusLine {
 AutoStartStatusLine AutoStartStatusLineFor(uint8_t options);
 
 // Runs the confirmation question over `owner` and returns when it is answered.
-void OpenAutoStartConfirmation(QWidget* owner, core::PanelContext& context);
+void OpenAutoStartConfirmation(QWidget* owner, kit::PanelContext& context);
 
 }  // namespace kelvor::dialogs

@@ -1,7 +1,7 @@
 // What the dryer's control panel switches must be set to before auto-start can take over.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/panel_context.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -29,13 +29,13 @@ constexpr platform::DialogTemplate kTemplate{
 
 class AutoStartRequirementsDialog : public platform::CeDialog {
  public:
-  AutoStartRequirementsDialog(QWidget* owner, core::PanelContext& context)
+  AutoStartRequirementsDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner) {
-    setCaption(Tr(context.texts, kTextCaption));
+    setCaption(kit::Tr(context.texts, kTextCaption));
     for (size_t i = 0; i < std::size(kLines); ++i) {
-      setControlText(kLines[i], Tr(context.texts, kTextFirstLine + static_cast<unsigned>(i)));
+      setControlText(kLines[i], kit::Tr(context.texts, kTextFirstLine + static_cast<unsigned>(i)));
     }
-    setControlText(kOk, Tr(context.texts, kTextOk));
+    setControlText(kOk, kit::Tr(context.texts, kTextOk));
     centreOverOwner();
   }
 
@@ -48,9 +48,9 @@ class AutoStartRequirementsDialog : public platform::CeDialog {
 
 }  // namespace
 
-core::DialogMaker MakeAutoStartRequirementsDialog;
+kit::DialogMaker MakeAutoStartRequirementsDialog;
 std::unique_ptr<platform::CeDialog> MakeAutoStartRequirementsDialog(QWidget* owner,
-                                                                    core::PanelContext& context) {
+                                                                    kit::PanelContext& context) {
   return std::make_unique<AutoStartRequirementsDialog>(owner, context);
 }
 

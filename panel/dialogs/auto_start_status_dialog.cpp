@@ -3,10 +3,10 @@
 // elapsed-time marker). It can cancel the auto-start through the confirmation question.
 #include <QPainter>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/auto_start_dialogs.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/link/status_view.h"
@@ -39,7 +39,7 @@ constexpr platform::DialogTemplate kTemplate{
 
 class AutoStartStatusDialog : public platform::CeDialog {
  public:
-  AutoStartStatusDialog(QWidget* owner, core::PanelContext& context)
+  AutoStartStatusDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner), context_(context) {
     ApplyTexts();
     centreOverOwner();
@@ -88,12 +88,12 @@ class AutoStartStatusDialog : public platform::CeDialog {
 
  private:
   void ApplyTexts() {
-    setCaption(Tr(context_.texts, kTextCaption));
-    setControlText(kCancelAutoStart, Tr(context_.texts, kTextCancelAutoStart));
-    setControlText(kMinimize, Tr(context_.texts, kTextMinimize));
+    setCaption(kit::Tr(context_.texts, kTextCaption));
+    setControlText(kCancelAutoStart, kit::Tr(context_.texts, kTextCancelAutoStart));
+    setControlText(kMinimize, kit::Tr(context_.texts, kTextMinimize));
   }
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
 };
 
 }  // namespace
@@ -105,9 +105,9 @@ AutoStartStatusLine AutoStartStatusLineFor(uint8_t options) {
   return {0, QColor(255, 255, 255)};
 }
 
-core::DialogMaker MakeAutoStartStatusDialog;
+kit::DialogMaker MakeAutoStartStatusDialog;
 std::unique_ptr<platform::CeDialog> MakeAutoStartStatusDialog(QWidget* owner,
-                                                              core::PanelContext& context) {
+                                                              kit::PanelContext& context) {
   return std::make_unique<AutoStartStatusDialog>(owner, context);
 }
 

@@ -2,12 +2,12 @@
 
 #include <QPainter>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
 #include "panel/dialogs/drying_dialog_support.h"
 #include "panel/dialogs/drying_setup_rules.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
@@ -101,7 +101,7 @@ constexpr ChangeRequest kBracketRequests[4] = {
 
 class BracketSetupDialog : public platform::CeDialog {
  public:
-  BracketSetupDialog(QWidget* owner, core::PanelContext& context)
+  BracketSetupDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner),
         context_(context),
         scheme_(StartingByte(context.shared, ChangeRequest::kMoistureControl) &
@@ -111,24 +111,25 @@ class BracketSetupDialog : public platform::CeDialog {
                   StartingByte(context.shared, kBracketRequests[2]),
                   StartingByte(context.shared, kBracketRequests[3])} {
     language::LanguageTexts& texts = context.texts;
-    setCaption(Tr(texts, kTextCaption));
-    setControlText(kBracketsGroup, Tr(texts, kTextBrackets));
-    for (int i = 0; i < 7; ++i) setControlText(kFirstLabel + i, Tr(texts, kTextFirstLabel + i));
-    setControlText(kSpeedCaption, Tr(texts, kTextSpeed));
+    setCaption(kit::Tr(texts, kTextCaption));
+    setControlText(kBracketsGroup, kit::Tr(texts, kTextBrackets));
+    for (int i = 0; i < 7; ++i)
+      setControlText(kFirstLabel + i, kit::Tr(texts, kTextFirstLabel + i));
+    setControlText(kSpeedCaption, kit::Tr(texts, kTextSpeed));
     // The left column and the buttons that step it are named by what the scheme brackets.
     const QString bracketed =
-        Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture);
+        kit::Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture);
     setControlText(kBracketMoistureCaption, bracketed);
     setControlText(kBracketColumnButtonsLabel, bracketed);
     for (int id : {kBracketMoistureIncrease, kBracketSpeedIncrease}) {
-      setControlText(id, Tr(texts, kTextIncrease));
+      setControlText(id, kit::Tr(texts, kTextIncrease));
     }
     for (int id : {kBracketMoistureDecrease, kBracketSpeedDecrease}) {
-      setControlText(id, Tr(texts, kTextDecrease));
+      setControlText(id, kit::Tr(texts, kTextDecrease));
     }
-    setControlText(kBracketSelect, Tr(texts, kTextSelect));
-    setControlText(kBracketDefaults, Tr(texts, kTextDefaults));
-    setControlText(kBracketAccept, Tr(texts, kTextAccept));
+    setControlText(kBracketSelect, kit::Tr(texts, kTextSelect));
+    setControlText(kBracketDefaults, kit::Tr(texts, kTextDefaults));
+    setControlText(kBracketAccept, kit::Tr(texts, kTextAccept));
     ShowValues();
     KeepFocusOutOfBoxes(*this);
     centreOverOwner();
@@ -190,7 +191,7 @@ class BracketSetupDialog : public platform::CeDialog {
 
   void Step(BracketColumn column, int direction) {
     if (drying::StepBracket(brackets_, column, pair_, direction, scheme_) == StepResult::kRefused) {
-      ShowOutOfRange(this);
+      kit::ShowOutOfRange(this);
     }
   }
 
@@ -236,7 +237,7 @@ class BracketSetupDialog : public platform::CeDialog {
     }
   }
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   int scheme_;
   drying::Brackets brackets_;
   BracketPair pair_ = BracketPair::kOuter;
@@ -244,9 +245,9 @@ class BracketSetupDialog : public platform::CeDialog {
 
 }  // namespace
 
-core::DialogMaker MakeBracketSetupDialog;
+kit::DialogMaker MakeBracketSetupDialog;
 std::unique_ptr<platform::CeDialog> MakeBracketSetupDialog(QWidget* owner,
-                                                           core::PanelContext& context) {
+                                                           kit::PanelContext& context) {
   return std::make_unique<BracketSetupDialog>(owner, context);
 }
 

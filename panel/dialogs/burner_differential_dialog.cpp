@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/help_box.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/help_box.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -112,7 +112,7 @@ void BurnerDifferentialDialog::onCommand(int id) {
     }
   }
   if (id == kBurnerDifferentialHelp) {
-    ShowHelpText(this, texts_, "PlenumDiffHelp.txt", kTextHelpCaption);
+    kit::ShowHelpText(this, texts_, "PlenumDiffHelp.txt", kTextHelpCaption);
   }
   if (id == kBurnerDifferentialAccept) {
     for (size_t p = 0; p < differentials_.size(); ++p) {
@@ -127,9 +127,9 @@ void BurnerDifferentialDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeBurnerDifferentialDialog;
+kit::DialogMaker MakeBurnerDifferentialDialog;
 std::unique_ptr<platform::CeDialog> MakeBurnerDifferentialDialog(QWidget* owner,
-                                                                 core::PanelContext& context) {
+                                                                 kit::PanelContext& context) {
   return std::make_unique<BurnerDifferentialDialog>(owner, context.shared, context.texts);
 }
 

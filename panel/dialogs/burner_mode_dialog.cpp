@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/fan_heater_bytes.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -152,9 +152,9 @@ void BurnerModeDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeBurnerModeDialog;
+kit::DialogMaker MakeBurnerModeDialog;
 std::unique_ptr<platform::CeDialog> MakeBurnerModeDialog(QWidget* owner,
-                                                         core::PanelContext& context) {
+                                                         kit::PanelContext& context) {
   return std::make_unique<BurnerModeDialog>(owner, context.shared, context.texts);
 }
 

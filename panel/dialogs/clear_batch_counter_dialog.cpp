@@ -1,7 +1,7 @@
 // Sets the dryer's batch counter back to 0.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/question_dialog.h"
 #include "panel/link/change_requests.h"
 
 namespace kelvor::dialogs {
@@ -20,10 +20,10 @@ constexpr platform::ControlTemplate kControls[] =
 constexpr platform::DialogTemplate kTemplate{599,      220, 80,       "CLEAR BATCH COUNTER",
                                              "System", 8,   kControls};
 
-class ClearBatchCounterDialog : public QuestionDialog {
+class ClearBatchCounterDialog : public kit::QuestionDialog {
  public:
-  ClearBatchCounterDialog(QWidget* owner, core::PanelContext& context)
-      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+  ClearBatchCounterDialog(QWidget* owner, kit::PanelContext& context)
+      : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
         shared_(context.shared) {
     setCaption(text(kTextCaption));
     setControlText(kQuestion, text(kTextQuestion));
@@ -42,9 +42,9 @@ class ClearBatchCounterDialog : public QuestionDialog {
 
 }  // namespace
 
-core::DialogMaker MakeClearBatchCounterDialog;
+kit::DialogMaker MakeClearBatchCounterDialog;
 std::unique_ptr<platform::CeDialog> MakeClearBatchCounterDialog(QWidget* owner,
-                                                                core::PanelContext& context) {
+                                                                kit::PanelContext& context) {
   return std::make_unique<ClearBatchCounterDialog>(owner, context);
 }
 

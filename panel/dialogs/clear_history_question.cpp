@@ -1,8 +1,8 @@
 // Asks whether to delete every record of the shutdown history.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/history_question.h"
 #include "panel/dialogs/history_window.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -15,9 +15,9 @@ static_assert(kTemplate.resource == kClearHistoryQuestion);
 
 }  // namespace
 
-core::DialogMaker MakeClearHistoryQuestion;
+kit::DialogMaker MakeClearHistoryQuestion;
 std::unique_ptr<platform::CeDialog> MakeClearHistoryQuestion(QWidget* owner,
-                                                             core::PanelContext& context) {
+                                                             kit::PanelContext& context) {
   return std::make_unique<HistoryQuestionDialog>(kForm, owner, context.texts);
 }
 

@@ -1,7 +1,7 @@
 #include "panel/dialogs/clear_table_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/logging/data_logger.h"
 #include "panel/views/status_chart_window.h"
@@ -50,9 +50,9 @@ void ClearTableDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeClearTableDialog;
+kit::DialogMaker MakeClearTableDialog;
 std::unique_ptr<platform::CeDialog> MakeClearTableDialog(QWidget* owner,
-                                                         core::PanelContext& context) {
+                                                         kit::PanelContext& context) {
   return std::make_unique<ClearTableDialog>(owner, context.texts, context.logger.shortTermLog());
 }
 

@@ -1,12 +1,12 @@
 #include "panel/dialogs/continuous_flow_setup_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/bracket_setup_dialog.h"
-#include "panel/dialogs/dialog_texts.h"
 #include "panel/dialogs/drying_dialog_support.h"
 #include "panel/dialogs/drying_setup_rules.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_bits.h"
 #include "platform/widgets/ce_dialog.h"
@@ -85,7 +85,7 @@ constexpr platform::DialogTemplate kTemplate{
 
 class ContinuousFlowSetupDialog : public platform::CeDialog {
  public:
-  ContinuousFlowSetupDialog(QWidget* owner, core::PanelContext& context)
+  ContinuousFlowSetupDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner),
         context_(context),
         moistureControl_(StartingByte(context.shared, ChangeRequest::kMoistureControl)),
@@ -136,12 +136,10 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
         EditMaximumGrainTemperature(this, context_, maximumGrainTemperature_);
         break;
       case kFlowFiveSpeedSetup:
-        if (const core::DialogEntry* entry = core::FindDialog(kBracketSetupDialog)) {
-          core::RunDialog(*entry, this, context_);
-        }
+        kit::RunDialog(kBracketSetupDialog, this, context_);
         break;
       case kFlowHelp:
-        ShowHelpText(this, context_.texts, "SelectDryingCriteriaHelp.txt", kTextHelpCaption);
+        kit::ShowHelpText(this, context_.texts, "SelectDryingCriteriaHelp.txt", kTextHelpCaption);
         break;
       case kFlowAccept:
         RaiseChanged();
@@ -176,9 +174,9 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
   void SetTexts() {
     language::LanguageTexts& texts = context_.texts;
     const auto set = [&](std::initializer_list<int> ids, unsigned text) {
-      for (int id : ids) setControlText(id, Tr(texts, text));
+      for (int id : ids) setControlText(id, kit::Tr(texts, text));
     };
-    setCaption(Tr(texts, kTextCaption));
+    setCaption(kit::Tr(texts, kTextCaption));
     set({kControlByGroup}, kTextControlBy);
     set({kFlowTemperature, kFlowTemperatureMark}, kTextTemperature);
     set({kFlowMoisture, kFlowMoistureMark}, kTextMoisture);
@@ -230,14 +228,14 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
     Mark(*this, kFlowUpperSensorDisabledMark, upperDisabled);
 
     const bool safety = SafetyEnabled();
-    setControlText(kFlowSafety, Tr(context_.texts, safety ? kTextDisable : kTextEnable));
+    setControlText(kFlowSafety, kit::Tr(context_.texts, safety ? kTextDisable : kTextEnable));
     EnableControls(*this, {kFlowMaximumGrainTemperature, kFlowMaximumGrainTemperatureBox}, safety);
     setControlText(
         kFlowMaximumGrainTemperatureBox,
         TemperatureBoxText(maximumGrainTemperature_, context_.shared.derived.siUnits.load() != 0));
   }
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   uint8_t moistureControl_;
   uint8_t criteria_;
   uint8_t options_;
@@ -246,9 +244,9 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
 
 }  // namespace
 
-core::DialogMaker MakeContinuousFlowSetupDialog;
+kit::DialogMaker MakeContinuousFlowSetupDialog;
 std::unique_ptr<platform::CeDialog> MakeContinuousFlowSetupDialog(QWidget* owner,
-                                                                  core::PanelContext& context) {
+                                                                  kit::PanelContext& context) {
   return std::make_unique<ContinuousFlowSetupDialog>(owner, context);
 }
 

@@ -1,7 +1,7 @@
 #include "panel/dialogs/cycled_sampler_question.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -23,8 +23,8 @@ constexpr platform::DialogTemplate kTemplate{
 }  // namespace
 
 CycledSamplerQuestion::CycledSamplerQuestion(QWidget* owner, language::LanguageTexts& texts)
-    : QuestionDialog(kTemplate, {kCycledSamplerYes, kCycledSamplerNo, kCycledSamplerCancel}, owner,
-                     texts) {
+    : kit::QuestionDialog(kTemplate, {kCycledSamplerYes, kCycledSamplerNo, kCycledSamplerCancel},
+                          owner, texts) {
   setCaption(text(kTextCaption));
   setControlText(kCycledSamplerLine, text(kTextQuestion));
 }
@@ -36,9 +36,9 @@ void CycledSamplerQuestion::onYes() {
 
 // Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
 // that asks it builds its own.
-core::DialogMaker MakeCycledSamplerQuestion;
+kit::DialogMaker MakeCycledSamplerQuestion;
 std::unique_ptr<platform::CeDialog> MakeCycledSamplerQuestion(QWidget* owner,
-                                                              core::PanelContext& context) {
+                                                              kit::PanelContext& context) {
   return std::make_unique<CycledSamplerQuestion>(owner, context.texts);
 }
 

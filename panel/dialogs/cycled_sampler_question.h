@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/question_dialog.h"
 
 namespace kelvor::dialogs {
 
@@ -14,7 +14,7 @@ inline constexpr int kCycledSamplerCancel = 1439;
 
 // Whether a cycled moisture sampler is fitted. The hardware setup acts on the answer: Yes
 // enables the sampler, No disables it, CANCEL leaves it as it was (no answer).
-class CycledSamplerQuestion : public QuestionDialog {
+class CycledSamplerQuestion : public kit::QuestionDialog {
  public:
   CycledSamplerQuestion(QWidget* owner, language::LanguageTexts& texts);
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/kit/dialog_maker.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -52,7 +52,7 @@ constexpr platform::DialogTemplate kTemplate{
 
 }  // namespace
 
-DataLoggerDialog::DataLoggerDialog(QWidget* owner, core::PanelContext context)
+DataLoggerDialog::DataLoggerDialog(QWidget* owner, kit::PanelContext context)
     : platform::CeDialog(kTemplate, owner), context_(context) {
   auto text = [this](unsigned n) { return QString::fromStdU16String(context_.texts.Text(n)); };
   setCaption(text(kTextTitle));
@@ -208,9 +208,9 @@ void DataLoggerDialog::SetButtonsEnabled(bool enabled) {
   }
 }
 
-core::DialogMaker MakeDataLoggerDialog;
+kit::DialogMaker MakeDataLoggerDialog;
 std::unique_ptr<platform::CeDialog> MakeDataLoggerDialog(QWidget* owner,
-                                                         core::PanelContext& context) {
+                                                         kit::PanelContext& context) {
   return std::make_unique<DataLoggerDialog>(owner, context);
 }
 

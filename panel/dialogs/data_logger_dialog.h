@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "panel/logging/long_term_copy.h"
 #include "platform/widgets/ce_dialog.h"
 
@@ -23,7 +23,7 @@ inline constexpr int kDataLoggerExit = 1050;
 class DataLoggerDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  DataLoggerDialog(QWidget* owner, core::PanelContext context);
+  DataLoggerDialog(QWidget* owner, kit::PanelContext context);
 
   // The dryer's logger state and the fill level, as a paint shows them (the 1 s tick calls it
   // after each long-term record).
@@ -42,7 +42,7 @@ class DataLoggerDialog : public platform::CeDialog {
   logging::UsbCopy RunCopy();
   void SetButtonsEnabled(bool enabled);
 
-  core::PanelContext context_;
+  kit::PanelContext context_;
 };
 
 }  // namespace kelvor::dialogs

@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 
-#include "panel/core/dialog_registry.h"
 #include "panel/dialogs/air_switch_question_dialog.h"
 #include "panel/dialogs/fan_heater_bytes.h"
-#include "panel/dialogs/help_box.h"
 #include "panel/dialogs/panel_keys_question_dialog.h"
 #include "panel/dialogs/sensor_shutdown_question_dialog.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/help_box.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
@@ -65,7 +65,7 @@ constexpr platform::DialogTemplate kTemplate{
 
 }  // namespace
 
-DiagnosticsDialog::DiagnosticsDialog(QWidget* owner, core::PanelContext context)
+DiagnosticsDialog::DiagnosticsDialog(QWidget* owner, kit::PanelContext context)
     : platform::CeDialog(kTemplate, owner), context_(context) {
   const auto text = [&](unsigned n) { return QString::fromStdU16String(context_.texts.Text(n)); };
   setCaption(text(kTextCaption));
@@ -108,9 +108,7 @@ void DiagnosticsDialog::Refresh() {
 }
 
 void DiagnosticsDialog::Open(int resource) {
-  if (const core::DialogEntry* entry = core::FindDialog(resource)) {
-    core::RunDialog(*entry, this, context_);
-  }
+  kit::RunDialog(resource, this, context_);
 }
 
 void DiagnosticsDialog::onCommand(int id) {
@@ -144,7 +142,7 @@ void DiagnosticsDialog::onCommand(int id) {
       break;
     }
     case kDiagnosticsHelp: {
-      ShowHelpText(this, context_.texts, "DiagnosticScreenHelp.txt", kTextHelpCaption);
+      kit::ShowHelpText(this, context_.texts, "DiagnosticScreenHelp.txt", kTextHelpCaption);
       break;
     }
     case kDiagnosticsExit:
@@ -156,9 +154,9 @@ void DiagnosticsDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeDiagnosticsDialog;
+kit::DialogMaker MakeDiagnosticsDialog;
 std::unique_ptr<platform::CeDialog> MakeDiagnosticsDialog(QWidget* owner,
-                                                          core::PanelContext& context) {
+                                                          kit::PanelContext& context) {
   return std::make_unique<DiagnosticsDialog>(owner, context);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -21,7 +21,7 @@ inline constexpr int kCalibrateMoistureSensors = 1138;
 // metering roll settings and the moisture sensor calibration.
 class DiagnosticsDialog : public platform::CeDialog {
  public:
-  DiagnosticsDialog(QWidget* owner, core::PanelContext context);
+  DiagnosticsDialog(QWidget* owner, kit::PanelContext context);
 
   // The air switch testing state as the dryer reports it; asks for the testing to be on again
   // when the dryer says it cannot be changed while some fan/heater has it off. The status
@@ -36,7 +36,7 @@ class DiagnosticsDialog : public platform::CeDialog {
  private:
   void Open(int resource);
 
-  core::PanelContext context_;
+  kit::PanelContext context_;
 };
 
 }  // namespace kelvor::dialogs

@@ -1,7 +1,7 @@
 #include "panel/dialogs/dipswitch_reminder_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
 #include "panel/resources/resource_bitmaps.h"
 
@@ -41,9 +41,9 @@ void DipswitchReminderDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeDipswitchReminderDialog;
+kit::DialogMaker MakeDipswitchReminderDialog;
 std::unique_ptr<platform::CeDialog> MakeDipswitchReminderDialog(QWidget* owner,
-                                                                core::PanelContext& context) {
+                                                                kit::PanelContext& context) {
   return std::make_unique<DipswitchReminderDialog>(owner, context.shared.deferred);
 }
 

@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/cycled_sampler_question.h"
-#include "panel/dialogs/dialog_texts.h"
 #include "panel/dialogs/dryer_hardware_rules.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
@@ -149,31 +149,31 @@ QString TemplateText(int id) {
 
 }  // namespace
 
-DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, core::PanelContext& context)
+DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, kit::PanelContext& context)
     : platform::CeDialog(kTemplate, owner), context_(context) {
   TakeUneditedFromImage();
   centreOverOwner();
   language::LanguageTexts& texts = context_.texts;
-  setCaption(Tr(texts, kTextCaption));
+  setCaption(kit::Tr(texts, kTextCaption));
   for (int id :
        {kSelectFanHeaters, kSelectModules, kSelectLoadSystem, kSelectFuel, kSelectLength}) {
-    setControlText(id, Tr(texts, kTextSelect));
+    setControlText(id, kit::Tr(texts, kTextSelect));
   }
-  setControlText(kHardwareAccept, Tr(texts, kTextAcceptExit));
-  setControlText(kHardwareMeterRollGroup, Tr(texts, kTextMeterRollSize));
-  setControlText(kFourInchRadio, Tr(texts, kTextFourInch));
-  setControlText(kSevenInchRadio, Tr(texts, kTextSevenInch));
+  setControlText(kHardwareAccept, kit::Tr(texts, kTextAcceptExit));
+  setControlText(kHardwareMeterRollGroup, kit::Tr(texts, kTextMeterRollSize));
+  setControlText(kFourInchRadio, kit::Tr(texts, kTextFourInch));
+  setControlText(kSevenInchRadio, kit::Tr(texts, kTextSevenInch));
   for (size_t i = 0; i < kModuleRadios.size(); ++i) {
-    setControlText(kModuleRadios[i], Tr(texts, kModuleTexts[i]));
+    setControlText(kModuleRadios[i], kit::Tr(texts, kModuleTexts[i]));
   }
   for (size_t i = 0; i < kLoadSystemRadios.size(); ++i) {
-    setControlText(kLoadSystemRadios[i], Tr(texts, kLoadSystemTexts[i]));
+    setControlText(kLoadSystemRadios[i], kit::Tr(texts, kLoadSystemTexts[i]));
   }
   for (size_t i = 0; i < kFanHeaterRadios.size(); ++i) {
-    setControlText(kFanHeaterRadios[i], Tr(texts, kFanHeaterTexts[i]));
+    setControlText(kFanHeaterRadios[i], kit::Tr(texts, kFanHeaterTexts[i]));
   }
   for (size_t i = 0; i < kFuelRadios.size(); ++i) {
-    setControlText(kFuelRadios[i], Tr(texts, kFuelTexts[i]));
+    setControlText(kFuelRadios[i], kit::Tr(texts, kFuelTexts[i]));
   }
   // The radios only show the state: the SELECT buttons change it, and several groups each keep
   // one radio marked.
@@ -218,13 +218,13 @@ void DryerHardwareDialog::ArrangeForFamily() {
     const bool longer = i >= kFirstLongLength;
     QString label;
     if (family == DryerFamily::kByModel && longer) {
-      label = Tr(texts, kTextNoModel);
+      label = kit::Tr(texts, kTextNoModel);
     } else if (family == DryerFamily::kOther && !longer) {
       label = TemplateText(kLengthRadios[i]);
     } else {
       // The models are labelled by their length, as the family described by length is.
-      label = Tr(texts, longer ? kTextLongLength + static_cast<unsigned>(i - kFirstLongLength)
-                               : kTextFirstLength + static_cast<unsigned>(i));
+      label = kit::Tr(texts, longer ? kTextLongLength + static_cast<unsigned>(i - kFirstLongLength)
+                                    : kTextFirstLength + static_cast<unsigned>(i));
     }
     setControlText(kLengthRadios[i], label);
   }
@@ -240,7 +240,7 @@ void DryerHardwareDialog::ShowRadios(int group, unsigned caption, const int* rad
   } else if (auto* radio = qobject_cast<QRadioButton*>(control(radios[index])); radio->isHidden()) {
     unmarked = QString(" (%1)").arg(radio->text());
   }
-  setControlText(group, Tr(context_.texts, caption) + extra + unmarked);
+  setControlText(group, kit::Tr(context_.texts, caption) + extra + unmarked);
   for (size_t i = 0; i < count; ++i) {
     qobject_cast<QRadioButton*>(control(radios[i]))->setChecked(i == index);
   }
@@ -275,11 +275,13 @@ void DryerHardwareDialog::ShowState() {
 
   auto* sampler = qobject_cast<QPushButton*>(control(kCycledSamplerBox));
   sampler->setChecked(working_.cycledSampler);
-  sampler->setText(Tr(texts, working_.cycledSampler ? kTextSamplerEnabled : kTextSamplerDisabled));
+  sampler->setText(
+      kit::Tr(texts, working_.cycledSampler ? kTextSamplerEnabled : kTextSamplerDisabled));
   auto* inverter = qobject_cast<QPushButton*>(control(kGrainInverterBox));
   inverter->setVisible((familyByte & link::status::kFamilyDescribedByModel) == 0);
   inverter->setChecked(working_.grainInverter);
-  inverter->setText(Tr(texts, working_.grainInverter ? kTextInverterPresent : kTextNoInverter));
+  inverter->setText(
+      kit::Tr(texts, working_.grainInverter ? kTextInverterPresent : kTextNoInverter));
   update();
 }
 
@@ -362,9 +364,9 @@ void DryerHardwareDialog::onCommand(int id) {
 // reports: a value the dryer holds outside the tables is never sent back on its own.
 void DryerHardwareDialog::Accept() {
   const link::StatusView dryer(context_.shared.image);
-  core::PanelState& state = context_.state;
+  kit::PanelState& state = context_.state;
   state.delayedRedrawRequest = 1;
-  state.delayedRedrawCountdown = core::kDelayedRedrawTicks;
+  state.delayedRedrawCountdown = kit::kDelayedRedrawTicks;
 
   link::LinkShared& shared = context_.shared;
   if (MoreThanOneFanHeater(working_.fanHeaters)) {
@@ -401,9 +403,9 @@ void DryerHardwareDialog::Accept() {
   accept();
 }
 
-core::DialogMaker MakeDryerHardwareDialog;
+kit::DialogMaker MakeDryerHardwareDialog;
 std::unique_ptr<platform::CeDialog> MakeDryerHardwareDialog(QWidget* owner,
-                                                            core::PanelContext& context) {
+                                                            kit::PanelContext& context) {
   return std::make_unique<DryerHardwareDialog>(owner, context);
 }
 

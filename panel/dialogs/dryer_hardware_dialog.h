@@ -8,7 +8,7 @@
 
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 
@@ -55,7 +55,7 @@ struct HardwareSetup {
 
 class DryerHardwareDialog : public platform::CeDialog {
  public:
-  DryerHardwareDialog(QWidget* owner, core::PanelContext& context);
+  DryerHardwareDialog(QWidget* owner, kit::PanelContext& context);
 
   void statusChanged() override;
 
@@ -84,7 +84,7 @@ class DryerHardwareDialog : public platform::CeDialog {
   void RaiseSamplerOptions();
   void Accept();
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   HardwareSetup working_;
   uint32_t edited_ = 0;
   uint8_t arrangedFamily_ = 0;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "panel/dialogs/drying_mode_dialog.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/keypads.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/screen_text.h"
 #include "platform/widgets/ce_dialog.h"
@@ -12,7 +12,7 @@
 namespace kelvor::dialogs {
 namespace {
 
-constexpr TemperatureLimits kMaximumGrainTemperatureLimits{100, 200, 150};
+constexpr kit::TemperatureLimits kMaximumGrainTemperatureLimits{100, 200, 150};
 
 }  // namespace
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
@@ -38,14 +38,15 @@ void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_
 }
 
 int StartingMaximumGrainTemperature(const link::LinkShared& shared) {
-  return TemperatureRequestFor(shared, link::ChangeRequest::kMaximumGrainTemperature,
-                               kMaximumGrainTemperatureLimits)
+  return kit::TemperatureRequestFor(shared, link::ChangeRequest::kMaximumGrainTemperature,
+                                    kMaximumGrainTemperatureLimits)
       .fahrenheit;
 }
 
-void EditMaximumGrainTemperature(QWidget* parent, core::PanelContext& context, int& fahrenheit) {
-  TemperatureKeypadRequest request{fahrenheit, kMaximumGrainTemperatureLimits, std::nullopt, false};
-  OpenTemperatureKeypad(parent, context, request);
+void EditMaximumGrainTemperature(QWidget* parent, kit::PanelContext& context, int& fahrenheit) {
+  kit::TemperatureKeypadRequest request{fahrenheit, kMaximumGrainTemperatureLimits, std::nullopt,
+                                        false};
+  kit::OpenTemperatureKeypad(parent, context, request);
   if (request.changed) fahrenheit = request.fahrenheit;
 }
 

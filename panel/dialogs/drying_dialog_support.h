@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "panel/dialogs/help_box.h"
+#include "panel/kit/help_box.h"
 #include "panel/link/change_requests.h"
 
 class QWidget;
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 namespace kelvor::platform {
@@ -35,7 +35,7 @@ void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_
 // default): its starting value, its edit on the temperature keypad, and its request on ACCEPT
 // where it differs from the dryer's.
 int StartingMaximumGrainTemperature(const link::LinkShared& shared);
-void EditMaximumGrainTemperature(QWidget* parent, core::PanelContext& context, int& fahrenheit);
+void EditMaximumGrainTemperature(QWidget* parent, kit::PanelContext& context, int& fahrenheit);
 void RaiseMaximumGrainTemperatureIfChanged(link::LinkShared& shared, int fahrenheit);
 
 // Radios that follow the working bytes: the operator changes them with the buttons beside them.

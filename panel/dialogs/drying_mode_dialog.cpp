@@ -2,13 +2,13 @@
 
 #include <QPushButton>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/continuous_flow_setup_dialog.h"
-#include "panel/dialogs/dialog_texts.h"
 #include "panel/dialogs/drying_dialog_support.h"
 #include "panel/dialogs/drying_setup_rules.h"
 #include "panel/dialogs/staged_batch_setup_dialog.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_bits.h"
@@ -46,20 +46,20 @@ constexpr platform::DialogTemplate kTemplate{
 
 class DryingModeDialog : public platform::CeDialog {
  public:
-  DryingModeDialog(QWidget* owner, core::PanelContext& context)
+  DryingModeDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner),
         context_(context),
         mode_(StartingByte(context.shared, ChangeRequest::kDryingMode)),
         dualMode_(StartingByte(context.shared, ChangeRequest::kDualMode)),
         criteria_(StartingByte(context.shared, ChangeRequest::kDryingCriteria)) {
     language::LanguageTexts& texts = context.texts;
-    setCaption(Tr(texts, kTextCaption));
-    setControlText(kDryingModeContinuousFlow, Tr(texts, kTextContinuousFlow));
-    setControlText(kDryingModeContinuousFlowMark, Tr(texts, kTextContinuousFlow));
-    setControlText(kDryingModeStagedBatch, Tr(texts, kTextStagedBatch));
-    setControlText(kDryingModeStagedBatchMark, Tr(texts, kTextStagedBatch));
-    setControlText(kDryingModeHelp, Tr(texts, kTextHelp));
-    setControlText(kDryingModeAccept, Tr(texts, kTextAccept));
+    setCaption(kit::Tr(texts, kTextCaption));
+    setControlText(kDryingModeContinuousFlow, kit::Tr(texts, kTextContinuousFlow));
+    setControlText(kDryingModeContinuousFlowMark, kit::Tr(texts, kTextContinuousFlow));
+    setControlText(kDryingModeStagedBatch, kit::Tr(texts, kTextStagedBatch));
+    setControlText(kDryingModeStagedBatchMark, kit::Tr(texts, kTextStagedBatch));
+    setControlText(kDryingModeHelp, kit::Tr(texts, kTextHelp));
+    setControlText(kDryingModeAccept, kit::Tr(texts, kTextAccept));
     MakeIndicators(*this, {kDryingModeContinuousFlowMark, kDryingModeStagedBatchMark});
     auto* setup = qobject_cast<QPushButton*>(control(kDryingModeMoistureControlSetup));
     language::HoldLanguageBitmap(texts, setup, kBitmapMoistureControlSetup,
@@ -89,7 +89,7 @@ class DryingModeDialog : public platform::CeDialog {
         ChooseMode(1, link::status::kDualModeClearedByModeChoice, drying::kBatchMoisture);
         break;
       case kDryingModeHelp:
-        ShowHelpText(this, context_.texts, "DryingModeSelectionHelp.txt", kTextHelpCaption);
+        kit::ShowHelpText(this, context_.texts, "DryingModeSelectionHelp.txt", kTextHelpCaption);
         break;
       case kDryingModeAccept:
         RaiseChanged();
@@ -132,10 +132,8 @@ class DryingModeDialog : public platform::CeDialog {
   void OpenModeSetup() {
     RaiseChanged();
     const int setup = mode_ == 0 ? kContinuousFlowSetupDialog : kStagedBatchSetupDialog;
-    if (const core::DialogEntry* entry = core::FindDialog(setup)) {
-      // Centred over the setup menu like this dialog, not over this smaller one.
-      core::RunDialog(*entry, parentWidget() ? parentWidget() : this, context_);
-    }
+    // Centred over the setup menu like this dialog, not over this smaller one.
+    kit::RunDialog(setup, parentWidget() ? parentWidget() : this, context_);
   }
 
   // A family without staged batch keeps the dryer in continuous flow.
@@ -147,7 +145,7 @@ class DryingModeDialog : public platform::CeDialog {
     Mark(*this, kDryingModeStagedBatchMark, mode_ != 0);
   }
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   uint8_t mode_;
   uint8_t dualMode_;
   uint8_t criteria_;
@@ -155,9 +153,9 @@ class DryingModeDialog : public platform::CeDialog {
 
 }  // namespace
 
-core::DialogMaker MakeDryingModeDialog;
+kit::DialogMaker MakeDryingModeDialog;
 std::unique_ptr<platform::CeDialog> MakeDryingModeDialog(QWidget* owner,
-                                                         core::PanelContext& context) {
+                                                         kit::PanelContext& context) {
   return std::make_unique<DryingModeDialog>(owner, context);
 }
 

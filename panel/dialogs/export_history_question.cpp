@@ -1,8 +1,8 @@
 // Asks whether to copy the shutdown history onto the USB flash drive.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/history_question.h"
 #include "panel/dialogs/history_window.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -15,9 +15,9 @@ static_assert(kTemplate.resource == kExportHistoryQuestion);
 
 }  // namespace
 
-core::DialogMaker MakeExportHistoryQuestion;
+kit::DialogMaker MakeExportHistoryQuestion;
 std::unique_ptr<platform::CeDialog> MakeExportHistoryQuestion(QWidget* owner,
-                                                              core::PanelContext& context) {
+                                                              kit::PanelContext& context) {
   return std::make_unique<HistoryQuestionDialog>(kForm, owner, context.texts);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QRadioButton>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/logging/panel_settings.h"
 #include "panel/views/graph_window.h"
@@ -85,9 +85,9 @@ void GraphSetupDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeGraphSetupDialog;
+kit::DialogMaker MakeGraphSetupDialog;
 std::unique_ptr<platform::CeDialog> MakeGraphSetupDialog(QWidget* owner,
-                                                         core::PanelContext& context) {
+                                                         kit::PanelContext& context) {
   return std::make_unique<GraphSetupDialog>(owner, context.texts, context.settings,
                                             context.settingsKey);
 }

@@ -4,7 +4,7 @@
 // the history window, which asked, does what Yes stands for once the question has closed, so
 // one question never opens over another.
 
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/question_dialog.h"
 
 namespace kelvor::dialogs {
 
@@ -14,7 +14,7 @@ struct HistoryQuestionForm {
   unsigned captionText, lineText;  // text numbers
 };
 
-class HistoryQuestionDialog : public QuestionDialog {
+class HistoryQuestionDialog : public kit::QuestionDialog {
   Q_OBJECT
  public:
   HistoryQuestionDialog(const HistoryQuestionForm& form, QWidget* owner,

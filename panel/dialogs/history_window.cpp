@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "panel/core/dialog_registry.h"
 #include "panel/dialogs/history_list_model.h"
+#include "panel/kit/dialog_maker.h"
 #include "panel/language/language_texts.h"
 #include "platform/usb_drive.h"
 #include "platform/widgets/fonts.h"
@@ -85,7 +85,7 @@ std::pair<uint8_t, uint8_t> ShutdownIdsOfText(std::u16string_view text) {
           static_cast<uint8_t>(digit(2) * 16 + digit(3))};
 }
 
-HistoryWindow::HistoryWindow(QWidget* owner, core::PanelContext& context)
+HistoryWindow::HistoryWindow(QWidget* owner, kit::PanelContext& context)
     : platform::CeDialog(kTemplate, owner),
       context_(context),
       rows_(new HistoryListModel(context.history, this)) {
@@ -214,25 +214,21 @@ void HistoryWindow::ShowHelpOfSelectedRow() {
     return;
   }
   const auto [node, warning] = ShutdownIdsOfText(chosen);
-  core::PanelState& help = context_.state;
+  kit::PanelState& help = context_.state;
   help.helpNodeId = node;
   help.helpWarningId = warning;
-  const core::DialogEntry* entry = core::FindDialog(kWarningHelpDialog);
-  if (!entry) {
-    std::fprintf(stderr, "KelvorDryer: the warning help (dialog %d) is not in this program\n",
-                 kWarningHelpDialog);
-    return;
-  }
   // The mark keeps the help's own check from closing a help that no current warning asks for.
   help.helpOpenedByHistory = 1;
-  core::RunDialog(*entry, this, context_);
+  const bool shown = kit::RunDialog(kWarningHelpDialog, this, context_);
   help.helpOpenedByHistory = 0;
+  if (!shown) {
+    std::fprintf(stderr, "KelvorDryer: the warning help (dialog %d) is not in this program\n",
+                 kWarningHelpDialog);
+  }
 }
 
 bool HistoryWindow::RunQuestion(int resource) {
-  const core::DialogEntry* entry = core::FindDialog(resource);
-  if (!entry) return false;
-  std::unique_ptr<platform::CeDialog> question = entry->make(this, context_);
+  std::unique_ptr<platform::CeDialog> question = kit::MakeDialog(resource, this, context_);
   return question && question->exec() == QDialog::Accepted;
 }
 
@@ -290,8 +286,8 @@ void HistoryWindow::OfferClear() {
   Refill(ShutdownSortOrder::kByTime);
 }
 
-core::DialogMaker MakeHistoryWindow;
-std::unique_ptr<platform::CeDialog> MakeHistoryWindow(QWidget* owner, core::PanelContext& context) {
+kit::DialogMaker MakeHistoryWindow;
+std::unique_ptr<platform::CeDialog> MakeHistoryWindow(QWidget* owner, kit::PanelContext& context) {
   return std::make_unique<HistoryWindow>(owner, context);
 }
 

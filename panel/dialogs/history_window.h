@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/warning_help_dialog.h"
 #include "panel/history/shutdown_history.h"
+#include "panel/kit/panel_context.h"
 #include "platform/widgets/ce_dialog.h"
 
 class QTreeView;
@@ -48,7 +48,7 @@ std::pair<uint8_t, uint8_t> ShutdownIdsOfText(std::u16string_view text);
 class HistoryWindow : public platform::CeDialog {
   Q_OBJECT
  public:
-  HistoryWindow(QWidget* owner, core::PanelContext& context);
+  HistoryWindow(QWidget* owner, kit::PanelContext& context);
 
   // The 1 s tick: a second with EXIT held down counts the gesture down to 0, any other second
   // starts it again.
@@ -73,7 +73,7 @@ class HistoryWindow : public platform::CeDialog {
   // Opens a dialog by its resource number over this window; true when it closed with Yes.
   bool RunQuestion(int resource);
 
-  core::PanelContext context_;
+  kit::PanelContext context_;
   history::ShutdownSortOrder order_ = history::ShutdownSortOrder::kByTime;
   HistoryListModel* rows_;
   int exitGesture_ = kClearGestureSeconds;

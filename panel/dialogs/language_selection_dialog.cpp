@@ -3,9 +3,9 @@
 // the menu that opened it then reloads the language bitmaps of every window.
 #include <QAbstractButton>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/panel_context.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -65,10 +65,10 @@ constexpr platform::DialogTemplate kTemplate{615, 302, 134, "LANGUAGE", "System"
 
 class LanguageSelectionDialog : public platform::CeDialog {
  public:
-  LanguageSelectionDialog(QWidget* owner, core::PanelContext& context)
+  LanguageSelectionDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner), context_(context) {
     for (const LanguageButton& b : kLanguages) {
-      setControlText(b.control, QString::fromUtf8(b.format).arg(Tr(context.texts, b.ownName)));
+      setControlText(b.control, QString::fromUtf8(b.format).arg(kit::Tr(context.texts, b.ownName)));
       if (auto* button = qobject_cast<QAbstractButton*>(control(b.control))) {
         button->setCheckable(true);
       }
@@ -99,14 +99,14 @@ class LanguageSelectionDialog : public platform::CeDialog {
     }
   }
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
 };
 
 }  // namespace
 
-core::DialogMaker MakeLanguageSelectionDialog;
+kit::DialogMaker MakeLanguageSelectionDialog;
 std::unique_ptr<platform::CeDialog> MakeLanguageSelectionDialog(QWidget* owner,
-                                                                core::PanelContext& context) {
+                                                                kit::PanelContext& context) {
   return std::make_unique<LanguageSelectionDialog>(owner, context);
 }
 

@@ -1,9 +1,9 @@
 #include "panel/dialogs/light_outputs_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/help_box.h"
 #include "panel/dialogs/input_boxes.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/help_box.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -106,15 +106,15 @@ void LightOutputsDialog::Refresh() {
 
 void LightOutputsDialog::onCommand(int id) {
   if (id == kLightOutputsHelp) {
-    ShowHelpText(this, texts_, "CheckLightOutputsHelp.txt", kTextHelpCaption);
+    kit::ShowHelpText(this, texts_, "CheckLightOutputsHelp.txt", kTextHelpCaption);
   }
   if (id == kLightOutputsExit) accept();
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeLightOutputsDialog;
+kit::DialogMaker MakeLightOutputsDialog;
 std::unique_ptr<platform::CeDialog> MakeLightOutputsDialog(QWidget* owner,
-                                                           core::PanelContext& context) {
+                                                           kit::PanelContext& context) {
   return std::make_unique<LightOutputsDialog>(owner, context.shared.image, context.texts);
 }
 

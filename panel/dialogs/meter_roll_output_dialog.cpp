@@ -1,7 +1,7 @@
 #include "panel/dialogs/meter_roll_output_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -154,9 +154,9 @@ void MeterRollOutputDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeMeterRollOutputDialog;
+kit::DialogMaker MakeMeterRollOutputDialog;
 std::unique_ptr<platform::CeDialog> MakeMeterRollOutputDialog(QWidget* owner,
-                                                              core::PanelContext& context) {
+                                                              kit::PanelContext& context) {
   return std::make_unique<MeterRollOutputDialog>(owner, context.shared, context.texts);
 }
 

@@ -1,7 +1,7 @@
 // The metering roll reverse option: turns bit 4 of the metering roll options byte on or off.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/question_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
@@ -25,10 +25,10 @@ constexpr platform::ControlTemplate kControls[] =
 constexpr platform::DialogTemplate kTemplate{598,      220, 80,       "METERING ROLL REVERSE",
                                              "System", 8,   kControls};
 
-class MeterRollReverseDialog : public QuestionDialog {
+class MeterRollReverseDialog : public kit::QuestionDialog {
  public:
-  MeterRollReverseDialog(QWidget* owner, core::PanelContext& context)
-      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+  MeterRollReverseDialog(QWidget* owner, kit::PanelContext& context)
+      : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
         shared_(context.shared) {
     setCaption(text(kTextCaption));
     setControlText(kQuestion, text(Active() ? kTextTurnOff : kTextTurnOn));
@@ -50,9 +50,9 @@ class MeterRollReverseDialog : public QuestionDialog {
 
 }  // namespace
 
-core::DialogMaker MakeMeterRollReverseDialog;
+kit::DialogMaker MakeMeterRollReverseDialog;
 std::unique_ptr<platform::CeDialog> MakeMeterRollReverseDialog(QWidget* owner,
-                                                               core::PanelContext& context) {
+                                                               kit::PanelContext& context) {
   return std::make_unique<MeterRollReverseDialog>(owner, context);
 }
 

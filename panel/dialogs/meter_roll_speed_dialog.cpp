@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
@@ -73,19 +73,19 @@ QString OnTwoLinesIfWide(const QString& text, const QWidget& button) {
 
 }  // namespace
 
-MeterRollSpeedDialog::MeterRollSpeedDialog(QWidget* owner, core::PanelContext& context)
+MeterRollSpeedDialog::MeterRollSpeedDialog(QWidget* owner, kit::PanelContext& context)
     : platform::CeDialog(kTemplate, owner), context_(context) {
   language::LanguageTexts& texts = context.texts;
-  setCaption(Tr(texts, kTextCaption));
-  setControlText(kSpeedMode, Tr(texts, kTextModeButton));
-  setControlText(kSpeedFirstChoice, Tr(texts, kTextFirstChoice));
-  setControlText(kSpeedSecondChoice, Tr(texts, kTextSecondChoice));
-  setControlText(kSpeedAdjustGroup, Tr(texts, kTextSpeedAdjust));
-  setControlText(kSpeedIncrease, Tr(texts, kTextIncrease));
-  setControlText(kSpeedDecrease, Tr(texts, kTextDecrease));
-  setControlText(kSpeedSelect, Tr(texts, kTextSelect));
-  setControlText(kSpeedAccept, Tr(texts, kTextAccept));
-  setControlText(kSpeedCancel, Tr(texts, kTextCancelExit));
+  setCaption(kit::Tr(texts, kTextCaption));
+  setControlText(kSpeedMode, kit::Tr(texts, kTextModeButton));
+  setControlText(kSpeedFirstChoice, kit::Tr(texts, kTextFirstChoice));
+  setControlText(kSpeedSecondChoice, kit::Tr(texts, kTextSecondChoice));
+  setControlText(kSpeedAdjustGroup, kit::Tr(texts, kTextSpeedAdjust));
+  setControlText(kSpeedIncrease, kit::Tr(texts, kTextIncrease));
+  setControlText(kSpeedDecrease, kit::Tr(texts, kTextDecrease));
+  setControlText(kSpeedSelect, kit::Tr(texts, kTextSelect));
+  setControlText(kSpeedAccept, kit::Tr(texts, kTextAccept));
+  setControlText(kSpeedCancel, kit::Tr(texts, kTextCancelExit));
   // The two choices only show the mode; the operator changes it with the mode button.
   for (int id : {kSpeedFirstChoice, kSpeedSecondChoice}) {
     control(id)->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -298,8 +298,8 @@ void MeterRollSpeedDialog::Refresh() {
         ->setChecked(!*plan_.firstChoicePressed);
   }
   if (plan_.modeText) {
-    setControlText(kSpeedMode,
-                   OnTwoLinesIfWide(Tr(context_.texts, *plan_.modeText), *control(kSpeedMode)));
+    setControlText(kSpeedMode, OnTwoLinesIfWide(kit::Tr(context_.texts, *plan_.modeText),
+                                                *control(kSpeedMode)));
   }
   if (plan_.tracking) {
     speeds_[screens::kHighSpeed] = TrackingHigh(speeds_[screens::kMediumSpeed]);
@@ -335,9 +335,9 @@ void MeterRollSpeedDialog::paintEvent(QPaintEvent* event) {
   p.drawImage(client.topLeft(), canvas);
 }
 
-core::DialogMaker MakeMeterRollSpeedDialog;
+kit::DialogMaker MakeMeterRollSpeedDialog;
 std::unique_ptr<platform::CeDialog> MakeMeterRollSpeedDialog(QWidget* owner,
-                                                             core::PanelContext& context) {
+                                                             kit::PanelContext& context) {
   return std::make_unique<MeterRollSpeedDialog>(owner, context);
 }
 

@@ -9,7 +9,7 @@
 #include "panel/dialogs/meter_roll_speed_rules.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 
@@ -36,7 +36,7 @@ inline constexpr char kTrackingCaption[] = " SWITCH TO +/- 15% TRACKING OF CENTE
 class MeterRollSpeedDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  MeterRollSpeedDialog(QWidget* owner, core::PanelContext& context);
+  MeterRollSpeedDialog(QWidget* owner, kit::PanelContext& context);
   ~MeterRollSpeedDialog() override;
 
   void statusChanged() override;
@@ -64,7 +64,7 @@ class MeterRollSpeedDialog : public platform::CeDialog {
   uint8_t Image(size_t offset) const;
   bool PanelKeys() const;
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   std::array<int, 3> speeds_{};
   int selected_ = screens::kMediumSpeed;
   std::array<uint8_t, 3> openingSpeeds_{};  // high, medium, low as the dryer had them

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/help_box.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/help_box.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -153,15 +153,15 @@ void MoistureCalibrationDialog::onCommand(int id) {
     }
   }
   if (id == kMoistureCalibrationHelp) {
-    ShowHelpText(this, texts_, "MoistSensorCalibHelp.txt", kTextHelpCaption);
+    kit::ShowHelpText(this, texts_, "MoistSensorCalibHelp.txt", kTextHelpCaption);
   }
   if (id == kMoistureCalibrationAccept) Accept();
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeMoistureCalibrationDialog;
+kit::DialogMaker MakeMoistureCalibrationDialog;
 std::unique_ptr<platform::CeDialog> MakeMoistureCalibrationDialog(QWidget* owner,
-                                                                  core::PanelContext& context) {
+                                                                  kit::PanelContext& context) {
   return std::make_unique<MoistureCalibrationDialog>(owner, context.shared, context.texts);
 }
 

@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/keypad_drawing.h"
 #include "panel/dialogs/moisture_setpoint.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/keypad_drawing.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 
 namespace kelvor::dialogs {
@@ -44,7 +44,7 @@ constexpr platform::ControlTemplate kControls[] = {
 constexpr platform::DialogTemplate kTemplate{
     kMoistureKeypadDialog, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls};
 
-QString TextOf(core::PanelContext& context, unsigned number) {
+QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));
 }
 
@@ -54,7 +54,7 @@ QString TypedMoistureText(int tenths) {
   return QString::asprintf("%02d.%01d %%", tenths / 10, tenths % 10);
 }
 
-MoistureKeypadDialog::MoistureKeypadDialog(QWidget* owner, core::PanelContext& context,
+MoistureKeypadDialog::MoistureKeypadDialog(QWidget* owner, kit::PanelContext& context,
                                            int startTenths, std::function<void(int)> shown)
     : platform::CeDialog(kTemplate, owner), shown_(std::move(shown)) {
   entry_.tenths = startTenths;
@@ -70,9 +70,9 @@ MoistureKeypadDialog::MoistureKeypadDialog(QWidget* owner, core::PanelContext& c
     line->setFont(f);
     line->setText(TypedMoistureText(startTenths));
   }
-  for (int id : kDigitIds) UseDigitFont(control(id));
+  for (int id : kDigitIds) kit::UseDigitFont(control(id));
   centreOverOwner();
-  KeepOnPanelScreen(*this);
+  kit::KeepOnPanelScreen(*this);
 }
 
 void MoistureKeypadDialog::ShowEntry() {
@@ -98,10 +98,10 @@ void MoistureKeypadDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeMoistureKeypadDialog;
+kit::DialogMaker MakeMoistureKeypadDialog;
 // The keypad on its own (for looking at it); opened by the moisture setpoint dialog otherwise.
 std::unique_ptr<platform::CeDialog> MakeMoistureKeypadDialog(QWidget* owner,
-                                                             core::PanelContext& context) {
+                                                             kit::PanelContext& context) {
   return std::make_unique<MoistureKeypadDialog>(
       owner, context, CurrentMoistureTenths(context.shared, MoistureEntryMode::kMoistureSetpoint));
 }

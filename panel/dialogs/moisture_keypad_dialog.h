@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "panel/dialogs/keypad_entry.h"
+#include "panel/kit/keypad_entry.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 
@@ -17,10 +17,10 @@ namespace kelvor::dialogs {
 class MoistureKeypadDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  MoistureKeypadDialog(QWidget* owner, core::PanelContext& context, int startTenths,
+  MoistureKeypadDialog(QWidget* owner, kit::PanelContext& context, int startTenths,
                        std::function<void(int tenths)> shown = {});
 
-  const MoistureEntry& entry() const { return entry_; }
+  const kit::MoistureEntry& entry() const { return entry_; }
   // ACCEPT closed the keypad after at least one key.
   bool acceptedTyped() const { return accepted_ && entry_.typed; }
 
@@ -30,7 +30,7 @@ class MoistureKeypadDialog : public platform::CeDialog {
  private:
   void ShowEntry();
 
-  MoistureEntry entry_;
+  kit::MoistureEntry entry_;
   std::function<void(int)> shown_;
   bool accepted_ = false;
 };

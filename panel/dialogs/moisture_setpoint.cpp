@@ -1,7 +1,7 @@
 #include "panel/dialogs/moisture_setpoint.h"
 
-#include "panel/dialogs/keypads.h"
 #include "panel/dialogs/moisture_setpoint_dialog.h"
+#include "panel/kit/keypads.h"
 #include "panel/link/link_shared.h"
 
 namespace kelvor::dialogs {
@@ -27,8 +27,8 @@ int CurrentMoistureTenths(const link::LinkShared& shared, MoistureEntryMode mode
 }
 
 bool AcceptMoisture(QWidget* parent, link::LinkShared& shared, MoistureEntryMode mode, int tenths) {
-  if (!MoistureInRange(tenths)) {
-    ShowOutOfRange(parent);
+  if (!kit::MoistureInRange(tenths)) {
+    kit::ShowOutOfRange(parent);
     return false;
   }
   const MoistureSetting setting = SettingOf(mode);
@@ -39,7 +39,7 @@ bool AcceptMoisture(QWidget* parent, link::LinkShared& shared, MoistureEntryMode
   return true;
 }
 
-void OpenMoistureSetpointDialog(QWidget* parent, core::PanelContext& context,
+void OpenMoistureSetpointDialog(QWidget* parent, kit::PanelContext& context,
                                 MoistureEntryMode mode) {
   MoistureSetpointDialog dialog(parent, context, mode);
   dialog.exec();

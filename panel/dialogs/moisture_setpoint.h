@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 
@@ -38,7 +38,7 @@ int CurrentMoistureTenths(const link::LinkShared& shared, MoistureEntryMode mode
 // the mode's setting with it in the setting's byte order. Returns whether it was raised.
 bool AcceptMoisture(QWidget* parent, link::LinkShared& shared, MoistureEntryMode mode, int tenths);
 
-void OpenMoistureSetpointDialog(QWidget* parent, core::PanelContext& context,
+void OpenMoistureSetpointDialog(QWidget* parent, kit::PanelContext& context,
                                 MoistureEntryMode mode);
 
 }  // namespace kelvor::dialogs

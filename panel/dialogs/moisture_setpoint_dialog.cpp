@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/keypad_drawing.h"
 #include "panel/dialogs/moisture_keypad_dialog.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/keypad_drawing.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 
 namespace kelvor::dialogs {
@@ -33,13 +33,13 @@ constexpr platform::DialogTemplate kTemplate{
 // The dialog stands 200 pixels right of the centre of its owner, inside the panel's screen.
 constexpr int kShiftRight = 200;
 
-QString TextOf(core::PanelContext& context, unsigned number) {
+QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));
 }
 
 }  // namespace
 
-MoistureSetpointDialog::MoistureSetpointDialog(QWidget* owner, core::PanelContext& context,
+MoistureSetpointDialog::MoistureSetpointDialog(QWidget* owner, kit::PanelContext& context,
                                                MoistureEntryMode mode)
     : platform::CeDialog(kTemplate, owner), context_(context), mode_(mode) {
   setCaption(TextOf(context, kTextCaption));
@@ -55,7 +55,7 @@ MoistureSetpointDialog::MoistureSetpointDialog(QWidget* owner, core::PanelContex
   }
   ShowCurrentValue();
   centreOverOwner(kShiftRight, 0);
-  KeepOnPanelScreen(*this);
+  kit::KeepOnPanelScreen(*this);
 }
 
 void MoistureSetpointDialog::ShowCurrentValue() {
@@ -84,9 +84,9 @@ void MoistureSetpointDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeMoistureSetpointDialog;
+kit::DialogMaker MakeMoistureSetpointDialog;
 std::unique_ptr<platform::CeDialog> MakeMoistureSetpointDialog(QWidget* owner,
-                                                               core::PanelContext& context) {
+                                                               kit::PanelContext& context) {
   return std::make_unique<MoistureSetpointDialog>(owner, context,
                                                   MoistureEntryMode::kMoistureSetpoint);
 }

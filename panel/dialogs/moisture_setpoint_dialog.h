@@ -12,7 +12,7 @@ namespace kelvor::dialogs {
 class MoistureSetpointDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  MoistureSetpointDialog(QWidget* owner, core::PanelContext& context, MoistureEntryMode mode);
+  MoistureSetpointDialog(QWidget* owner, kit::PanelContext& context, MoistureEntryMode mode);
 
   MoistureEntryMode mode() const { return mode_; }
   // The status decoding saw the setting change: show the new value (not while the keypad is
@@ -26,7 +26,7 @@ class MoistureSetpointDialog : public platform::CeDialog {
   void ShowCurrentValue();
   void ModifySetpoint();
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   MoistureEntryMode mode_;
   bool keypadOpen_ = false;
 };

@@ -1,8 +1,8 @@
 // Reports that no USB flash drive is there and asks whether to try again.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/history_question.h"
 #include "panel/dialogs/history_window.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -15,9 +15,9 @@ static_assert(kTemplate.resource == kNoUsbDriveQuestion);
 
 }  // namespace
 
-core::DialogMaker MakeNoUsbDriveQuestion;
+kit::DialogMaker MakeNoUsbDriveQuestion;
 std::unique_ptr<platform::CeDialog> MakeNoUsbDriveQuestion(QWidget* owner,
-                                                           core::PanelContext& context) {
+                                                           kit::PanelContext& context) {
   return std::make_unique<HistoryQuestionDialog>(kForm, owner, context.texts);
 }
 

@@ -1,7 +1,7 @@
 #include "panel/dialogs/panel_keys_question_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
 
 namespace kelvor::dialogs {
@@ -30,7 +30,7 @@ constexpr platform::DialogTemplate kTemplate{
 
 PanelKeysQuestionDialog::PanelKeysQuestionDialog(QWidget* owner, link::LinkShared& shared,
                                                  language::LanguageTexts& texts)
-    : QuestionDialog(kTemplate, {kPanelKeysYes, kPanelKeysNo, kPanelKeysCancel}, owner, texts),
+    : kit::QuestionDialog(kTemplate, {kPanelKeysYes, kPanelKeysNo, kPanelKeysCancel}, owner, texts),
       shared_(shared) {
   const bool screen = shared_.meterRoll.panelKeys.load(std::memory_order_relaxed) != 0;
   setCaption(text(screen ? kTextKnobCaption : kTextScreenCaption));
@@ -47,9 +47,9 @@ void PanelKeysQuestionDialog::onYes() {
 
 // Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
 // that asks it builds its own.
-core::DialogMaker MakePanelKeysQuestion;
+kit::DialogMaker MakePanelKeysQuestion;
 std::unique_ptr<platform::CeDialog> MakePanelKeysQuestion(QWidget* owner,
-                                                          core::PanelContext& context) {
+                                                          kit::PanelContext& context) {
   return std::make_unique<PanelKeysQuestionDialog>(owner, context.shared, context.texts);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/question_dialog.h"
 
 namespace kelvor::link {
 struct LinkShared;
@@ -14,7 +14,7 @@ inline constexpr int kPanelKeysNo = 1454;
 inline constexpr int kPanelKeysCancel = 1455;
 
 // Whether the screen (flag set) or the knob (clear) sets the metering roll speeds.
-class PanelKeysQuestionDialog : public QuestionDialog {
+class PanelKeysQuestionDialog : public kit::QuestionDialog {
  public:
   PanelKeysQuestionDialog(QWidget* owner, link::LinkShared& shared, language::LanguageTexts& texts);
 

@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/help_box.h"
 #include "panel/dialogs/input_boxes.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/help_box.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -124,7 +124,7 @@ void PlenumManagerDialog::onCommand(int id) {
       value_ = StepIndex(value_, 0, -1);
       break;
     case kPlenumManagerHelp: {
-      ShowHelpText(this, texts_, "PlenumTempManagerHelp.txt", kTextHelpCaption);
+      kit::ShowHelpText(this, texts_, "PlenumTempManagerHelp.txt", kTextHelpCaption);
       break;
     }
     case kPlenumManagerAccept:
@@ -144,9 +144,9 @@ void PlenumManagerDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakePlenumManagerDialog;
+kit::DialogMaker MakePlenumManagerDialog;
 std::unique_ptr<platform::CeDialog> MakePlenumManagerDialog(QWidget* owner,
-                                                            core::PanelContext& context) {
+                                                            kit::PanelContext& context) {
   return std::make_unique<PlenumManagerDialog>(owner, context.shared, context.texts);
 }
 

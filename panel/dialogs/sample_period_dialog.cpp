@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/kit/dialog_maker.h"
 #include "panel/language/language_texts.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/panel_settings.h"
@@ -50,7 +50,7 @@ void RefreshChart(QWidget* owner) {
 
 }  // namespace
 
-SamplePeriodDialog::SamplePeriodDialog(QWidget* owner, core::PanelContext context)
+SamplePeriodDialog::SamplePeriodDialog(QWidget* owner, kit::PanelContext context)
     : platform::CeDialog(kTemplate, owner), context_(context), owner_(owner) {
   auto text = [this](unsigned n) { return QString::fromStdU16String(context_.texts.Text(n)); };
   setCaption(text(kTextTitle));
@@ -113,17 +113,15 @@ void SamplePeriodDialog::onCommand(int id) {
     accept();
     RefreshChart(owner_);
   } else if (id == kSamplePeriodClearTable) {
-    if (const core::DialogEntry* entry = core::FindDialog(kClearTableDialogResource)) {
-      core::RunDialog(*entry, owner_, context_);
-    }
+    kit::RunDialog(kClearTableDialogResource, owner_, context_);
     reject();
   }
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeSamplePeriodDialog;
+kit::DialogMaker MakeSamplePeriodDialog;
 std::unique_ptr<platform::CeDialog> MakeSamplePeriodDialog(QWidget* owner,
-                                                           core::PanelContext& context) {
+                                                           kit::PanelContext& context) {
   return std::make_unique<SamplePeriodDialog>(owner, context);
 }
 

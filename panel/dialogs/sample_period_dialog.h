@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "platform/widgets/ce_dialog.h"
 
 class QRadioButton;
@@ -22,7 +22,7 @@ inline constexpr uint8_t kFallbackSamplePeriod = 5;
 class SamplePeriodDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  SamplePeriodDialog(QWidget* owner, core::PanelContext context);
+  SamplePeriodDialog(QWidget* owner, kit::PanelContext context);
 
   int markedChoice() const;  // index into kSamplePeriods, -1: none
 
@@ -32,7 +32,7 @@ class SamplePeriodDialog : public platform::CeDialog {
  private:
   void Mark(int choice);
 
-  core::PanelContext context_;
+  kit::PanelContext context_;
   QWidget* owner_;
   std::array<QRadioButton*, 4> indicators_{};
 };

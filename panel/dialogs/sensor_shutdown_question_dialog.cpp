@@ -1,7 +1,7 @@
 #include "panel/dialogs/sensor_shutdown_question_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
@@ -34,8 +34,8 @@ constexpr platform::DialogTemplate kTemplate{
 
 SensorShutdownQuestionDialog::SensorShutdownQuestionDialog(QWidget* owner, link::LinkShared& shared,
                                                            language::LanguageTexts& texts)
-    : QuestionDialog(kTemplate, {kSensorShutdownYes, kSensorShutdownNo, kSensorShutdownCancel},
-                     owner, texts),
+    : kit::QuestionDialog(kTemplate, {kSensorShutdownYes, kSensorShutdownNo, kSensorShutdownCancel},
+                          owner, texts),
       shared_(shared) {
   setCaption(text(suspended() ? kTextRestoreCaption : kTextSuspendCaption));
   setControlText(kLine1, text(suspended() ? kTextRestoreLine : kTextSuspendLine1));
@@ -59,9 +59,9 @@ void SensorShutdownQuestionDialog::onYes() {
 
 // Opened by number as well (the pictures of the panel's dialogs draw every one); the dialog
 // that asks it builds its own.
-core::DialogMaker MakeSensorShutdownQuestion;
+kit::DialogMaker MakeSensorShutdownQuestion;
 std::unique_ptr<platform::CeDialog> MakeSensorShutdownQuestion(QWidget* owner,
-                                                               core::PanelContext& context) {
+                                                               kit::PanelContext& context) {
   return std::make_unique<SensorShutdownQuestionDialog>(owner, context.shared, context.texts);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/question_dialog.h"
 
 namespace kelvor::link {
 struct LinkShared;
@@ -14,7 +14,7 @@ inline constexpr int kSensorShutdownNo = 1459;
 inline constexpr int kSensorShutdownCancel = 1460;
 
 // Suspends (or restores) the dryer's shutdown on a metering roll sensor failure.
-class SensorShutdownQuestionDialog : public QuestionDialog {
+class SensorShutdownQuestionDialog : public kit::QuestionDialog {
  public:
   SensorShutdownQuestionDialog(QWidget* owner, link::LinkShared& shared,
                                language::LanguageTexts& texts);

@@ -1,7 +1,7 @@
 #include "panel/dialogs/set_time_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "platform/clock.h"
 #include "platform/widgets/message_box.h"
@@ -148,8 +148,8 @@ void SetTimeDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeSetTimeDialog;
-std::unique_ptr<platform::CeDialog> MakeSetTimeDialog(QWidget* owner, core::PanelContext& context) {
+kit::DialogMaker MakeSetTimeDialog;
+std::unique_ptr<platform::CeDialog> MakeSetTimeDialog(QWidget* owner, kit::PanelContext& context) {
   return std::make_unique<SetTimeDialog>(owner, context.texts, context.clock);
 }
 

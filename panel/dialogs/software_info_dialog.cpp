@@ -1,8 +1,8 @@
 #include "panel/dialogs/software_info_dialog.h"
 
 #include "common/version.h"
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "platform/clock.h"
 #include "platform/memory_status.h"
@@ -78,9 +78,9 @@ void SoftwareInfoDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeSoftwareInfoDialog;
+kit::DialogMaker MakeSoftwareInfoDialog;
 std::unique_ptr<platform::CeDialog> MakeSoftwareInfoDialog(QWidget* owner,
-                                                           core::PanelContext& context) {
+                                                           kit::PanelContext& context) {
   return std::make_unique<SoftwareInfoDialog>(owner, context.texts, context.clock);
 }
 

@@ -1,11 +1,11 @@
 #include "panel/dialogs/staged_batch_setup_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
 #include "panel/dialogs/drying_dialog_support.h"
 #include "panel/dialogs/drying_setup_rules.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
@@ -49,7 +49,7 @@ constexpr unsigned kTextNoCriterionCaption = 450;
 constexpr int kCriteriaGroup = 1396, kSafetyGroup = 1397, kPlenumGroup = 1323, kHeatGroup = 1324;
 constexpr int kFirstNote = 1398, kSecondNote = 1399;
 
-constexpr TimerLimits kMaximumTimeLimits{0, 0, 255, 0, 255, 0};  // hours and minutes
+constexpr kit::TimerLimits kMaximumTimeLimits{0, 0, 255, 0, 255, 0};  // hours and minutes
 
 constexpr platform::ControlTemplate kControls[] = {
     {kCriteriaGroup, ControlKind::kGroupBox, "Drying Criteria", 6, 2, 160, 76},
@@ -88,14 +88,14 @@ constexpr platform::DialogTemplate kTemplate{
 
 class StagedBatchSetupDialog : public platform::CeDialog {
  public:
-  StagedBatchSetupDialog(QWidget* owner, core::PanelContext& context)
+  StagedBatchSetupDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner),
         context_(context),
         dualMode_(StartingByte(context.shared, ChangeRequest::kDualMode)),
         criteria_(StartingByte(context.shared, ChangeRequest::kDryingCriteria)),
         options_(StartingByte(context.shared, ChangeRequest::kPanelOptions)) {
-    const TimerKeypadRequest time =
-        TimerRequestFor(context.shared, ChangeRequest::kMaximumBatchTime, kMaximumTimeLimits);
+    const kit::TimerKeypadRequest time =
+        kit::TimerRequestFor(context.shared, ChangeRequest::kMaximumBatchTime, kMaximumTimeLimits);
     maximumHours_ = time.firstPart;
     maximumMinutes_ = time.secondPart;
     maximumGrainTemperature_ = StartingMaximumGrainTemperature(context.shared);
@@ -140,9 +140,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
         break;
       case kBatchMaximumTime: {
-        TimerKeypadRequest request{maximumHours_, maximumMinutes_, kMaximumTimeLimits, std::nullopt,
-                                   false};
-        OpenTimerKeypad(this, context_, request);
+        kit::TimerKeypadRequest request{maximumHours_, maximumMinutes_, kMaximumTimeLimits,
+                                        std::nullopt, false};
+        kit::OpenTimerKeypad(this, context_, request);
         if (request.changed) {
           maximumHours_ = request.firstPart;
           maximumMinutes_ = request.secondPart;
@@ -153,7 +153,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         EditMaximumGrainTemperature(this, context_, maximumGrainTemperature_);
         break;
       case kBatchHelp:
-        ShowHelpText(this, context_.texts, "AvailableDryingModesHelp.txt", kTextHelpCaption);
+        kit::ShowHelpText(this, context_.texts, "AvailableDryingModesHelp.txt", kTextHelpCaption);
         break;
       case kBatchAccept:
         Accept();
@@ -208,8 +208,8 @@ class StagedBatchSetupDialog : public platform::CeDialog {
 
   void Accept() {
     if ((dualMode_ & link::status::kBatchCriteriaBits) == 0) {
-      ShowHelpText(this, context_.texts, "NoDryingCriteriaSelectedHelp.txt",
-                   kTextNoCriterionCaption);
+      kit::ShowHelpText(this, context_.texts, "NoDryingCriteriaSelectedHelp.txt",
+                        kTextNoCriterionCaption);
       return;
     }
     link::LinkShared& shared = context_.shared;
@@ -231,9 +231,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
   void SetTexts() {
     language::LanguageTexts& texts = context_.texts;
     const auto set = [&](std::initializer_list<int> ids, unsigned text) {
-      for (int id : ids) setControlText(id, Tr(texts, text));
+      for (int id : ids) setControlText(id, kit::Tr(texts, text));
     };
-    setCaption(Tr(texts, kTextCaption));
+    setCaption(kit::Tr(texts, kTextCaption));
     set({kBatchTime}, kTextTime);
     set({kBatchTemperature}, kTextTemperature);
     set({kBatchMoisture}, kTextMoisture);
@@ -278,8 +278,8 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     EnableControls(*this, {kBatchMaximumGrainTemperature, kBatchMaximumGrainTemperatureBox},
                    (limits & link::status::kMaximumGrainTemperatureLimit) != 0);
     setControlText(kBatchSafety,
-                   Tr(context_.texts,
-                      (options_ & link::status::kSafetyParameters) ? kTextDisable : kTextEnable));
+                   kit::Tr(context_.texts,
+                           (options_ & link::status::kSafetyParameters) ? kTextDisable : kTextEnable));
     Mark(*this, kBatchTimeMark, (dualMode_ & link::status::kTimeCriterion) != 0);
     Mark(*this, kBatchTemperatureMark, (dualMode_ & link::status::kTemperatureCriterion) != 0);
     Mark(*this, kBatchMoistureMark, moisture);
@@ -295,10 +295,10 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         kBatchMaximumGrainTemperatureBox,
         TemperatureBoxText(maximumGrainTemperature_, context_.shared.derived.siUnits.load() != 0));
     setControlText(kBatchExplanation,
-                   Tr(context_.texts, drying::CriteriaExplanationText(dualMode_)));
+                   kit::Tr(context_.texts, drying::CriteriaExplanationText(dualMode_)));
   }
 
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   uint8_t dualMode_;
   uint8_t criteria_;
   uint8_t options_;
@@ -309,9 +309,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
 
 }  // namespace
 
-core::DialogMaker MakeStagedBatchSetupDialog;
+kit::DialogMaker MakeStagedBatchSetupDialog;
 std::unique_ptr<platform::CeDialog> MakeStagedBatchSetupDialog(QWidget* owner,
-                                                               core::PanelContext& context) {
+                                                               kit::PanelContext& context) {
   return std::make_unique<StagedBatchSetupDialog>(owner, context);
 }
 

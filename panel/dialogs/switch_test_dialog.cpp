@@ -1,8 +1,8 @@
 #include "panel/dialogs/switch_test_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
 #include "panel/dialogs/input_boxes.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -196,9 +196,9 @@ void SwitchTestDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeSwitchTestDialog;
+kit::DialogMaker MakeSwitchTestDialog;
 std::unique_ptr<platform::CeDialog> MakeSwitchTestDialog(QWidget* owner,
-                                                         core::PanelContext& context) {
+                                                         kit::PanelContext& context) {
   return std::make_unique<SwitchTestDialog>(owner, context.shared.image, context.texts);
 }
 

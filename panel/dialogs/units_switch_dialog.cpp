@@ -1,8 +1,8 @@
 // The temperature scale question: switch between English and SI units. The panel shows the new
 // units at once; the dryer learns them through bit 7 of the panel options byte.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/question_dialog.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/question_dialog.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -25,10 +25,10 @@ constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{597, 220, 80, "UNITS", "System", 8, kControls};
 
-class UnitsSwitchDialog : public QuestionDialog {
+class UnitsSwitchDialog : public kit::QuestionDialog {
  public:
-  UnitsSwitchDialog(QWidget* owner, core::PanelContext& context)
-      : QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
+  UnitsSwitchDialog(QWidget* owner, kit::PanelContext& context)
+      : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
         shared_(context.shared) {
     const bool si = SiUnits();
     setCaption(text(si ? kTextToEnglishCaption : kTextToSiCaption));
@@ -51,9 +51,9 @@ class UnitsSwitchDialog : public QuestionDialog {
 
 }  // namespace
 
-core::DialogMaker MakeUnitsSwitchDialog;
+kit::DialogMaker MakeUnitsSwitchDialog;
 std::unique_ptr<platform::CeDialog> MakeUnitsSwitchDialog(QWidget* owner,
-                                                          core::PanelContext& context) {
+                                                          kit::PanelContext& context) {
   return std::make_unique<UnitsSwitchDialog>(owner, context);
 }
 

@@ -1,8 +1,8 @@
 #include "panel/dialogs/unload_bushels_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/help_box.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/help_box.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -103,7 +103,8 @@ void UnloadBushelsDialog::onCommand(int id) {
     ShowMultiplier();
   }
   if (id == kClearTotalBushels) AskClearTotal();
-  if (id == kUnloadBushelsHelp) ShowHelpText(this, texts_, "BphCalibHelp.txt", kTextHelpCaption);
+  if (id == kUnloadBushelsHelp)
+    kit::ShowHelpText(this, texts_, "BphCalibHelp.txt", kTextHelpCaption);
   if (id == kUnloadBushelsAccept) {
     if (multiplier_ != link::StatusView(shared_.image).BphMultiplier()) {
       const uint8_t value = static_cast<uint8_t>(multiplier_);
@@ -114,9 +115,9 @@ void UnloadBushelsDialog::onCommand(int id) {
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeUnloadBushelsDialog;
+kit::DialogMaker MakeUnloadBushelsDialog;
 std::unique_ptr<platform::CeDialog> MakeUnloadBushelsDialog(QWidget* owner,
-                                                            core::PanelContext& context) {
+                                                            kit::PanelContext& context) {
   return std::make_unique<UnloadBushelsDialog>(owner, context.shared, context.texts);
 }
 

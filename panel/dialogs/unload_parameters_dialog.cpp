@@ -1,9 +1,9 @@
 #include "panel/dialogs/unload_parameters_dialog.h"
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/core/panel_state.h"
-#include "panel/dialogs/help_box.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/help_box.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/panel_state.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -113,7 +113,7 @@ double UnloadCapacity(int ratePercent, const link::SharedBytes& image) {
 
 UnloadParametersDialog::UnloadParametersDialog(QWidget* owner, link::LinkShared& shared,
                                                language::LanguageTexts& texts,
-                                               core::PanelState& state)
+                                               kit::PanelState& state)
     : platform::CeDialog(kTemplate, owner),
       shared_(shared),
       texts_(texts),
@@ -186,16 +186,16 @@ void UnloadParametersDialog::onCommand(int id) {
   // The two steps that can bring the rates together warn once in a run.
   if (closer && !state_.unloadRateWarningShown && minimum_ >= maximum_) AskDefaults(kStepWarning);
   if (id == kUnloadParametersHelp) {
-    ShowHelpText(this, texts_, "McExtendedSetupHelp.txt", kTextHelpCaption);
+    kit::ShowHelpText(this, texts_, "McExtendedSetupHelp.txt", kTextHelpCaption);
   }
   if (id == kUnloadParametersAccept) Accept();
   if (id == kUnloadParametersCancel) reject();
   platform::CeDialog::onCommand(id);
 }
 
-core::DialogMaker MakeUnloadParametersDialog;
+kit::DialogMaker MakeUnloadParametersDialog;
 std::unique_ptr<platform::CeDialog> MakeUnloadParametersDialog(QWidget* owner,
-                                                               core::PanelContext& context) {
+                                                               kit::PanelContext& context) {
   return std::make_unique<UnloadParametersDialog>(owner, context.shared, context.texts,
                                                   context.state);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelState;
 }
 namespace kelvor::language {
@@ -33,7 +33,7 @@ double UnloadCapacity(int ratePercent, const link::SharedBytes& image);
 class UnloadParametersDialog : public platform::CeDialog {
  public:
   UnloadParametersDialog(QWidget* owner, link::LinkShared& shared, language::LanguageTexts& texts,
-                         core::PanelState& state);
+                         kit::PanelState& state);
 
  protected:
   void onCommand(int id) override;
@@ -45,7 +45,7 @@ class UnloadParametersDialog : public platform::CeDialog {
 
   link::LinkShared& shared_;
   language::LanguageTexts& texts_;
-  core::PanelState& state_;
+  kit::PanelState& state_;
   int maximum_;
   int minimum_;
 };

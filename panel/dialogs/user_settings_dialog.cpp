@@ -1,8 +1,8 @@
 // Stores the dryer's current settings as the user's own, or brings the stored ones back: one-shot
 // command bits 1 and 0 of the panel options byte.
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/dialogs/dialog_texts.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_bits.h"
 #include "platform/widgets/ce_dialog.h"
@@ -36,14 +36,14 @@ constexpr platform::DialogTemplate kTemplate{479,      240, 78,       "USER SETT
 
 class UserSettingsDialog : public platform::CeDialog {
  public:
-  UserSettingsDialog(QWidget* owner, core::PanelContext& context)
+  UserSettingsDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner), context_(context) {
-    setCaption(Tr(context.texts, kTextCaption));
-    setControlText(kLine1, Tr(context.texts, kTextLine1));
-    setControlText(kLine2, Tr(context.texts, kTextLine2));
-    setControlText(kStore, Tr(context.texts, kTextStore));
-    setControlText(kRestore, Tr(context.texts, kTextRestore));
-    setControlText(kCancel, Tr(context.texts, kTextCancel));
+    setCaption(kit::Tr(context.texts, kTextCaption));
+    setControlText(kLine1, kit::Tr(context.texts, kTextLine1));
+    setControlText(kLine2, kit::Tr(context.texts, kTextLine2));
+    setControlText(kStore, kit::Tr(context.texts, kTextStore));
+    setControlText(kRestore, kit::Tr(context.texts, kTextRestore));
+    setControlText(kCancel, kit::Tr(context.texts, kit::kTextCancel));
     centreOverOwner();
   }
 
@@ -61,14 +61,14 @@ class UserSettingsDialog : public platform::CeDialog {
   }
 
  private:
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
 };
 
 }  // namespace
 
-core::DialogMaker MakeUserSettingsDialog;
+kit::DialogMaker MakeUserSettingsDialog;
 std::unique_ptr<platform::CeDialog> MakeUserSettingsDialog(QWidget* owner,
-                                                           core::PanelContext& context) {
+                                                           kit::PanelContext& context) {
   return std::make_unique<UserSettingsDialog>(owner, context);
 }
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/core/panel_state.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
+#include "panel/kit/panel_state.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/language/warning_help_text.h"
@@ -98,7 +98,7 @@ QRect WarningHelpDialog::SequenceArea() {
 }
 
 WarningHelpDialog::WarningHelpDialog(QWidget* owner, language::LanguageTexts& texts,
-                                     core::PanelState& state)
+                                     kit::PanelState& state)
     : platform::CeDialog(kTemplate, owner), texts_(texts), state_(state) {
   setCaption(Text(texts_, kTextHelpCaption));
   setControlText(kWarningHelpClose, Text(texts_, kTextClose));
@@ -214,9 +214,9 @@ void WarningHelpDialog::paintEvent(QPaintEvent* event) {
   }
 }
 
-core::DialogMaker MakeWarningHelpDialog;
+kit::DialogMaker MakeWarningHelpDialog;
 std::unique_ptr<platform::CeDialog> MakeWarningHelpDialog(QWidget* owner,
-                                                          core::PanelContext& context) {
+                                                          kit::PanelContext& context) {
   return std::make_unique<WarningHelpDialog>(owner, context.texts, context.state);
 }
 

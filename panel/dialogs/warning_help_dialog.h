@@ -11,7 +11,7 @@
 namespace kelvor::language {
 class LanguageTexts;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelState;
 }
 
@@ -30,7 +30,7 @@ std::string HelpPicturePath(language::LanguageTexts& texts, int node, int warnin
 class WarningHelpDialog : public platform::CeDialog {
   Q_OBJECT
  public:
-  WarningHelpDialog(QWidget* owner, language::LanguageTexts& texts, core::PanelState& state);
+  WarningHelpDialog(QWidget* owner, language::LanguageTexts& texts, kit::PanelState& state);
 
   // The 100 ms tick moved the picture sequence on: load that frame's picture.
   void ShowPictureFrame();
@@ -51,7 +51,7 @@ class WarningHelpDialog : public platform::CeDialog {
   void AskAboutMissingPicture();
 
   language::LanguageTexts& texts_;
-  core::PanelState& state_;
+  kit::PanelState& state_;
   std::string picturePath_;
   QImage picture_;
   bool pictureFailed_ = false;

@@ -1,80 +1,145 @@
 #include "panel/screens/dryer_picture_painter.h"
 
+#include <QPaintEngine>
 #include <QRegion>
+#include <cmath>
+#include <optional>
 
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/screens/dryer_overlays.h"
+#include "panel/screens/dryer_still_ground.h"
 #include "platform/widgets/text_record.h"
 
 namespace kelvor::screens {
 namespace {
 
-// An animation step repaints only the frames that moved, so the painter's clip is often
-// several rectangles apart. Under such a clip Qt blends a picture span by span, and hands a
-// picture taller than about a hundred lines to its thread pool (jobs started, threads woken and
-// waited for on every 100 ms step); under a clip of one rectangle it blends it directly on this
-// thread. The picture is therefore drawn once per rectangle of the clip it meets: the same
-// pixels, no pool.
-void DrawPicture(QPainter& p, int x, int y, const QImage& bitmap) {
-  if (!p.hasClipping()) {
-    p.drawImage(x, y, bitmap);
-    return;
+// The target's pixels when the picture lands on them one to one: the still ground can then be
+// composed apart in their format and copied.
+std::optional<QImage::Format> OneToOneFormat(const QPainter& p) {
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!target || target->devType() != QInternal::Image || target->devicePixelRatio() != 1) {
+    return std::nullopt;
   }
-  const QRegion clip = p.clipRegion();
-  const QRegion part = clip & QRect(QPoint(x, y), bitmap.size());
-  if (clip.rectCount() <= 1) {
-    if (!part.isEmpty()) p.drawImage(x, y, bitmap);
-    return;
+  const QTransform& to = p.worldTransform();
+  if (to.type() > QTransform::TxTranslate || to.dx() != std::floor(to.dx()) ||
+      to.dy() != std::floor(to.dy())) {
+    return std::nullopt;
   }
-  for (const QRect& r : part) {
-    p.save();
-    p.setClipRect(r);
-    p.drawImage(x, y, bitmap);
-    p.restore();
+  return static_cast<const QImage*>(target)->format();
+}
+
+// The black ground and the bitmaps of the drawing in `area`, the still ones at the start from
+// `ground` when there is one.
+void PaintGround(QPainter& p, const DrawingLayout& layout, const AnimationFrames& frames,
+                 const QRect& area, const QImage* ground) {
+  size_t first = 0;
+  if (ground) {
+    p.drawImage(area.topLeft(), *ground, area);
+    first = StillPrefix(layout);
+  } else {
+    p.fillRect(area, Qt::black);
   }
+  for (const PlacedPicture& picture : layout.pictures().subspan(first)) {
+    // A bitmap that could not be made leaves its place empty; the rest is drawn.
+    const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
+    if (bitmap.isNull() || !area.intersects(QRect(QPoint(picture.x, picture.y), bitmap.size()))) {
+      continue;
+    }
+    p.drawImage(picture.x, picture.y, bitmap);
+  }
+}
+
+void PaintOverlay(OverlayCanvas& canvas, Drawing drawing, const DryerPictureInputs& in,
+                  const TextOf& text) {
+  switch (drawing) {
+    case Drawing::kSingleModule:
+      PaintSingleModuleOverlay(canvas, in, text);
+      break;
+    case Drawing::kTwoModules:
+      PaintTwoModuleOverlay(canvas, in, text);
+      break;
+    case Drawing::kThreeModules:
+      PaintThreeModuleOverlay(canvas, in, text);
+      break;
+    case Drawing::kTower:
+      PaintTowerOverlay(canvas, in, text);
+      break;
+  }
+}
+
+struct PictureMark {
+  QRect area;
+  int bitmap = 0;
+  bool operator==(const PictureMark&) const = default;
+};
+
+std::vector<PictureMark> PictureMarks(const DryerPictureInputs& in, const AnimationFrames& frames) {
+  std::vector<PictureMark> marks;
+  for (const PlacedPicture& picture : LayoutDryerPicture(in).pictures()) {
+    const int bitmap = BitmapOf(picture, frames);
+    marks.push_back(
+        {QRect(QPoint(picture.x, picture.y), resources::ResourceBitmapSize(bitmap)), bitmap});
+  }
+  return marks;
 }
 
 }  // namespace
 
+DryerPictureState ComposeDryerPicture(const DryerPictureInputs& in, const AnimationFrames& frames,
+                                      const TextOf& text) {
+  auto marks = std::make_shared<std::vector<OverlayMark>>();
+  OverlayCanvas canvas(*marks);
+  PaintOverlay(canvas, ChooseDrawing(in), in, text);
+  return {in, frames, std::move(marks)};
+}
+
 void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const AnimationFrames& frames,
                        const TextOf& text) {
-  p.fillRect(QRect(0, 0, kDryerPictureWidth, kDryerPictureHeight), Qt::black);
+  PaintDryerPicture(p, ComposeDryerPicture(in, frames, text));
+}
+
+void PaintDryerPicture(QPainter& p, const DryerPictureState& picture) {
+  const DryerPictureInputs& in = picture.inputs;
+  const AnimationFrames& frames = picture.frames;
+  const QRect whole(0, 0, kDryerPictureWidth, kDryerPictureHeight);
   const DrawingLayout layout = LayoutDryerPicture(in);
-  for (const PlacedPicture& picture : layout.pictures()) {
-    // A bitmap that could not be made leaves its place empty; the rest is drawn.
-    const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
-    if (bitmap.isNull()) continue;
-    DrawPicture(p, picture.x, picture.y, bitmap);
-    if (platform::CurrentTextRecorder()) {
+  // An animation step repaints only the frames that moved, so the clip is often several
+  // rectangles apart. Under such a clip Qt fills and blends span by span, and hands a bitmap
+  // taller than about a hundred lines to its thread pool (jobs started, threads woken and
+  // waited for on every 100 ms step); under a clip of one rectangle it fills and blends
+  // directly on this thread. The ground is therefore drawn rectangle by rectangle of the clip:
+  // the rectangles do not overlap, so every pixel sees the same fills in the same order.
+  const QRegion clip = p.hasClipping() ? p.clipRegion() & whole : QRegion(whole);
+  const std::optional<QImage::Format> format = OneToOneFormat(p);
+  const QImage* ground = format ? &StillGround(layout, *format) : nullptr;
+  if (clip.rectCount() <= 1) {
+    PaintGround(p, layout, frames, clip.isEmpty() ? whole : clip.boundingRect(), ground);
+  } else {
+    for (const QRect& r : clip) {
+      p.save();
+      p.setClipRect(r);
+      PaintGround(p, layout, frames, r, ground);
+      p.restore();
+    }
+  }
+  if (platform::CurrentTextRecorder()) {
+    for (const PlacedPicture& picture : layout.pictures()) {
+      const QImage& bitmap = resources::ResourceBitmap(BitmapOf(picture, frames));
+      if (bitmap.isNull()) continue;
       platform::RecordPicture(p, QString("bitmap %1").arg(BitmapOf(picture, frames)),
                               QRect(QPoint(picture.x, picture.y), bitmap.size()), bitmap);
     }
   }
-  switch (layout.drawing()) {
-    case Drawing::kSingleModule:
-      PaintSingleModuleOverlay(p, in, text);
-      break;
-    case Drawing::kTwoModules:
-      PaintTwoModuleOverlay(p, in, text);
-      break;
-    case Drawing::kThreeModules:
-      PaintThreeModuleOverlay(p, in, text);
-      break;
-    case Drawing::kTower:
-      PaintTowerOverlay(p, in, text);
-      break;
-  }
+  DrawOverlayMarks(p, *picture.marks);
 }
 
-QRegion ChangedFrames(const DrawingLayout& layout, const AnimationFrames& before,
-                      const AnimationFrames& after) {
-  QRegion changed;
-  for (const PlacedPicture& picture : layout.pictures()) {
-    if (picture.motion == Motion::kStill) continue;
-    if (FrameOf(picture.motion, before) == FrameOf(picture.motion, after)) continue;
-    changed += QRect(QPoint(picture.x, picture.y),
-                     resources::ResourceBitmapSize(BitmapOf(picture, after)));
+QRegion ChangedParts(const DryerPictureState& before, const DryerPictureState& after) {
+  if (before.inputs.language != after.inputs.language) {
+    return QRegion(0, 0, kDryerPictureWidth, kDryerPictureHeight);
   }
+  QRegion changed = ChangedMarks(PictureMarks(before.inputs, before.frames),
+                                 PictureMarks(after.inputs, after.frames));
+  if (before.marks != after.marks) changed += ChangedMarks(*before.marks, *after.marks);
   return changed;
 }
 

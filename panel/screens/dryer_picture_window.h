@@ -1,7 +1,7 @@
 #pragma once
 // DRYER_PIC_WINDOW: the animated dryer down the left of the main screen with its values. The
-// 100 ms tick animates it and the status decoding refreshes it; it repaints the moving parts
-// whose frame changed, and the whole picture only when a value it shows changed.
+// 100 ms tick animates it and the status decoding refreshes it; it repaints only the moving
+// parts whose frame changed and the values, lines and pictures that a change of values touched.
 //
 // The single-module drawing also tells the operator, once each time it happens, that the unload
 // switch holds a staged batch at medium speed; the box opens after the tick that found it.
@@ -12,6 +12,7 @@
 #include "panel/link/shared_bytes.h"
 #include "panel/screens/dryer_animation.h"
 #include "panel/screens/dryer_picture_inputs.h"
+#include "panel/screens/dryer_picture_painter.h"
 #include "panel/screens/screen_text.h"
 #include "panel/screens/status_window.h"
 
@@ -49,8 +50,7 @@ class DryerPictureWindow : public StatusWindow {
   TextOf text_;
   DryerAnimation animation_;
   // What the window shows (or is about to show once the pending paint has run).
-  DryerPictureInputs shown_;
-  AnimationFrames shownFrames_;
+  DryerPictureState shown_;
   bool batchMessageLatched_ = false;
 };
 

@@ -17,19 +17,19 @@ bool MoistureReading(const DryerPictureInputs& in) {
 
 }  // namespace
 
-void PaintSingleModuleOverlay(QPainter& p, const DryerPictureInputs& in, const TextOf& text) {
+void PaintSingleModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text) {
   const bool temperatureScheme = in.scheme() == 1 || in.scheme() == 5;
-  p.setPen(QPen(QColor(kLeaderGrey.r, kLeaderGrey.g, kLeaderGrey.b), 1));
-  DrawLine(p, 135, 48, 190, 48);
-  DrawLine(p, 175, 208, 190, 208);
+  c.SetPen(kLeaderGrey, 1);
+  c.Line(135, 48, 190, 48);
+  c.Line(175, 208, 190, 208);
   if (temperatureScheme) {
-    DrawLadder(p, 170, 178, {285, 295, 305, 315, 325, 335, 345, 355});
+    c.Ladder(170, 178, {285, 295, 305, 315, 325, 335, 345, 355});
   } else {
-    DrawLadder(p, 170, 178, {285, 295, 305, 315, 325, 335, 345});
+    c.Ladder(170, 178, {285, 295, 305, 315, 325, 335, 345});
   }
-  DrawLine(p, 157, 305, 170, 305);
+  c.Line(157, 305, 170, 305);
 
-  OverlayWriter w(p, platform::FontFace::kTahoma);
+  OverlayWriter w(c, platform::FontFace::kTahoma);
   if (in.dryingMode == 1) {
     // The two batch labels stand side by side above the top conveyor: stacked at its left end
     // they covered the conveyor.

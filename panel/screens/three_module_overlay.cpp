@@ -15,20 +15,20 @@ bool GrainSetpointsShown(const DryerPictureInputs& in) {
 
 }  // namespace
 
-void PaintThreeModuleOverlay(QPainter& p, const DryerPictureInputs& in, const TextOf& text) {
-  p.setPen(QPen(QColor(kLeaderGrey.r, kLeaderGrey.g, kLeaderGrey.b), 2));
-  DrawLine(p, 100, 15, 138, 15);
-  DrawLine(p, 115, 215, 138, 215);
-  DrawLine(p, 125, 190, 125, 240);
-  DrawLine(p, 125, 190, 138, 190);
-  DrawLine(p, 125, 240, 138, 240);
-  DrawLine(p, 105, 395, 138, 395);
-  DrawLine(p, 125, 374, 138, 374);
-  DrawLine(p, 125, 268, 125, 375);
-  for (int y : {268, 283, 298, 313, 327, 344, 358}) DrawLine(p, 125, y, 138, y);
-  DrawLine(p, 125, 347, 125, 395);
+void PaintThreeModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text) {
+  c.SetPen(kLeaderGrey, 2);
+  c.Line(100, 15, 138, 15);
+  c.Line(115, 215, 138, 215);
+  c.Line(125, 190, 125, 240);
+  c.Line(125, 190, 138, 190);
+  c.Line(125, 240, 138, 240);
+  c.Line(105, 395, 138, 395);
+  c.Line(125, 374, 138, 374);
+  c.Line(125, 268, 125, 375);
+  for (int y : {268, 283, 298, 313, 327, 344, 358}) c.Line(125, y, 138, y);
+  c.Line(125, 347, 125, 395);
 
-  OverlayWriter w(p, platform::FontFace::kTahoma);
+  OverlayWriter w(c, platform::FontFace::kTahoma);
   w.Write(Box(142, 0, 242, 40), 30, 800, kMoistureGreen, TenthsText(in.incomingMoisture) + u"%");
   w.Write(Box(142, 200, 242, 240), 30, 800, kCyan, GrainTemperatureReading(in, text));
   w.Write(Box(142, 380, 242, 420), 30, 800, kGreen, DischargedMoistureLine(in));

@@ -5,20 +5,20 @@
 
 namespace kelvor::screens {
 
-void PaintTowerOverlay(QPainter& p, const DryerPictureInputs& in, const TextOf& text) {
+void PaintTowerOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text) {
   const int masked = in.moistureControl & link::status::kSchemeAndOptionBits;
-  p.setPen(QPen(QColor(kRed.r, kRed.g, kRed.b), 1));
-  DrawLine(p, 135, 48, 190, 48);
-  DrawLine(p, 135, 208, 190, 208);
+  c.SetPen(kRed, 1);
+  c.Line(135, 48, 190, 48);
+  c.Line(135, 208, 190, 208);
   if (in.scheme() == 1) {
-    DrawLadder(p, 170, 178, {295, 305, 315, 325, 335, 345, 355});
+    c.Ladder(170, 178, {295, 305, 315, 325, 335, 345, 355});
   } else {
-    DrawLadder(p, 170, 178, {295, 305, 315, 325, 335, 345});
+    c.Ladder(170, 178, {295, 305, 315, 325, 335, 345});
   }
-  DrawLine(p, 135, 305, 170, 305);
+  c.Line(135, 305, 170, 305);
 
   const DryerPictureInputs english = InEnglishUnits(in);
-  OverlayWriter w(p, platform::FontFace::kDeviceDefault);
+  OverlayWriter w(c, platform::FontFace::kDeviceDefault);
   w.Write(Box(192, 40, 250, 60), 16, 500, kMoistureGreen, TenthsText(in.incomingMoisture) + u"%");
   w.Write(Box(195, 200, 250, 220), 16, 500, kYellow,
           TemperatureText(in.grainTemperature[0], true, true, false));
@@ -44,7 +44,8 @@ void PaintTowerOverlay(QPainter& p, const DryerPictureInputs& in, const TextOf& 
   } else {
     w.Write(Box(165, 395, 250, 415), 16, 500, kSetpointYellow,
             text(kTextSetpoint) + u" " + TenthsText(in.moistureSetpoint) + u"%");
-    w.Write(Box(0, 355, 120, 420), 60, 800, kGreen, TenthsText(in.dischargedMoisture), Align::kRight);
+    w.Write(Box(0, 355, 120, 420), 60, 800, kGreen, TenthsText(in.dischargedMoisture),
+            Align::kRight);
     w.Write(Box(125, 365, 215, 405), 25, 900, kGreen, u"%");
   }
 }

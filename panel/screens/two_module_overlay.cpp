@@ -4,15 +4,15 @@
 
 namespace kelvor::screens {
 
-void PaintTwoModuleOverlay(QPainter& p, const DryerPictureInputs& in, const TextOf& text) {
-  p.setPen(QPen(QColor(kLeaderGrey.r, kLeaderGrey.g, kLeaderGrey.b), 2));
-  DrawLine(p, 143, 280, 143, 392);
-  DrawLine(p, 125, 392, 153, 392);
-  DrawLine(p, 105, 20, 153, 20);
-  DrawLine(p, 140, 145, 153, 145);
-  for (int y = 280; y <= 364; y += 12) DrawLine(p, 143, y, 153, y);
+void PaintTwoModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text) {
+  c.SetPen(kLeaderGrey, 2);
+  c.Line(143, 280, 143, 392);
+  c.Line(125, 392, 153, 392);
+  c.Line(105, 20, 153, 20);
+  c.Line(140, 145, 153, 145);
+  for (int y = 280; y <= 364; y += 12) c.Line(143, y, 153, y);
 
-  OverlayWriter w(p, platform::FontFace::kTahoma);
+  OverlayWriter w(c, platform::FontFace::kTahoma);
   w.Write(Box(155, 12, 255, 32), 16, 500, kMoistureGreen, TenthsText(in.incomingMoisture) + u"%");
   w.Write(Box(155, 136, 255, 156), 16, 500, kMoistureGreen, GrainTemperatureReading(in, text));
   w.Write(Box(155, 272, 255, 292), 16, 500, kGreen, MoistureControlLine(in, text));

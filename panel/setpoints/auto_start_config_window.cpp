@@ -2,11 +2,10 @@
 
 #include <QPainter>
 
-#include "panel/core/menu_button.h"
-#include "panel/core/panel_context.h"
-#include "panel/core/permanent_windows.h"
 #include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/dialogs/moisture_setpoint.h"
+#include "panel/kit/menu_button.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
@@ -79,17 +78,12 @@ std::u16string MoistureText(int tenths) {
 
 }  // namespace
 
-AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const core::PanelWindowSpec& spec,
-                                             core::PanelContext& context,
-                                             std::function<void()> showMainScreen)
-    : screens::StatusWindow(
-          parent,
-          {spec.className, spec.caption, spec.place, {spec.captionBar, spec.background, true}}),
-      context_(context),
-      showMainScreen_(std::move(showMainScreen)) {
+AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const screens::WindowPlace& place,
+                                             kit::PanelContext& context)
+    : FullScreenWindow(parent, place, context, kit::PanelWindow::kAutoStartConfig) {
   auto make = [&](int bitmap, const char* name, const QRect& place, bool languageBitmap) {
     if (languageBitmap) {
-      return core::MakeMenuButton(this, context.texts, {bitmap, name, bitmap, place});
+      return kit::MakeMenuButton(this, context.texts, {bitmap, name, bitmap, place});
     }
     auto* b = new platform::BitmapButton(this, bitmap, QString::fromUtf8(name),
                                          place.translated(clientRect().topLeft()));
@@ -168,9 +162,7 @@ void AutoStartConfigWindow::Press(Button b) {
       update();
       break;
     case Button::kExit:
-      hide();
-      context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
-      showMainScreen_();
+      BackToMainScreen();
       // Only a grain the dryer does not hold yet goes out.
       if (SelectedGrain() != link::StatusView(context_.shared.image).AutoStartGrain() ||
           link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartGrain)) {

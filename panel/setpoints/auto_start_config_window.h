@@ -5,23 +5,21 @@
 // whether to start.
 
 #include <array>
-#include <functional>
 
-#include "panel/screens/status_window.h"
+#include "panel/setpoints/full_screen_window.h"
 
 namespace kelvor::platform {
 class BitmapButton;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
-struct PanelWindowSpec;
-}  // namespace kelvor::core
+}
 
 namespace kelvor::setpoints {
 
 inline constexpr int kGrainCount = 12;  // 0 Corn ... 11 Oats
 
-class AutoStartConfigWindow : public screens::StatusWindow {
+class AutoStartConfigWindow : public FullScreenWindow {
   Q_OBJECT
  public:
   enum class Button {
@@ -34,10 +32,9 @@ class AutoStartConfigWindow : public screens::StatusWindow {
   };
   enum Page : int { kGrainPage = 1, kMoisturePage = 4 };
 
-  // `showMainScreen` brings the main screen back. The moisture dialogs open over the parent
-  // (the main window).
-  AutoStartConfigWindow(QWidget* parent, const core::PanelWindowSpec& spec,
-                        core::PanelContext& context, std::function<void()> showMainScreen);
+  // The moisture dialogs open over the parent (the main window).
+  AutoStartConfigWindow(QWidget* parent, const screens::WindowPlace& place,
+                        kit::PanelContext& context);
 
   void Refresh() override;
   int page() const { return page_; }
@@ -54,8 +51,6 @@ class AutoStartConfigWindow : public screens::StatusWindow {
   void Press(Button b);
   int SelectedGrain() const;
 
-  core::PanelContext& context_;
-  std::function<void()> showMainScreen_;
   int page_ = kGrainPage;
   std::array<platform::BitmapButton*, 6> buttons_{};
   std::array<platform::BitmapButton*, kGrainCount> grains_{};

@@ -3,9 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "panel/core/panel_context.h"
-#include "panel/core/permanent_windows.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_view.h"
@@ -53,11 +52,9 @@ BatchButtonsShown BatchButtonsFor(uint8_t dryingMode, uint8_t dualModeByte) {
   return {!split, split};
 }
 
-BatchDryingWindow::BatchDryingWindow(QWidget* parent, const core::PanelWindowSpec& spec,
-                                     core::PanelContext& context)
-    : screens::StatusWindow(
-          parent, {spec.className, spec.caption, spec.place, {spec.captionBar, spec.background}}),
-      context_(context) {
+BatchDryingWindow::BatchDryingWindow(QWidget* parent, const screens::WindowPlace& place,
+                                     kit::PanelContext& context)
+    : screens::StatusWindow(parent, place), context_(context) {
   const QPoint client = clientRect().topLeft();
   for (int i = 0; i < kBatchButtonCount; ++i) {
     const BatchButtonSpec& b = kBatchButtons[i];
@@ -114,8 +111,8 @@ void BatchDryingWindow::showEvent(QShowEvent* event) {
 
 void BatchDryingWindow::Press(BatchButton b) {
   const BatchTimerSpec& timer = kBatchTimers[kBatchButtons[b].timer];
-  auto request = dialogs::TimerRequestFor(context_.shared, timer.setpoint, timer.limits);
-  dialogs::OpenTimerKeypad(this, context_, request);
+  auto request = kit::TimerRequestFor(context_.shared, timer.setpoint, timer.limits);
+  kit::OpenTimerKeypad(this, context_, request);
   update();
 }
 

@@ -10,10 +10,9 @@
 #include "panel/screens/status_window.h"
 #include "panel/setpoints/batch_timers.h"
 
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
-struct PanelWindowSpec;
-}  // namespace kelvor::core
+}
 
 namespace kelvor::setpoints {
 
@@ -31,8 +30,7 @@ BatchButtonsShown BatchButtonsFor(uint8_t dryingMode, uint8_t dualModeByte);
 class BatchDryingWindow : public screens::StatusWindow {
   Q_OBJECT
  public:
-  BatchDryingWindow(QWidget* parent, const core::PanelWindowSpec& spec,
-                    core::PanelContext& context);
+  BatchDryingWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
 
   // The status image changed: the buttons follow the mode bits, the panel repaints.
   void Refresh() override;
@@ -52,7 +50,7 @@ class BatchDryingWindow : public screens::StatusWindow {
   void paintClient(QPainter& p, const QSize& size) override;
 
  private:
-  core::PanelContext& context_;
+  kit::PanelContext& context_;
   std::array<QPushButton*, kBatchButtonCount> buttons_{};
 };
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <array>
 
-#include "panel/dialogs/keypad_entry.h"
+#include "panel/kit/keypad_entry.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_offsets.h"
 
@@ -18,7 +18,7 @@ struct BatchTimerSpec {
   link::ChangeRequest setpoint;  // the keypad's destination
   link::ChangeRequest restart;   // loads the current value from the outgoing bytes
   size_t setpointOffset;         // in the status image: minutes, seconds
-  dialogs::TimerLimits limits;   // minimum, maximum, default: minutes, seconds
+  kit::TimerLimits limits;       // minimum, maximum, default: minutes, seconds
 };
 
 inline constexpr std::array<BatchTimerSpec, kBatchTimerCount> kBatchTimers = {{

@@ -1,6 +1,6 @@
 #include "panel/setpoints/setpoint_panel.h"
 
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_bitmap.h"
 #include "platform/widgets/bitmap_button.h"
@@ -12,7 +12,7 @@ SetpointPanel::SetpointPanel(QWidget* parent, const char* className, const char*
     : platform::CeWindow(parent, QString::fromUtf8(className), QString::fromUtf8(caption), place,
                          {true, kPanelGrey, false, true}) {}
 
-platform::BitmapButton* SetpointPanel::AddButton(core::PanelContext& context, int bitmap,
+platform::BitmapButton* SetpointPanel::AddButton(kit::PanelContext& context, int bitmap,
                                                  const QRect& place,
                                                  std::function<void()> pressed) {
   const QRect client = clientRect();

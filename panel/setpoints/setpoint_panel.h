@@ -11,7 +11,7 @@
 namespace kelvor::platform {
 class BitmapButton;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
 }
 
@@ -26,7 +26,7 @@ class SetpointPanel : public platform::CeWindow {
 
   // A button showing language bitmap `bitmap` at `place` (client coordinates) that calls
   // `pressed` on a release inside it.
-  platform::BitmapButton* AddButton(core::PanelContext& context, int bitmap, const QRect& place,
+  platform::BitmapButton* AddButton(kit::PanelContext& context, int bitmap, const QRect& place,
                                     std::function<void()> pressed);
 
   // What the panel draws besides its buttons (values and explanations); only draws.

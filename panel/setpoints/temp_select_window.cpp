@@ -2,9 +2,8 @@
 
 #include <QPainter>
 
-#include "panel/core/panel_context.h"
-#include "panel/core/permanent_windows.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
@@ -33,7 +32,6 @@ constexpr unsigned kTextSiExplanation2 = 198;
 constexpr unsigned kTextSiExplanation3 = 199;
 constexpr unsigned kTextExplanation1 = 200;
 constexpr unsigned kTextExplanation2 = 201;
-constexpr int kExitBitmap = 41;
 
 struct ItemSpec {
   int bitmap;
@@ -41,10 +39,10 @@ struct ItemSpec {
   QPoint value;
   int valueRight;  // where the value's room ends: the next column, the explanations or the edge
   ChangeRequest setting;
-  dialogs::TemperatureLimits limits;
+  kit::TemperatureLimits limits;
 };
 
-constexpr dialogs::TemperatureLimits kPlenumLimits{50, 250, 180};
+constexpr kit::TemperatureLimits kPlenumLimits{50, 250, 180};
 
 const ItemSpec kItems[kTempItemCount] = {
     {17, {3, 135, 180, 50}, {180, 140}, 323, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
@@ -81,7 +79,7 @@ bool IsGrainItem(int item) {
   return item >= kGrainSetpoint;
 }
 
-QString TextOf(core::PanelContext& context, unsigned number) {
+QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));
 }
 
@@ -131,14 +129,9 @@ bool TempItemAvailable(TempItem item, int n) {
   }
 }
 
-TempSelectWindow::TempSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec,
-                                   core::PanelContext& context,
-                                   std::function<void()> showMainScreen)
-    : screens::StatusWindow(
-          parent,
-          {spec.className, spec.caption, spec.place, {spec.captionBar, spec.background, true}}),
-      context_(context),
-      showMainScreen_(std::move(showMainScreen)) {
+TempSelectWindow::TempSelectWindow(QWidget* parent, const screens::WindowPlace& place,
+                                   kit::PanelContext& context)
+    : FullScreenWindow(parent, place, context, kit::PanelWindow::kTempSelect) {
   const QPoint client = clientRect().topLeft();
   plenum_ = new SetpointPanel(this, "PLENUM_SETPOINT_CHILD_WINDOW",
                               " Plenum Temperature Setpoint Adjustment (Range = 50 to 250 F -> 10 "
@@ -156,15 +149,7 @@ TempSelectWindow::TempSelectWindow(QWidget* parent, const core::PanelWindowSpec&
   plenum_->setPainter([this](QPainter& p) { PaintPlenum(p); });
   grain_->setPainter([this](QPainter& p) { PaintGrain(p); });
 
-  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
-                                     QRect(client + QPoint(240, 395), QSize(159, 41)));
-  language::HoldLanguageBitmap(context.texts, exit_, kExitBitmap,
-                               [b = exit_](const QImage& picture) { b->setPicture(picture); });
-  connect(exit_, &platform::BitmapButton::command, this, [this] {
-    hide();
-    context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
-    showMainScreen_();
-  });
+  AddExitButton(QPoint(240, 395));
   Refresh();
 }
 
@@ -193,8 +178,8 @@ void TempSelectWindow::Press(TempItem item) {
   const TempLayoutInputs in = Inputs();
   if (!shown_[item] || !TempItemAvailable(item, in.fanHeaterIndex)) return;
   const ItemSpec spec = EffectiveItem(item, in.dryingMode);
-  auto request = dialogs::TemperatureRequestFor(context_.shared, spec.setting, spec.limits);
-  dialogs::OpenTemperatureKeypad(this, context_, request);
+  auto request = kit::TemperatureRequestFor(context_.shared, spec.setting, spec.limits);
+  kit::OpenTemperatureKeypad(this, context_, request);
   Refresh();
 }
 

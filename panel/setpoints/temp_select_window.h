@@ -4,18 +4,16 @@
 // batch. Which buttons show is decided when the window is shown and when the status changes.
 
 #include <array>
-#include <functional>
 
 #include "panel/link/change_requests.h"
-#include "panel/screens/status_window.h"
+#include "panel/setpoints/full_screen_window.h"
 
 namespace kelvor::platform {
 class BitmapButton;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
-struct PanelWindowSpec;
-}  // namespace kelvor::core
+}
 
 namespace kelvor::setpoints {
 
@@ -52,11 +50,10 @@ std::array<bool, kTempItemCount> TempButtonsShown(const TempLayoutInputs& in,
 // A press on a hidden or unavailable item does nothing.
 bool TempItemAvailable(TempItem item, int fanHeaterIndex);
 
-class TempSelectWindow : public screens::StatusWindow {
+class TempSelectWindow : public FullScreenWindow {
   Q_OBJECT
  public:
-  TempSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec, core::PanelContext& context,
-                   std::function<void()> showMainScreen);
+  TempSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
 
   void Refresh() override;
   platform::BitmapButton* button(TempItem item) const { return buttons_[item]; }
@@ -71,13 +68,10 @@ class TempSelectWindow : public screens::StatusWindow {
   void PaintPlenum(QPainter& painter);
   void PaintGrain(QPainter& painter);
 
-  core::PanelContext& context_;
-  std::function<void()> showMainScreen_;
   SetpointPanel* plenum_ = nullptr;
   SetpointPanel* grain_ = nullptr;
   std::array<platform::BitmapButton*, kTempItemCount> buttons_{};
   std::array<bool, kTempItemCount> shown_{};
-  platform::BitmapButton* exit_ = nullptr;
 };
 
 }  // namespace kelvor::setpoints

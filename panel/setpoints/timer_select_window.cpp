@@ -2,9 +2,8 @@
 
 #include <QPainter>
 
-#include "panel/core/panel_context.h"
-#include "panel/core/permanent_windows.h"
-#include "panel/dialogs/keypads.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
@@ -29,7 +28,6 @@ constexpr unsigned kTextMinutes = 50;
 constexpr unsigned kTextSeconds = 51;
 constexpr unsigned kTextDefault = 55;
 constexpr unsigned kTextPreviousLoad = 57;
-constexpr int kExitBitmap = 41;
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -58,7 +56,7 @@ struct ItemSpec {
   int bitmap;
   QPoint button;
   ChangeRequest setting;
-  dialogs::TimerLimits limits;  // minimum, maximum, default: minutes, seconds
+  kit::TimerLimits limits;      // minimum, maximum, default: minutes, seconds
   int labelY, minutesY;         // "press" label and minutes line; seconds 15 below
 };
 
@@ -82,7 +80,7 @@ const ItemSpec kItems[kTimerItemCount] = {
      25},
 };
 
-QString TextOf(core::PanelContext& context, unsigned number) {
+QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));
 }
 
@@ -101,14 +99,9 @@ void DrawLine(QPainter& p, int x, int y, const QString& text, const QColor& colo
 
 }  // namespace
 
-TimerSelectWindow::TimerSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec,
-                                     core::PanelContext& context,
-                                     std::function<void()> showMainScreen)
-    : screens::StatusWindow(
-          parent,
-          {spec.className, spec.caption, spec.place, {spec.captionBar, spec.background, true}}),
-      context_(context),
-      showMainScreen_(std::move(showMainScreen)) {
+TimerSelectWindow::TimerSelectWindow(QWidget* parent, const screens::WindowPlace& place,
+                                     kit::PanelContext& context)
+    : FullScreenWindow(parent, place, context, kit::PanelWindow::kTimerSelect) {
   const QPoint client = clientRect().topLeft();
   for (int i = 0; i < 4; ++i) {
     panels_[i] = new SetpointPanel(this, kPanels[i].className, kPanels[i].initialCaption,
@@ -121,15 +114,7 @@ TimerSelectWindow::TimerSelectWindow(QWidget* parent, const core::PanelWindowSpe
         panels_[item.panel]->AddButton(context, item.bitmap, QRect(item.button, QSize(200, 50)),
                                        [this, i] { Press(static_cast<TimerItem>(i)); });
   }
-  exit_ = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),
-                                     QRect(client + QPoint(240, 390), QSize(159, 41)));
-  language::HoldLanguageBitmap(context.texts, exit_, kExitBitmap,
-                               [b = exit_](const QImage& picture) { b->setPicture(picture); });
-  connect(exit_, &platform::BitmapButton::command, this, [this] {
-    hide();
-    context_.shared.marks.mainScreenShown.store(1, std::memory_order_relaxed);
-    showMainScreen_();
-  });
+  AddExitButton(QPoint(240, 390));
   Refresh();
 }
 
@@ -148,8 +133,8 @@ void TimerSelectWindow::showEvent(QShowEvent* event) {
 
 void TimerSelectWindow::Press(TimerItem item) {
   const ItemSpec& spec = kItems[item];
-  auto request = dialogs::TimerRequestFor(context_.shared, spec.setting, spec.limits);
-  dialogs::OpenTimerKeypad(panels_[spec.panel], context_, request);
+  auto request = kit::TimerRequestFor(context_.shared, spec.setting, spec.limits);
+  kit::OpenTimerKeypad(panels_[spec.panel], context_, request);
   Refresh();
 }
 

@@ -4,17 +4,15 @@
 // opens the timer keypad, the value in minutes and seconds and an explanation.
 
 #include <array>
-#include <functional>
 
-#include "panel/screens/status_window.h"
+#include "panel/setpoints/full_screen_window.h"
 
 namespace kelvor::platform {
 class BitmapButton;
 }
-namespace kelvor::core {
+namespace kelvor::kit {
 struct PanelContext;
-struct PanelWindowSpec;
-}  // namespace kelvor::core
+}
 
 namespace kelvor::setpoints {
 
@@ -29,11 +27,10 @@ enum TimerItem : int {
   kTimerItemCount
 };
 
-class TimerSelectWindow : public screens::StatusWindow {
+class TimerSelectWindow : public FullScreenWindow {
   Q_OBJECT
  public:
-  TimerSelectWindow(QWidget* parent, const core::PanelWindowSpec& spec, core::PanelContext& context,
-                    std::function<void()> showMainScreen);
+  TimerSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
 
   void Refresh() override;
   platform::BitmapButton* button(TimerItem item) const { return buttons_[item]; }
@@ -45,11 +42,8 @@ class TimerSelectWindow : public screens::StatusWindow {
  private:
   void PaintPanel(int panel, QPainter& painter);
 
-  core::PanelContext& context_;
-  std::function<void()> showMainScreen_;
   std::array<SetpointPanel*, 4> panels_{};
   std::array<platform::BitmapButton*, kTimerItemCount> buttons_{};
-  platform::BitmapButton* exit_ = nullptr;
 };
 
 }  // namespace kelvor::setpoints

@@ -38,7 +38,7 @@ const char kNotPermittedCaption[] = " REQUESTED FUNCTION NOT PERMITTED";
 }  // namespace
 
 ViewSelectionWindow::ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
-                                         core::PanelContext context, ViewSelectionActions actions)
+                                         kit::PanelContext context, ViewSelectionActions actions)
     : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
       context_(context),
       actions_(std::move(actions)) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "panel/core/panel_context.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/status_bits.h"
 #include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
@@ -33,8 +33,8 @@ struct ViewSelectionActions {
 class ViewSelectionWindow : public platform::CeWindow {
   Q_OBJECT
  public:
-  ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
-                      core::PanelContext context, ViewSelectionActions actions);
+  ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext context,
+                      ViewSelectionActions actions);
 
   void Press(ViewButton button);
   platform::BitmapButton* button(ViewButton b) const { return buttons_[static_cast<size_t>(b)]; }
@@ -45,7 +45,7 @@ class ViewSelectionWindow : public platform::CeWindow {
  private:
   void ChooseView(bool graph);
 
-  core::PanelContext context_;
+  kit::PanelContext context_;
   ViewSelectionActions actions_;
   std::array<platform::BitmapButton*, 6> buttons_{};
 };

@@ -6,15 +6,14 @@
 // with what the programmer does now.
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bootloader/upload/node_programmer.h"
 #include "platform/serial_port.h"
+#include "support/fixture_record.h"
 
 namespace kelvor::testing {
 
@@ -96,27 +95,12 @@ inline void RecordResults(const boot::NodeProgrammer& programmer,
   }
 }
 
-// The record kept at KELVOR_SOURCE_DIR/tests/bootloader/fixtures/<name>, without its comment
-// lines ("#"). With KELVOR_RECORD_FIXTURES=1 in the environment the record is written there
-// instead, under the header given: for making a new fixture on purpose, never to make a test
-// pass.
+// The record kept at KELVOR_SOURCE_DIR/tests/bootloader/fixtures/<name> (see FixtureAt).
 inline std::vector<std::string> FixtureRecord(const std::string& name,
                                               const std::vector<std::string>& record,
                                               const std::string& header) {
-  const std::string path = std::string(KELVOR_SOURCE_DIR) + "/tests/bootloader/fixtures/" + name;
-  const char* write = std::getenv("KELVOR_RECORD_FIXTURES");
-  if (write && std::string(write) == "1") {
-    std::ofstream out(path, std::ios::trunc);
-    std::istringstream lines(header);
-    for (std::string l; std::getline(lines, l);) out << "# " << l << "\n";
-    for (const std::string& l : record) out << l << "\n";
-  }
-  std::vector<std::string> kept;
-  std::ifstream in(path);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l[0] != '#') kept.push_back(l);
-  }
-  return kept;
+  return FixtureAt(std::filesystem::path(KELVOR_SOURCE_DIR) / "tests/bootloader/fixtures" / name,
+                   record, header);
 }
 
 }  // namespace kelvor::testing

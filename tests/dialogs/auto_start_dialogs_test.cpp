@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -38,7 +38,7 @@ class AutoStartDialogs : public kelvor::testing::PanelFixture {
     Start();
   }
   std::unique_ptr<platform::CeDialog> Make(int resource, QWidget* owner) {
-    return core::FindDialog(resource)->make(owner, main().context());
+    return app::FindDialog(resource)->make(owner, main().context());
   }
   uint8_t Outgoing(ChangeRequest id) {
     uint8_t b[1]{};
@@ -51,7 +51,7 @@ class AutoStartDialogs : public kelvor::testing::PanelFixture {
     panel->shared.image.Set(status::kAutoStartState, state);
     panel->shared.image.Set(status::kAutoStartGrain, 2);
     main().HideMainScreen();
-    main().ShowWindow(core::PanelWindow::kAutoStartConfig);
+    main().ShowWindow(kit::PanelWindow::kAutoStartConfig);
     const uint8_t grain[] = {7};
     link::SetWorkingValue(panel->shared, ChangeRequest::kAutoStartGrain, grain);
   }
@@ -86,14 +86,14 @@ TEST_F(AutoStartDialogs, ConfirmationAnswers) {
   for (const auto& c : cases) {
     Start();
     ConfigurationOpen(c.state);
-    QWidget* config = window(core::PanelWindow::kAutoStartConfig);
+    QWidget* config = window(kit::PanelWindow::kAutoStartConfig);
     auto dialog = Make(kAutoStartConfirmationDialog, config);
     EXPECT_EQ(dialog->caption(), "T301") << c.what;
     EXPECT_EQ(qobject_cast<QLabel*>(dialog->control(kQuestion))->text(), c.question) << c.what;
     dialog->sendCommand(c.answer);
     EXPECT_FALSE(dialog->isVisible()) << c.what << ": closed";
     EXPECT_EQ(config->isVisible(), c.configShown) << c.what;
-    EXPECT_EQ(visible(core::PanelWindow::kDryerPicture), !c.configShown) << c.what;
+    EXPECT_EQ(visible(kit::PanelWindow::kDryerPicture), !c.configShown) << c.what;
     EXPECT_EQ(Pending(ChangeRequest::kAutoStartState), c.statePending) << c.what;
     if (c.statePending) {
       EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartState), c.stateSent) << c.what;
@@ -106,7 +106,7 @@ TEST_F(AutoStartDialogs, ConfirmationAnswers) {
 TEST_F(AutoStartDialogs, NoCallsBackAStartStillOnItsWay) {
   ConfigurationOpen(0x80);  // not active; bit 7 (grain inverter) stays as the dryer has it
   link::RaiseSettingBits(panel->shared, ChangeRequest::kAutoStartState, 0x01, 0);
-  auto dialog = Make(kAutoStartConfirmationDialog, window(core::PanelWindow::kAutoStartConfig));
+  auto dialog = Make(kAutoStartConfirmationDialog, window(kit::PanelWindow::kAutoStartConfig));
   dialog->sendCommand(kNo);
   EXPECT_TRUE(Pending(ChangeRequest::kAutoStartState));
   EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartState), 0x80);

@@ -2,9 +2,9 @@
 // keeps the clock that the panel's clock request carried.
 #include <gtest/gtest.h>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/set_time_dialog.h"
+#include "panel/kit/panel_context.h"
 #include "support/board_on_pty.h"
 #include "support/panel_fixture.h"
 #include "support/wait.h"
@@ -24,7 +24,7 @@ TEST_F(ClockOnTheWireTest, TheNextClockRequestCarriesTheTimeSet) {
   Start(board.slavePath());
   clock.SetLocalTime({2026, 12, 18, 10, 0, 0});
   {
-    core::PanelContext& context = main().context();
+    kit::PanelContext& context = main().context();
     SetTimeDialog d(&main(), context.texts, context.clock);
     d.sendCommand(kMonthDown);   // November
     d.sendCommand(kYearUp);      // 2027

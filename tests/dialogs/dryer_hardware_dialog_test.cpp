@@ -15,22 +15,22 @@
 #include <sstream>
 
 #include "common/crc16.h"
-#include "panel/core/command_ids.h"
-#include "panel/core/dialog_registry.h"
-#include "panel/core/extended_setup_selection_window.h"
-#include "panel/core/panel_context.h"
-#include "panel/core/setup_selection_window.h"
-#include "panel/core/window_request_pump.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/window_request_pump.h"
 #include "panel/dialogs/cycled_sampler_question.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_request_builder.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
 #include "panel/link/status_offsets.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
-#include "support/panel_on_sim.h"
 #include "support/english_texts.h"
 #include "support/panel_fixture.h"
+#include "support/panel_on_sim.h"
 #include "support/utf16_file.h"
 
 namespace kelvor::dialogs {
@@ -84,7 +84,7 @@ class DryerHardwareTest : public kelvor::testing::PanelFixture {
     for (const auto& [offset, value] : changes) image.Set(offset, value);
   }
   std::unique_ptr<platform::CeDialog> Open() {
-    auto dialog = core::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
+    auto dialog = app::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
     dialog->show();
     return dialog;
   }
@@ -183,7 +183,7 @@ TEST_F(DryerHardwareTest, AcceptSendsExactlyTheItemsTheOperatorChanged) {
     d->sendCommand(kHardwareAccept);
     EXPECT_FALSE(d->isVisible()) << c.what;
     EXPECT_EQ(state().delayedRedrawRequest, 1) << c.what;
-    EXPECT_EQ(state().delayedRedrawCountdown, core::kDelayedRedrawTicks) << c.what;
+    EXPECT_EQ(state().delayedRedrawCountdown, kit::kDelayedRedrawTicks) << c.what;
     const std::vector<Bytes> items = PendingItems();
     EXPECT_EQ(items, c.items) << c.what << ": " << Show(items);
   }
@@ -191,13 +191,13 @@ TEST_F(DryerHardwareTest, AcceptSendsExactlyTheItemsTheOperatorChanged) {
 
 TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
   SetImage({{status::kFanHeaterCountIndex, 1}});
-  main().Command(core::kCommandSetup);
+  main().Command(app::kCommandSetup);
   main()
-      .windowAs<core::SetupSelectionWindow>(core::PanelWindow::kSetupSelection)
-      ->button(core::SetupSelectionWindow::kExtendedSetupButton)
+      .windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)
+      ->button(setup::SetupSelectionWindow::kExtendedSetupButton)
       ->click();
-  auto* extended = main().windowAs<core::ExtendedSetupSelectionWindow>(
-      core::PanelWindow::kExtendedSetupSelection);
+  auto* extended = main().windowAs<setup::ExtendedSetupSelectionWindow>(
+      kit::PanelWindow::kExtendedSetupSelection);
   QWidget* parent = nullptr;
   QTimer::singleShot(0, [&] {
     platform::CeDialog* d = platform::CeDialog::OpenDialog(kDryerHardwareDialog);
@@ -205,7 +205,7 @@ TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
     parent = d->parentWidget();
     d->sendCommand(kHardwareAccept);
   });
-  extended->button(core::ExtendedSetupSelectionWindow::kDryerModelButton)->click();
+  extended->button(setup::ExtendedSetupSelectionWindow::kDryerModelButton)->click();
   EXPECT_EQ(parent, extended);
   EXPECT_EQ(platform::CeDialog::OpenDialog(kDryerHardwareDialog), nullptr);
   EXPECT_TRUE(extended->isVisible());
@@ -430,7 +430,7 @@ TEST_F(DryerHardwareOnTheWire, TheDryerTakesTheChangedFuelAndLength) {
     return image.Get(status::kDryerFamily) == 0x80 && image.Get(status::kDryerLengthIndex) == 3;
   }));
 
-  auto d = core::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
+  auto d = app::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
   d->show();
   d->sendCommand(kSelectFuel);
   d->sendCommand(kSelectLength);

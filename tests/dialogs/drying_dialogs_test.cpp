@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/bracket_setup_dialog.h"
 #include "panel/dialogs/continuous_flow_setup_dialog.h"
 #include "panel/dialogs/drying_mode_dialog.h"
 #include "panel/dialogs/staged_batch_setup_dialog.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -43,12 +43,12 @@ class DryingDialogsTest : public kelvor::testing::PanelFixture {
     Start();
     panel->texts.LoadLanguageStrings();
   }
-  core::PanelContext& context() { return main().context(); }
+  kit::PanelContext& context() { return main().context(); }
   link::LinkShared& shared() { return panel->shared; }
   void SetImage(size_t offset, uint8_t value) { shared().image.Set(offset, value); }
 
   std::unique_ptr<platform::CeDialog> Open(int resource) {
-    const core::DialogEntry* entry = core::FindDialog(resource);
+    const kit::DialogEntry* entry = app::FindDialog(resource);
     if (!entry) return nullptr;
     auto dialog = entry->make(&main(), context());
     dialog->show();

@@ -5,10 +5,10 @@
 
 #include <QApplication>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/continuous_flow_setup_dialog.h"
 #include "panel/dialogs/staged_batch_setup_dialog.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -23,7 +23,7 @@ namespace status = link::status;
 class DryingOnTheWireTest : public kelvor::testing::PanelOnSimulator {
  protected:
   std::unique_ptr<platform::CeDialog> Open(int resource) {
-    auto dialog = core::FindDialog(resource)->make(&main(), main().context());
+    auto dialog = app::FindDialog(resource)->make(&main(), main().context());
     dialog->show();
     return dialog;
   }

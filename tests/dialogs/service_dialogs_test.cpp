@@ -8,10 +8,8 @@
 #include <fstream>
 
 #include "common/version.h"
-#include "panel/core/dialog_registry.h"
-#include "panel/core/hold_to_repeat.h"
-#include "panel/core/panel_context.h"
-#include "panel/core/window_request_pump.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/window_request_pump.h"
 #include "panel/dialogs/air_switch_question_dialog.h"
 #include "panel/dialogs/burner_differential_dialog.h"
 #include "panel/dialogs/burner_mode_dialog.h"
@@ -28,6 +26,8 @@
 #include "panel/dialogs/switch_test_dialog.h"
 #include "panel/dialogs/unload_bushels_dialog.h"
 #include "panel/dialogs/unload_parameters_dialog.h"
+#include "panel/kit/hold_to_repeat.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -62,9 +62,9 @@ class ServiceDialogsTest : public kelvor::testing::PanelFixture {
     Start();
     panel->texts.LoadLanguageStrings();
   }
-  core::PanelContext& context() { return main().context(); }
+  kit::PanelContext& context() { return main().context(); }
   std::unique_ptr<platform::CeDialog> Open(int resource) {
-    const core::DialogEntry* entry = core::FindDialog(resource);
+    const kit::DialogEntry* entry = app::FindDialog(resource);
     if (!entry) return nullptr;
     auto dialog = entry->make(&main(), context());
     dialog->show();
@@ -258,7 +258,7 @@ TEST_F(ServiceDialogsTest, CalibrationOffsetsAreSignedTenthsBetweenMinusAndPlusT
 TEST_F(ServiceDialogsTest, AHeldOffsetButtonRepeatsAfterFiveTicks) {
   auto d = Open(kMoistureCalibrationDialog);
   auto* raise = qobject_cast<QPushButton*>(d->control(kWetMoistureOffsetControls.raise));
-  core::HoldToRepeat repeat;
+  kit::HoldToRepeat repeat;
   repeat.Tick();  // a tick with nothing held sets the delay
   raise->setDown(true);
   for (int tick = 0; tick < 5; ++tick) repeat.Tick();

@@ -8,7 +8,7 @@
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 namespace status = link::status;
@@ -66,10 +66,10 @@ TEST_F(DataLogTickTest, TheStoredSamplePeriodAppliesFromStart) {
   ASSERT_TRUE(logging::StorePanelSetting(platform::RegistryKey(file), logging::kTempDataLogSampleTime, 1));
   EXPECT_EQ(panel->logger.samplePeriodMinutes(), 10);
   panel.reset();
-  panel = core::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, file});
+  panel = app::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, file});
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->logger.samplePeriodMinutes(), 1);
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

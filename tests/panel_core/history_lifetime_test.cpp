@@ -8,7 +8,7 @@
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 class HistoryLifetimeTest : public kelvor::testing::PanelFixture {
@@ -54,4 +54,4 @@ TEST_F(HistoryLifetimeTest, AShutdownReportedJustBeforeTheStopIsStored) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

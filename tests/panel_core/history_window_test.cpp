@@ -12,7 +12,7 @@
 #include <QTreeView>
 #include <filesystem>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 #include "support/usb_mount.h"
@@ -71,7 +71,7 @@ constexpr int kNoDriveYes = 1477, kNoDriveNo = 1478;
 
 class HistoryWindowTest : public kelvor::testing::PanelFixture {
  protected:
-  core::PanelContext& Context() { return main().context(); }
+  kit::PanelContext& Context() { return main().context(); }
   void Record(std::u16string text, std::u16string node, platform::LocalTime t) {
     ASSERT_TRUE(
         panel->history.RecordShutdown(ShutdownRecord{std::move(text), std::move(node), t}).ok());
@@ -83,7 +83,7 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
   }
   // The window as the view selection window opens it, through the registry.
   HistoryWindow& Open() {
-    const core::DialogEntry* entry = core::FindDialog(kHistoryWindowDialog);
+    const kit::DialogEntry* entry = app::FindDialog(kHistoryWindowDialog);
     EXPECT_NE(entry, nullptr);
     context_.emplace(Context());
     dialog_ = entry->make(&main(), *context_);
@@ -111,7 +111,7 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
     return n;
   }
 
-  std::optional<core::PanelContext> context_;
+  std::optional<kit::PanelContext> context_;
   std::unique_ptr<platform::CeDialog> dialog_;
 };
 
@@ -280,7 +280,7 @@ TEST_F(HistoryWindowTest, ShowHelpFileOpensTheWarningHelpOfTheSelectedRow) {
   EXPECT_EQ(panel->state.helpNodeId, 14);
   EXPECT_EQ(panel->state.helpWarningId, 11);
   EXPECT_FALSE(panel->state.helpOpenedByHistory) << "the mark is cleared after the help";
-  if (core::FindDialog(kWarningHelpDialog)) {
+  if (app::FindDialog(kWarningHelpDialog)) {
     EXPECT_EQ(answers.seen(), std::vector<int>{kWarningHelpDialog});
     EXPECT_TRUE(markedWhileOpen);
   }

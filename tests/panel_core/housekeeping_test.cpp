@@ -4,14 +4,14 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 
-#include "panel/core/hold_to_repeat.h"
+#include "panel/kit/hold_to_repeat.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
 #include "support/wait.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 class HousekeepingTest : public kelvor::testing::PanelFixture {};
@@ -66,7 +66,7 @@ TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
   std::vector<int> commands;
   QObject::connect(&dialog, &platform::CeDialog::commandSent, [&](int id) { commands.push_back(id); });
   dialog.show();
-  HoldToRepeat repeat;
+  kit::HoldToRepeat repeat;
   repeat.Tick();  // nothing held: the delay becomes 5
   auto* increase = qobject_cast<QAbstractButton*>(dialog.control(1047));
   increase->setDown(true);
@@ -76,7 +76,7 @@ TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
   EXPECT_EQ(commands, std::vector<int>(5, 1047));
   increase->setDown(false);
   repeat.Tick();
-  EXPECT_EQ(repeat.delay(1), kRepeatDelayTicks) << "one tick released resets the delay";
+  EXPECT_EQ(repeat.delay(1), kit::kRepeatDelayTicks) << "one tick released resets the delay";
   // Both held: the first in the order of examination repeats.
   qobject_cast<QAbstractButton*>(dialog.control(1046))->setDown(true);
   increase->setDown(true);
@@ -90,12 +90,12 @@ TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app
 
 #include "panel/link/change_requests.h"
 #include "panel/link/change_request_builder.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 TEST_F(HousekeepingTest, EverySecondTheClockGoesOutAndTheHoldOffsRunDown) {
@@ -113,4 +113,4 @@ TEST_F(HousekeepingTest, EverySecondTheClockGoesOutAndTheHoldOffsRunDown) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -8,16 +8,16 @@
 #include <QTimer>
 #include <string>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/extended_setup_selection_window.h"
-#include "panel/core/language_problem_line.h"
-#include "panel/core/setup_selection_window.h"
+#include "panel/app/command_ids.h"
+#include "panel/kit/language_problem_line.h"
 #include "panel/language/language_texts.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 constexpr int kEnglishButton = 1492;
@@ -54,11 +54,12 @@ class LanguageChoiceTest : public kelvor::testing::PanelFixture {
   }
   static QColor Colour(const platform::BitmapButton* b) { return b->picture().pixelColor(5, 5); }
 
-  SetupSelectionWindow& setup() {
-    return *main().windowAs<SetupSelectionWindow>(PanelWindow::kSetupSelection);
+  setup::SetupSelectionWindow& setup() {
+    return *main().windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
   }
-  ExtendedSetupSelectionWindow& extended() {
-    return *main().windowAs<ExtendedSetupSelectionWindow>(PanelWindow::kExtendedSetupSelection);
+  setup::ExtendedSetupSelectionWindow& extended() {
+    return *main().windowAs<setup::ExtendedSetupSelectionWindow>(
+        kit::PanelWindow::kExtendedSetupSelection);
   }
   void ChooseLanguage(int button) {
     QTimer::singleShot(0, [button] {
@@ -66,7 +67,7 @@ class LanguageChoiceTest : public kelvor::testing::PanelFixture {
       ASSERT_NE(dialog, nullptr);
       dialog->sendCommand(button);
     });
-    extended().button(ExtendedSetupSelectionWindow::kLanguageButton)->click();
+    extended().button(setup::ExtendedSetupSelectionWindow::kLanguageButton)->click();
   }
 };
 
@@ -74,21 +75,23 @@ TEST_F(LanguageChoiceTest, EveryHeldPictureAndTheMenuCaptionsChangeAtOnce) {
   ASSERT_EQ(Colour(main().button(kCommandSetup)), kEnglishColour);
   main().Command(kCommandSetup);
   EXPECT_EQ(setup().caption(), "EN 461");
-  setup().button(SetupSelectionWindow::kExtendedSetupButton)->click();
+  setup().button(setup::SetupSelectionWindow::kExtendedSetupButton)->click();
   EXPECT_EQ(extended().caption(), "EN 470");
 
   ChooseLanguage(kGermanButton);
   EXPECT_EQ(panel->texts.GetLanguageIndex(), kGermanIndex);
   EXPECT_EQ(extended().caption(), "DE 470");
   EXPECT_EQ(Colour(main().button(kCommandSetup)), kGermanColour) << "the main button row";
-  EXPECT_EQ(Colour(setup().button(SetupSelectionWindow::kExtendedSetupButton)), kGermanColour);
-  EXPECT_EQ(Colour(extended().button(ExtendedSetupSelectionWindow::kExitButton)), kGermanColour);
+  EXPECT_EQ(Colour(setup().button(setup::SetupSelectionWindow::kExtendedSetupButton)),
+            kGermanColour);
+  EXPECT_EQ(Colour(extended().button(setup::ExtendedSetupSelectionWindow::kExitButton)),
+            kGermanColour);
   // A full-screen window that is not shown at the moment changes too.
-  auto* timerExit = window(PanelWindow::kTimerSelect)->findChild<platform::BitmapButton*>();
+  auto* timerExit = window(kit::PanelWindow::kTimerSelect)->findChild<platform::BitmapButton*>();
   ASSERT_NE(timerExit, nullptr);
   EXPECT_EQ(Colour(timerExit), kGermanColour);
 
-  extended().button(ExtendedSetupSelectionWindow::kExitButton)->click();
+  extended().button(setup::ExtendedSetupSelectionWindow::kExitButton)->click();
   EXPECT_EQ(setup().caption(), "DE 461");
   EXPECT_EQ(root.Read("Hard Disk/KelvorLangConfig.txt").find("German") != std::string::npos, true)
       << "the choice is kept for the next start";
@@ -96,22 +99,22 @@ TEST_F(LanguageChoiceTest, EveryHeldPictureAndTheMenuCaptionsChangeAtOnce) {
 
 TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
   main().Command(kCommandSetup);
-  setup().button(SetupSelectionWindow::kExtendedSetupButton)->click();
+  setup().button(setup::SetupSelectionWindow::kExtendedSetupButton)->click();
   ChooseLanguage(1492);  // English, the current one
   EXPECT_EQ(panel->texts.GetLanguageIndex(), 0);
   EXPECT_EQ(extended().caption(), "EN 470");
   EXPECT_EQ(Colour(main().button(kCommandSetup)), kEnglishColour);
-  EXPECT_TRUE(visible(PanelWindow::kExtendedSetupSelection));
+  EXPECT_TRUE(visible(kit::PanelWindow::kExtendedSetupSelection));
 }
 
 // A language whose strings file is damaged: the English texts stand in and the main window says
 // which file it is, until a language with usable files is chosen.
 TEST_F(LanguageChoiceTest, ADamagedLanguageIsNamedOnTheScreenUntilAUsableOneIsChosen) {
   root.Write("Hard Disk/Languages/DE/GermanStrings.txt", std::string("\xFF\xFE"));
-  auto line = [&] { return main().findChild<QLabel*>(kLanguageProblemLineName); };
+  auto line = [&] { return main().findChild<QLabel*>(kit::kLanguageProblemLineName); };
   EXPECT_EQ(line(), nullptr);
   main().Command(kCommandSetup);
-  setup().button(SetupSelectionWindow::kExtendedSetupButton)->click();
+  setup().button(setup::SetupSelectionWindow::kExtendedSetupButton)->click();
   ChooseLanguage(kGermanButton);
   EXPECT_EQ(panel->texts.GetLanguageIndex(), kGermanIndex);
   EXPECT_EQ(extended().caption(), "EN 470");
@@ -125,4 +128,4 @@ TEST_F(LanguageChoiceTest, ADamagedLanguageIsNamedOnTheScreenUntilAUsableOneIsCh
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -2,7 +2,7 @@
 // panel falls back to English texts, absent when the texts are the language's own, and the
 // panel comes up whatever stands in the files' places.
 
-#include "panel/core/language_problem_line.h"
+#include "panel/kit/language_problem_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,13 +13,13 @@
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 class LanguageProblemLineTest : public kelvor::testing::PanelFixture {
  protected:
   void SetUp() override { kelvor::testing::TestApp(); }
-  QLabel* line() { return main().findChild<QLabel*>(kLanguageProblemLineName); }
+  QLabel* line() { return main().findChild<QLabel*>(kit::kLanguageProblemLineName); }
   void MakeFifo(const std::string& relative) {
     std::filesystem::create_directories((root.path() / relative).parent_path());
     ASSERT_EQ(::mkfifo((root.path() / relative).c_str(), 0600), 0);
@@ -65,4 +65,4 @@ TEST_F(LanguageProblemLineTest, UsableTextsShowNoLine) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

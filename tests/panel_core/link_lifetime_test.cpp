@@ -2,14 +2,14 @@
 // shown, and a panel torn down while its link thread works stops cleanly.
 #include <gtest/gtest.h>
 
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
 #include "support/board_on_pty.h"
 #include "support/panel_fixture.h"
 #include "support/pty_pair.h"
 #include "support/status_frames.h"
 #include "support/wait.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 using kelvor::testing::PtyPair;
@@ -39,7 +39,7 @@ TEST_F(LinkLifetimeTest, ReconnectIsRequestedWhileAFullScreenWindowCoversTheWarn
   PtyPair board;  // a board that never answers
   Start(board.slavePath());
   main().Command(kCommandTemps);
-  ASSERT_TRUE(visible(PanelWindow::kTempSelect));
+  ASSERT_TRUE(visible(kit::PanelWindow::kTempSelect));
 
   for (int second = 0; second < 10; ++second) ticks().Tick1s();
   ASSERT_TRUE(panel->shared.link.Lost());
@@ -52,8 +52,8 @@ TEST_F(LinkLifetimeTest, ReconnectIsRequestedWhileAFullScreenWindowCoversTheWarn
     request = NextRequest(board);
   }
   EXPECT_EQ(request, kelvor::testing::kReconnectRequest);
-  EXPECT_TRUE(visible(PanelWindow::kTempSelect)) << "the operator's screen stays";
-  EXPECT_EQ(window(PanelWindow::kWarning)->caption(), " CONNECTION TO DRYER LOST!");
+  EXPECT_TRUE(visible(kit::PanelWindow::kTempSelect)) << "the operator's screen stays";
+  EXPECT_EQ(window(kit::PanelWindow::kWarning)->caption(), " CONNECTION TO DRYER LOST!");
 }
 
 TEST_F(LinkLifetimeTest, PanelTornDownWhileItsLinkThreadWorks) {
@@ -74,4 +74,4 @@ TEST_F(LinkLifetimeTest, PanelTornDownWhileItsLinkThreadWorks) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

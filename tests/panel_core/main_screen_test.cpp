@@ -1,15 +1,15 @@
 // The main screen's windows and buttons, and the switching to the full-screen windows.
 #include <gtest/gtest.h>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/permanent_windows.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/permanent_windows.h"
 #include "platform/widgets/bitmap_button.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
-using W = PanelWindow;
+using W = kit::PanelWindow;
 
 class MainScreenTest : public kelvor::testing::PanelFixture {
  protected:
@@ -139,4 +139,4 @@ TEST_F(MainScreenTest, ButtonsShowTheirLanguageBitmaps) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
 #include "panel/dialogs/meter_roll_speed_rules.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -117,7 +117,7 @@ class SpeedDialogTest : public kelvor::testing::PanelFixture {
       use(*dialog);
       if (dialog->isVisible()) dialog->reject();
     });
-    main().Command(core::kCommandSpeedDialog);
+    main().Command(app::kCommandSpeedDialog);
     EXPECT_TRUE(ran) << "the dialog did not open";
     EXPECT_EQ(shared().meterRoll.speedDialogOpen.load(), 0);
   }
@@ -241,7 +241,7 @@ TEST_F(SpeedDialogTest, LearningPeriodIsAskedFirstInSchemeThree) {
       d->reject();
     }
   });
-  main().Command(core::kCommandSpeedDialog);
+  main().Command(app::kCommandSpeedDialog);
   QApplication::processEvents();
   EXPECT_FALSE(opened);
   ASSERT_EQ(boxes.shown().size(), 1u);

@@ -1,11 +1,11 @@
-#include "panel/core/moisture_button.h"
+#include "panel/setpoints/moisture_button.h"
 
 #include <gtest/gtest.h>
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
-using A = MoistureButtonAction;
+using A = setpoints::MoistureButtonAction;
 
 TEST(MoistureButton, ActionByModeSchemeAndDualMode) {
   struct Case {
@@ -35,9 +35,9 @@ TEST(MoistureButton, ActionByModeSchemeAndDualMode) {
     image.Set(257, c.dualMode);
     image.Set(52, c.learningMinutes);
     image.Set(179, c.controlState);
-    EXPECT_EQ(ChooseMoistureButtonAction(image), c.action) << c.name;
+    EXPECT_EQ(setpoints::ChooseMoistureButtonAction(image), c.action) << c.name;
   }
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

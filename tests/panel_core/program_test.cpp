@@ -14,7 +14,7 @@
 #include "support/temp_root.h"
 #include "support/wait.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 using kelvor::testing::PtyPair;
@@ -240,4 +240,4 @@ TEST(KelvorDryerProgram, TerminationSignalsEndThePanelCleanly) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

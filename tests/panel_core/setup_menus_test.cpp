@@ -7,28 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/extended_setup_selection_window.h"
-#include "panel/core/setup_selection_window.h"
+#include "panel/app/command_ids.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/board_on_pty.h"
+#include "support/line_trace.h"
 #include "support/panel_fixture.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
-#include "support/line_trace.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 namespace status = link::status;
 using link::ChangeRequest;
-using SetupMenu = SetupSelectionWindow;
-using Extended = ExtendedSetupSelectionWindow;
+using SetupMenu = setup::SetupSelectionWindow;
+using Extended = setup::ExtendedSetupSelectionWindow;
 
 // Answers the dialog `resource` with `control` as soon as it is open (a modal dialog runs its
 // own loop, in which this timer fires).
@@ -42,8 +42,10 @@ void AnswerDialog(int resource, int control) {
 
 class SetupMenusTest : public kelvor::testing::PanelFixture {
  protected:
-  SetupMenu& setup() { return *main().windowAs<SetupMenu>(PanelWindow::kSetupSelection); }
-  Extended& extended() { return *main().windowAs<Extended>(PanelWindow::kExtendedSetupSelection); }
+  SetupMenu& setup() { return *main().windowAs<SetupMenu>(kit::PanelWindow::kSetupSelection); }
+  Extended& extended() {
+    return *main().windowAs<Extended>(kit::PanelWindow::kExtendedSetupSelection);
+  }
   link::LinkShared& shared() { return panel->shared; }
   void SetImage(size_t offset, uint8_t value) { shared().image.Set(offset, value); }
   uint8_t Outgoing(ChangeRequest id) {
@@ -59,21 +61,21 @@ class SetupMenusTest : public kelvor::testing::PanelFixture {
 
 TEST_F(SetupMenusTest, SetupLeadsToTheExtendedMenuAndBackToTheMainScreen) {
   main().Command(kCommandSetup);
-  EXPECT_TRUE(visible(PanelWindow::kSetupSelection));
-  EXPECT_FALSE(visible(PanelWindow::kDryerPicture));
+  EXPECT_TRUE(visible(kit::PanelWindow::kSetupSelection));
+  EXPECT_FALSE(visible(kit::PanelWindow::kDryerPicture));
   EXPECT_EQ(shared().marks.mainScreenShown.load(), 0);
 
   setup().button(SetupMenu::kExtendedSetupButton)->click();
-  EXPECT_FALSE(visible(PanelWindow::kSetupSelection));
-  EXPECT_TRUE(visible(PanelWindow::kExtendedSetupSelection));
+  EXPECT_FALSE(visible(kit::PanelWindow::kSetupSelection));
+  EXPECT_TRUE(visible(kit::PanelWindow::kExtendedSetupSelection));
 
   extended().button(Extended::kExitButton)->click();
-  EXPECT_TRUE(visible(PanelWindow::kSetupSelection));
-  EXPECT_FALSE(visible(PanelWindow::kExtendedSetupSelection));
+  EXPECT_TRUE(visible(kit::PanelWindow::kSetupSelection));
+  EXPECT_FALSE(visible(kit::PanelWindow::kExtendedSetupSelection));
 
   setup().button(SetupMenu::kExitButton)->click();
-  EXPECT_FALSE(visible(PanelWindow::kSetupSelection));
-  EXPECT_TRUE(visible(PanelWindow::kDryerPicture));
+  EXPECT_FALSE(visible(kit::PanelWindow::kSetupSelection));
+  EXPECT_TRUE(visible(kit::PanelWindow::kDryerPicture));
   EXPECT_EQ(shared().marks.mainScreenShown.load(), 1);
 }
 
@@ -221,7 +223,7 @@ TEST_F(SetupMenusTest, AutoStartSetupRoad) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Cannot initiate auto-start with dryer running.");
     EXPECT_EQ(boxes.shown()[0].caption, "ATTENTION");
-    EXPECT_TRUE(visible(PanelWindow::kSetupSelection));
+    EXPECT_TRUE(visible(kit::PanelWindow::kSetupSelection));
   }
   {  // Active: straight to the status dialog, no requirements dialog.
     platform::MessageBoxScript boxes;
@@ -239,7 +241,7 @@ TEST_F(SetupMenusTest, AutoStartSetupRoad) {
     EXPECT_FALSE(requirementsShown);
     EXPECT_TRUE(statusShown);
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_TRUE(visible(PanelWindow::kSetupSelection));
+    EXPECT_TRUE(visible(kit::PanelWindow::kSetupSelection));
   }
   {  // Not active, dryer stopped: the configuration window takes the screen.
     SetImage(status::kAutoStartState, 0x00);
@@ -247,10 +249,10 @@ TEST_F(SetupMenusTest, AutoStartSetupRoad) {
     SetImage(status::kAutoStartGrain, 0x05);
     AnswerDialog(614, 1491);
     setup().button(SetupMenu::kAutoStartButton)->click();
-    EXPECT_FALSE(visible(PanelWindow::kSetupSelection));
-    EXPECT_FALSE(visible(PanelWindow::kBatchDrying));
-    EXPECT_FALSE(visible(PanelWindow::kDryerPicture));
-    EXPECT_TRUE(visible(PanelWindow::kAutoStartConfig));
+    EXPECT_FALSE(visible(kit::PanelWindow::kSetupSelection));
+    EXPECT_FALSE(visible(kit::PanelWindow::kBatchDrying));
+    EXPECT_FALSE(visible(kit::PanelWindow::kDryerPicture));
+    EXPECT_TRUE(visible(kit::PanelWindow::kAutoStartConfig));
     EXPECT_EQ(shared().marks.mainScreenShown.load(), 0);
     EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartGrain), 0x05);
   }
@@ -313,4 +315,4 @@ TEST_F(SetupOnTheLineTest, UnitsSwitchSendsTheOptionsByteWithOnlyBit7Changed) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

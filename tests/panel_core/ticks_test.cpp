@@ -3,18 +3,18 @@
 
 #include <QTimer>
 
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
+#include "panel/app/message_loop.h"
 #include "panel/dialogs/dipswitch_reminder_dialog.h"
-#include "panel/core/message_loop.h"
-#include "panel/core/warning_window.h"
+#include "panel/warnings/warning_window.h"
 #include "support/panel_fixture.h"
 #include "support/pty_pair.h"
 #include "support/status_frames.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
-using W = PanelWindow;
+using W = kit::PanelWindow;
 
 class TicksTest : public kelvor::testing::PanelFixture {};
 
@@ -66,7 +66,7 @@ TEST_F(TicksTest, TenSecondsWithoutFramesShowTheConnectionLostWindow) {
 
 TEST_F(TicksTest, CableMarkerRunsToAndFroEveryThirdTick) {
   panel->shared.link.linkAlive.store(0);
-  auto* warning = static_cast<WarningWindow*>(window(W::kWarning));
+  auto* warning = static_cast<warnings::WarningWindow*>(window(W::kWarning));
   std::vector<int> positions;
   for (int step = 0; step < 30; ++step) {
     for (int tick = 0; tick < 3; ++tick) ticks().Tick100();
@@ -107,4 +107,4 @@ TEST_F(TicksTest, DipswitchReminderOpensOnceUntilTheProgramRestarts) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

@@ -1,5 +1,5 @@
 // The warning window's visibility, its text lines and the warning help dialog with its files.
-#include "panel/core/warning_window.h"
+#include "panel/warnings/warning_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/panel_context.h"
-#include "panel/core/panel_ticks.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/panel_ticks.h"
 #include "panel/dialogs/warning_help_dialog.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/bitmap_button.h"
@@ -20,10 +20,10 @@
 #include "platform/widgets/text_record.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
-using W = PanelWindow;
+using W = kit::PanelWindow;
 namespace status = link::status;
 
 std::string Bmp(QColor colour, QSize size = {40, 30}) {
@@ -62,7 +62,8 @@ class WarningWindowTest : public kelvor::testing::PanelFixture {
   std::unique_ptr<dialogs::WarningHelpDialog> OpenHelp(int node, int warning) {
     state().helpNodeId = static_cast<uint8_t>(node);
     state().helpWarningId = static_cast<uint8_t>(warning);
-    auto dialog = FindDialog(kWarningHelpDialog)->make(window(W::kWarning), main().context());
+    auto dialog =
+        FindDialog(warnings::kWarningHelpDialog)->make(window(W::kWarning), main().context());
     std::unique_ptr<dialogs::WarningHelpDialog> help(
         static_cast<dialogs::WarningHelpDialog*>(dialog.release()));
     help->show();
@@ -82,7 +83,7 @@ TEST_F(WarningWindowTest, ShownWhileAWarningIsReportedOrTheLinkIsLost) {
       {false, true, false, true, false},   {false, true, true, true, false},
       {true, true, false, true, false},    {true, true, true, true, false},
   };
-  auto* warningWindow = static_cast<WarningWindow*>(window(W::kWarning));
+  auto* warningWindow = static_cast<warnings::WarningWindow*>(window(W::kWarning));
   // The main screen, or a full-screen setpoint window over it, is the current screen.
   for (bool fullScreenCurrent : {false, true}) {
     if (fullScreenCurrent)
@@ -111,7 +112,7 @@ TEST_F(WarningWindowTest, HelpButtonOpensTheHelpOfTheLiveWarning) {
   platform::MessageBoxScript boxes;
   SetWarning(6, 5);
   ticks().Tick100();
-  auto* warningWindow = static_cast<WarningWindow*>(window(W::kWarning));
+  auto* warningWindow = static_cast<warnings::WarningWindow*>(window(W::kWarning));
   bool opened = false;
   QTimer::singleShot(0, [&] {
     auto* help = platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog);
@@ -130,15 +131,15 @@ TEST_F(WarningWindowTest, HelpButtonOpensTheHelpOfTheLiveWarning) {
 }
 
 TEST_F(WarningWindowTest, WarningTextOnOneLineBelow61CharactersAndNumbersWithoutText) {
-  const WarningLines sixty = WarningTextLines(std::u16string(60, u'A'), 2, 5);
+  const warnings::WarningLines sixty = warnings::WarningTextLines(std::u16string(60, u'A'), 2, 5);
   EXPECT_FALSE(sixty.split);
   EXPECT_EQ(sixty.first.size(), 60);
   std::u16string longText = std::u16string(29, u'A') + u" " + std::u16string(31, u'B');
-  const WarningLines sixtyOne = WarningTextLines(longText, 2, 5);
+  const warnings::WarningLines sixtyOne = warnings::WarningTextLines(longText, 2, 5);
   EXPECT_TRUE(sixtyOne.split);
   EXPECT_EQ(sixtyOne.first, QString(29, 'A'));
   EXPECT_EQ(sixtyOne.second, QString(31, 'B'));
-  const WarningLines none = WarningTextLines(u"", 16, 7);
+  const warnings::WarningLines none = warnings::WarningTextLines(u"", 16, 7);
   EXPECT_EQ(none.first, "NODE 16 - WARNING 7");
 }
 
@@ -323,4 +324,4 @@ TEST_F(WarningWindowTest, RearDischargeSequenceFollowsTheHelpRequestNotTheLiveWa
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

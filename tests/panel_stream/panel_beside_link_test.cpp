@@ -11,7 +11,7 @@
 #include "panel_stream/stream_collector.h"
 #include "support/panel_on_sim.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 using status_stream::Snapshot;
@@ -71,4 +71,4 @@ TEST_F(PanelStreamTest, AStuckReaderHoldsUpNeitherTheLinkNorTheOthers) {
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

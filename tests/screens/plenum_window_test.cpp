@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/core/main_window.h"
+#include "panel/app/main_window.h"
 #include "panel/link/status_offsets.h"
 #include "support/panel_fixture.h"
 #include "support/temp_root.h"
@@ -129,7 +129,7 @@ TEST(PlenumWindowPixels, EachFanHeaterCountHasItsPanels) {
     shot::ShotPanel panel(scene, {});
     const QImage shot = *panel.Window("CUSTOM_VIEW_WINDOW");
     const QPoint client =
-        panel.main().window(core::PanelWindow::kCustomView)->clientRect().topLeft();
+        panel.main().window(kit::PanelWindow::kCustomView)->clientRect().topLeft();
     const QColor red(255, 0, 0), grey(150, 150, 150), black(0, 0, 0);
     int inPanels = 0;
     for (const QRect& box : c.temperatures) {

@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/main_window.h"
-#include "panel/core/window_request_pump.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/main_window.h"
+#include "panel/app/window_request_pump.h"
 #include "panel/history/shutdown_history.h"
 #include "panel/screens/dryer_picture_window.h"
 #include "platform/widgets/message_box.h"
@@ -22,7 +22,7 @@
 namespace kelvor::screens {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 
 // Text N of the test language reads "Text N".
 std::vector<std::u16string> NumberedTexts() {
@@ -312,12 +312,13 @@ TEST_F(ScreenWindowTest, DryerPictureRepaintsOnlyWhatChanged) {
   EXPECT_EQ(watch.regions[0].boundingRect(), QRect(48, 145, 83, 84)) << "only the fan";
 
   watch.regions.clear();
-  panel->shared.image.SetU16HighFirst(191, 250);  // a value the picture shows
+  panel->shared.image.SetU16HighFirst(191, 250);  // the incoming moisture
   panel->shared.windows.Repaint(link::kRepaintDryerPicture);
   panel->requests->Apply();
   Settle();
   ASSERT_FALSE(watch.regions.empty());
-  EXPECT_EQ(watch.regions.back().boundingRect(), QRect(0, 0, 240, 420));
+  EXPECT_EQ(watch.regions.back().boundingRect(), QRect(192, 40, 48, 20))
+      << "only the reading's line, as far as the window goes";
 }
 
 TEST_F(ScreenWindowTest, StatusBarRepaintsWhenItsMessageOrBlinkChanges) {
@@ -415,7 +416,7 @@ TEST_F(ShotTest, HistoryWindowAndItsQuestionsAreDrawnAtTheirSizes) {
 // dialogs ask among them, at the sizes of their templates.
 TEST_F(ShotTest, EveryDialogAndQuestionIsDrawnByItsNumber) {
   Panel("");
-  for (const core::DialogEntry& entry : core::DialogTable()) {
+  for (const kit::DialogEntry& entry : app::DialogTable()) {
     SCOPED_TRACE(entry.resource);
     const std::optional<QImage> image = panel_->Dialog(entry.resource);
     ASSERT_TRUE(image);

@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "moisture_page_pixels.h"
-#include "panel/core/extended_setup_selection_window.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/setpoints/auto_start_config_window.h"
+#include "panel/setup/extended_setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "support/panel_fixture.h"
@@ -55,11 +55,11 @@ class AutoStartConfig : public kelvor::testing::PanelFixture {
                std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2));
   }
   AutoStartConfigWindow& config() {
-    return *qobject_cast<AutoStartConfigWindow*>(window(core::PanelWindow::kAutoStartConfig));
+    return *qobject_cast<AutoStartConfigWindow*>(window(kit::PanelWindow::kAutoStartConfig));
   }
   void Open() {
     main().HideMainScreen();
-    main().ShowWindow(core::PanelWindow::kAutoStartConfig);
+    main().ShowWindow(kit::PanelWindow::kAutoStartConfig);
   }
   // The window's client area as drawn.
   QImage Client() {
@@ -104,15 +104,15 @@ TEST_F(AutoStartConfig, ExitPictureLeavesNoGreyStrip) {
 
 TEST_F(AutoStartConfig, CaptionFollowsTheLanguageChoice) {
   constexpr int kLanguageDialog = 615, kGermanButton = 1497;
-  main().ShowWindow(core::PanelWindow::kExtendedSetupSelection);
+  main().ShowWindow(kit::PanelWindow::kExtendedSetupSelection);
   QTimer::singleShot(0, [] {
     platform::CeDialog* dialog = platform::CeDialog::OpenDialog(kLanguageDialog);
     ASSERT_NE(dialog, nullptr);
     dialog->sendCommand(kGermanButton);
   });
   main()
-      .windowAs<core::ExtendedSetupSelectionWindow>(core::PanelWindow::kExtendedSetupSelection)
-      ->button(core::ExtendedSetupSelectionWindow::kLanguageButton)
+      .windowAs<setup::ExtendedSetupSelectionWindow>(kit::PanelWindow::kExtendedSetupSelection)
+      ->button(setup::ExtendedSetupSelectionWindow::kLanguageButton)
       ->click();
   EXPECT_EQ(config().caption(), QString(" DE 301")) << "changed while hidden";
 }
@@ -180,7 +180,7 @@ TEST_F(AutoStartConfig, ExitReturnsToTheMainScreenSendingTheGrain) {
   config().grainButton(3)->click();
   config().button(Button::kExit)->click();
   EXPECT_FALSE(config().isVisible());
-  EXPECT_TRUE(visible(core::PanelWindow::kDryerPicture));
+  EXPECT_TRUE(visible(kit::PanelWindow::kDryerPicture));
   EXPECT_TRUE(panel->shared.marks.mainScreenShown.load());
   EXPECT_TRUE(link::IsChangeRequestPending(panel->shared, ChangeRequest::kAutoStartGrain));
   EXPECT_EQ(OutgoingGrain(), 3);

@@ -8,16 +8,16 @@
 #include <QTimer>
 #include <string>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/setup_selection_window.h"
+#include "moisture_page_pixels.h"
+#include "panel/app/command_ids.h"
 #include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/setpoints/auto_start_config_window.h"
+#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
-#include "moisture_page_pixels.h"
 #include "support/panel_on_sim.h"
 
 namespace kelvor::setpoints {
@@ -70,7 +70,7 @@ class AutoStartRoad : public kelvor::testing::PanelOnSimulator {
   int Image16(size_t offset) { return panel->shared.image.U16LowFirst(offset); }
   uint8_t Image(size_t offset) { return panel->shared.image.Get(offset); }
   AutoStartConfigWindow& config() {
-    return *qobject_cast<AutoStartConfigWindow*>(window(core::PanelWindow::kAutoStartConfig));
+    return *qobject_cast<AutoStartConfigWindow*>(window(kit::PanelWindow::kAutoStartConfig));
   }
   // Where the status dialog draws the elapsed-time marker: its yellow line across the unloading
   // row, in chart coordinates.
@@ -93,10 +93,10 @@ class AutoStartRoad : public kelvor::testing::PanelOnSimulator {
 TEST_F(AutoStartRoad, StartWatchAndStop) {
   Connect();
   // Setup menu, auto-start setup; the switch requirements come first.
-  main().Command(core::kCommandSetup);
-  auto* setup = main().windowAs<core::SetupSelectionWindow>(core::PanelWindow::kSetupSelection);
+  main().Command(app::kCommandSetup);
+  auto* setup = main().windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
   AnswerWhenOpen(kRequirementsDialog, kRequirementsOk);
-  Click(setup->button(core::SetupSelectionWindow::kAutoStartButton));
+  Click(setup->button(setup::SetupSelectionWindow::kAutoStartButton));
   ASSERT_TRUE(config().isVisible());
   EXPECT_FALSE(setup->isVisible());
   EXPECT_EQ(config().page(), AutoStartConfigWindow::kGrainPage);
@@ -110,7 +110,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   AnswerWhenOpen(dialogs::kAutoStartConfirmationDialog, kYes);
   Click(config().button(Button::kInitiate));
   EXPECT_FALSE(config().isVisible());
-  EXPECT_TRUE(visible(core::PanelWindow::kDryerPicture));
+  EXPECT_TRUE(visible(kit::PanelWindow::kDryerPicture));
   ASSERT_TRUE(WaitForImage([&] {
     return (Image(status::kAutoStartState) & 0x01) && Image(status::kAutoStartGrain) == 11;
   }));
@@ -119,7 +119,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   EXPECT_TRUE(boxes.shown().empty());
 
   // The QS button comes with the running auto-start and opens the status dialog.
-  platform::BitmapButton* qs = main().button(core::kCommandQuickStatus);
+  platform::BitmapButton* qs = main().button(app::kCommandQuickStatus);
   ASSERT_TRUE(WaitForImage([&] { return qs->isVisible(); }));
   bool watched = false;
   QTimer::singleShot(0, [&] {

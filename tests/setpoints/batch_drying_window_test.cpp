@@ -1,6 +1,8 @@
 // The batch drying window of staged batch: which timer buttons it offers by drying mode and dual
 // mode (also when the link reports a new mode), what each button edits through the timer
 // keypad, its dividers, and the restart question that a held button brings on the 1 s tick.
+#include "panel/setpoints/batch_drying_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,11 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "panel/core/window_request_pump.h"
+#include "panel/app/window_request_pump.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/status_offsets.h"
 #include "panel/link/window_requests.h"
-#include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
@@ -52,7 +53,7 @@ class BatchDryingWindowTest : public kelvor::testing::PanelFixture {
   }
 
   BatchDryingWindow& batch() {
-    return *main().windowAs<BatchDryingWindow>(core::PanelWindow::kBatchDrying);
+    return *main().windowAs<BatchDryingWindow>(kit::PanelWindow::kBatchDrying);
   }
   link::SharedBytes& image() { return panel->shared.image; }
   void Mode(uint8_t dryingMode, uint8_t dualMode) {

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "panel/dialogs/keypads.h"
-#include "panel/dialogs/temperature_keypad_dialog.h"
-#include "panel/dialogs/timer_keypad_dialog.h"
+#include "panel/kit/keypads.h"
+#include "panel/kit/temperature_keypad_dialog.h"
+#include "panel/kit/timer_keypad_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -22,7 +22,7 @@ using link::ChangeRequest;
 
 class KeypadDialog : public testing::PanelFixture {
  protected:
-  core::PanelContext& context() { return main().context(); }
+  kit::PanelContext& context() { return main().context(); }
   link::LinkShared& shared() { return panel->shared; }
   void SetImage16(size_t offset, uint16_t v) { shared().image.SetU16LowFirst(offset, v); }
   int Outgoing16(ChangeRequest id) {
@@ -56,10 +56,11 @@ constexpr size_t kPlenum1 = link::status::kPlenumSetpoints + 10;
 
 TEST_F(KeypadDialog, AcceptRaisesTheSettingWithTheTypedValue) {
   SetImage16(kPlenum1, 180);
-  auto request = TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+  auto request =
+      kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
   EXPECT_EQ(request.fahrenheit, 180);
   auto ctx = context();
-  TemperatureKeypadDialog d(nullptr, ctx, request);
+  kit::TemperatureKeypadDialog d(nullptr, ctx, request);
   Type(d, {kT2, kT0, kT0, kTAccept});
   EXPECT_TRUE(request.changed);
   EXPECT_TRUE(link::IsChangeRequestPending(shared(), ChangeRequest::kPlenumSetpoint1));
@@ -71,15 +72,17 @@ TEST_F(KeypadDialog, OutOfRangeAndCancelLeaveThePendingValueAlone) {
   SetImage16(kPlenum1, 180);
   auto ctx = context();
   {
-    auto request = TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
-    TemperatureKeypadDialog d(nullptr, ctx, request);
+    auto request =
+        kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+    kit::TemperatureKeypadDialog d(nullptr, ctx, request);
     Type(d, {kT2, kT0, kT0, kTAccept});
   }
   // Not echoed yet: the keypad starts from what is being sent.
-  auto again = TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+  auto again =
+      kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
   EXPECT_EQ(again.fahrenheit, 200);
   {
-    TemperatureKeypadDialog d(nullptr, ctx, again);
+    kit::TemperatureKeypadDialog d(nullptr, ctx, again);
     Type(d, {kT2, kT5, kT5, kTAccept});
     EXPECT_FALSE(again.changed);
   }
@@ -87,7 +90,7 @@ TEST_F(KeypadDialog, OutOfRangeAndCancelLeaveThePendingValueAlone) {
   EXPECT_EQ(boxes.shown()[0].text, "The value entered is out of range.");
   EXPECT_EQ(boxes.shown()[0].caption, "WARNING!");
   {
-    TemperatureKeypadDialog d(nullptr, ctx, again);
+    kit::TemperatureKeypadDialog d(nullptr, ctx, again);
     Type(d, {kT1, kTCancel});
   }
   EXPECT_TRUE(link::IsChangeRequestPending(shared(), ChangeRequest::kPlenumSetpoint1));
@@ -110,8 +113,9 @@ TEST_F(KeypadDialog, CelsiusEntryIsCheckedAndSentInFahrenheit) {
   };
   for (const Case& c : cases) {
     link::WithdrawChangeRequest(shared(), ChangeRequest::kPlenumSetpoint1);
-    auto request = TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
-    TemperatureKeypadDialog d(nullptr, ctx, request);
+    auto request =
+        kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+    kit::TemperatureKeypadDialog d(nullptr, ctx, request);
     EXPECT_EQ(d.entry().shown(), 82);
     Type(d, c.keys);
     EXPECT_EQ(request.changed, c.changed);
@@ -130,22 +134,23 @@ TEST_F(KeypadDialog, TimerSendsMinutesThenSeconds) {
   shared().image.Set(o, 2);
   shared().image.Set(o + 1, 15);
   auto ctx = context();
-  auto request = TimerRequestFor(shared(), ChangeRequest::kFanDelaySetpoint, {0, 1, 10, 0, 1, 0});
+  auto request =
+      kit::TimerRequestFor(shared(), ChangeRequest::kFanDelaySetpoint, {0, 1, 10, 0, 1, 0});
   EXPECT_EQ(request.firstPart, 2);
   EXPECT_EQ(request.secondPart, 15);
   {
-    TimerKeypadDialog d(nullptr, ctx, request);
+    kit::TimerKeypadDialog d(nullptr, ctx, request);
     Type(d, {kL1, kL0, kR3, kAccept});  // 10:03 is past 10:00
   }
   EXPECT_FALSE(link::IsChangeRequestPending(shared(), ChangeRequest::kFanDelaySetpoint));
   ASSERT_EQ(boxes.shown().size(), 1u);
   {
-    TimerKeypadDialog d(nullptr, ctx, request);
+    kit::TimerKeypadDialog d(nullptr, ctx, request);
     Type(d, {kL2, kR3, kR0, kCancel});
   }
   EXPECT_FALSE(link::IsChangeRequestPending(shared(), ChangeRequest::kFanDelaySetpoint));
   {
-    TimerKeypadDialog d(nullptr, ctx, request);
+    kit::TimerKeypadDialog d(nullptr, ctx, request);
     Type(d, {kL2, kR3, kR0, kAccept});
   }
   EXPECT_TRUE(request.changed);
@@ -159,8 +164,9 @@ TEST_F(KeypadDialog, TimerSendsMinutesThenSeconds) {
 TEST_F(KeypadDialog, PressThatSlidesOffDoesNothing) {
   SetImage16(kPlenum1, 180);
   auto ctx = context();
-  auto request = TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
-  TemperatureKeypadDialog d(nullptr, ctx, request);
+  auto request =
+      kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+  kit::TemperatureKeypadDialog d(nullptr, ctx, request);
   d.show();
   auto* accept = qobject_cast<QPushButton*>(d.control(kTAccept));
   Touch(accept, QEvent::MouseButtonPress, QPoint(5, 5));

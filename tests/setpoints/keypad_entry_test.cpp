@@ -1,6 +1,6 @@
 // The digit state machines of the timer and temperature keypads, key by key.
 
-#include "panel/dialogs/keypad_entry.h"
+#include "panel/kit/keypad_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 
 // Keys as characters: 0-9 digits, 'D' DELETE; for the timer, lower-case letters a-j stand for
 // the digits 0-9 of the right pad and 'X' for its DELETE.
-TimerEntry TypeTimer(int first, int second, const std::string& keys) {
-  TimerEntry e;
+kit::TimerEntry TypeTimer(int first, int second, const std::string& keys) {
+  kit::TimerEntry e;
   e.firstPart = first;
   e.secondPart = second;
   for (char k : keys) {
@@ -48,14 +48,14 @@ TEST(TimerEntry, DigitsDeletesAndBounds) {
       {12, 34, "bcX", 12, 1},
   };
   for (const Case& c : cases) {
-    const TimerEntry e = TypeTimer(c.first, c.second, c.keys);
+    const kit::TimerEntry e = TypeTimer(c.first, c.second, c.keys);
     EXPECT_EQ(e.firstPart, c.wantFirst) << c.keys;
     EXPECT_EQ(e.secondPart, c.wantSecond) << c.keys;
   }
 }
 
 TEST(TimerEntry, DefaultSetsCountersByItsDigits) {
-  TimerEntry e = TypeTimer(1, 2, "");
+  kit::TimerEntry e = TypeTimer(1, 2, "");
   e.Default(8, 30);
   EXPECT_EQ(e.firstPart, 8);
   EXPECT_EQ(e.secondPart, 30);
@@ -66,26 +66,26 @@ TEST(TimerEntry, DefaultSetsCountersByItsDigits) {
 }
 
 TEST(TimerEntry, RangeIsOneNumberOfSeconds) {
-  const TimerLimits limits{0, 1, 10, 0, 1, 0};
+  const kit::TimerLimits limits{0, 1, 10, 0, 1, 0};
   struct Case {
     int first, second;
     bool in;
   } cases[] = {{10, 1, false}, {0, 0, false}, {10, 0, true}, {0, 1, true}, {9, 59, true}};
   for (const Case& c : cases) {
-    TimerEntry e;
+    kit::TimerEntry e;
     e.firstPart = c.first;
     e.secondPart = c.second;
-    EXPECT_EQ(TimerEntryInRange(e, limits), c.in) << c.first << ":" << c.second;
+    EXPECT_EQ(kit::TimerEntryInRange(e, limits), c.in) << c.first << ":" << c.second;
   }
-  TimerEntry wide;
+  kit::TimerEntry wide;
   wide.firstPart = 300;  // does not fit its byte, whatever the limits say
-  EXPECT_FALSE(TimerEntryInRange(wide, {0, 0, 999, 0, 0, 0}));
+  EXPECT_FALSE(kit::TimerEntryInRange(wide, {0, 0, 999, 0, 0, 0}));
 }
 
 // Keys: 0-9 digits, 'D' DELETE, 'C' CLEAR, 'F' DEFAULT.
-TemperatureEntry TypeTemperature(int fahrenheit, bool si, int defaultValue,
-                                 const std::string& keys) {
-  TemperatureEntry e(fahrenheit, si);
+kit::TemperatureEntry TypeTemperature(int fahrenheit, bool si, int defaultValue,
+                                      const std::string& keys) {
+  kit::TemperatureEntry e(fahrenheit, si);
   for (char k : keys) {
     if (k >= '0' && k <= '9') e.Digit(k - '0');
     if (k == 'D') e.Delete();
@@ -115,13 +115,13 @@ TEST(TemperatureEntry, DigitsAndKeys) {
       {180, true, 180, "F", 82},
   };
   for (const Case& c : cases) {
-    const TemperatureEntry e = TypeTemperature(c.start, c.si, c.defaultValue, c.keys);
+    const kit::TemperatureEntry e = TypeTemperature(c.start, c.si, c.defaultValue, c.keys);
     EXPECT_EQ(e.shown(), c.shown) << c.start << " " << c.keys;
   }
 }
 
 TEST(TemperatureEntry, AcceptChecksTheValueThatIsSent) {
-  const TemperatureLimits plenum{50, 250, 180};
+  const kit::TemperatureLimits plenum{50, 250, 180};
   struct Case {
     int start;
     bool si;
@@ -142,7 +142,7 @@ TEST(TemperatureEntry, AcceptChecksTheValueThatIsSent) {
       {20, false, "", std::nullopt},  // below the minimum, even untouched
   };
   for (const Case& c : cases) {
-    const TemperatureEntry e = TypeTemperature(c.start, c.si, plenum.defaultValue, c.keys);
+    const kit::TemperatureEntry e = TypeTemperature(c.start, c.si, plenum.defaultValue, c.keys);
     const std::optional<int16_t> got = AcceptedFahrenheit(e, plenum);
     if (c.sent) {
       ASSERT_TRUE(got) << c.start << " " << c.keys;
@@ -155,7 +155,7 @@ TEST(TemperatureEntry, AcceptChecksTheValueThatIsSent) {
 
 TEST(TemperatureEntry, TypedCelsiusComesBackExactly) {
   for (int c = 0; c <= 999; ++c) {
-    TemperatureEntry e(0, true);
+    kit::TemperatureEntry e(0, true);
     e.Clear();
     if (c >= 100) e.Digit(c / 100);
     if (c >= 10) e.Digit(c / 10 % 10);
@@ -167,10 +167,10 @@ TEST(TemperatureEntry, TypedCelsiusComesBackExactly) {
 }
 
 TEST(TemperatureEntry, ValueOutsideSixteenBitsIsRefused) {
-  const TemperatureLimits wide{-100000, 100000, 0};
-  TemperatureEntry e(0, false);
+  const kit::TemperatureLimits wide{-100000, 100000, 0};
+  kit::TemperatureEntry e(0, false);
   EXPECT_TRUE(AcceptedFahrenheit(e, wide));
-  TemperatureEntry big(40000, false);
+  kit::TemperatureEntry big(40000, false);
   EXPECT_FALSE(AcceptedFahrenheit(big, wide));
 }
 

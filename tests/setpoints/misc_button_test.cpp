@@ -4,17 +4,17 @@
 
 #include <QTimer>
 
-#include "panel/core/command_ids.h"
-#include "panel/core/moisture_button.h"
+#include "panel/app/command_ids.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/setpoints/moisture_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::core {
+namespace kelvor::app {
 namespace {
 
 namespace status = link::status;
@@ -97,7 +97,7 @@ TEST_F(MiscButton, LearningPeriodQuestionGuardsTheMoistureDialog) {
   boxes.Answer(BoxAnswer::kYes);
   EXPECT_EQ(Press(), std::vector<int>{225});
   ASSERT_EQ(boxes.shown().size(), 3u);
-  EXPECT_EQ(boxes.shown()[0].caption, kLearningPeriodCaption);
+  EXPECT_EQ(boxes.shown()[0].caption, setpoints::kLearningPeriodCaption);
   EXPECT_EQ(boxes.shown()[0].buttons, platform::BoxButtons::kYesNoCancel);
   // Learning over: straight to the dialog.
   panel->shared.image.Set(status::kLearningPeriodMinutes, 0);
@@ -123,8 +123,8 @@ TEST_F(MiscButton, PanelKeysQuestionThenTheAction) {
 TEST_F(MiscButton, DualPlenumModeActsAsTemps) {
   SetMoisture(1, 0x06, 0x02);
   EXPECT_TRUE(Press().empty());
-  EXPECT_TRUE(visible(PanelWindow::kTempSelect));
+  EXPECT_TRUE(visible(kit::PanelWindow::kTempSelect));
 }
 
 }  // namespace
-}  // namespace kelvor::core
+}  // namespace kelvor::app

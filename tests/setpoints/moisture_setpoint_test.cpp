@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "panel/dialogs/keypad_entry.h"
 #include "panel/dialogs/moisture_setpoint_dialog.h"
+#include "panel/kit/keypad_entry.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
@@ -30,7 +30,7 @@ TEST(MoistureEntry, Keys) {
       {200, "9999", 999}, {200, "15D", 1}, {200, "", 200}, {200, "0", 0},      {200, "155D2", 152},
   };
   for (const Case& c : cases) {
-    MoistureEntry e{c.start, false};
+    kit::MoistureEntry e{c.start, false};
     for (char k : c.keys) {
       if (k == 'D') {
         e.Delete();
@@ -44,7 +44,7 @@ TEST(MoistureEntry, Keys) {
 
 class MoistureDialog : public testing::PanelFixture {
  protected:
-  core::PanelContext& context() { return main().context(); }
+  kit::PanelContext& context() { return main().context(); }
   link::LinkShared& shared() { return panel->shared; }
   QString box(platform::CeDialog& d) { return qobject_cast<QLineEdit*>(d.control(1146))->text(); }
   // Presses MODIFY SETPOINT and, once the keypad is up, these keys of it; `seen` receives the
@@ -122,7 +122,7 @@ namespace {
 
 TEST_F(MoistureDialog, ShiftedRightButStaysOnTheScreen) {
   auto ctx = context();
-  QWidget* owner = window(core::PanelWindow::kLineGraph);
+  QWidget* owner = window(kit::PanelWindow::kLineGraph);
   MoistureSetpointDialog d(owner, ctx, MoistureEntryMode::kMoistureSetpoint);
   const QPoint ownerCentre = owner->mapToGlobal(owner->rect().center());
   EXPECT_GT(d.x() + d.width() / 2, ownerCentre.x()) << "moved to the right of its owner";

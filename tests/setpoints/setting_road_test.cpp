@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
 #include "panel/dialogs/data_logger_dialog.h"
 #include "panel/dialogs/meter_roll_speed_dialog.h"
 #include "panel/dialogs/moisture_setpoint.h"
@@ -78,7 +78,7 @@ class SettingRoad : public kelvor::testing::PanelOnSimulator {
     }
   }
   TempSelectWindow& temps() {
-    return *qobject_cast<TempSelectWindow*>(window(core::PanelWindow::kTempSelect));
+    return *qobject_cast<TempSelectWindow*>(window(kit::PanelWindow::kTempSelect));
   }
 
   platform::MessageBoxScript boxes;
@@ -89,8 +89,8 @@ constexpr int kAccept = 1013;
 
 TEST_F(SettingRoad, PlenumSetpointTypedOnTheKeypadReachesTheDryer) {
   Connect();
-  main().Command(core::kCommandTemps);
-  ASSERT_TRUE(visible(core::PanelWindow::kTempSelect));
+  main().Command(app::kCommandTemps);
+  ASSERT_TRUE(visible(kit::PanelWindow::kTempSelect));
   TypeWhenOpen(101, {kKey2, kKey0, kKey0, kAccept});
   Click(temps().button(kPlenum1));
   EXPECT_TRUE(boxes.shown().empty());
@@ -101,9 +101,9 @@ TEST_F(SettingRoad, PlenumSetpointTypedOnTheKeypadReachesTheDryer) {
 
 TEST_F(SettingRoad, TimerGoesOutAsMinutesThenSeconds) {
   Connect();
-  main().Command(core::kCommandTimers);
-  ASSERT_TRUE(visible(core::PanelWindow::kTimerSelect));
-  auto& timers = *qobject_cast<TimerSelectWindow*>(window(core::PanelWindow::kTimerSelect));
+  main().Command(app::kCommandTimers);
+  ASSERT_TRUE(visible(kit::PanelWindow::kTimerSelect));
+  auto& timers = *qobject_cast<TimerSelectWindow*>(window(kit::PanelWindow::kTimerSelect));
   constexpr int kLeft3 = 1072, kRight1 = 1079, kRight5 = 1085, kTimerAccept = 1090;
   TypeWhenOpen(165, {kLeft3, kRight1, kRight5, kTimerAccept});
   Click(timers.button(kLoadStartupDelay));
@@ -116,7 +116,7 @@ TEST_F(SettingRoad, TimerGoesOutAsMinutesThenSeconds) {
 
 TEST_F(SettingRoad, OutOfRangeSendsNothing) {
   Connect();
-  main().Command(core::kCommandTemps);
+  main().Command(app::kCommandTemps);
   TypeWhenOpen(101, {kKey2, kKey5, kKey5, kAccept});
   Click(temps().button(kPlenum1));
   ASSERT_EQ(boxes.shown().size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(SettingRoad, CelsiusEntryGoesOutInFahrenheit) {
       sim::ParseScenario("set plenum_setpoint_1 180\nset panel_options 0x80\n", &error);
   ASSERT_TRUE(scenario) << error;
   Connect({}, *scenario);
-  main().Command(core::kCommandTemps);
+  main().Command(app::kCommandTemps);
   ASSERT_TRUE(panel->shared.derived.siUnits.load());
   // 91 deg C: 9 x 91 / 5 + 32 = 195, and 2 for the remainder, so that 197 shows as 91 again.
   TypeWhenOpen(101, {kKey9, kKey1, kAccept});
@@ -177,7 +177,7 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
       Click(dialog->control(kModify));
       dialog->accept();
     });
-    core::PanelContext& ctx = main().context();
+    kit::PanelContext& ctx = main().context();
     dialogs::OpenMoistureSetpointDialog(&main(), ctx, c.mode);
     ExpectRoad(c.id, c.item, [&] {
       const link::SharedBytes& image = panel->shared.image;
@@ -190,8 +190,8 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
 // their own; each goes out until the dryer echoes it, and a change at the dryer stays.
 TEST_F(SettingRoad, GrainHighAndLowSetpointsStopOnceEchoed) {
   Connect("set drying_mode 1\nset 257 0x02\nset 151 120\nset 153 105\n");
-  main().Command(core::kCommandTemps);
-  ASSERT_TRUE(visible(core::PanelWindow::kTempSelect));
+  main().Command(app::kCommandTemps);
+  ASSERT_TRUE(visible(kit::PanelWindow::kTempSelect));
   const struct {
     TempItem button;
     std::vector<int> keys;
@@ -253,7 +253,7 @@ TEST_F(SettingRoad, SelectedSpeedStopsOnceEchoed) {
     ASSERT_NE(dialog, nullptr);
     Click(dialog->control(dialogs::kSpeedCancel));
   });
-  main().Command(core::kCommandSpeedDialog);
+  main().Command(app::kCommandSpeedDialog);
   ASSERT_EQ(platform::CeDialog::OpenDialog(dialogs::kMeterRollSpeedDialog), nullptr);
   // The image keeps no selected speed; the echo is seen on the line and by the confirmation.
   ExpectRoad(ChangeRequest::kSelectedSpeed, " 00 9F 01 02 ", [] { return true; });

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "panel/core/command_ids.h"
+#include "panel/app/command_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/setpoints/temp_select_window.h"
@@ -51,7 +51,7 @@ TEST(TempButtons, ByModeFansFamilyAndDualMode) {
 class TempWindow : public testing::PanelFixture {
  protected:
   TempSelectWindow& temps() {
-    return *qobject_cast<TempSelectWindow*>(window(core::PanelWindow::kTempSelect));
+    return *qobject_cast<TempSelectWindow*>(window(kit::PanelWindow::kTempSelect));
   }
   // Whether the press opened the temperature keypad (closed again at once).
   bool PressOpensKeypad(TempItem item) {
@@ -73,7 +73,7 @@ TEST_F(TempWindow, DualLayoutAndHiddenItems) {
   image.Set(link::status::kDryingMode, 1);
   image.Set(link::status::kFanHeaterCountIndex, 0);
   image.Set(link::status::kDualMode, 0x02);
-  main().Command(core::kCommandTemps);
+  main().Command(app::kCommandTemps);
   EXPECT_TRUE(temps().button(kPlenumHigh)->isVisible());
   EXPECT_TRUE(temps().button(kPlenumLow)->isVisible());
   EXPECT_FALSE(temps().button(kPlenum1)->isVisible());

@@ -6,9 +6,9 @@
 
 #include <QApplication>
 
-#include "panel/core/main_window.h"
-#include "panel/core/panel_ticks.h"
-#include "panel/core/startup.h"
+#include "panel/app/main_window.h"
+#include "panel/app/panel_ticks.h"
+#include "panel/app/startup.h"
 #include "platform/clock.h"
 #include "platform/widgets/ce_window.h"
 #include "support/temp_root.h"
@@ -31,18 +31,18 @@ class PanelFixture : public ::testing::Test {
   }
   void Start(const std::string& device = "/dev/kelvor-no-port") {
     panel.reset();
-    panel = core::StartPanel(root.fs(), clock, {device, false, {}});
+    panel = app::StartPanel(root.fs(), clock, {device, false, {}});
     ASSERT_TRUE(panel);
   }
-  core::MainWindow& main() { return *panel->main; }
-  core::PanelTicks& ticks() { return *panel->ticks; }
-  core::PanelState& state() { return panel->state; }
-  platform::CeWindow* window(core::PanelWindow w) { return main().window(w); }
-  bool visible(core::PanelWindow w) { return window(w)->isVisible(); }
+  app::MainWindow& main() { return *panel->main; }
+  app::PanelTicks& ticks() { return *panel->ticks; }
+  kit::PanelState& state() { return panel->state; }
+  platform::CeWindow* window(kit::PanelWindow w) { return main().window(w); }
+  bool visible(kit::PanelWindow w) { return window(w)->isVisible(); }
 
   TempRoot root;
   platform::FakeClock clock{{2026, 12, 18, 10, 0, 0}};
-  std::unique_ptr<core::Panel> panel;
+  std::unique_ptr<app::Panel> panel;
 };
 
 }  // namespace kelvor::testing

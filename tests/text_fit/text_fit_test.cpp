@@ -15,11 +15,11 @@
 #include <sstream>
 
 #include "common/languages.h"
-#include "panel/core/dialog_registry.h"
-#include "panel/core/main_window.h"
-#include "panel/core/permanent_windows.h"
-#include "panel/core/warning_window.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/main_window.h"
+#include "panel/app/permanent_windows.h"
 #include "panel/history/history_writer.h"
+#include "panel/warnings/warning_window.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/panel_box.h"
 #include "support/panel_fixture.h"
@@ -182,12 +182,12 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
   int checked = 0;
   panel.MainScreen();
   Count(capture.Take(scene_name + ": main screen", checked), tally);
-  for (const core::PanelWindowSpec& spec : core::PanelWindowTable()) {
+  for (const app::PanelWindowSpec& spec : app::PanelWindowTable()) {
     panel.Window(spec.className);
     Count(capture.Take(scene_name + ": " + spec.className, checked), tally);
   }
   // The warning window's view of a lost link.
-  auto* warning = panel.main().windowAs<core::WarningWindow>(core::PanelWindow::kWarning);
+  auto* warning = panel.main().windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
   scene.shared.link.linkAlive = 0;
   warning->ShowLinkState(true);
   panel.Window("WARNING_WINDOW");
@@ -196,7 +196,7 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
   warning->ShowLinkState(false);
   if (c.dialogs) {
     RecordShutdowns(panel, scene.texts);
-    for (const core::DialogEntry& d : core::DialogTable()) {
+    for (const kit::DialogEntry& d : app::DialogTable()) {
       const std::string where = scene_name + ": dialog " + std::to_string(d.resource);
       panel.Dialog(d.resource, [&](const QWidget& dialog) {
         Count(ControlFindings(dialog, where, checked), tally);

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/graph_setup_dialog.h"
 #include "platform/widgets/bitmap_button.h"
 #include "views/views_fixture.h"
@@ -13,7 +13,7 @@
 namespace kelvor::views {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 using testing::SteadyGraphRecords;
 
 constexpr uint32_t kHour = 360;  // graph records
@@ -26,7 +26,7 @@ class GraphWindowTest : public testing::ViewsFixture {
     return graph().plotWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   std::unique_ptr<platform::CeDialog> SetupDialog() {
-    const core::DialogEntry* entry = core::FindDialog(kGraphSetupDialog);
+    const kit::DialogEntry* entry = app::FindDialog(kGraphSetupDialog);
     EXPECT_NE(entry, nullptr);
     auto c = context();
     return entry->make(&graph(), c);

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "panel/core/dialog_registry.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/dialogs/clear_table_dialog.h"
 #include "panel/dialogs/sample_period_dialog.h"
 #include "panel/views/status_chart_window.h"
@@ -14,7 +14,7 @@
 namespace kelvor::views {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 
 std::vector<uint8_t> Sample(uint8_t hour, uint8_t minute, uint8_t month, uint8_t day,
                             uint16_t dryerGrainTemp, int16_t grainTempOut) {
@@ -83,7 +83,7 @@ class StatusChartTest : public testing::ViewsFixture {
   }
   std::unique_ptr<platform::CeDialog> Dialog(int resource) {
     auto c = context();
-    return core::FindDialog(resource)->make(&chart(), c);
+    return app::FindDialog(resource)->make(&chart(), c);
   }
 };
 

@@ -16,7 +16,7 @@
 namespace kelvor::views {
 namespace {
 
-using core::PanelWindow;
+using kit::PanelWindow;
 using link::ChangeRequest;
 
 class ViewSelectionTest : public testing::ViewsFixture {
@@ -26,7 +26,7 @@ class ViewSelectionTest : public testing::ViewsFixture {
     StartWithSettings();
     // SI units and the two one-shot command bits as the image holds them.
     panel->shared.image.Set(link::status::kPanelOptions, 0x83);
-    main().Command(core::kCommandView);
+    main().Command(app::kCommandView);
     Settle();
   }
   ViewSelectionWindow& selection() {
@@ -51,7 +51,7 @@ TEST_F(ViewSelectionTest, GraphViewSendsBitSixOverTheDryersOptionsAndShowsTheGra
   EXPECT_FALSE(visible(PanelWindow::kViewSelection));
   EXPECT_EQ(Stored(logging::kScreenViewSelection), 1);
 
-  main().Command(core::kCommandView);
+  main().Command(app::kCommandView);
   selection().button(ViewButton::kChart)->click();
   EXPECT_EQ(OutgoingOptions(), 0x80);
   EXPECT_TRUE(visible(PanelWindow::kAverageValues));
@@ -79,7 +79,7 @@ TEST_F(ViewSelectionTest, ManualsOpenInTheShellOrSayWhyNot) {
   EXPECT_FALSE(visible(PanelWindow::kViewSelection));
 
   ::setenv("KELVOR_SHELL", "/nonexistent/kelvor-shell", 1);
-  main().Command(core::kCommandView);
+  main().Command(app::kCommandView);
   selection().button(ViewButton::kManuals)->click();
   ::unsetenv("KELVOR_SHELL");
   ASSERT_EQ(boxes.shown().size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(ViewSelectionTest, HistoryAndExitHideTheSelection) {
   closer.stop();
   EXPECT_TRUE(historyShown);
   EXPECT_FALSE(visible(PanelWindow::kViewSelection));
-  main().Command(core::kCommandView);
+  main().Command(app::kCommandView);
   selection().button(ViewButton::kExit)->click();
   EXPECT_FALSE(visible(PanelWindow::kViewSelection));
   EXPECT_EQ(selection().caption(), "  VIEW SELECTION WINDOW - 04");

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include "logging/log_test_support.h"
-#include "panel/core/command_ids.h"
-#include "panel/core/panel_context.h"
+#include "panel/app/command_ids.h"
+#include "panel/kit/panel_context.h"
 #include "panel/link/status_offsets.h"
 #include "platform/registry.h"
 #include "support/panel_fixture.h"
@@ -30,7 +30,7 @@ class ViewsFixture : public PanelFixture {
       root.Write("Hard Disk/KelvorLangConfig.txt", std::string_view("English"));
     }
     panel.reset();
-    panel = core::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, settingsFile()});
+    panel = app::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, settingsFile()});
     ASSERT_TRUE(panel);
   }
   std::filesystem::path settingsFile() const { return root.path() / "KelvorDryer.ini"; }
@@ -47,7 +47,7 @@ class ViewsFixture : public PanelFixture {
     root.Write("Hard Disk/GraphDataLog/GRAPH_DATA_LOG_24HR" + stamp + ".DAT", records);
     WaitForFileClockStep(root);
   }
-  core::PanelContext& context() { return main().context(); }
+  kit::PanelContext& context() { return main().context(); }
   void Settle() { QCoreApplication::processEvents(); }
 };
 

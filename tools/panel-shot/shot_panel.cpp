@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "panel/core/dialog_registry.h"
-#include "panel/core/warning_window.h"
-#include "panel/core/main_window.h"
-#include "panel/core/panel_ticks.h"
+#include "panel/app/dialog_registry.h"
+#include "panel/app/main_window.h"
+#include "panel/app/panel_ticks.h"
 #include "panel/screens/status_window.h"
+#include "panel/warnings/warning_window.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::shot {
@@ -23,10 +23,10 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
     settingsKey_ = platform::RegistryKey(file);
     logging::LoadPanelSettings(settingsKey_, settings_);
   }
-  const core::PanelContext context = Context();
-  main_ = std::make_unique<core::MainWindow>(context);
+  const kit::PanelContext context = Context();
+  main_ = std::make_unique<app::MainWindow>(context);
   main_->CreatePermanentWindows();
-  ticks_ = new core::PanelTicks(*main_, context);
+  ticks_ = new app::PanelTicks(*main_, context);
   // As when the operator comes back to the main screen: screen mode and button row follow the
   // status image.
   main_->ShowMainScreen();
@@ -38,16 +38,16 @@ ShotPanel::ShotPanel(Scene& scene, const ShotOptions& options)
 
 ShotPanel::~ShotPanel() = default;
 
-core::PanelContext ShotPanel::Context() {
-  return {scene_.shared, link_,          scene_.texts,   clock_,    logger_,      state_,
-          scene_.fs,     history_,       historyWriter_, settings_, settingsKey_};
+kit::PanelContext ShotPanel::Context() {
+  return {scene_.shared, link_,    scene_.texts,   clock_,    logger_,      state_,
+          scene_.fs,     history_, historyWriter_, settings_, settingsKey_, &app::FindDialog};
 }
 
 void ShotPanel::SetBlink(bool shown) {
   // The blink counter stands where the 175 ms tick sets or clears the phase.
   state_.blinkCounter = shown ? 3 : 0;
   state_.blinkPhase = shown ? 1 : 0;
-  main_->windowAs<screens::StatusWindow>(core::PanelWindow::kRightStatusBar)->Refresh();
+  main_->windowAs<screens::StatusWindow>(kit::PanelWindow::kRightStatusBar)->Refresh();
 }
 
 void ShotPanel::Tick100() {
@@ -55,27 +55,34 @@ void ShotPanel::Tick100() {
   QCoreApplication::processEvents();
 }
 
-QImage ShotPanel::MainScreen() { return main_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage ShotPanel::MainScreen() {
+  return main_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 std::optional<QImage> ShotPanel::Window(const std::string& className) {
-  const core::PanelWindowSpec* spec = core::SpecOfClass(className.c_str());
+  const app::PanelWindowSpec* spec = app::SpecOfClass(className.c_str());
   if (!spec) return std::nullopt;
   return main_->window(spec->window)->Snapshot();
 }
 
 std::optional<QImage> ShotPanel::Dialog(int resource,
-                                        const std::function<void(const QWidget&)>& look) {
-  const core::DialogEntry* entry = core::FindDialog(resource);
+                                        const std::function<void(const QWidget&)>& look,
+                                        const std::function<void(platform::CeDialog&)>& prepare) {
+  const kit::DialogEntry* entry = app::FindDialog(resource);
   if (!entry) return std::nullopt;
   QWidget* owner = entry->owner ? static_cast<QWidget*>(main_->window(*entry->owner))
                                 : static_cast<QWidget*>(main_.get());
-  core::PanelContext context = Context();
+  kit::PanelContext context = Context();
   // The warning help drawn alone shows the help of the warning the dryer reports.
-  if (resource == core::kWarningHelpDialog) core::RequestHelpForLiveWarning(context);
+  if (resource == warnings::kWarningHelpDialog) warnings::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
   if (!dialog) return std::nullopt;
   dialog->show();
   QCoreApplication::processEvents();
+  if (prepare) {
+    prepare(*dialog);
+    QCoreApplication::processEvents();
+  }
   QImage image = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
   if (look) look(*dialog);
   dialog->hide();

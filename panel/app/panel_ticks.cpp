@@ -1,0 +1,242 @@
+#include "panel/app/panel_ticks.h"
+
+#include <QGuiApplication>
+
+#include "panel/app/batch_timer_restart.h"
+#include "panel/app/main_window.h"
+#include "panel/dialogs/data_logger_dialog.h"
+#include "panel/dialogs/history_window.h"
+#include "panel/dialogs/software_info_dialog.h"
+#include "panel/dialogs/warning_help_dialog.h"
+#include "panel/history/history_writer.h"
+#include "panel/language/help_text_reflow.h"
+#include "panel/language/language_texts.h"
+#include "panel/link/change_requests.h"
+#include "panel/link/controller_link.h"
+#include "panel/link/link_shared.h"
+#include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
+#include "panel/logging/data_logger.h"
+#include "panel/logging/size_warning.h"
+#include "panel/screens/dryer_picture_window.h"
+#include "panel/screens/status_window.h"
+#include "panel/setpoints/batch_drying_window.h"
+#include "panel/setup/extended_setup_selection_window.h"
+#include "panel/setup/setup_selection_window.h"
+#include "panel/views/graph_window.h"
+#include "panel/views/status_chart_window.h"
+#include "panel/warnings/warning_window.h"
+#include "platform/widgets/ce_dialog.h"
+#include "platform/widgets/ce_window.h"
+#include "platform/widgets/message_box.h"
+
+namespace kelvor::app {
+namespace {
+
+namespace status = link::status;
+
+constexpr int kMeterRollSpeedDialog = 166;
+constexpr size_t kHelpTextLimit = 1999;
+
+}  // namespace
+
+PanelTicks::PanelTicks(MainWindow& main, kit::PanelContext context)
+    : QObject(&main), main_(main), context_(context) {}
+
+void PanelTicks::Start() {
+  connect(&timer175_, &QTimer::timeout, this, &PanelTicks::Tick175);
+  connect(&timer1s_, &QTimer::timeout, this, &PanelTicks::Tick1s);
+  connect(&timer100_, &QTimer::timeout, this, &PanelTicks::Tick100);
+  timer175_.start(175);
+  timer1s_.start(1000);
+  timer100_.start(100);
+}
+
+void PanelTicks::Tick175() {
+  kit::PanelState& state = context_.state;
+  const link::StatusView dryer(context_.shared.image);
+  const uint8_t autoStart = dryer.AutoStartState();
+  if (!state.layoutStateRemembered) {
+    state.layoutStateRemembered = true;
+    state.layoutAutoStartState = autoStart;
+  } else if (autoStart != state.layoutAutoStartState) {
+    state.layoutAutoStartState = autoStart;
+    main_.ApplyButtonLayout();
+  }
+
+  state.blinkCounter = (state.blinkCounter + 1) % 8;
+  if (state.blinkCounter == 0 || state.blinkCounter == 3) {
+    state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
+    if (dryer.WarningPresent()) {
+      main_.window(kit::PanelWindow::kWarning)->update();
+    }
+  }
+  // About six times a second the status bar looks at its message, so its timers count and its
+  // alarms blink; it repaints when the message or its blink state changed. (It looks after the
+  // blink step, as the repaint it stands for would only run after this tick.)
+  if (auto* bar = main_.windowAs<screens::StatusWindow>(kit::PanelWindow::kRightStatusBar)) {
+    bar->Refresh();
+  }
+
+  context_.link.CountTick();
+
+  if (state.delayedRedrawRequest) {
+    if (state.delayedRedrawCountdown > 0) --state.delayedRedrawCountdown;
+    if (state.delayedRedrawCountdown == 0) {
+      state.delayedRedrawRequest = 0;
+      state.delayedRedrawCountdown = kit::kDelayedRedrawTicks;
+      main_.window(kit::PanelWindow::kLineGraph)->update();
+      main_.window(kit::PanelWindow::kCustomView)->update();
+    }
+  }
+}
+
+void PanelTicks::Tick1s() {
+  link::LinkShared& shared = context_.shared;
+  // 1. The panel's clock goes to the dryer once a second.
+  link::RaisePanelClockRequest(shared, context_.clock.Now());
+  // 2. The hold-off against recording the same shutdown twice runs down.
+  shared.shutdowns.LowerHoldOff();
+  // 3. The link-alive counter runs down while no valid status frame arrives.
+  shared.link.LowerLinkAlive();
+
+  // 4. The data logs; their size warning is asked once this tick has returned.
+  const logging::LoggerTickResult logs = context_.logger.Tick(shared.image, context_.clock);
+  if (logs.askSizeWarning) {
+    QTimer::singleShot(0, this, [this] {
+      if (logging::AskDataLogSizeWarning(&main_)) main_.OpenDialog(logging::kDataLoggerDialog);
+    });
+  }
+  if (logs.repaintStatusChart) {
+    if (auto* chart = main_.windowAs<views::StatusChartWindow>(kit::PanelWindow::kAverageValues)) {
+      chart->RefreshAfterTick();
+    }
+  }
+  if (logs.repaintGraphPlot) {
+    if (auto* graph = main_.windowAs<views::GraphWindow>(kit::PanelWindow::kGraph))
+      graph->Refresh();
+  }
+  if (logs.repaintDataLoggerDialog) {
+    if (auto* dialog = qobject_cast<dialogs::DataLoggerDialog*>(
+            platform::CeDialog::OpenDialog(logging::kDataLoggerDialog))) {
+      dialog->Refresh();
+    }
+  }
+  // 5. The status chart's countdown.
+  context_.logger.LowerStatusChartCountdown();
+
+  // 6. The setup menus' buttons by the dryer's options.
+  if (auto* extended = main_.windowAs<setup::ExtendedSetupSelectionWindow>(
+          kit::PanelWindow::kExtendedSetupSelection)) {
+    extended->AdaptToDryerOptions();
+  }
+  if (auto* menu = main_.windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)) {
+    menu->AdaptToDryerOptions();
+  }
+
+  // 7. The system information dialog shows live figures.
+  if (auto* info = dynamic_cast<dialogs::SoftwareInfoDialog*>(
+          platform::CeDialog::OpenDialog(dialogs::kSoftwareInfoDialog))) {
+    info->Refresh();
+  }
+
+  // 8. Holding the history window's EXIT button counts towards the hidden clear.
+  if (auto* history = dynamic_cast<dialogs::HistoryWindow*>(
+          platform::CeDialog::OpenDialog(dialogs::kHistoryWindowDialog))) {
+    history->CountExitHeld();
+  }
+
+  // 9. A batch timer button held down offers to restart its timer: asked once this tick has
+  // returned, one question at a time, the hold counters already set back.
+  OfferBatchTimerRestarts();
+
+  // 10. The end of auto-start.
+  AnnounceAutoStartFinished();
+}
+
+void PanelTicks::OfferBatchTimerRestarts() {
+  kit::PanelState& state = context_.state;
+  auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(kit::PanelWindow::kBatchDrying);
+  if (!batch || !batch->isVisible() || state.batchRestartAsking) return;
+  std::vector<BatchRestartOffer> offers = CountBatchTimerHolds(*batch, state.batchHoldCounters);
+  if (offers.empty()) return;
+  state.batchRestartAsking = 1;
+  QTimer::singleShot(0, this, [this, batch, offers = std::move(offers)] {
+    for (const BatchRestartOffer& offer : offers) AskBatchTimerRestart(batch, context_, offer);
+    context_.state.batchRestartAsking = 0;
+    // The pointer's release went to the box, never to the button pressed before it: the button
+    // is let up unless the pointer is still held down.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) batch->LetUpButtons();
+  });
+}
+
+void PanelTicks::AnnounceAutoStartFinished() {
+  const bool finished = link::StatusView(context_.shared.image).AutoStartFinished();
+  if (!finished || context_.state.autoStartFinishedShown) return;
+  // Marked before the box is shown: ticks go on while the operator reads it.
+  context_.state.autoStartFinishedShown = 1;
+  const bool celsius = context_.shared.derived.siUnits.load(std::memory_order_relaxed);
+  char16_t text[kHelpTextLimit + 2] = {};
+  context_.texts.ReadHelpText(
+      celsius ? "AutoStartFinishedMessageC.txt" : "AutoStartFinishedMessageF.txt", text,
+      kHelpTextLimit);
+  const QString message = QString::fromStdU16String(language::ReflowHelpText(text));
+  // The box runs its own loop; the tick that found the end returns first.
+  QTimer::singleShot(0, this, [this, message] {
+    if (platform::ShowMessageBox(&main_, message, "Auto-Start Finished...",
+                                 platform::BoxButtons::kOk) == platform::BoxAnswer::kOk) {
+      // Queued for the history's writer: the window thread never waits on the storage.
+      context_.historyWriter.RecordAutoStartAccepted();
+    }
+  });
+}
+
+void PanelTicks::Tick100() {
+  // 1. The warning window shows while the dryer reports a warning or the link is lost.
+  link::LinkShared& shared = context_.shared;
+  const bool warning = link::StatusView(shared.image).WarningPresent();
+  const bool lost = shared.link.Lost();
+  auto* w = main_.windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
+  w->ShowLinkState(lost);
+  auto* help = static_cast<dialogs::WarningHelpDialog*>(
+      platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog));
+  if (!warning && !lost) {
+    w->hide();
+    // The warning has cleared: its help goes too, unless the shutdown history opened it.
+    if (help && !context_.state.helpOpenedByHistory) {
+      help->sendCommand(dialogs::kWarningHelpClose);
+      help = nullptr;
+    }
+  } else if (!w->isVisible()) {
+    main_.ShowWindow(kit::PanelWindow::kWarning);
+  }
+  // The rear-discharge help steps through its pictures.
+  if (help &&
+      dialogs::IsRearDischargeHelp(context_.state.helpNodeId, context_.state.helpWarningId)) {
+    context_.state.helpPictureFrame =
+        static_cast<uint8_t>((context_.state.helpPictureFrame + 1) % dialogs::kHelpPictureFrames);
+    help->ShowPictureFrame();
+  }
+  // While the link is lost the link thread is asked for reconnect requests, whether or not the
+  // warning window can be seen (a full-screen window may cover it); it sends one at most every
+  // ten cycles.
+  if (lost) shared.link.reconnectFlag.store(1, std::memory_order_release);
+  // 2. Every third tick the cable marker of the connection-lost view steps.
+  if (++context_.state.tick100Count % 3 == 0) w->StepCableMarker();
+
+  // 3. The dryer picture's moving parts take their next frames.
+  if (auto* picture =
+          main_.windowAs<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture)) {
+    picture->Animate();
+  }
+
+  // 4. Held step buttons of the calibration and speed dialogs repeat.
+  holdToRepeat_.Tick();
+  // The dryer's meter roll setup changed: the speed dialog looks at it again.
+  if (shared.derived.meterRollSetupChanged.load(std::memory_order_relaxed)) {
+    if (auto* speeds = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog))
+      speeds->statusChanged();
+  }
+}
+
+}  // namespace kelvor::app

@@ -1,0 +1,74 @@
+#pragma once
+// The timer and temperature keypads that every screen editing a time or a temperature opens.
+// The caller fills a request (usually with TimerRequestFor / TemperatureRequestFor), opens the
+// keypad modally and, when it returns, reads `changed`. With a destination the keypad itself
+// raises that setting's change request on ACCEPT; without one the caller takes the value.
+//
+//   auto request = kit::TemperatureRequestFor(context.shared,
+//                                                 link::ChangeRequest::kPlenumSetpoint1,
+//                                                 {50, 250, 180});
+//   kit::OpenTemperatureKeypad(this, context, request);
+//
+// The entry stays inside the keypad until ACCEPT: CANCEL and a refused value leave the setting's
+// outgoing value and its pending request as they were.
+
+#include <optional>
+
+#include "panel/kit/keypad_entry.h"
+#include "panel/link/change_requests.h"
+
+class QWidget;
+
+namespace kelvor::kit {
+struct PanelContext;
+}
+
+namespace kelvor::kit {
+
+inline constexpr int kTimerKeypadDialog = 165;
+inline constexpr int kTemperatureKeypadDialog = 101;
+
+struct TimerKeypadRequest {
+  int firstPart = 0;   // the current value: minutes (or hours)
+  int secondPart = 0;  // seconds (or minutes)
+  TimerLimits limits{};
+  // Raised on ACCEPT with two bytes, first part then second part.
+  std::optional<link::ChangeRequest> destination;
+  // Set by ACCEPT with a value inside the limits; firstPart/secondPart then hold it.
+  bool changed = false;
+};
+
+struct TemperatureKeypadRequest {
+  int fahrenheit = 0;  // the current value in whole deg F, signed
+  TemperatureLimits limits{};
+  // Raised on ACCEPT with the 16-bit deg F value, low byte first.
+  std::optional<link::ChangeRequest> destination;
+  // Set by ACCEPT with a value inside the limits; fahrenheit then holds it.
+  bool changed = false;
+};
+
+// A request for a setting: the value it starts from is the one the panel is sending while the
+// setting's request is pending (the operator's last change, not yet echoed), else the dryer's.
+TimerKeypadRequest TimerRequestFor(const link::LinkShared& shared, link::ChangeRequest setting,
+                                   const TimerLimits& limits);
+TemperatureKeypadRequest TemperatureRequestFor(const link::LinkShared& shared,
+                                               link::ChangeRequest setting,
+                                               const TemperatureLimits& limits);
+
+// "The value entered is out of range." / "WARNING!", the answer of every keypad to a value
+// outside its limits.
+void ShowOutOfRange(QWidget* parent);
+
+// Open the keypad modally over `parent` (centred on it) and return when it closes.
+void OpenTimerKeypad(QWidget* parent, kit::PanelContext& context, TimerKeypadRequest& request);
+void OpenTemperatureKeypad(QWidget* parent, kit::PanelContext& context,
+                           TemperatureKeypadRequest& request);
+
+// What ACCEPT does once the keypad has its value: refuse it with the out-of-range message, or
+// store it into the request and raise the destination. Returns whether it was taken.
+bool AcceptTimer(QWidget* parent, link::LinkShared& shared, TimerKeypadRequest& request,
+                 const TimerEntry& entry);
+bool AcceptTemperature(QWidget* parent, link::LinkShared& shared, TemperatureKeypadRequest& request,
+                       const TemperatureEntry& entry);
+
+}  // namespace kelvor::kit

@@ -1,0 +1,35 @@
+#include "panel/kit/menu_button.h"
+
+#include "panel/language/held_language_bitmaps.h"
+#include "platform/widgets/bitmap_button.h"
+#include "platform/widgets/ce_window.h"
+
+namespace kelvor::kit {
+
+platform::BitmapButton* MakeMenuButton(platform::CeWindow* menu, language::LanguageTexts& texts,
+                                       const MenuButtonSpec& spec) {
+  const QRect place = spec.place.translated(menu->clientRect().topLeft());
+  auto* button = new platform::BitmapButton(menu, spec.command, spec.name, place);
+  language::HoldLanguageBitmap(texts, button, spec.languageBitmap, [button](const QImage& image) {
+    button->setPicture(image);
+    button->update();
+  });
+  return button;
+}
+
+void MakeMenuButtons(platform::CeWindow* menu, language::LanguageTexts& texts,
+                     std::span<const MenuButtonSpec> specs, std::function<void(int)> onCommand) {
+  for (const MenuButtonSpec& spec : specs) {
+    QObject::connect(MakeMenuButton(menu, texts, spec), &platform::BitmapButton::command, menu,
+                     onCommand);
+  }
+}
+
+platform::BitmapButton* FindMenuButton(const QWidget* menu, int command) {
+  for (auto* b : menu->findChildren<platform::BitmapButton*>()) {
+    if (b->commandId() == command) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace kelvor::kit

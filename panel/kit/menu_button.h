@@ -1,0 +1,39 @@
+#pragma once
+// A menu entry of the full-screen menus: an owner-drawn push button in the window's client area
+// that shows a language bitmap and follows the operator's language choice.
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <span>
+
+class QWidget;
+
+namespace kelvor::language {
+class LanguageTexts;
+}
+namespace kelvor::platform {
+class BitmapButton;
+class CeWindow;
+}  // namespace kelvor::platform
+
+namespace kelvor::kit {
+
+struct MenuButtonSpec {
+  int command;
+  const char* name;  // the button's text where its bitmap is missing
+  int languageBitmap;
+  QRect place;  // client coordinates
+};
+
+platform::BitmapButton* MakeMenuButton(platform::CeWindow* menu, language::LanguageTexts& texts,
+                                       const MenuButtonSpec& spec);
+
+// Every button of a menu's table; a press hands its command to `onCommand`.
+void MakeMenuButtons(platform::CeWindow* menu, language::LanguageTexts& texts,
+                     std::span<const MenuButtonSpec> specs, std::function<void(int)> onCommand);
+
+// The menu's button with that command, or nullptr.
+platform::BitmapButton* FindMenuButton(const QWidget* menu, int command);
+
+}  // namespace kelvor::kit
