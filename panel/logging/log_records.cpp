@@ -18,9 +18,11 @@ void PutU16(std::span<uint8_t> record, size_t offset, uint16_t value) {
 void PutGrainValues(std::span<uint8_t> record, const link::SharedBytes& image) {
   const link::StatusView dryer(image);
   PutU16(record, field::kDryerGrainTemp, SelectedDryerGrainTemp(image));
-  PutU16(record, field::kGrainTempIn, image.U16HighFirst(status::kIncomingGrainTemperature));
+  PutU16(record, field::kGrainTempIn,
+         static_cast<uint16_t>(dryer.IncomingGrainTemperatureTenths()));
   PutU16(record, field::kMoistureIn, dryer.IncomingMoisture());
-  PutU16(record, field::kGrainTempOut, image.U16HighFirst(status::kDischargedGrainTemperature));
+  PutU16(record, field::kGrainTempOut,
+         static_cast<uint16_t>(dryer.DischargedGrainTemperatureTenths()));
   PutU16(record, field::kMoistureOut, dryer.DischargedMoisture());
 }
 
