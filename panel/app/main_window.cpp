@@ -6,6 +6,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "panel/setpoints/moisture_button.h"
@@ -90,7 +91,7 @@ platform::BitmapButton* MainWindow::button(int commandId) const {
 }
 
 void MainWindow::CreatePermanentWindows() {
-  const uint8_t dryingMode = context_.shared.image.Get(status::kDryingMode);
+  const uint8_t dryingMode = link::StatusView(context_.shared.image).DryingMode();
   const uint8_t graphView = context_.state.graphView;
   for (const PanelWindowSpec& spec : PanelWindowTable()) {
     platform::CeWindow* w = spec.make(*this, spec, context_);
@@ -180,13 +181,14 @@ void MainWindow::HideMainScreen() {
 }
 
 void MainWindow::ApplyScreenMode() {
-  context_.state.graphView = (context_.shared.image.Get(status::kPanelOptions) >> 6) & 1;
+  const link::StatusView dryer(context_.shared.image);
+  context_.state.graphView = dryer.GraphView();
   if (auto* batch = windowAs<setpoints::BatchDryingWindow>(kit::PanelWindow::kBatchDrying)) {
     // Back from a setup screen the language may have changed as well as the mode.
     batch->ShowLanguageTexts();
     batch->ArrangeBatchButtons();
   }
-  if (context_.shared.image.Get(status::kDryingMode) != 0) {
+  if (dryer.DryingMode() != 0) {
     HideWindow(kit::PanelWindow::kGraph);
     HideWindow(kit::PanelWindow::kAverageValues);
     ShowWindow(kit::PanelWindow::kCustomView);
@@ -205,7 +207,7 @@ void MainWindow::ApplyScreenMode() {
 }
 
 void MainWindow::ApplyButtonLayout() {
-  const bool autoStart = context_.shared.image.Get(status::kAutoStartState) & 0x01;
+  const bool autoStart = link::StatusView(context_.shared.image).AutoStartActive();
   const int firstX = autoStart ? 10 : 20;
   const int step = autoStart ? 115 : 124;
   platform::BitmapButton* qs = button(kCommandQuickStatus);

@@ -15,6 +15,7 @@
 #include "panel/link/controller_link.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/size_warning.h"
 #include "panel/screens/dryer_picture_window.h"
@@ -53,8 +54,8 @@ void PanelTicks::Start() {
 
 void PanelTicks::Tick175() {
   kit::PanelState& state = context_.state;
-  link::LinkShared& shared = context_.shared;
-  const uint8_t autoStart = shared.image.Get(status::kAutoStartState);
+  const link::StatusView dryer(context_.shared.image);
+  const uint8_t autoStart = dryer.AutoStartState();
   if (!state.layoutStateRemembered) {
     state.layoutStateRemembered = true;
     state.layoutAutoStartState = autoStart;
@@ -66,8 +67,7 @@ void PanelTicks::Tick175() {
   state.blinkCounter = (state.blinkCounter + 1) % 8;
   if (state.blinkCounter == 0 || state.blinkCounter == 3) {
     state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
-    if (shared.image.Get(status::kWarningNodeId) != 0 ||
-        shared.image.Get(status::kWarningId) != 0) {
+    if (dryer.WarningPresent()) {
       main_.window(kit::PanelWindow::kWarning)->update();
     }
   }
@@ -171,7 +171,7 @@ void PanelTicks::OfferBatchTimerRestarts() {
 }
 
 void PanelTicks::AnnounceAutoStartFinished() {
-  const bool finished = context_.shared.image.Get(status::kAutoStartOptions) & 0x80;
+  const bool finished = link::StatusView(context_.shared.image).AutoStartFinished();
   if (!finished || context_.state.autoStartFinishedShown) return;
   // Marked before the box is shown: ticks go on while the operator reads it.
   context_.state.autoStartFinishedShown = 1;
@@ -194,8 +194,7 @@ void PanelTicks::AnnounceAutoStartFinished() {
 void PanelTicks::Tick100() {
   // 1. The warning window shows while the dryer reports a warning or the link is lost.
   link::LinkShared& shared = context_.shared;
-  const bool warning =
-      shared.image.Get(status::kWarningNodeId) != 0 || shared.image.Get(status::kWarningId) != 0;
+  const bool warning = link::StatusView(shared.image).WarningPresent();
   const bool lost = shared.link.Lost();
   auto* w = main_.windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
   w->ShowLinkState(lost);

@@ -8,7 +8,9 @@
 #include "panel/kit/question_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -24,7 +26,6 @@ constexpr int kQuestion = 1509;
 constexpr int kYes = 1510;
 constexpr int kNo = 1511;
 constexpr int kCancel = 1512;
-constexpr uint8_t kActiveBit = 0x01;
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
@@ -51,9 +52,7 @@ class AutoStartConfirmationDialog : public kit::QuestionDialog {
   void onCancel() override { onNo(); }
 
  private:
-  bool Active() const {
-    return (context_.shared.image.Get(status::kAutoStartState) & kActiveBit) != 0;
-  }
+  bool Active() const { return link::StatusView(context_.shared.image).AutoStartActive(); }
 
   // The configuration window makes way for the main screen again.
   void ReturnToMainScreen() {
@@ -65,15 +64,17 @@ class AutoStartConfirmationDialog : public kit::QuestionDialog {
   void Start() {
     ReturnToMainScreen();
     link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartGrain);
-    link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState, kActiveBit, 0);
+    link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState,
+                           link::status::kAutoStartActive, 0);
   }
 
   // Only the state byte goes out: the grain the dryer runs with is left as it is.
   void Stop() {
-    const uint8_t grain[] = {context_.shared.image.Get(status::kAutoStartGrain)};
+    const uint8_t grain[] = {link::StatusView(context_.shared.image).AutoStartGrain()};
     link::SetWorkingValue(context_.shared, ChangeRequest::kAutoStartGrain, grain);
     const uint8_t state[] = {
-        static_cast<uint8_t>(context_.shared.image.Get(status::kAutoStartState) & ~kActiveBit)};
+        static_cast<uint8_t>(link::StatusView(context_.shared.image).AutoStartState() &
+                             ~link::status::kAutoStartActive)};
     link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartState, state);
   }
 
@@ -82,7 +83,8 @@ class AutoStartConfirmationDialog : public kit::QuestionDialog {
   void GiveUpSetup() {
     ReturnToMainScreen();
     if (link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartState)) {
-      link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState, 0, kActiveBit);
+      link::RaiseSettingBits(context_.shared, ChangeRequest::kAutoStartState, 0,
+                             link::status::kAutoStartActive);
     } else {
       link::ResetOutgoingToImage(context_.shared, ChangeRequest::kAutoStartState);
     }

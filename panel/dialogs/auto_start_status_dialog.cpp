@@ -9,6 +9,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/auto_start_timeline.h"
 #include "panel/screens/screen_drawing.h"
 #include "platform/widgets/ce_dialog.h"
@@ -69,7 +70,7 @@ class AutoStartStatusDialog : public platform::CeDialog {
     {
       QPainter p(&canvas);
       const AutoStartStatusLine line =
-          AutoStartStatusLineFor(context_.shared.image.Get(status::kAutoStartOptions));
+          AutoStartStatusLineFor(link::StatusView(context_.shared.image).AutoStartOptions());
       const std::u16string text =
           line.text ? context_.texts.Text(line.text) : std::u16string(u"Auto-Start Status Unkown");
       screens::DrawTextInBox(
@@ -98,9 +99,9 @@ class AutoStartStatusDialog : public platform::CeDialog {
 }  // namespace
 
 AutoStartStatusLine AutoStartStatusLineFor(uint8_t options) {
-  if (options & 0x80) return {506, QColor(0, 0, 255)};
-  if (options & 0x04) return {504, QColor(255, 255, 0)};
-  if (options & 0x02) return {503, QColor(0, 255, 0)};
+  if (options & link::status::kAutoStartFinished) return {506, QColor(0, 0, 255)};
+  if (options & link::status::kAutoStartStatusText) return {504, QColor(255, 255, 0)};
+  if (options & link::status::kAutoStartLineShown) return {503, QColor(0, 255, 0)};
   return {0, QColor(255, 255, 255)};
 }
 

@@ -9,7 +9,9 @@
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -103,7 +105,7 @@ class BracketSetupDialog : public platform::CeDialog {
       : platform::CeDialog(kTemplate, owner),
         context_(context),
         scheme_(StartingByte(context.shared, ChangeRequest::kMoistureControl) &
-                drying::kControlSchemeBits),
+                link::status::kControlSchemeBits),
         brackets_{StartingByte(context.shared, kBracketRequests[0]),
                   StartingByte(context.shared, kBracketRequests[1]),
                   StartingByte(context.shared, kBracketRequests[2]),
@@ -214,7 +216,7 @@ class BracketSetupDialog : public platform::CeDialog {
                              brackets_.innerMoisture, brackets_.outerMoisture};
     const int speed[4] = {brackets_.outerSpeed, brackets_.innerSpeed, brackets_.innerSpeed,
                           brackets_.outerSpeed};
-    const int medium = image.Get(status::kMeteringRollMediumSpeed);
+    const int medium = link::StatusView(image).MeteringRollMediumSpeed();
     for (int row = 0; row < 4; ++row) {
       const bool upper = row < 2;
       setControlText(kBracketMoistureBoxes[row],
@@ -227,11 +229,10 @@ class BracketSetupDialog : public platform::CeDialog {
     }
     setControlText(kBracketMediumSpeedBox, QString::number(medium * 10));
     if (scheme_ == drying::kMoistureFiveSpeed) {
-      const int setpoint = image.U16HighFirst(status::kMoistureSetpoint);
+      const int setpoint = link::StatusView(image).MoistureSetpoint();
       setControlText(kBracketSetpointBox, QString("%1.%2 %").arg(setpoint / 10).arg(setpoint % 10));
     } else {
-      const auto setpoint =
-          static_cast<int16_t>(image.U16LowFirst(status::kGrainTemperatureSetpoint));
+      const auto setpoint = link::StatusView(image).GrainTemperatureSetpoint();
       setControlText(kBracketSetpointBox, QString("%1 %2F").arg(setpoint).arg(QChar(0x00B0)));
     }
   }

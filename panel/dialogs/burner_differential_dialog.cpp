@@ -9,6 +9,7 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_drawing.h"
 #include "panel/screens/screen_text.h"
 
@@ -24,10 +25,7 @@ constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelpCaption = 364;
 
-// Plenum #(p + 1): status offset 100 down to 95, request codes likewise.
-size_t DifferentialOffset(size_t plenum) {
-  return link::status::kBurnerDifferentials + 5 - plenum;
-}
+// Plenum #(p + 1): request codes 100 down to 95.
 link::ChangeRequest DifferentialRequest(size_t plenum) {
   return static_cast<link::ChangeRequest>(
       static_cast<size_t>(link::ChangeRequest::kBurnerDifferential1) - plenum);
@@ -72,7 +70,7 @@ BurnerDifferentialDialog::BurnerDifferentialDialog(QWidget* owner, link::LinkSha
   const auto text = [&](unsigned n) { return QString::fromStdU16String(texts_.Text(n)); };
   setCaption(text(kTextCaption));
   for (size_t p = 0; p < kPlenumButtons.size(); ++p) {
-    differentials_[p] = shared_.image.Get(DifferentialOffset(p));
+    differentials_[p] = link::StatusView(shared_.image).BurnerDifferential(static_cast<int>(p) + 1);
     setControlText(kPlenumButtons[p], text(PlenumText(p)));
   }
   for (size_t s = 0; s < kDifferentialStepButtons.size(); ++s) {
@@ -118,7 +116,9 @@ void BurnerDifferentialDialog::onCommand(int id) {
   }
   if (id == kBurnerDifferentialAccept) {
     for (size_t p = 0; p < differentials_.size(); ++p) {
-      if (differentials_[p] == shared_.image.Get(DifferentialOffset(p))) continue;
+      if (differentials_[p] ==
+          link::StatusView(shared_.image).BurnerDifferential(static_cast<int>(p) + 1))
+        continue;
       const auto value = static_cast<uint8_t>(differentials_[p]);
       link::RaiseChangeRequest(shared_, DifferentialRequest(p), {&value, 1});
     }

@@ -8,7 +8,9 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -26,8 +28,6 @@ constexpr unsigned kTextAuto = 34;
 constexpr unsigned kTextSelect = 20;
 constexpr unsigned kTextCancel = 10;
 constexpr unsigned kTextAccept = 4;
-constexpr uint8_t kModeBits = 0x03;
-
 // Fan/heater #n's group, three across and two down.
 #define HEATER(n, x, y)                                                                            \
   {kBurnerModeControls[n].group, ControlKind::kGroupBox, "", x, y, 94, 62},                        \
@@ -81,7 +81,9 @@ BurnerModeDialog::BurnerModeDialog(QWidget* owner, link::LinkShared& shared,
   setCaption(Text(texts, kTextCaption));
   for (size_t h = 0; h < kBurnerModeControls.size(); ++h) {
     const BurnerModeControls& c = kBurnerModeControls[h];
-    modes_[h] = static_cast<BurnerMode>(shared_.image.Get(BurnerModeOffset(h)) & kModeBits);
+    modes_[h] = static_cast<BurnerMode>(
+        link::StatusView(shared_.image).BurnerModeByte(static_cast<int>(h) + 1) &
+        link::status::kBurnerModeBits);
     setControlText(c.group, Text(texts, kTextHeater6 + 5 - static_cast<unsigned>(h)));
     setControlText(c.highLow, Text(texts, kTextHighLow));
     setControlText(c.onOff, Text(texts, kTextOnOff));
@@ -121,9 +123,11 @@ void BurnerModeDialog::Accept() {
   for (size_t h = 0; h < modes_.size(); ++h) {
     if (modes_[h] == BurnerMode::kNoMode) continue;
     const auto bits = static_cast<uint8_t>(modes_[h]);
-    if ((shared_.image.Get(BurnerModeOffset(h)) & kModeBits) == bits) continue;
+    if ((link::StatusView(shared_.image).BurnerModeByte(static_cast<int>(h) + 1) &
+         link::status::kBurnerModeBits) == bits)
+      continue;
     link::RaiseSettingBits(shared_, BurnerModeRequest(h), bits,
-                           static_cast<uint8_t>(kModeBits & ~bits));
+                           static_cast<uint8_t>(link::status::kBurnerModeBits & ~bits));
   }
   accept();
 }

@@ -8,6 +8,7 @@
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -46,7 +47,7 @@ constexpr int kControlByGroup = 1375, kSafetyGroup = 1376, kTemperatureGroup = 1
 constexpr int kMoistureGroup = 1321, kFiveSpeedGroup = 1322, kUpperSensorGroup = 1323;
 
 constexpr uint8_t kSafetyBitsOfThisSetup =
-    drying::kMaximumGrainTemperatureLimitBit | drying::kSafetyParametersBit;
+    link::status::kMaximumGrainTemperatureLimit | link::status::kSafetyParameters;
 
 constexpr platform::ControlTemplate kControls[] = {
     {kControlByGroup, ControlKind::kGroupBox, "Control By", 6, 2, 158, 54},
@@ -119,10 +120,10 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
         ChooseScheme(drying::kMoistureVariable);
         break;
       case kFlowAutoCentering:
-        criteria_ ^= drying::kAutoCenteringBit;
+        criteria_ ^= link::status::kAutoCentering;
         break;
       case kFlowUpperSensorSelect:
-        criteria_ ^= drying::kUpperSensorDisabledBit;
+        criteria_ ^= link::status::kUpperSensorDisabled;
         break;
       case kFlowSafety:
         if (SafetyEnabled()) {
@@ -153,7 +154,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
   }
 
  private:
-  bool SafetyEnabled() const { return (options_ & drying::kSafetyParametersBit) != 0; }
+  bool SafetyEnabled() const { return (options_ & link::status::kSafetyParameters) != 0; }
 
   // A scheme the operator chooses goes to the dryer at once.
   void ChooseScheme(int scheme) {
@@ -221,8 +222,8 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
     Mark(*this, kFlowTemperatureFiveSpeedMark, byTemperature && fiveSpeed);
     Mark(*this, kFlowMoistureVariableMark, shown.speeds == SpeedChoice::kVariable);
     Mark(*this, kFlowMoistureFiveSpeedMark, !byTemperature && fiveSpeed);
-    Mark(*this, kFlowAutoCenteringMark, (criteria_ & drying::kAutoCenteringBit) != 0);
-    const bool upperDisabled = (criteria_ & drying::kUpperSensorDisabledBit) != 0;
+    Mark(*this, kFlowAutoCenteringMark, (criteria_ & link::status::kAutoCentering) != 0);
+    const bool upperDisabled = (criteria_ & link::status::kUpperSensorDisabled) != 0;
     Mark(*this, kFlowUpperSensorEnabledMark, !upperDisabled);
     Mark(*this, kFlowUpperSensorDisabledMark, upperDisabled);
 

@@ -12,7 +12,9 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/logging/data_logger.h"
 #include "platform/clock.h"
 #include "platform/usb_drive.h"
@@ -27,7 +29,6 @@ using platform::BoxIcon;
 using platform::ControlKind;
 
 constexpr int kUsedSpace = 1045;
-constexpr uint8_t kLoggerOnBit = 0x01;
 
 constexpr unsigned kTextTitle = 376, kTextOff = 15, kTextOn = 14, kTextUsedSpace = 377,
                    kTextDelete = 378, kTextSend = 379, kTextExit = 145;
@@ -89,7 +90,7 @@ bool DataLoggerDialog::offMarked() const {
 }
 
 void DataLoggerDialog::Refresh() {
-  Mark(context_.shared.image.Get(link::status::kDataLoggerSwitch) & kLoggerOnBit);
+  Mark(link::StatusView(context_.shared.image).DataLoggerOn());
   const uint8_t fill = context_.logger.fillLevel();
   setControlText(kDataLoggerPercent, QString::asprintf("%d %%", fill));
   qobject_cast<QProgressBar*>(control(kDataLoggerProgress))->setValue(fill);
@@ -101,13 +102,13 @@ void DataLoggerDialog::onCommand(int id) {
     case kDataLoggerOn:
       Mark(true);
       // The other bits of the byte go out as the dryer holds them.
-      link::RaiseSettingBits(context_.shared, link::ChangeRequest::kDataLoggerSwitch, kLoggerOnBit,
-                             0);
+      link::RaiseSettingBits(context_.shared, link::ChangeRequest::kDataLoggerSwitch,
+                             link::status::kDataLoggerOn, 0);
       break;
     case kDataLoggerOff:
       Mark(false);
       link::RaiseSettingBits(context_.shared, link::ChangeRequest::kDataLoggerSwitch, 0,
-                             kLoggerOnBit);
+                             link::status::kDataLoggerOn);
       break;
     case kDataLoggerDelete:
       DeleteLog();

@@ -10,7 +10,9 @@
 #include "panel/kit/help_box.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -33,7 +35,6 @@ constexpr unsigned kTextCalibrateSensors = 214;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextExit = 145;
 constexpr unsigned kTextHelpCaption = 390;
-constexpr uint8_t kAlarmFlagBit5 = 0x20;
 
 constexpr int kIoGroup = 1387, kAirSwitchGroup = 1388, kMeteringRollsGroup = 1389;
 constexpr int kLightOutputsDialog = 202, kSwitchTestDialog = 203, kMeterRollOutputDialog = 252,
@@ -89,8 +90,7 @@ DiagnosticsDialog::DiagnosticsDialog(QWidget* owner, kit::PanelContext context)
 void DiagnosticsDialog::Refresh() {
   const link::SharedBytes& image = context_.shared.image;
   bool disabled = AnyAirSwitchTestingDisabled(image);
-  if (disabled && AirSwitchTestingLocked(image) &&
-      !(image.Get(link::status::kAlarmFlags) & kAlarmFlagBit5)) {
+  if (disabled && AirSwitchTestingLocked(image) && !link::StatusView(image).AlarmActive()) {
     // The dryer will not keep the testing off here: ask for it on again, once.
     bool pending = false;
     for (size_t h = 0; h < 6; ++h) {

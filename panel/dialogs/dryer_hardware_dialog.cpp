@@ -10,7 +10,9 @@
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -47,11 +49,6 @@ constexpr unsigned kFuelTexts[] = {168, 167, 166, 165};
 
 // The length radios from 34 ft on: "---" in the family described by model.
 constexpr size_t kFirstLongLength = 11;
-
-constexpr uint8_t kBit7 = 0x80;              // sampler options: cycled sampler; auto-start state:
-                                             // grain inverter present
-constexpr uint8_t kFourInchRollsBit = 0x02;  // meter roll byte
-constexpr uint8_t kDualPlenumTemperatureBit = 0x02;  // dual-mode byte
 
 // Three columns of groups, each with its SELECT under its radios; the two boxes and ACCEPT/EXIT
 // along the bottom.
@@ -140,7 +137,7 @@ struct IndexItem {
 };
 
 uint8_t FamilyByte(const link::LinkShared& shared) {
-  return shared.image.Get(status::kDryerFamily);
+  return link::StatusView(shared.image).DryerFamily();
 }
 
 QString TemplateText(int id) {
@@ -193,17 +190,17 @@ DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, kit::PanelContext& cont
 }
 
 void DryerHardwareDialog::TakeUneditedFromImage() {
-  const link::SharedBytes& image = context_.shared.image;
-  if (!Edited(kFanHeaters)) working_.fanHeaters = image.Get(status::kFanHeaterCountIndex);
-  if (!Edited(kModules)) working_.modules = image.Get(status::kModuleCountIndex);
-  if (!Edited(kFuel)) working_.fuel = image.Get(status::kFuelIndex);
-  if (!Edited(kLoadSystem)) working_.loadSystem = image.Get(status::kLoadSystemIndex);
-  if (!Edited(kLength)) working_.length = image.Get(status::kDryerLengthIndex);
+  const link::StatusView dryer(context_.shared.image);
+  if (!Edited(kFanHeaters)) working_.fanHeaters = dryer.FanHeaterCountIndex();
+  if (!Edited(kModules)) working_.modules = dryer.ModuleCountIndex();
+  if (!Edited(kFuel)) working_.fuel = dryer.FuelIndex();
+  if (!Edited(kLoadSystem)) working_.loadSystem = dryer.LoadSystemIndex();
+  if (!Edited(kLength)) working_.length = dryer.DryerLengthIndex();
   if (!Edited(kCycledSampler)) {
-    working_.cycledSampler = (image.Get(status::kSamplerOptions) & kBit7) != 0;
+    working_.cycledSampler = dryer.CycledSampler();
   }
   if (!Edited(kGrainInverter)) {
-    working_.grainInverter = (image.Get(status::kAutoStartState) & kBit7) != 0;
+    working_.grainInverter = dryer.GrainInverter();
   }
 }
 
@@ -250,8 +247,8 @@ void DryerHardwareDialog::ShowRadios(int group, unsigned caption, const int* rad
 }
 
 void DryerHardwareDialog::ShowState() {
-  const link::SharedBytes& image = context_.shared.image;
-  const uint8_t familyByte = image.Get(status::kDryerFamily);
+  const link::StatusView dryer(context_.shared.image);
+  const uint8_t familyByte = dryer.DryerFamily();
   const DryerFamily family = FamilyOf(familyByte);
   language::LanguageTexts& texts = context_.texts;
   ShowRadios(kHardwareModulesGroup, kTextModules, kModuleRadios.data(), kModuleRadios.size(),
@@ -272,7 +269,7 @@ void DryerHardwareDialog::ShowState() {
     control(kFanHeaterRadios[i])
         ->setEnabled(FanHeaterChoiceAllowed(working_.modules, static_cast<uint8_t>(i)));
   }
-  const bool fourInch = (image.Get(status::kMeterRollByte) & kFourInchRollsBit) != 0;
+  const bool fourInch = dryer.FourInchRolls();
   qobject_cast<QRadioButton*>(control(kFourInchRadio))->setChecked(fourInch);
   qobject_cast<QRadioButton*>(control(kSevenInchRadio))->setChecked(!fourInch);
 
@@ -281,7 +278,7 @@ void DryerHardwareDialog::ShowState() {
   sampler->setText(
       kit::Tr(texts, working_.cycledSampler ? kTextSamplerEnabled : kTextSamplerDisabled));
   auto* inverter = qobject_cast<QPushButton*>(control(kGrainInverterBox));
-  inverter->setVisible((familyByte & kOneOrThreeFanHeatersBit) == 0);
+  inverter->setVisible((familyByte & link::status::kFamilyDescribedByModel) == 0);
   inverter->setChecked(working_.grainInverter);
   inverter->setText(
       kit::Tr(texts, working_.grainInverter ? kTextInverterPresent : kTextNoInverter));
@@ -297,8 +294,9 @@ void DryerHardwareDialog::statusChanged() {
 // The sampler options byte with the working sampler bit; its other bits as the dryer holds them.
 void DryerHardwareDialog::RaiseSamplerOptions() {
   const bool on = working_.cycledSampler;
-  link::RaiseSettingBits(context_.shared, ChangeRequest::kSamplerOptions, on ? kBit7 : 0,
-                         on ? 0 : kBit7);
+  link::RaiseSettingBits(context_.shared, ChangeRequest::kSamplerOptions,
+                         on ? link::status::kCycledSampler : 0,
+                         on ? 0 : link::status::kCycledSampler);
 }
 
 // Switching the sampler off needs no question; switching it on asks whether one is fitted.
@@ -365,6 +363,7 @@ void DryerHardwareDialog::onCommand(int id) {
 // Only what the operator changed here goes out, and only where it differs from what the dryer
 // reports: a value the dryer holds outside the tables is never sent back on its own.
 void DryerHardwareDialog::Accept() {
+  const link::StatusView dryer(context_.shared.image);
   kit::PanelState& state = context_.state;
   state.delayedRedrawRequest = 1;
   state.delayedRedrawCountdown = kit::kDelayedRedrawTicks;
@@ -372,7 +371,7 @@ void DryerHardwareDialog::Accept() {
   link::LinkShared& shared = context_.shared;
   if (MoreThanOneFanHeater(working_.fanHeaters)) {
     // The dual plenum temperature mode needs a single fan/heater.
-    link::RaiseSettingBits(shared, ChangeRequest::kDualMode, 0, kDualPlenumTemperatureBit);
+    link::RaiseSettingBits(shared, ChangeRequest::kDualMode, 0, link::status::kDualPlenumMode);
   }
   static constexpr std::pair<Item, IndexItem> kIndexItems[] = {
       {kFanHeaters,
@@ -392,12 +391,14 @@ void DryerHardwareDialog::Accept() {
     const uint8_t bytes[1] = {value};
     link::RaiseChangeRequest(shared, index.request, bytes);
   }
-  const bool samplerNow = (shared.image.Get(status::kSamplerOptions) & kBit7) != 0;
+  const bool samplerNow = dryer.CycledSampler();
   if (Edited(kCycledSampler) && working_.cycledSampler != samplerNow) RaiseSamplerOptions();
-  const bool inverterNow = (shared.image.Get(status::kAutoStartState) & kBit7) != 0;
+  const bool inverterNow = dryer.GrainInverter();
   if (Edited(kGrainInverter) && working_.grainInverter != inverterNow) {
     const bool on = working_.grainInverter;
-    link::RaiseSettingBits(shared, ChangeRequest::kAutoStartState, on ? kBit7 : 0, on ? 0 : kBit7);
+    link::RaiseSettingBits(shared, ChangeRequest::kAutoStartState,
+                           on ? link::status::kGrainInverter : 0,
+                           on ? 0 : link::status::kGrainInverter);
   }
   accept();
 }

@@ -1,5 +1,7 @@
 #include "panel/dialogs/dryer_hardware_rules.h"
 
+#include "panel/link/status_bits.h"
+
 namespace kelvor::dialogs {
 namespace {
 
@@ -16,9 +18,9 @@ uint8_t LowestFor(uint8_t moduleIndex) {
 
 DryerFamily FamilyOf(uint8_t familyByte) {
   switch (familyByte & kFamilyNibble) {
-    case kFamilyByLength:
+    case link::status::kFamilyDescribedByLength:
       return DryerFamily::kByLength;
-    case kFamilyByModel:
+    case link::status::kFamilyDescribedByModel:
       return DryerFamily::kByModel;
     default:
       return DryerFamily::kOther;
@@ -30,7 +32,7 @@ uint8_t NextInCycle(uint8_t index, uint8_t choices) {
 }
 
 uint8_t NextFanHeaterIndex(uint8_t familyByte, uint8_t moduleIndex, uint8_t fanHeaterIndex) {
-  if (familyByte & kOneOrThreeFanHeatersBit) {
+  if (familyByte & link::status::kFamilyDescribedByModel) {
     return fanHeaterIndex == kOneFanHeater ? kThreeFanHeaters : kOneFanHeater;
   }
   switch (moduleIndex) {

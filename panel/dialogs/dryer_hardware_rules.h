@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "panel/link/status_bits.h"
+
 namespace kelvor::dialogs {
 
 inline constexpr uint8_t kFanHeaterChoices = 5;   // One, Two, Three, Four, Six
@@ -14,9 +16,6 @@ inline constexpr uint8_t kLoadSystemChoices = 3;  // End Fill, Center Fill, Dual
 inline constexpr uint8_t kLengthChoices = 15;     // 8 ft to 40 ft
 
 inline constexpr uint8_t kFamilyNibble = 0xF0;
-inline constexpr uint8_t kFamilyByLength = 0x80;           // described by length in feet
-inline constexpr uint8_t kFamilyByModel = 0x20;            // described by model
-inline constexpr uint8_t kOneOrThreeFanHeatersBit = 0x20;  // also hides the grain inverter
 
 enum class DryerFamily { kByLength, kByModel, kOther };
 DryerFamily FamilyOf(uint8_t familyByte);

@@ -11,6 +11,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/ce_dialog.h"
 
@@ -85,7 +86,7 @@ class DryingModeDialog : public platform::CeDialog {
         break;
       case kDryingModeStagedBatch:
         if (!StagedBatchAllowed()) break;
-        ChooseMode(1, drying::kDualModeClearedByModeChoice, drying::kBatchMoisture);
+        ChooseMode(1, link::status::kDualModeClearedByModeChoice, drying::kBatchMoisture);
         break;
       case kDryingModeHelp:
         kit::ShowHelpText(this, context_.texts, "DryingModeSelectionHelp.txt", kTextHelpCaption);
@@ -106,11 +107,11 @@ class DryingModeDialog : public platform::CeDialog {
 
  private:
   static constexpr uint8_t kDualModeClearedByContinuousFlow =
-      drying::kDualPlenumBit | drying::kDualModeClearedByModeChoice;
+      link::status::kDualPlenumMode | link::status::kDualModeClearedByModeChoice;
 
   uint8_t Image(size_t offset) const { return context_.shared.image.Get(offset); }
   bool StagedBatchAllowed() const {
-    return (Image(status::kDryerFamily) & drying::kNoStagedBatchFamilyBit) == 0;
+    return (Image(status::kDryerFamily) & link::status::kFamilyDescribedByModel) == 0;
   }
 
   // The mode's control scheme and plenum bits go to the dryer at once; the mode itself on ACCEPT.

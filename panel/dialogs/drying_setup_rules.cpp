@@ -1,5 +1,7 @@
 #include "panel/dialogs/drying_setup_rules.h"
 
+#include "panel/link/status_bits.h"
+
 namespace kelvor::dialogs::drying {
 namespace {
 
@@ -38,7 +40,7 @@ bool KeepsOrder(const Brackets& b, BracketColumn column, BracketPair pair, int d
 }  // namespace
 
 SchemeView ShownScheme(uint8_t moistureControl) {
-  switch (moistureControl & kControlSchemeBits) {
+  switch (moistureControl & link::status::kControlSchemeBits) {
     case kTemperatureFiveSpeed:
       return {ControlBy::kTemperature, SpeedChoice::kFiveSpeed};
     case kMoistureVariable:
@@ -51,50 +53,53 @@ SchemeView ShownScheme(uint8_t moistureControl) {
 }
 
 uint8_t WithScheme(uint8_t moistureControl, int scheme) {
-  return static_cast<uint8_t>((moistureControl & ~kControlSchemeBits) |
-                              (scheme & kControlSchemeBits));
+  return static_cast<uint8_t>((moistureControl & ~link::status::kControlSchemeBits) |
+                              (scheme & link::status::kControlSchemeBits));
 }
 
 uint8_t ToggleTimeOrTemperature(uint8_t dualMode, uint8_t criterionBit) {
-  return static_cast<uint8_t>((dualMode ^ criterionBit) & ~kMoistureCriterionBit);
+  return static_cast<uint8_t>((dualMode ^ criterionBit) & ~link::status::kMoistureCriterion);
 }
 
 BitChange MoistureControlForTimeOrTemperature(uint8_t dualModeAfter) {
-  const bool temperature = (dualModeAfter & kTemperatureCriterionBit) != 0;
+  const bool temperature = (dualModeAfter & link::status::kTemperatureCriterion) != 0;
   constexpr uint8_t kSchemeBits12 = 0x06;
-  return temperature ? BitChange{kBatchTemperatureBit, kSchemeBits12}
-                     : BitChange{0, static_cast<uint8_t>(kBatchTemperatureBit | kSchemeBits12)};
+  return temperature
+             ? BitChange{link::status::kAutomaticControl, kSchemeBits12}
+             : BitChange{0, static_cast<uint8_t>(link::status::kAutomaticControl | kSchemeBits12)};
 }
 
 uint8_t SelectMoistureOnly(uint8_t dualMode) {
   return static_cast<uint8_t>(
-      (dualMode & ~(kDualPlenumBit | kTimeCriterionBit | kTemperatureCriterionBit)) |
-      kMoistureCriterionBit);
+      (dualMode & ~(link::status::kDualPlenumMode | link::status::kTimeCriterion |
+                    link::status::kTemperatureCriterion)) |
+      link::status::kMoistureCriterion);
 }
 
 uint8_t WithHeatFraction(uint8_t dryingCriteria, uint8_t fractionBit) {
-  return static_cast<uint8_t>((dryingCriteria & ~kHeatFractionBits) |
-                              (fractionBit & kHeatFractionBits));
+  return static_cast<uint8_t>((dryingCriteria & ~link::status::kHeatFractionBits) |
+                              (fractionBit & link::status::kHeatFractionBits));
 }
 
 uint8_t SafetyLimitsForCriteria(uint8_t panelOptions, uint8_t dualMode) {
-  const bool safety = (panelOptions & kSafetyParametersBit) != 0;
-  const bool time = (dualMode & kTimeCriterionBit) != 0;
-  const bool temperature = (dualMode & kTemperatureCriterionBit) != 0;
-  const bool moisture = (dualMode & kMoistureCriterionBit) != 0;
-  uint8_t options = panelOptions & ~(kMaximumTimeLimitBit | kMaximumGrainTemperatureLimitBit);
-  if (safety && temperature) options |= kMaximumTimeLimitBit;
-  if (safety && (time || moisture)) options |= kMaximumGrainTemperatureLimitBit;
+  const bool safety = (panelOptions & link::status::kSafetyParameters) != 0;
+  const bool time = (dualMode & link::status::kTimeCriterion) != 0;
+  const bool temperature = (dualMode & link::status::kTemperatureCriterion) != 0;
+  const bool moisture = (dualMode & link::status::kMoistureCriterion) != 0;
+  uint8_t options = panelOptions & ~(link::status::kMaximumTimeLimit |
+                                     link::status::kMaximumGrainTemperatureLimit);
+  if (safety && temperature) options |= link::status::kMaximumTimeLimit;
+  if (safety && (time || moisture)) options |= link::status::kMaximumGrainTemperatureLimit;
   return options;
 }
 
 unsigned CriteriaExplanationText(uint8_t dualMode) {
-  const bool time = (dualMode & kTimeCriterionBit) != 0;
-  const bool temperature = (dualMode & kTemperatureCriterionBit) != 0;
+  const bool time = (dualMode & link::status::kTimeCriterion) != 0;
+  const bool temperature = (dualMode & link::status::kTemperatureCriterion) != 0;
   if (time && temperature) return kTextTimeAndTemperature;
   if (temperature) return kTextTemperatureOnly;
   if (time) return kTextTimeOnly;
-  if (dualMode & kMoistureCriterionBit) return kTextMoisture;
+  if (dualMode & link::status::kMoistureCriterion) return kTextMoisture;
   return kTextNoCriterion;
 }
 

@@ -6,41 +6,16 @@
 
 #include <cstdint>
 
+#include "panel/link/status_bits.h"
+
 namespace kelvor::dialogs::drying {
 
-// Moisture control byte (187): the control scheme in bits 0-2.
-inline constexpr uint8_t kControlSchemeBits = 0x07;
-inline constexpr uint8_t kBatchTemperatureBit = 0x80;  // staged batch: temperature criterion
+// The control schemes of the moisture control byte (its bits 0-2).
 inline constexpr int kTemperatureTwoSpeed = 1;
 inline constexpr int kMoistureVariable = 3;
 inline constexpr int kMoistureFiveSpeed = 4;
 inline constexpr int kTemperatureFiveSpeed = 5;
 inline constexpr int kBatchMoisture = 6;
-
-// Dual-mode byte (code 1 of the second page).
-inline constexpr uint8_t kDualPlenumBit = 0x02;
-inline constexpr uint8_t kDualModeClearedByModeChoice = 0x08;
-inline constexpr uint8_t kTimeCriterionBit = 0x10;
-inline constexpr uint8_t kTemperatureCriterionBit = 0x20;
-inline constexpr uint8_t kMoistureCriterionBit = 0x40;
-inline constexpr uint8_t kCriteriaBits = 0x70;
-
-// Drying criteria byte (224).
-inline constexpr uint8_t kUpperSensorDisabledBit = 0x01;
-inline constexpr uint8_t kFullHeatBit = 0x10;
-inline constexpr uint8_t kTwoThirdsHeatBit = 0x20;
-inline constexpr uint8_t kHalfHeatBit = 0x40;
-inline constexpr uint8_t kHeatFractionBits = 0x70;
-inline constexpr uint8_t kAutoCenteringBit = 0x80;
-
-// Panel options byte (code 10 of the second page).
-inline constexpr uint8_t kMaximumTimeLimitBit = 0x08;
-inline constexpr uint8_t kMaximumGrainTemperatureLimitBit = 0x10;
-inline constexpr uint8_t kSafetyParametersBit = 0x20;
-inline constexpr uint8_t kSafetyLimitBits = 0x38;
-
-// Dryer family byte: families with bit 5 set have no staged batch.
-inline constexpr uint8_t kNoStagedBatchFamilyBit = 0x20;
 
 // ---- Continuous flow setup -------------------------------------------------------------------
 
@@ -74,7 +49,8 @@ BitChange MoistureControlForTimeOrTemperature(uint8_t dualModeAfter);
 
 // MOISTURE: the moisture criterion alone, single plenum, and batch moisture scheme 6.
 uint8_t SelectMoistureOnly(uint8_t dualMode);
-inline constexpr BitChange kMoistureControlForMoisture{kBatchTemperatureBit | 0x06, 0x01};
+inline constexpr BitChange kMoistureControlForMoisture{link::status::kAutomaticControl | 0x06,
+                                                       0x01};
 
 // One heat fraction bit of the drying criteria byte, the other two cleared.
 uint8_t WithHeatFraction(uint8_t dryingCriteria, uint8_t fractionBit);

@@ -1,13 +1,12 @@
 #include "panel/dialogs/fan_heater_bytes.h"
 
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
-namespace {
-constexpr size_t kFanHeaterFlags1 = link::status::kFanHeaterFlags + 5;
-constexpr uint8_t kTestingLockedBit = 0x08;
-}  // namespace
+namespace {}  // namespace
 
 size_t BurnerModeOffset(size_t heater) {
   return link::status::kBurnerModes + 5 - heater;
@@ -25,21 +24,23 @@ size_t FittedFanHeaters(uint8_t countIndex) {
 
 bool AnyAirSwitchTestingDisabled(const link::SharedBytes& image) {
   for (size_t h = 0; h < 6; ++h) {
-    if (image.Get(BurnerModeOffset(h)) & kAirSwitchTestingDisabledBit) return true;
+    const int n = static_cast<int>(h) + 1;
+    if (link::StatusView(image).BurnerModeByte(n) & link::status::kAirSwitchTestingDisabled)
+      return true;
   }
   return false;
 }
 
 bool AirSwitchTestingLocked(const link::SharedBytes& image) {
-  return image.Get(kFanHeaterFlags1) & kTestingLockedBit;
+  return link::StatusView(image).AirSwitchTestingLocked();
 }
 
 void SetAirSwitchTestingDisabled(link::LinkShared& shared, bool disabled) {
-  const size_t fitted = FittedFanHeaters(shared.image.Get(link::status::kFanHeaterCountIndex));
+  const size_t fitted = FittedFanHeaters(link::StatusView(shared.image).FanHeaterCountIndex());
   for (size_t h = 0; h < fitted; ++h) {
     link::RaiseSettingBits(shared, BurnerModeRequest(h),
-                           disabled ? kAirSwitchTestingDisabledBit : 0,
-                           disabled ? 0 : kAirSwitchTestingDisabledBit);
+                           disabled ? link::status::kAirSwitchTestingDisabled : 0,
+                           disabled ? 0 : link::status::kAirSwitchTestingDisabled);
   }
 }
 

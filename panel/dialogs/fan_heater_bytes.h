@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 
 namespace kelvor::link {
 struct LinkShared;
@@ -13,8 +14,6 @@ class SharedBytes;
 }  // namespace kelvor::link
 
 namespace kelvor::dialogs {
-
-inline constexpr uint8_t kAirSwitchTestingDisabledBit = 0x04;
 
 // Status offset and change request of fan/heater #(heater + 1).
 size_t BurnerModeOffset(size_t heater);

@@ -6,6 +6,7 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -74,8 +75,8 @@ MeterRollOutputDialog::MeterRollOutputDialog(QWidget* owner, link::LinkShared& s
                                              language::LanguageTexts& texts)
     : platform::CeDialog(kTemplate, owner),
       shared_(shared),
-      minimum_(shared.image.Get(link::status::kMeterRollMinimumOutput)),
-      maximum_(shared.image.Get(link::status::kMeterRollMaximumOutput)) {
+      minimum_(link::StatusView(shared.image).MeterRollMinimumOutput()),
+      maximum_(link::StatusView(shared.image).MeterRollMaximumOutput()) {
   setCaption(Text(texts, kTextCaption));
   setControlText(kMinimumGroup, Text(texts, kTextMinimumGroup));
   setControlText(kMaximumGroup, Text(texts, kTextMaximumGroup));
@@ -103,7 +104,7 @@ void MeterRollOutputDialog::SendTest(uint8_t test) {
   // Bit 3 (zero the total bushels) belongs to another dialog and stays as it is.
   uint8_t command = 0;
   link::ReadOutgoing(shared_, link::ChangeRequest::kCalibrationCommand, {&command, 1});
-  command = static_cast<uint8_t>((command & 0x08) | test);
+  command = static_cast<uint8_t>((command & link::status::kClearTotal) | test);
   link::RaiseChangeRequest(shared_, link::ChangeRequest::kCalibrationCommand, {&command, 1});
 }
 
@@ -144,7 +145,7 @@ void MeterRollOutputDialog::onCommand(int id) {
     // nothing.
     uint8_t command = 0;
     link::ReadOutgoing(shared_, link::ChangeRequest::kCalibrationCommand, {&command, 1});
-    if (command & 0x03) SendTest(kNoTest);
+    if (command & link::status::kMeterRollTestBits) SendTest(kNoTest);
     if (id == kMeterRollOutputAccept)
       accept();
     else

@@ -4,7 +4,9 @@
 #include "panel/kit/question_dialog.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -17,7 +19,6 @@ constexpr int kYes = 1383;
 constexpr int kNo = 1384;
 constexpr int kCancel = 1385;
 constexpr int kQuestion = 1386;
-constexpr uint8_t kReverseBit = 0x10;
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
@@ -37,14 +38,13 @@ class MeterRollReverseDialog : public kit::QuestionDialog {
   void onYes() override {
     const bool active = Active();
     link::RaiseSettingBits(shared_, link::ChangeRequest::kMeteringRollOptions,
-                           active ? 0 : kReverseBit, active ? kReverseBit : 0);
+                           active ? 0 : link::status::kMeterRollReversed,
+                           active ? link::status::kMeterRollReversed : 0);
     accept();
   }
 
  private:
-  bool Active() const {
-    return (shared_.image.Get(link::status::kMeteringRollOptions) & kReverseBit) != 0;
-  }
+  bool Active() const { return link::StatusView(shared_.image).MeterRollReversed(); }
   link::LinkShared& shared_;
 };
 

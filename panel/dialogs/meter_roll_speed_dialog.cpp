@@ -10,6 +10,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
 
@@ -30,8 +31,6 @@ constexpr unsigned kTextDecrease = 9;
 constexpr unsigned kTextSelect = 20;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextCancelExit = 145;
-
-constexpr uint8_t kDryingCriteriaSpeedsSet = 0x02;  // drying criteria byte, bit 1
 
 constexpr platform::ControlTemplate kControls[] = {
     {kSpeedAdjustGroup, ControlKind::kGroupBox, "Speed Adjust", 232, 2, 80, 104},
@@ -94,7 +93,7 @@ MeterRollSpeedDialog::MeterRollSpeedDialog(QWidget* owner, kit::PanelContext& co
 
   // 1. The working speeds from the dryer's setpoints; schemes 4 and 5 work on the alternative
   // medium speed. CANCEL gives back the speeds as they are now.
-  const uint8_t scheme = Image(status::kMoistureControl) & kSchemeBits;
+  const uint8_t scheme = Image(status::kMoistureControl) & link::status::kControlSchemeBits;
   speeds_[screens::kHighSpeed] = Image(status::kMeteringRollHighSpeed);
   speeds_[screens::kLowSpeed] = Image(status::kMeteringRollLowSpeed);
   speeds_[screens::kMediumSpeed] = (scheme == 4 || scheme == 5)
@@ -104,7 +103,7 @@ MeterRollSpeedDialog::MeterRollSpeedDialog(QWidget* owner, kit::PanelContext& co
                     Image(status::kMeteringRollLowSpeed)};
   uint8_t block[4] = {};
   link::ReadOutgoing(context.shared, ChangeRequest::kSpeedBlock, block);
-  selected_ = std::min<int>(block[0] & 0x3F, screens::kHighSpeed);
+  selected_ = std::min<int>(block[0] & link::status::kSelectedSpeedBits, screens::kHighSpeed);
   WriteWorkingValues();
   context.shared.meterRoll.speedDialogOpen.store(1, std::memory_order_relaxed);
 
@@ -152,7 +151,7 @@ void MeterRollSpeedDialog::ReadWorkingValues() {
   uint8_t block[4] = {};
   link::ReadOutgoing(context_.shared, ChangeRequest::kSpeedBlock, block);
   // The selected speed byte has 6 bits; only three speeds exist.
-  selected_ = std::min<int>(block[0] & 0x3F, screens::kHighSpeed);
+  selected_ = std::min<int>(block[0] & link::status::kSelectedSpeedBits, screens::kHighSpeed);
   for (int s = 0; s < 3; ++s) speeds_[s] = block[kBlockSpeed[s]];
 }
 
@@ -188,21 +187,21 @@ void MeterRollSpeedDialog::Step(int delta) {
 
 void MeterRollSpeedDialog::ModeButton() {
   uint8_t control = Image(status::kMoistureControl);
-  const uint8_t scheme = control & kSchemeBits;
+  const uint8_t scheme = control & link::status::kControlSchemeBits;
   auto* first = qobject_cast<QAbstractButton*>(this->control(kSpeedFirstChoice));
   auto* second = qobject_cast<QAbstractButton*>(this->control(kSpeedSecondChoice));
   if (scheme == 1) {
-    control ^= kSingleSpeedBit;
-  } else if (scheme == 2 && !(control & kTrackingBit)) {
+    control ^= link::status::kSingleSpeed;
+  } else if (scheme == 2 && !(control & link::status::kSpeedTracking)) {
     if (platform::ShowMessageBox(this, kTrackingQuestion, kTrackingCaption,
                                  platform::BoxButtons::kYesNoCancel,
                                  platform::BoxIcon::kQuestion) == platform::BoxAnswer::kYes) {
-      control |= kTrackingBit;
+      control |= link::status::kSpeedTracking;
       first->setChecked(true);
       second->setChecked(false);
     }
   } else if (scheme == 2) {
-    control &= static_cast<uint8_t>(~kTrackingBit);
+    control &= static_cast<uint8_t>(~link::status::kSpeedTracking);
     first->setChecked(false);
     second->setChecked(true);
     // The dryer takes the working speeds as they are.
@@ -215,9 +214,9 @@ void MeterRollSpeedDialog::ModeButton() {
 }
 
 void MeterRollSpeedDialog::Accept() {
-  if ((Image(status::kMoistureControl) & kSchemeBits) == 2) {
+  if ((Image(status::kMoistureControl) & link::status::kControlSchemeBits) == 2) {
     link::RaiseSettingBits(context_.shared, ChangeRequest::kDryingCriteria,
-                           kDryingCriteriaSpeedsSet, 0);
+                           link::status::kMeterRollSpeedsSet, 0);
   }
   struct Setpoint {
     int speed;
@@ -325,7 +324,7 @@ void MeterRollSpeedDialog::paintEvent(QPaintEvent* event) {
     in.high = speeds_[screens::kHighSpeed];
     in.flag = plan_.flag;
     in.dryingMode = Image(status::kDryingMode);
-    in.scheme = Image(status::kMoistureControl) & kSchemeBits;
+    in.scheme = Image(status::kMoistureControl) & link::status::kControlSchemeBits;
     in.dischargeMode = Image(status::kDischargeMode);
     in.meteringRollMediumSpeed = Image(status::kMeteringRollMediumSpeed);
     in.background = background;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "panel/link/status_bits.h"
+
 namespace kelvor::dialogs {
 namespace {
 
@@ -14,9 +16,9 @@ constexpr uint8_t kStagedBatchBit = 0x01;
 
 int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selected) {
   // Judged on the low 6 bits: bits 6 and 7 are not part of the scheme.
-  if ((moistureControl & 0x3F) != 1) return selected;
-  if (controlState & kMediumForcedBit) return screens::kMediumSpeed;
-  if ((moistureControl & kSingleSpeedBit) || selected == screens::kLowSpeed) {
+  if ((moistureControl & link::status::kSchemeAndOptionBits) != 1) return selected;
+  if (controlState & link::status::kUnloadSwitchOneSpeed) return screens::kMediumSpeed;
+  if ((moistureControl & link::status::kSingleSpeed) || selected == screens::kLowSpeed) {
     return screens::kHighSpeed;
   }
   if (selected == screens::kHighSpeed) return screens::kLowSpeed;
@@ -26,8 +28,8 @@ int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selecte
 SpeedPaintPlan PlanSpeedPaint(uint8_t moistureControl, uint8_t dryingMode,
                               uint8_t learningPeriodMinutes) {
   using screens::MeterRollView;
-  const uint8_t scheme = moistureControl & kSchemeBits;
-  const bool choices = moistureControl & kSpeedChoicesBit;
+  const uint8_t scheme = moistureControl & link::status::kControlSchemeBits;
+  const bool choices = moistureControl & link::status::kAutomaticControl;
   SpeedPaintPlan plan;
   if (scheme == 3 && choices) {
     plan.view = MeterRollView::kAutomatic;
@@ -37,12 +39,12 @@ SpeedPaintPlan PlanSpeedPaint(uint8_t moistureControl, uint8_t dryingMode,
     plan.choices = ChoicesShown::kHidden;
   } else if (scheme == 1) {
     plan.choices = ChoicesShown::kShown;
-    const bool single = moistureControl & kSingleSpeedBit;
+    const bool single = moistureControl & link::status::kSingleSpeed;
     plan.view = single ? MeterRollView::kHighBar : MeterRollView::kLowAndHigh;
     plan.modeText = single ? kTextSingleSpeedMode : kTextTwoSpeedMode;
     plan.firstChoicePressed = single;
   } else if (scheme == 2) {
-    plan.tracking = moistureControl & kTrackingBit;
+    plan.tracking = moistureControl & link::status::kSpeedTracking;
     plan.firstChoicePressed = plan.tracking;
     plan.view = MeterRollView::kThreeBars;
     plan.flag = plan.tracking;

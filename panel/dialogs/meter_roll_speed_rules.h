@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "panel/link/status_bits.h"
 #include "panel/screens/meter_roll_bars.h"
 
 namespace kelvor::dialogs {
-
-inline constexpr uint8_t kSchemeBits = 0x07;       // moisture control byte, control scheme 1-5
-inline constexpr uint8_t kTrackingBit = 0x20;      // +/-15 % tracking around the medium speed
-inline constexpr uint8_t kSingleSpeedBit = 0x40;   // scheme 1: one speed
-inline constexpr uint8_t kSpeedChoicesBit = 0x80;  // speed choices shown
-inline constexpr uint8_t kMediumForcedBit = 0x02;  // control state byte, bit 1
 
 // The speed SELECT leaves selected (0 low, 1 medium, 2 high): it acts only in control scheme 1.
 int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selected);

@@ -9,7 +9,9 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_text.h"
 
 namespace kelvor::dialogs {
@@ -31,7 +33,6 @@ constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelpCaption = 361;
 
-constexpr uint8_t kOnBit = 0x80;
 constexpr int kTimeShift = 3;
 constexpr const char16_t* kStepTimes[] = {u"15 ", u"30 ", u"45 ", u"60 ",
                                           u"90 ", u"120", u"180", u"240"};
@@ -75,7 +76,7 @@ PlenumManagerDialog::PlenumManagerDialog(QWidget* owner, link::LinkShared& share
     : platform::CeDialog(kTemplate, owner),
       shared_(shared),
       texts_(texts),
-      value_(shared.image.Get(link::status::kPlenumTemperatureManager)) {
+      value_(link::StatusView(shared.image).PlenumTemperatureManager()) {
   const auto text = [&](unsigned n) { return QString::fromStdU16String(texts_.Text(n)); };
   setCaption(text(kTextCaption));
   setControlText(kPlenumManagerOnOff, text(kTextSelectOnOff));
@@ -100,7 +101,7 @@ void PlenumManagerDialog::ShowValue() {
       QString::fromStdU16String(screens::Format(
           u"%s %s", {kStepTimes[(value_ >> kTimeShift) & 7], std::u16string_view(minutes)})));
   setControlText(kStepSizeBox, QString("%1 %2F").arg(kStepSizes[value_ & 7], 8).arg(QChar(0x00B0)));
-  const bool on = value_ & kOnBit;
+  const bool on = value_ & link::status::kPlenumManagerOn;
   qobject_cast<QCheckBox*>(control(kPlenumManagerOnMark))->setChecked(on);
   qobject_cast<QCheckBox*>(control(kPlenumManagerOffMark))->setChecked(!on);
 }
@@ -108,7 +109,7 @@ void PlenumManagerDialog::ShowValue() {
 void PlenumManagerDialog::onCommand(int id) {
   switch (id) {
     case kPlenumManagerOnOff:
-      value_ ^= kOnBit;
+      value_ ^= link::status::kPlenumManagerOn;
       break;
     case kStepTimeIncrease:
       value_ = StepIndex(value_, kTimeShift, 1);
@@ -127,7 +128,7 @@ void PlenumManagerDialog::onCommand(int id) {
       break;
     }
     case kPlenumManagerAccept:
-      if (value_ != shared_.image.Get(link::status::kPlenumTemperatureManager)) {
+      if (value_ != link::StatusView(shared_.image).PlenumTemperatureManager()) {
         link::RaiseChangeRequest(shared_, link::ChangeRequest::kPlenumTemperatureManager,
                                  {&value_, 1});
       }

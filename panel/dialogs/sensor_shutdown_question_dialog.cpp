@@ -4,7 +4,9 @@
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -17,7 +19,6 @@ constexpr unsigned kTextRestoreCaption = 412;
 constexpr unsigned kTextSuspendLine1 = 413;
 constexpr unsigned kTextRestoreLine = 414;
 constexpr unsigned kTextSuspendLine2 = 415;
-constexpr uint8_t kShutdownSuspendedBit = 0x20;  // of the metering roll options byte
 
 constexpr platform::ControlTemplate kControls[] = {
     {kLine1, ControlKind::kCentredText, "", 8, 6, 276, 12},
@@ -42,16 +43,16 @@ SensorShutdownQuestionDialog::SensorShutdownQuestionDialog(QWidget* owner, link:
 }
 
 bool SensorShutdownQuestionDialog::suspended() const {
-  return shared_.image.Get(link::status::kMeteringRollOptions) & kShutdownSuspendedBit;
+  return link::StatusView(shared_.image).SensorShutdownSuspended();
 }
 
 void SensorShutdownQuestionDialog::onYes() {
   if (suspended()) {
     link::RaiseSettingBits(shared_, link::ChangeRequest::kMeteringRollOptions, 0,
-                           kShutdownSuspendedBit);
+                           link::status::kSensorShutdownSuspended);
   } else {
     link::RaiseSettingBits(shared_, link::ChangeRequest::kMeteringRollOptions,
-                           kShutdownSuspendedBit, 0);
+                           link::status::kSensorShutdownSuspended, 0);
   }
   accept();
 }

@@ -7,6 +7,7 @@
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
@@ -111,31 +112,31 @@ class StagedBatchSetupDialog : public platform::CeDialog {
   void onCommand(int id) override {
     switch (id) {
       case kBatchTime:
-        ToggleCriterion(drying::kTimeCriterionBit);
+        ToggleCriterion(link::status::kTimeCriterion);
         break;
       case kBatchTemperature:
-        ToggleCriterion(drying::kTemperatureCriterionBit);
+        ToggleCriterion(link::status::kTemperatureCriterion);
         break;
       case kBatchMoisture:
         SelectMoisture();
         break;
       case kBatchSingle:
-        dualMode_ &= static_cast<uint8_t>(~drying::kDualPlenumBit);
+        dualMode_ &= static_cast<uint8_t>(~link::status::kDualPlenumMode);
         break;
       case kBatchDual:
         SelectDual();
         break;
       case kBatchFullHeat:
-        SelectHeatFraction(drying::kFullHeatBit);
+        SelectHeatFraction(link::status::kFullHeat);
         break;
       case kBatchTwoThirdsHeat:
-        SelectHeatFraction(drying::kTwoThirdsHeatBit);
+        SelectHeatFraction(link::status::kTwoThirdsHeat);
         break;
       case kBatchHalfHeat:
-        SelectHeatFraction(drying::kHalfHeatBit);
+        SelectHeatFraction(link::status::kHalfHeat);
         break;
       case kBatchSafety:
-        options_ ^= drying::kSafetyParametersBit;
+        options_ ^= link::status::kSafetyParameters;
         options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
         break;
       case kBatchMaximumTime: {
@@ -166,7 +167,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
 
  private:
   uint8_t Image(size_t offset) const { return context_.shared.image.Get(offset); }
-  bool MoistureCriterion() const { return (dualMode_ & drying::kMoistureCriterionBit) != 0; }
+  bool MoistureCriterion() const { return (dualMode_ & link::status::kMoistureCriterion) != 0; }
 
   // TIME and TEMPERATURE: the moisture control byte follows at once.
   void ToggleCriterion(uint8_t criterionBit) {
@@ -183,7 +184,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     link::RaiseSettingBits(context_.shared, ChangeRequest::kMoistureControl,
                            drying::kMoistureControlForMoisture.set,
                            drying::kMoistureControlForMoisture.clear);
-    SelectHeatFraction(drying::kFullHeatBit);
+    SelectHeatFraction(link::status::kFullHeat);
     options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
   }
 
@@ -202,11 +203,11 @@ class StagedBatchSetupDialog : public platform::CeDialog {
           platform::BoxIcon::kExclamation);
       return;
     }
-    dualMode_ |= drying::kDualPlenumBit;
+    dualMode_ |= link::status::kDualPlenumMode;
   }
 
   void Accept() {
-    if ((dualMode_ & drying::kCriteriaBits) == 0) {
+    if ((dualMode_ & link::status::kBatchCriteriaBits) == 0) {
       kit::ShowHelpText(this, context_.texts, "NoDryingCriteriaSelectedHelp.txt",
                         kTextNoCriterionCaption);
       return;
@@ -214,7 +215,8 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     link::LinkShared& shared = context_.shared;
     RaiseIfChanged(shared, ChangeRequest::kDualMode, dualMode_);
     RaiseIfChanged(shared, ChangeRequest::kDryingCriteria, criteria_);
-    RaiseBitsIfChanged(shared, ChangeRequest::kPanelOptions, options_, drying::kSafetyLimitBits);
+    RaiseBitsIfChanged(shared, ChangeRequest::kPanelOptions, options_,
+                       link::status::kSafetyLimitBits);
     if (maximumHours_ != Image(status::kMaximumBatchTime) ||
         maximumMinutes_ != Image(status::kMaximumBatchTime + 1)) {
       const uint8_t bytes[2] = {static_cast<uint8_t>(maximumHours_),
@@ -272,21 +274,21 @@ class StagedBatchSetupDialog : public platform::CeDialog {
                    moisture);
     const uint8_t limits = drying::SafetyLimitsForCriteria(options_, dualMode_);
     EnableControls(*this, {kBatchMaximumTime, kBatchMaximumTimeBox},
-                   (limits & drying::kMaximumTimeLimitBit) != 0);
+                   (limits & link::status::kMaximumTimeLimit) != 0);
     EnableControls(*this, {kBatchMaximumGrainTemperature, kBatchMaximumGrainTemperatureBox},
-                   (limits & drying::kMaximumGrainTemperatureLimitBit) != 0);
+                   (limits & link::status::kMaximumGrainTemperatureLimit) != 0);
     setControlText(kBatchSafety,
                    kit::Tr(context_.texts,
-                           (options_ & drying::kSafetyParametersBit) ? kTextDisable : kTextEnable));
-    Mark(*this, kBatchTimeMark, (dualMode_ & drying::kTimeCriterionBit) != 0);
-    Mark(*this, kBatchTemperatureMark, (dualMode_ & drying::kTemperatureCriterionBit) != 0);
+                           (options_ & link::status::kSafetyParameters) ? kTextDisable : kTextEnable));
+    Mark(*this, kBatchTimeMark, (dualMode_ & link::status::kTimeCriterion) != 0);
+    Mark(*this, kBatchTemperatureMark, (dualMode_ & link::status::kTemperatureCriterion) != 0);
     Mark(*this, kBatchMoistureMark, moisture);
-    const bool dual = (dualMode_ & drying::kDualPlenumBit) != 0;
+    const bool dual = (dualMode_ & link::status::kDualPlenumMode) != 0;
     Mark(*this, kBatchSingleMark, !dual);
     Mark(*this, kBatchDualMark, dual);
-    Mark(*this, kBatchFullHeatMark, (criteria_ & drying::kFullHeatBit) != 0);
-    Mark(*this, kBatchTwoThirdsHeatMark, (criteria_ & drying::kTwoThirdsHeatBit) != 0);
-    Mark(*this, kBatchHalfHeatMark, (criteria_ & drying::kHalfHeatBit) != 0);
+    Mark(*this, kBatchFullHeatMark, (criteria_ & link::status::kFullHeat) != 0);
+    Mark(*this, kBatchTwoThirdsHeatMark, (criteria_ & link::status::kTwoThirdsHeat) != 0);
+    Mark(*this, kBatchHalfHeatMark, (criteria_ & link::status::kHalfHeat) != 0);
     setControlText(kBatchMaximumTimeBox,
                    QString::asprintf("%03d:%02d", maximumHours_, maximumMinutes_));
     setControlText(

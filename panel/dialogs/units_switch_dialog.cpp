@@ -6,6 +6,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -19,7 +20,6 @@ constexpr int kYes = 1379;
 constexpr int kCancel = 1380;
 constexpr int kNo = 1381;
 constexpr int kQuestion = 1382;
-constexpr uint8_t kSiUnitsBit = 0x80;
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
@@ -39,8 +39,8 @@ class UnitsSwitchDialog : public kit::QuestionDialog {
   void onYes() override {
     const bool si = !SiUnits();
     shared_.derived.siUnits.store(si ? 1 : 0, std::memory_order_relaxed);
-    link::RaiseSettingBits(shared_, link::ChangeRequest::kPanelOptions, si ? kSiUnitsBit : 0,
-                           si ? 0 : kSiUnitsBit);
+    link::RaiseSettingBits(shared_, link::ChangeRequest::kPanelOptions,
+                           si ? link::status::kSiUnits : 0, si ? 0 : link::status::kSiUnits);
     accept();
   }
 

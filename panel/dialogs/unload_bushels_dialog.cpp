@@ -6,7 +6,9 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
@@ -24,7 +26,6 @@ constexpr unsigned kTextDecrease = 9;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextHelpCaption = 363;
-constexpr uint8_t kClearTotalBit = 0x08;  // of the calibration command byte
 constexpr uint32_t kBushelSeconds = 3600;
 
 constexpr int kClearGroup = 1377, kMultiplierGroup = 1378;
@@ -56,7 +57,7 @@ UnloadBushelsDialog::UnloadBushelsDialog(QWidget* owner, link::LinkShared& share
     : platform::CeDialog(kTemplate, owner),
       shared_(shared),
       texts_(texts),
-      multiplier_(shared.image.Get(status::kBphMultiplier)) {
+      multiplier_(link::StatusView(shared.image).BphMultiplier()) {
   setCaption(Text(texts_, kTextCaption));
   setControlText(kClearGroup, Text(texts_, kTextClearGroup));
   setControlText(kClearTotalBushels, Text(texts_, kTextClear));
@@ -75,9 +76,7 @@ void UnloadBushelsDialog::ShowMultiplier() {
 }
 
 void UnloadBushelsDialog::Refresh() {
-  const uint32_t total = static_cast<uint32_t>(shared_.image.U16LowFirst(status::kTotalBushels)) |
-                         static_cast<uint32_t>(shared_.image.U16LowFirst(status::kTotalBushels + 2))
-                             << 16;
+  const uint32_t total = link::StatusView(shared_.image).TotalBushelSeconds();
   setControlText(kTotalBushelsBox, QString(" %1").arg(total / kBushelSeconds));
 }
 
@@ -90,7 +89,7 @@ void UnloadBushelsDialog::AskClearTotal() {
   // The byte is the panel's own (the meter roll output test shares it): its other bits stay.
   uint8_t command = 0;
   link::ReadOutgoing(shared_, link::ChangeRequest::kCalibrationCommand, {&command, 1});
-  command |= kClearTotalBit;
+  command |= link::status::kClearTotal;
   link::RaiseChangeRequest(shared_, link::ChangeRequest::kCalibrationCommand, {&command, 1});
 }
 
@@ -107,7 +106,7 @@ void UnloadBushelsDialog::onCommand(int id) {
   if (id == kUnloadBushelsHelp)
     kit::ShowHelpText(this, texts_, "BphCalibHelp.txt", kTextHelpCaption);
   if (id == kUnloadBushelsAccept) {
-    if (multiplier_ != shared_.image.Get(status::kBphMultiplier)) {
+    if (multiplier_ != link::StatusView(shared_.image).BphMultiplier()) {
       const uint8_t value = static_cast<uint8_t>(multiplier_);
       link::RaiseChangeRequest(shared_, link::ChangeRequest::kBphMultiplier, {&value, 1});
     }

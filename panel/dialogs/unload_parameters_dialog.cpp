@@ -7,7 +7,9 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::dialogs {
@@ -27,8 +29,6 @@ constexpr unsigned kTextHelp = 3;
 constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextHelpCaption = 360;
 
-constexpr uint8_t kFamilyByLength = 0x80, kFamilyByModel = 0x20;
-constexpr uint8_t kFourInchRolls = 0x02;
 constexpr int kDefaultMaximum = 80, kDefaultMinimum = 10;
 
 constexpr int kMaximumGroup = 1362, kMinimumGroup = 1363;
@@ -81,12 +81,12 @@ int ModelCapacity(uint8_t lengthIndex) {
 }
 
 QString Note(const link::SharedBytes& image) {
-  const uint8_t family = image.Get(status::kDryerFamily);
-  const uint8_t length = image.Get(status::kDryerLengthIndex);
-  if (family & kFamilyByLength) {
+  const uint8_t family = link::StatusView(image).DryerFamily();
+  const uint8_t length = link::StatusView(image).DryerLengthIndex();
+  if (family & link::status::kFamilyDescribedByLength) {
     return QString("*Based upon %1ft dryer @ 17.5 RPM.").arg(DryerLengthFeet(length));
   }
-  if (family & kFamilyByModel) {
+  if (family & link::status::kFamilyDescribedByModel) {
     return QString("*Based upon %1 BPH capacity.").arg(ModelCapacity(length));
   }
   return {};
@@ -101,12 +101,13 @@ int DryerLengthFeet(uint8_t lengthIndex) {
 }
 
 double UnloadCapacity(int ratePercent, const link::SharedBytes& image) {
+  const link::StatusView dryer(image);
   const float f = static_cast<float>(ratePercent) * 0.01f;
-  const uint8_t length = image.Get(status::kDryerLengthIndex);
-  if (image.Get(status::kDryerFamily) & kFamilyByModel) {
+  const uint8_t length = dryer.DryerLengthIndex();
+  if (dryer.FamilyDescribedByModel()) {
     return static_cast<double>(f) * ModelCapacity(length);
   }
-  const double perFoot = (image.Get(status::kMeterRollByte) & kFourInchRolls) ? 129.6 : 140.6202;
+  const double perFoot = dryer.FourInchRolls() ? 129.6 : 140.6202;
   return DryerLengthFeet(length) * static_cast<double>(f) * perFoot;
 }
 
@@ -117,8 +118,8 @@ UnloadParametersDialog::UnloadParametersDialog(QWidget* owner, link::LinkShared&
       shared_(shared),
       texts_(texts),
       state_(state),
-      maximum_(shared.image.U16HighFirst(status::kMaximumUnloadRate)),
-      minimum_(shared.image.U16HighFirst(status::kMinimumUnloadRate)) {
+      maximum_(link::StatusView(shared.image).MaximumUnloadRate()),
+      minimum_(link::StatusView(shared.image).MinimumUnloadRate()) {
   const auto text = [&](unsigned n) { return QString::fromStdU16String(texts_.Text(n)); };
   setCaption(text(kTextCaption));
   setControlText(kMaximumGroup, text(kTextMaximumGroup));

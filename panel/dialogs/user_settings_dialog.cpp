@@ -4,6 +4,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -22,8 +23,6 @@ constexpr int kRestore = 3;
 constexpr int kCancel = 1287;
 constexpr int kLine1 = 1390;
 constexpr int kLine2 = 1391;
-constexpr uint8_t kStoreBit = 0x02;
-constexpr uint8_t kRestoreBit = 0x01;
 
 constexpr platform::ControlTemplate kControls[] = {
     {kLine1, ControlKind::kCentredText, "", 10, 8, 220, 12},
@@ -51,8 +50,9 @@ class UserSettingsDialog : public platform::CeDialog {
  protected:
   void onCommand(int id) override {
     if (id == kStore || id == kRestore) {
-      link::RaiseSettingBits(context_.shared, link::ChangeRequest::kPanelOptions,
-                             id == kStore ? kStoreBit : kRestoreBit, 0);
+      link::RaiseSettingBits(
+          context_.shared, link::ChangeRequest::kPanelOptions,
+          id == kStore ? link::status::kPanelStoreCommand : link::status::kPanelRestoreCommand, 0);
       accept();
     } else if (id == kCancel) {
       reject();

@@ -1,6 +1,7 @@
 #include "panel/link/change_request_builder.h"
 
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 
 namespace kelvor::link {
 namespace {
@@ -11,8 +12,6 @@ constexpr size_t kItemLengthLimit = 100;
 constexpr size_t kHeaderLength = 2;
 constexpr size_t kCrcLength = 2;
 constexpr size_t kItemHeaderLength = 3;
-// Bits 0 and 1 of the panel options byte are commands that the dryer acts on once.
-constexpr uint8_t kPanelOptionsCommandBits = 0x03;
 
 uint8_t SourceByte(const LinkShared& shared, const ChangeRequestEntry& entry, size_t i) {
   const size_t offset = entry.sourceOffset + i;
@@ -54,7 +53,8 @@ bool BuildChangeRequestFrame(uint8_t* sendBuffer, LinkShared& shared) {
     if (id == static_cast<size_t>(ChangeRequest::kPanelOptions)) {
       // The commands went out with this frame; a press that comes after it raises them anew.
       const uint8_t sent = item[kItemHeaderLength];
-      shared.outgoing.Set(entry.sourceOffset, static_cast<uint8_t>(sent & ~kPanelOptionsCommandBits));
+      shared.outgoing.Set(entry.sourceOffset,
+                          static_cast<uint8_t>(sent & ~status::kPanelCommandBits));
     }
   }
   sendBuffer[0] = static_cast<uint8_t>(length + kCrcLength);

@@ -1,10 +1,9 @@
 #include "panel/link/change_requests.h"
 
+#include "panel/link/status_bits.h"
+
 namespace kelvor::link {
 namespace {
-
-// Bits 0 and 1 of the panel options byte are commands that the dryer acts on once.
-constexpr uint8_t kPanelOptionsCommandBits = 0x03;
 
 std::atomic<uint8_t>& Flag(LinkShared& shared, ChangeRequest id) {
   return shared.pending[static_cast<size_t>(id)];
@@ -39,7 +38,8 @@ void RaiseSettingBits(LinkShared& shared, ChangeRequest id, uint8_t set, uint8_t
   uint8_t value = shared.outgoing.Get(o);
   if (Flag(shared, id).load(std::memory_order_relaxed) == 0) {
     value = shared.image.Get(o);
-    if (id == ChangeRequest::kPanelOptions) value &= static_cast<uint8_t>(~kPanelOptionsCommandBits);
+    if (id == ChangeRequest::kPanelOptions)
+      value &= static_cast<uint8_t>(~status::kPanelCommandBits);
   }
   value = static_cast<uint8_t>((value & ~clear) | set);
   shared.outgoing.Set(o, value);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_layout.h"
 #include "panel/link/status_offsets.h"
 
@@ -13,23 +14,7 @@ namespace {
 namespace status = link::status;
 
 constexpr uint8_t kStagedBatch = 1;
-constexpr uint8_t kBatchCriteriaBits = 0x70;      // dual-mode byte bits 4-6
-constexpr uint8_t kBatchCriteriaTimeOnly = 0x10;  // ... exactly bit 4
-constexpr uint8_t kKnobEvent = 0x80;              // selected speed byte bit 7
-constexpr uint8_t kSelectedSpeedBits = 0x3F;
-constexpr uint8_t kLoadCycleBit = 0x80;        // metering roll motion byte
-constexpr uint8_t kPreviousLoadTiming = 0x10;  // control state byte bit 4
-constexpr uint8_t kMoistureButtonOff = 0x02;   // control state byte bit 1
-constexpr uint8_t kSchemeBits = 0x07;          // moisture control byte
 constexpr uint8_t kOpeningScheme = 3;
-constexpr uint8_t kAutomatic = 0x80;
-constexpr uint8_t kDefaultsDipswitch = 0x20;  // dryer state byte bit 5
-constexpr uint8_t kSiUnits = 0x80;            // panel options byte
-constexpr uint8_t kGraphView = 0x40;
-constexpr uint8_t kAutoStartFinished = 0x80;     // auto-start options byte bit 7
-constexpr uint8_t kAutoStartActive = 0x01;       // auto-start state byte bit 0
-constexpr uint8_t kAutoStartEchoIgnored = 0x70;  // bits 4-6 are the dryer's own
-constexpr uint8_t kClearTotal = 0x08;            // calibration command bit 3
 constexpr uint32_t kPreviousLoadLimit = 86400;
 
 class Decoding {
@@ -69,8 +54,8 @@ class Decoding {
   }
   bool FrameEqualsHeldSpeedBlock() const {
     constexpr size_t o = status::kSelectedSpeed;
-    if ((frame_[o] & kSelectedSpeedBits) !=
-        (s_.held.Get(kHeldStatusSpeedBlock) & kSelectedSpeedBits))
+    if ((frame_[o] & status::kSelectedSpeedBits) !=
+        (s_.held.Get(kHeldStatusSpeedBlock) & status::kSelectedSpeedBits))
       return false;
     for (size_t i = 1; i < 4; ++i) {
       if (frame_[o + i] != s_.held.Get(kHeldStatusSpeedBlock + i)) return false;
@@ -106,7 +91,7 @@ class Decoding {
     s_.marks.moistureButtonDisabled.store(set ? 1 : 0, std::memory_order_relaxed);
   }
   bool BatchCriteriaTimeOnly() const {
-    return (s_.image.Get(status::kDualMode) & kBatchCriteriaBits) == kBatchCriteriaTimeOnly;
+    return (s_.image.Get(status::kDualMode) & status::kBatchCriteriaBits) == status::kTimeCriterion;
   }
 
   const uint8_t* frame_;
@@ -138,8 +123,8 @@ void Decoding::Value(const StatusValue& v) {
       break;
     case StatusRule::kMoistureControl: {
       const uint8_t was = s_.image.Get(o);
-      if ((was & kSchemeBits) == kOpeningScheme && (was & kAutomatic) &&
-          !(frame_[o] & kAutomatic)) {
+      if ((was & status::kControlSchemeBits) == kOpeningScheme &&
+          (was & status::kAutomaticControl) && !(frame_[o] & status::kAutomaticControl)) {
         // The dryer's speeds as they were before automatic mode go back to it.
         for (size_t i = 0; i < 3; ++i) {
           s_.held.Set(kHeldOpeningSpeeds + i, s_.image.Get(status::kMeteringRollHighSpeed + i));
@@ -177,7 +162,7 @@ void Decoding::ConfirmEcho(const StatusValue& v, Confirmation confirmation, bool
       if (changed && ImageEqualsOutgoing(o, n)) Confirm(request);
       break;
     case Confirmation::kMasked:
-      if (s_.image.Get(o) == (s_.outgoing.Get(o) & ~kAutoStartEchoIgnored)) Confirm(request);
+      if (s_.image.Get(o) == (s_.outgoing.Get(o) & ~status::kAutoStartDryerBits)) Confirm(request);
       break;
     default:
       break;
@@ -194,10 +179,10 @@ bool Decoding::FrozenTimer(const StatusValue& v) {
 
 void Decoding::LoadCycle(const StatusValue& v) {
   const uint8_t was = s_.image.Get(v.offset);
-  if (!((was ^ frame_[v.offset]) & kLoadCycleBit)) return;
-  if (!(s_.image.Get(status::kControlState) & kPreviousLoadTiming)) return;
+  if (!((was ^ frame_[v.offset]) & status::kLoadCycle)) return;
+  if (!(s_.image.Get(status::kControlState) & status::kLoadSwitchAuto)) return;
   const uint32_t setpoint = s_.image.MinutesSeconds(status::kOutOfGrainTimerSetpoint);
-  if (!(was & kLoadCycleBit)) {
+  if (!(was & status::kLoadCycle)) {
     s_.derived.outOfGrainLowWater.store(setpoint + 1, std::memory_order_relaxed);
     return;
   }
@@ -228,12 +213,12 @@ void Decoding::SelectedSpeed() {
   }
   // Judged before the knob's selection replaces the outgoing byte below.
   if (Pending(ChangeRequest::kSelectedSpeed) &&
-      (frame_[o] & kSelectedSpeedBits) == s_.outgoing.Get(o)) {
+      (frame_[o] & status::kSelectedSpeedBits) == s_.outgoing.Get(o)) {
     Confirm(ChangeRequest::kSelectedSpeed);
   }
   if (blockPending && FrameEqualsOutgoing(o, 4)) Confirm(ChangeRequest::kSpeedBlock);
   if (s_.meterRoll.panelKeys.load(std::memory_order_relaxed)) return;
-  if ((frame_[o] ^ s_.image.Get(o)) & kKnobEvent) {
+  if ((frame_[o] ^ s_.image.Get(o)) & status::kKnobEvent) {
     if (!s_.meterRoll.speedDialogOpen.load(std::memory_order_relaxed)) {
       s_.deferred.speedDialogRequest.store(1, std::memory_order_release);
       s_.windows.Wake();
@@ -241,7 +226,7 @@ void Decoding::SelectedSpeed() {
     s_.image.Set(o, frame_[o]);
     repaint_ |= kRepaintDialog166;
   }
-  const uint8_t selected = frame_[o] & kSelectedSpeedBits;
+  const uint8_t selected = frame_[o] & status::kSelectedSpeedBits;
   if (selected != s_.outgoing.Get(o)) {
     s_.outgoing.Set(o, selected);
     repaint_ |= kRepaintDialog166;
@@ -259,10 +244,11 @@ void Decoding::SelectedSpeed() {
 // then the command bit is withdrawn.
 void Decoding::ClearTotal() {
   const uint8_t command = s_.outgoing.Get(status::kCalibrationCommand);
-  if (!(command & kClearTotal)) return;
+  if (!(command & status::kClearTotal)) return;
   if ((frame_[status::kTotalBushels] | frame_[status::kTotalBushels + 1] |
        frame_[status::kTotalBushels + 2] | frame_[status::kTotalBushels + 3]) == 0) {
-    s_.outgoing.Set(status::kCalibrationCommand, static_cast<uint8_t>(command & ~kClearTotal));
+    s_.outgoing.Set(status::kCalibrationCommand,
+                    static_cast<uint8_t>(command & ~status::kClearTotal));
   }
   locked::Raise(s_, ChangeRequest::kCalibrationCommand);
 }
@@ -291,7 +277,8 @@ void Decoding::AfterChange(const StatusValue& v) {
       if (s_.image.Get(status::kDryingMode) != kStagedBatch) {
         UpdateMoistureButtonMark(false);
       } else {
-        UpdateMoistureButtonMark((value & kMoistureButtonOff) || BatchCriteriaTimeOnly());
+        UpdateMoistureButtonMark((value & status::kUnloadSwitchOneSpeed) ||
+                                 BatchCriteriaTimeOnly());
       }
       break;
     case StatusRule::kWarningPair: {
@@ -311,7 +298,7 @@ void Decoding::AfterChange(const StatusValue& v) {
       break;
     }
     case StatusRule::kDryerState: {
-      const bool remind = (value & kDefaultsDipswitch) &&
+      const bool remind = (value & status::kDefaultsDipswitchOn) &&
                           !s_.deferred.dipswitchReminderDismissed.load(std::memory_order_relaxed);
       s_.deferred.dipswitchReminderRequest.store(remind ? 1 : 0, std::memory_order_release);
       s_.windows.Wake();
@@ -322,19 +309,19 @@ void Decoding::AfterChange(const StatusValue& v) {
                                BatchCriteriaTimeOnly());
       break;
     case StatusRule::kPanelOptions: {
-      s_.derived.siUnits.store((value & kSiUnits) ? 1 : 0, std::memory_order_relaxed);
+      s_.derived.siUnits.store((value & status::kSiUnits) ? 1 : 0, std::memory_order_relaxed);
       const uint8_t last = s_.derived.lastPanelOptions.load(std::memory_order_relaxed);
-      if ((value ^ last) & kGraphView) layout_ |= kApplyScreenMode;
+      if ((value ^ last) & status::kGraphView) layout_ |= kApplyScreenMode;
       s_.derived.lastPanelOptions.store(value, std::memory_order_relaxed);
       break;
     }
     case StatusRule::kAutoStartOptions:
-      if (value & kAutoStartFinished) {
+      if (value & status::kAutoStartFinished) {
         // Only bit 0 changes: the other bits are the dryer's own (grain inverter present...),
         // so they are taken from the image rather than from an outgoing byte no screen filled.
-        s_.outgoing.Set(
-            status::kAutoStartState,
-            static_cast<uint8_t>(s_.image.Get(status::kAutoStartState) & ~kAutoStartActive));
+        s_.outgoing.Set(status::kAutoStartState,
+                        static_cast<uint8_t>(s_.image.Get(status::kAutoStartState) &
+                                             ~status::kAutoStartActive));
         locked::Raise(s_, ChangeRequest::kAutoStartState);
       }
       break;

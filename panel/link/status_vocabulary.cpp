@@ -1,5 +1,6 @@
 #include "panel/link/status_vocabulary.h"
 
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
 
 namespace kelvor::link {
@@ -153,7 +154,7 @@ ShownValue ShowValue(const StatusField& field, std::span<const uint8_t> image, b
       if (siUnits) return {static_cast<double>(TotalTonnes(static_cast<uint32_t>(raw))), "t"};
       return {static_cast<double>(TotalBushels(static_cast<uint32_t>(raw))), "bu"};
     case Quantity::kUnloadRate: {
-      const bool hundredths = (Byte(image, kDryerFamily) & 0x20) != 0;
+      const bool hundredths = (Byte(image, kDryerFamily) & kFamilyDescribedByModel) != 0;
       return {static_cast<double>(raw) / (hundredths ? 100.0 : 10.0), ""};
     }
     case Quantity::kSeconds:

@@ -2,6 +2,7 @@
 
 #include "panel/link/shared_bytes.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "platform/clock.h"
 
 namespace kelvor::logging {
@@ -9,15 +10,12 @@ namespace {
 
 namespace status = link::status;
 
-constexpr uint8_t kUnloadingA = 0x40;        // motion byte A
-constexpr uint8_t kUnloadingRunning = 0x01;  // motion byte B
-constexpr uint8_t kDataLoggerOn = 0x01;      // the dryer's long-term logging is on
 constexpr uint32_t kLongTermEveryTicks = 12;
 constexpr int32_t kGraphEveryTicks = 10;
 
 bool DryerUnloading(const link::SharedBytes& image) {
-  return (image.Get(status::kMotionByteB) & kUnloadingRunning) ||
-         (image.Get(status::kMotionByteA) & kUnloadingA);
+  const link::StatusView dryer(image);
+  return dryer.UnloadingRunning() || (dryer.MotionByteA() & status::kUnloading);
 }
 
 }  // namespace
@@ -67,7 +65,7 @@ LoggerTickResult DataLogger::Tick(const link::SharedBytes& image, const platform
 
 void DataLogger::LongTermStep(const link::SharedBytes& image, const platform::LocalTime& now,
                               LoggerTickResult& result) {
-  if (!(image.Get(status::kDataLoggerSwitch) & kDataLoggerOn)) {
+  if (!link::StatusView(image).DataLoggerOn()) {
     longTerm_.UpdateLongTermFillLevel();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "panel/link/shared_bytes.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::logging {
 namespace {
@@ -15,11 +16,14 @@ void PutU16(std::span<uint8_t> record, size_t offset, uint16_t value) {
 
 // Bytes 0-9, shared by both records.
 void PutGrainValues(std::span<uint8_t> record, const link::SharedBytes& image) {
+  const link::StatusView dryer(image);
   PutU16(record, field::kDryerGrainTemp, SelectedDryerGrainTemp(image));
-  PutU16(record, field::kGrainTempIn, image.U16HighFirst(status::kIncomingGrainTemperature));
-  PutU16(record, field::kMoistureIn, image.U16HighFirst(status::kIncomingMoisture));
-  PutU16(record, field::kGrainTempOut, image.U16HighFirst(status::kDischargedGrainTemperature));
-  PutU16(record, field::kMoistureOut, image.U16HighFirst(status::kDischargedMoisture));
+  PutU16(record, field::kGrainTempIn,
+         static_cast<uint16_t>(dryer.IncomingGrainTemperatureTenths()));
+  PutU16(record, field::kMoistureIn, dryer.IncomingMoisture());
+  PutU16(record, field::kGrainTempOut,
+         static_cast<uint16_t>(dryer.DischargedGrainTemperatureTenths()));
+  PutU16(record, field::kMoistureOut, dryer.DischargedMoisture());
 }
 
 uint8_t Byte(int value) {
@@ -29,13 +33,14 @@ uint8_t Byte(int value) {
 }  // namespace
 
 uint16_t SelectedDryerGrainTemp(const link::SharedBytes& image) {
-  switch (image.Get(status::kGrainTemperatureSensorSelection)) {
+  const link::StatusView dryer(image);
+  switch (dryer.GrainTemperatureSensorSelection()) {
     case 0:
-      return image.U16LowFirst(status::kDryerGrainTemperature1);
+      return static_cast<uint16_t>(dryer.DryerGrainTemperature(1));
     case 1:
-      return image.U16LowFirst(status::kDryerGrainTemperature2);
+      return static_cast<uint16_t>(dryer.DryerGrainTemperature(2));
     case 2:
-      return image.U16LowFirst(status::kDryerGrainTemperature3);
+      return static_cast<uint16_t>(dryer.DryerGrainTemperature(3));
     default:
       return 0;
   }
@@ -45,7 +50,7 @@ SampleRecord MakeSampleRecord(const link::SharedBytes& image, const platform::Lo
   SampleRecord r{};
   PutGrainValues(r, image);
   r[field::kMeterRollSpeed] = 0;
-  r[field::kMeterRollSpeed + 1] = image.Get(status::kMeteringRollSpeed);
+  r[field::kMeterRollSpeed + 1] = link::StatusView(image).MeteringRollSpeed();
   r[field::kReserved] = 0;
   r[field::kSampleHour] = Byte(now.hour);
   r[field::kSampleMinute] = Byte(now.minute);
@@ -56,10 +61,11 @@ SampleRecord MakeSampleRecord(const link::SharedBytes& image, const platform::Lo
 }
 
 LongTermRecord MakeLongTermRecord(const link::SharedBytes& image, const platform::LocalTime& now) {
+  const link::StatusView dryer(image);
   LongTermRecord r{};
   PutGrainValues(r, image);
-  PutU16(r, field::kUnloadValue, image.U16HighFirst(status::kUnloadRate));
-  r[field::kStatusByte] = image.Get(status::kLongTermStatus);
+  PutU16(r, field::kUnloadValue, dryer.UnloadRate());
+  r[field::kStatusByte] = dryer.LongTermStatus();
   r[field::kLongTermHour] = Byte(now.hour);
   r[field::kLongTermMinute] = Byte(now.minute);
   r[field::kLongTermSecond] = Byte(now.second);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "panel/link/shared_bytes.h"
-#include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 
 namespace kelvor::screens {
 namespace {
@@ -14,9 +14,6 @@ constexpr unsigned kTextOn = 14;
 constexpr unsigned kTextOff = 15;
 constexpr unsigned kTextUnload = 445;
 constexpr unsigned kTextFanHeater = 512;
-
-constexpr uint8_t kHeaterOnBit = 0x02;
-constexpr uint8_t kUnloadingRunningBit = 0x01;
 
 constexpr int kChartLeft = 70;
 constexpr int kChartWidth = 500;
@@ -81,18 +78,18 @@ void AddFanHeaterRow(std::vector<TimelineShape>& out, const AutoStartTimes& t, i
 }  // namespace
 
 AutoStartTimes AutoStartTimesFrom(const link::SharedBytes& image) {
+  const link::StatusView dryer(image);
   AutoStartTimes t;
-  t.total = image.U16LowFirst(status::kAutoStartTotalTime);
-  t.remaining = image.U16LowFirst(status::kAutoStartRemainingTime);
+  t.total = dryer.AutoStartTotalTime();
+  t.remaining = dryer.AutoStartRemainingTime();
   for (int n = 1; n <= 6; ++n) {
-    t.start[n - 1] = image.U16LowFirst(status::PerFanHeater(status::kAutoStartStartOffsets, n, 2));
-    t.end[n - 1] = image.U16LowFirst(status::PerFanHeater(status::kAutoStartEndOffsets, n, 2));
-    t.heaterOn[n - 1] =
-        (image.Get(status::PerFanHeater(status::kFanHeaterStates, n)) & kHeaterOnBit) != 0;
+    t.start[n - 1] = dryer.AutoStartStartOffset(n);
+    t.end[n - 1] = dryer.AutoStartEndOffset(n);
+    t.heaterOn[n - 1] = (dryer.FanHeaterState(n) & status::kHeaterOn) != 0;
   }
-  t.unloadingStart = image.U16LowFirst(status::kAutoStartUnloadingStart);
-  t.countIndex = image.Get(status::kFanHeaterCountIndex);
-  t.unloadingRunning = (image.Get(status::kMotionByteB) & kUnloadingRunningBit) != 0;
+  t.unloadingStart = dryer.AutoStartUnloadingStart();
+  t.countIndex = dryer.FanHeaterCountIndex();
+  t.unloadingRunning = dryer.UnloadingRunning();
   return t;
 }
 

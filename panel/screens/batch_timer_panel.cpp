@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "panel/link/status_view.h"
 #include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
@@ -11,11 +12,7 @@ const QColor kHeatColour(200, 200, 0);
 const QColor kCoolColour(0, 0, 250);
 const QColor kUnloadColour(0, 250, 0);
 
-constexpr uint8_t kAveragingBit = 0x40;
-constexpr uint8_t kSchemeBits = 0x07;
-constexpr uint8_t kAveragingScheme = 6;
-constexpr uint8_t kTopConveyorStopped = 0x80;
-constexpr uint8_t kTimerRunning = 0x01;
+constexpr int kAveragingScheme = 6;
 
 // Where one timer is drawn: its minutes, seconds and setpoint boxes and their fonts.
 struct TimerPlace {
@@ -48,8 +45,9 @@ constexpr int kWordsHeight = 16, kWordsWeight = 400;
 std::u16string SetpointText(const link::SharedBytes& image, size_t offset, const TextOf& text) {
   const std::u16string minutes = text(kTextMinutes);
   const std::u16string seconds = text(kTextSeconds);
-  return Format(u"%02d %s %02d %s", {Num(image.Get(offset)), std::u16string_view(minutes),
-                                     Num(image.Get(offset + 1)), std::u16string_view(seconds)});
+  const link::StatusView::Timer setpoint = link::StatusView(image).TimerAt(offset);
+  return Format(u"%02d %s %02d %s", {Num(setpoint.minutes), std::u16string_view(minutes),
+                                     Num(setpoint.seconds), std::u16string_view(seconds)});
 }
 
 void AddSetpoint(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
@@ -60,10 +58,11 @@ void AddSetpoint(std::vector<BatchTimerText>& out, const link::SharedBytes& imag
 
 void AddTime(std::vector<BatchTimerText>& out, const link::SharedBytes& image,
              const TimerPlace& t) {
-  out.push_back({t.minutes, Format(u"%d", {Num(image.Get(t.value))}), t.minutesHeight, kTimeWeight,
+  const link::StatusView::Timer time = link::StatusView(image).TimerAt(t.value);
+  out.push_back({t.minutes, Format(u"%d", {Num(time.minutes)}), t.minutesHeight, kTimeWeight,
                  t.colour, Align::kRight});
-  out.push_back({t.seconds, Format(u"%02d", {Num(image.Get(t.value + 1))}), t.secondsHeight,
-                 kTimeWeight, t.colour, Align::kLeft});
+  out.push_back({t.seconds, Format(u"%02d", {Num(time.seconds)}), t.secondsHeight, kTimeWeight,
+                 t.colour, Align::kLeft});
 }
 
 void AddTimer(std::vector<BatchTimerText>& out, const link::SharedBytes& image, const TimerPlace& t,
@@ -88,21 +87,16 @@ void AddAveragingWords(std::vector<BatchTimerText>& out) {
 
 }  // namespace
 
-bool DualPlenumMode(const link::SharedBytes& image) {
-  return (image.Get(status::kDualMode) & status::kDualPlenumMode) != 0;
-}
-
 bool SplitHeat(const link::SharedBytes& image) {
   constexpr uint8_t kSplitHeatMode = 3;
-  return DualPlenumMode(image) || image.Get(status::kDryingMode) == kSplitHeatMode;
+  const link::StatusView dryer(image);
+  return dryer.DualPlenumMode() || dryer.DryingMode() == kSplitHeatMode;
 }
 
 bool AveragingIncomingMoisture(const link::SharedBytes& image) {
-  return (image.Get(status::kDualMode) & kAveragingBit) &&
-         (image.Get(status::kMoistureControl) & kSchemeBits) == kAveragingScheme &&
-         !(image.Get(status::kMotionByteA) & kTopConveyorStopped) &&
-         !(image.Get(status::kHeatTimerState) & kTimerRunning) &&
-         !(image.Get(status::kLowHeatTimerState) & kTimerRunning);
+  const link::StatusView dryer(image);
+  return dryer.BatchMoistureCriterion() && dryer.ControlScheme() == kAveragingScheme &&
+         !dryer.TopConveyorStopped() && !dryer.HeatTimerRunning() && !dryer.LowHeatTimerRunning();
 }
 
 std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, const TextOf& text) {

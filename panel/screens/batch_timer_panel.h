@@ -28,9 +28,6 @@ struct BatchTimerText {
   Align align;
 };
 
-// The dual plenum temperature mode: bit 1 of the dual-mode byte.
-bool DualPlenumMode(const link::SharedBytes& image);
-
 // The timers' split layout, high heat over low heat: the dual plenum bit, or drying mode 3,
 // where the window's HI HEAT and LO HEAT buttons stand over the single layout's heat minutes.
 bool SplitHeat(const link::SharedBytes& image);

@@ -1,5 +1,6 @@
 #include "panel/screens/dryer_animation.h"
 
+#include "panel/link/status_view.h"
 #include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
@@ -16,18 +17,19 @@ void Back(uint8_t& frame) {
 
 void DryerAnimation::Advance(const link::SharedBytes& image) {
   ++ticks_;
+  const link::StatusView dryer(image);
   for (size_t n = 0; n < frames_.fan.size(); ++n) {
-    if (Bit(image.Get(PerFanHeater(kBurnerStates, static_cast<int>(n) + 1)), 0)) Forward(frames_.fan[n]);
+    if (dryer.BurnerState(static_cast<int>(n) + 1) & kFanTurning) Forward(frames_.fan[n]);
   }
-  const uint8_t motionA = image.Get(kMotionByteA);
+  const uint8_t motionA = dryer.MotionByteA();
   if (!(motionA & kTopConveyorStopped)) Back(frames_.topWheel);
-  if (Bit(image.Get(kMotionByteB), 0) || (motionA & kUnloading)) {
+  if (dryer.UnloadingRunning() || (motionA & kUnloading)) {
     Forward(frames_.bottomWheel);
     if (++bottomWheelTicks_ % 5 == 0) Forward(frames_.hopper);
   }
-  const uint8_t rolls = image.Get(kMeteringRollMotion);
-  if (ticks_ % 3 == 0 && Bit(rolls, 3)) {
-    if (Bit(rolls, 2)) {
+  const uint8_t rolls = dryer.MeteringRollMotion();
+  if (ticks_ % 3 == 0 && (rolls & kMeteringRollsTurning)) {
+    if (rolls & kMeteringRollsForward) {
       Forward(frames_.rollA);
       Back(frames_.rollB);
     } else {

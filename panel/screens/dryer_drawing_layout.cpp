@@ -18,9 +18,9 @@ std::array<int, kFrameCount> FanFrames(const DryerPictureInputs& in, int n, FanS
   const uint8_t state = in.fanHeaterState[static_cast<size_t>(n - 1)];
   const uint8_t burner = in.burnerState[static_cast<size_t>(n - 1)];
   enum { kStopped, kRunning, kHeating, kHot } look = kStopped;
-  if (state & 0x02) {
-    look = (burner & 0x04) ? kHot : kHeating;
-  } else if (state & 0x01) {
+  if (state & link::status::kHeaterOn) {
+    look = (burner & link::status::kBurnerHot) ? kHot : kHeating;
+  } else if (state & link::status::kFanOn) {
     look = kRunning;
   }
   static constexpr int kFirst[3][4] = {
@@ -39,7 +39,7 @@ void AddFan(DrawingLayout& l, const DryerPictureInputs& in, int n, FanSize size,
 }
 
 int Logo(const DryerPictureInputs& in, bool light) {
-  const bool oval = in.meterRollByte & 0x02;
+  const bool oval = in.meterRollByte & link::status::kFourInchRolls;
   if (oval) return light ? kBitmapOvalLogoLight : kBitmapOvalLogoDark;
   return light ? kBitmapRoundLogoLight : kBitmapRoundLogoDark;
 }
@@ -125,13 +125,17 @@ void Tower(DrawingLayout& l, const DryerPictureInputs& in) {
   // A tower has one fan/heater whatever the count index says.
   l.Add({Still(kBitmapTowerDryer), 0, 0});
   l.Add({Run(kBitmapTowerFanHousing), 51, 232, Motion::kFan1});
-  if (in.fanHeaterState[0] & 0x02) l.Add({Run(kBitmapTowerFlame), 52, 175, Motion::kFan1});
+  if (in.fanHeaterState[0] & link::status::kHeaterOn)
+    l.Add({Run(kBitmapTowerFlame), 52, 175, Motion::kFan1});
   l.Add({Run(kBitmapTowerFillAuger), 43, 10, Motion::kTopWheel});
   l.Add({Run(kBitmapTowerUnloadAuger), 66, 326, Motion::kBottomWheel});
   l.Add({Run(kBitmapTowerHopper), 55, 308, Motion::kHopper});
-  l.Add({Still((in.towerIndicator & 0x08) ? kBitmapTowerIndicatorRed : kBitmapTowerIndicatorGreen),
+  l.Add({Still((in.towerIndicator & link::status::kTowerIndicatorRed) ? kBitmapTowerIndicatorRed
+                                                                      : kBitmapTowerIndicatorGreen),
          118, 80});
-  l.Add({Still((in.towerArrow & 0x04) ? kBitmapTowerArrowsActive : kBitmapTowerArrows), 93, 53});
+  l.Add({Still((in.towerArrow & link::status::kTowerArrowActive) ? kBitmapTowerArrowsActive
+                                                                 : kBitmapTowerArrows),
+         93, 53});
 }
 
 }  // namespace
@@ -144,7 +148,7 @@ DrawingLayout LayoutDryerPicture(const DryerPictureInputs& in) {
     case Drawing::kThreeModules: ThreeModules(layout, in); break;
     case Drawing::kTower: Tower(layout, in); break;
   }
-  if (in.dryerState & 0x80) layout.Add({Still(kBitmapTelephone), 0, 0});
+  if (in.dryerState & link::status::kRemoteConnection) layout.Add({Still(kBitmapTelephone), 0, 0});
   return layout;
 }
 

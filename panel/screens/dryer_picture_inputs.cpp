@@ -1,5 +1,6 @@
 #include "panel/screens/dryer_picture_inputs.h"
 
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_text.h"
 #include "panel/screens/status_bits.h"
 
@@ -9,55 +10,51 @@ using namespace status;
 
 DryerPictureInputs ReadDryerPictureInputs(const link::SharedBytes& image, bool siUnits,
                                           int language) {
+  const link::StatusView dryer(image);
   DryerPictureInputs in;
-  const auto lowFirst = [&](size_t o) { return Signed16(image.U16LowFirst(o)); };
-  const auto highFirst = [&](size_t o) { return Signed16(image.U16HighFirst(o)); };
-  in.moduleCountIndex = image.Get(kModuleCountIndex);
-  in.fanHeaterCountIndex = image.Get(kFanHeaterCountIndex);
-  in.dryerFamily = image.Get(kDryerFamily);
-  in.meterRollByte = image.Get(kMeterRollByte);
+  in.moduleCountIndex = dryer.ModuleCountIndex();
+  in.fanHeaterCountIndex = dryer.FanHeaterCountIndex();
+  in.dryerFamily = dryer.DryerFamily();
+  in.meterRollByte = dryer.MeterRollByte();
   for (size_t n = 0; n < 6; ++n) {
-    in.fanHeaterState[n] = image.Get(PerFanHeater(kFanHeaterStates, static_cast<int>(n) + 1));
-    in.burnerState[n] = image.Get(PerFanHeater(kBurnerStates, static_cast<int>(n) + 1));
+    in.fanHeaterState[n] = dryer.FanHeaterState(static_cast<int>(n) + 1);
+    in.burnerState[n] = dryer.BurnerState(static_cast<int>(n) + 1);
   }
-  in.dryerState = image.Get(kDryerState);
-  in.towerIndicator = image.Get(kTowerIndicator);
-  in.towerArrow = image.Get(kTowerArrow);
+  in.dryerState = dryer.DryerState();
+  in.towerIndicator = dryer.TowerIndicator();
+  in.towerArrow = dryer.TowerArrow();
 
-  in.dryingMode = image.Get(kDryingMode);
-  in.controlState = image.Get(kControlState);
-  in.moistureControl = image.Get(kMoistureControl);
-  in.dualMode = image.Get(kDualMode);
-  in.dischargeMode = image.Get(kDischargeMode);
-  in.dischargeSubState = image.Get(kDischargeSubState);
-  in.dryingCriteria = image.Get(kDryingCriteria);
-  in.speedSelection = image.Get(kMeteringRollSpeedSelection);
-  in.autoStartOptions = image.Get(kAutoStartOptions);
-  in.meteringRollOptions = image.Get(kMeteringRollOptions);
-  in.samplerOptions = image.Get(kSamplerOptions);
-  in.samplerState = image.Get(kSamplerState);
-  in.grainSensorSelection = image.Get(kGrainTemperatureSensorSelection);
+  in.dryingMode = dryer.DryingMode();
+  in.controlState = dryer.ControlState();
+  in.moistureControl = dryer.MoistureControl();
+  in.dualMode = dryer.DualModeByte();
+  in.dischargeMode = dryer.DischargeMode();
+  in.dischargeSubState = dryer.DischargeSubState();
+  in.dryingCriteria = dryer.DryingCriteria();
+  in.speedSelection = dryer.MeteringRollSpeedSelection();
+  in.autoStartOptions = dryer.AutoStartOptions();
+  in.meteringRollOptions = dryer.MeteringRollOptions();
+  in.samplerOptions = dryer.SamplerOptions();
+  in.samplerState = dryer.SamplerState();
+  in.grainSensorSelection = dryer.GrainTemperatureSensorSelection();
 
-  in.grainTemperature = {lowFirst(kDryerGrainTemperature1), lowFirst(kDryerGrainTemperature2),
-                         lowFirst(kDryerGrainTemperature3)};
-  in.grainSetpoint = lowFirst(kGrainTemperatureSetpoint);
-  in.grainHighSetpoint = lowFirst(kGrainHighSetpoint);
-  in.grainLowSetpoint = lowFirst(kGrainLowSetpoint);
-  in.incomingMoisture = highFirst(kIncomingMoisture);
-  in.dischargedMoisture = highFirst(kDischargedMoisture);
-  in.moistureSetpoint = highFirst(kMoistureSetpoint);
-  in.dischargedGrainTemperature = highFirst(kDischargedGrainTemperature);
-  in.firstBatchPercentage = highFirst(kFirstBatchPercentage);
-  in.secondBatchPercentage = highFirst(kSecondBatchPercentage);
-  in.capacity = image.U16HighFirst(kCapacity);
-  in.unloadRate = image.U16HighFirst(kUnloadRate);
-  in.batchCounter = image.U16HighFirst(kBatchCounter);
-  in.totalBushels = static_cast<uint32_t>(image.Get(kTotalBushels)) |
-                    static_cast<uint32_t>(image.Get(kTotalBushels + 1)) << 8 |
-                    static_cast<uint32_t>(image.Get(kTotalBushels + 2)) << 16 |
-                    static_cast<uint32_t>(image.Get(kTotalBushels + 3)) << 24;
-  in.meteringRollSpeed = image.Get(kMeteringRollSpeed);
-  in.meteringRollSpeedTenths = image.Get(kMeteringRollSpeedTenths);
+  in.grainTemperature = {dryer.DryerGrainTemperature(1), dryer.DryerGrainTemperature(2),
+                         dryer.DryerGrainTemperature(3)};
+  in.grainSetpoint = dryer.GrainTemperatureSetpoint();
+  in.grainHighSetpoint = dryer.GrainHighSetpoint();
+  in.grainLowSetpoint = dryer.GrainLowSetpoint();
+  in.incomingMoisture = Signed16(dryer.IncomingMoisture());
+  in.dischargedMoisture = Signed16(dryer.DischargedMoisture());
+  in.moistureSetpoint = Signed16(dryer.MoistureSetpoint());
+  in.dischargedGrainTemperature = dryer.DischargedGrainTemperatureTenths();
+  in.firstBatchPercentage = Signed16(dryer.FirstBatchPercentage());
+  in.secondBatchPercentage = Signed16(dryer.SecondBatchPercentage());
+  in.capacity = dryer.Capacity();
+  in.unloadRate = dryer.UnloadRate();
+  in.batchCounter = dryer.BatchCounter();
+  in.totalBushels = dryer.TotalBushelSeconds();
+  in.meteringRollSpeed = dryer.MeteringRollSpeed();
+  in.meteringRollSpeedTenths = dryer.MeteringRollSpeedTenths();
   in.siUnits = siUnits;
   in.language = language;
   return in;
@@ -66,7 +63,8 @@ DryerPictureInputs ReadDryerPictureInputs(const link::SharedBytes& image, bool s
 Drawing ChooseDrawing(const DryerPictureInputs& in) {
   if (in.moduleCountIndex == 1) return Drawing::kTwoModules;
   if (in.moduleCountIndex == 2) return Drawing::kThreeModules;
-  if ((in.dryerFamily & 0x80) || !(in.dryerFamily & 0x20)) return Drawing::kSingleModule;
+  if ((in.dryerFamily & link::status::kFamilyDescribedByLength) || !in.describedByModel())
+    return Drawing::kSingleModule;
   return Drawing::kTower;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "panel/link/shared_bytes.h"
+#include "panel/link/status_bits.h"
 
 namespace kelvor::screens {
 
@@ -61,14 +62,18 @@ struct DryerPictureInputs {
 
   bool operator==(const DryerPictureInputs&) const = default;
 
-  int scheme() const { return moistureControl & 0x07; }
-  bool automatic() const { return moistureControl & 0x80; }
-  bool capacityUnavailable() const { return meteringRollOptions & 0x20; }
-  bool samplerEnabled() const { return samplerOptions & 0x80; }
-  bool dualPlenumTemperatureMode() const { return dualMode & 0x02; }
+  int scheme() const { return moistureControl & link::status::kControlSchemeBits; }
+  bool automatic() const { return moistureControl & link::status::kAutomaticControl; }
+  bool capacityUnavailable() const {
+    return meteringRollOptions & link::status::kSensorShutdownSuspended;
+  }
+  bool samplerEnabled() const { return samplerOptions & link::status::kCycledSampler; }
+  bool dualPlenumMode() const { return dualMode & link::status::kDualPlenumMode; }
   // The family is described by model (towers): unload rate in hundredths.
-  bool describedByModel() const { return dryerFamily & 0x20; }
-  bool grainTemperatureHidden() const { return dryerFamily & 0x04; }
+  bool describedByModel() const { return dryerFamily & link::status::kFamilyDescribedByModel; }
+  bool grainTemperatureHidden() const {
+    return dryerFamily & link::status::kFamilyGrainTemperatureNotShown;
+  }
 };
 
 DryerPictureInputs ReadDryerPictureInputs(const link::SharedBytes& image, bool siUnits,

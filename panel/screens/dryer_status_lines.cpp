@@ -32,10 +32,6 @@ constexpr unsigned kTextNoControl = 290;
 constexpr unsigned kTextBatch = 291;
 constexpr unsigned kTextOtherMode = 292;
 
-bool Bit(uint8_t v, int bit) {
-  return (v >> bit) & 1;
-}
-
 std::u16string Labelled(const TextOf& text, unsigned label, int64_t value) {
   return Format(u"%s %d", {text(label), value});
 }
@@ -65,21 +61,24 @@ ColouredLine ControlStateLine(const DryerPictureInputs& in, const TextOf& text) 
   const auto green = [&](unsigned n) { return ColouredLine{text(n), kGreen}; };
   const auto red = [&](unsigned n) { return ColouredLine{text(n), kRed}; };
   if (in.dryingMode == 1) {
-    const bool time = Bit(in.dualMode, 4), temperature = Bit(in.dualMode, 5);
+    const bool time = in.dualMode & link::status::kTimeCriterion,
+               temperature = in.dualMode & link::status::kTemperatureCriterion;
     if (time && temperature) return green(kTextTimeTemp);
     if (temperature) return green(kTextTemp);
     if (time) return green(kTextTime);
-    if (Bit(in.dualMode, 6)) return green(kTextMoist);
+    if (in.dualMode & link::status::kMoistureCriterion) return green(kTextMoist);
     return green(kTextNoCriteria);
   }
   const int type = in.scheme();
   if (type == 1) {
     if (!in.automatic()) return red(kTextManual);
-    return Bit(in.moistureControl, 6) ? green(kTextOnOff) : green(kTextHiLoAuto);
+    return (in.moistureControl & link::status::kSingleSpeed) ? green(kTextOnOff)
+                                                             : green(kTextHiLoAuto);
   }
   if (type == 4 || type == 5) {
     if (!in.automatic()) return red(kTextManual);
-    if (type == 4 && Bit(in.dryingCriteria, 7)) return green(kTextAutoCenter);
+    if (type == 4 && (in.dryingCriteria & link::status::kAutoCentering))
+      return green(kTextAutoCenter);
     return green(kTextAuto);
   }
   if (type == 2) {
@@ -89,13 +88,14 @@ ColouredLine ControlStateLine(const DryerPictureInputs& in, const TextOf& text) 
   }
   const bool even = in.dryingMode % 2 == 0;
   if (even && in.dischargeMode == 3) return green(kTextAuto);
-  if (!even && !Bit(in.controlState, 1)) return green(kTextAuto);
+  if (!even && !(in.controlState & link::status::kUnloadSwitchOneSpeed)) return green(kTextAuto);
   return red(kTextManual);
 }
 
 std::u16string DischargeStateLine(const DryerPictureInputs& in, const TextOf& text) {
   const int speed = in.meteringRollSpeed;
-  if (Bit(in.autoStartOptions, 1)) return Format(u"AS %d", {Num(speed)});
+  if (in.autoStartOptions & link::status::kAutoStartLineShown)
+    return Format(u"AS %d", {Num(speed)});
   const int type = in.scheme();
   unsigned label = kTextSpeed;
   if (type == 2) {
@@ -104,7 +104,7 @@ std::u16string DischargeStateLine(const DryerPictureInputs& in, const TextOf& te
     if (!in.automatic()) {
       label = kTextLow;
     } else {
-      switch (in.dischargeSubState & 0x07) {
+      switch (in.dischargeSubState & link::status::kDischargeSubStateBits) {
         case 4:
           label = kTextHigh;
           break;
@@ -126,7 +126,7 @@ std::u16string DischargeStateLine(const DryerPictureInputs& in, const TextOf& te
     label = kTextHigh;
   } else if (in.speedSelection != 0) {
     return Format(u"%s %d.%d", {text(kTextSpeed), Num(speed), Num(in.meteringRollSpeedTenths)});
-  } else if (Bit(in.moistureControl, 6)) {
+  } else if (in.moistureControl & link::status::kSingleSpeed) {
     return text(kTextSpeedHold);
   } else {
     label = kTextLowSpeed;
@@ -168,8 +168,8 @@ std::u16string DischargedMoistureLine(const DryerPictureInputs& in) {
 
 std::u16string SamplerLine(const DryerPictureInputs& in, const TextOf& text) {
   if (!in.samplerEnabled()) return {};
-  if (Bit(in.samplerState, 0)) return text(kTextSampling);
-  if (Bit(in.samplerState, 1)) return text(kTextSample);
+  if (in.samplerState & link::status::kSampling) return text(kTextSampling);
+  if (in.samplerState & link::status::kSampleTaken) return text(kTextSample);
   return text(kTextSamplerIdle);
 }
 
@@ -192,7 +192,8 @@ std::u16string GrainTemperatureReading(const DryerPictureInputs& in, const TextO
 bool TemperatureControlled(const DryerPictureInputs& in) {
   const int scheme = in.scheme();
   return scheme == 1 || scheme == 5 ||
-         (in.dryingMode == 1 && (Bit(in.dualMode, 4) || Bit(in.dualMode, 5)));
+         (in.dryingMode == 1 &&
+          (in.dualMode & (link::status::kTimeCriterion | link::status::kTemperatureCriterion)));
 }
 
 }  // namespace kelvor::screens

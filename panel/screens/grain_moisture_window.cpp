@@ -1,6 +1,6 @@
 #include "panel/screens/grain_moisture_window.h"
 
-#include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_drawing.h"
 #include "panel/screens/screen_text.h"
 
@@ -29,16 +29,17 @@ void Label(QPainter& p, const QRect& box, const char* text, bool current, QColor
 }  // namespace
 
 MoistureControlLine MoistureControlLineOf(uint8_t moistureControl, uint8_t controlState) {
-  const int type = moistureControl & 0x07;
-  const bool automatic = moistureControl & 0x80;
-  const bool engaged = controlState & 0x06;
+  const int type = moistureControl & status::kControlSchemeBits;
+  const bool automatic = moistureControl & status::kAutomaticControl;
+  const bool engaged =
+      controlState & (status::kUnloadSwitchOneSpeed | status::kUnloadSwitchTwoSpeed);
   static const char* const kNames[] = {"BASIC MC", "3-SPEED MC", "ADVANCED MC"};
   if (type < 1 || type > 3) return {"NO MC SELECTED", QColor(255, 0, 0)};
   const QString name = kNames[type - 1];
   if (!engaged) return {name, QColor(0, 255, 0)};
   if (!automatic) return {name + " : MANUAL", QColor(0, 0, 255)};
   if (type == 1) {
-    return {name + ((moistureControl & 0x40) ? " : AUTO : 1SP" : " : AUTO : 2SP"),
+    return {name + ((moistureControl & status::kSingleSpeed) ? " : AUTO : 1SP" : " : AUTO : 2SP"),
             QColor(0, 0, 255)};
   }
   return {name + " : AUTO", QColor(0, 0, 255)};
@@ -77,15 +78,13 @@ GrainMoistureWindow::GrainMoistureWindow(QWidget* parent, const WindowPlace& pla
 int GrainMoistureWindow::GrainReading() const {
   switch (grainView_) {
     case 1:
-      return Signed16(image_.U16HighFirst(status::kIncomingGrainTemperature)) / 10;
+      return link::StatusView(image_).IncomingGrainTemperatureTenths() / 10;
     case 2:
-      return Signed16(image_.U16HighFirst(status::kDischargedGrainTemperature)) / 10;
+      return link::StatusView(image_).DischargedGrainTemperatureTenths() / 10;
     default: {
-      static constexpr size_t kSensors[] = {status::kDryerGrainTemperature1,
-                                            status::kDryerGrainTemperature2,
-                                            status::kDryerGrainTemperature3};
-      const uint8_t sensor = image_.Get(status::kGrainTemperatureSensorSelection);
-      return sensor <= 2 ? Signed16(image_.U16LowFirst(kSensors[sensor])) : 0;
+      const link::StatusView dryer(image_);
+      const uint8_t sensor = dryer.GrainTemperatureSensorSelection();
+      return sensor <= 2 ? dryer.DryerGrainTemperature(sensor + 1) : 0;
     }
   }
 }
@@ -97,6 +96,7 @@ QString GrainMoistureWindow::MoistureReading() const {
 }
 
 void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
+  const link::StatusView dryer(image_);
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   p.setPen(QPen(kGrey, 1));
   DrawLine(p, 235, 0, 235, 190);
@@ -112,16 +112,14 @@ void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
   DrawTextInBox(p, Box(162, 76, 200, 110), std::u16string(1, kDegreeSign) + u"F",
                 Style(35, 900, kYellow));
 
-  const uint8_t moistureControl = image_.Get(status::kMoistureControl);
-  const MoistureControlLine line =
-      MoistureControlLineOf(moistureControl, image_.Get(status::kControlState));
+  const uint8_t moistureControl = dryer.MoistureControl();
+  const MoistureControlLine line = MoistureControlLineOf(moistureControl, dryer.ControlState());
   DrawTextInBox(p, Box(0, 145, 235, 170), line.text.toStdU16String(), Style(22, 500, line.colour));
 
-  const int type = moistureControl & 0x07;
+  const int type = moistureControl & status::kControlSchemeBits;
   if (type == 3) {
     DrawTextInBox(p, Box(198, 25, 235, 45), u"SP", Style(14, 200, kTeal));
-    DrawTextInBox(p, Box(197, 40, 235, 60),
-                  TenthsText(Signed16(image_.U16HighFirst(status::kMoistureSetpoint))),
+    DrawTextInBox(p, Box(197, 40, 235, 60), TenthsText(Signed16(dryer.MoistureSetpoint())),
                   Style(14, 200, kTeal));
   }
   Label(p, Box(0, 10, 50, 40), "   IN   ", moistureView_ == 0, kTeal);
@@ -129,8 +127,7 @@ void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
   if (type == 1) {
     DrawTextInBox(p, Box(200, 95, 235, 115), u"SP", Style(14, 200, kOlive));
     DrawTextInBox(p, Box(197, 110, 235, 130),
-                  QString::number(Signed16(image_.U16LowFirst(status::kGrainTemperatureSetpoint)))
-                      .toStdU16String(),
+                  QString::number(dryer.GrainTemperatureSetpoint()).toStdU16String(),
                   Style(14, 200, kOlive));
   }
   auto grainLabel = [&](const QRect& box, const char* text, int view) {

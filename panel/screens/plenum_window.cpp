@@ -2,13 +2,16 @@
 
 #include <span>
 
-#include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_drawing.h"
 
 namespace kelvor::screens {
 namespace {
 
 namespace status = link::status;
+
+// A tower whose burner is lit.
+constexpr uint8_t kTowerBurning = status::kFamilyDescribedByModel | status::kFamilyBit1;
 
 constexpr unsigned kTextCaption = 328;
 constexpr unsigned kTextPlenum = 312;
@@ -30,12 +33,6 @@ const QColor kGreen(0, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kOrange(200, 
     kOlive(200, 200, 0), kYellow(255, 255, 0), kGrey(150, 150, 150);
 
 // Values kept once per fan/heater run from #6 at the lowest offset to #1 at the highest.
-uint8_t ByteOf(const link::SharedBytes& image, size_t first, int n) {
-  return image.Get(first + static_cast<size_t>(6 - n));
-}
-int16_t WordOf(const link::SharedBytes& image, size_t first, int n) {
-  return Signed16(image.U16LowFirst(first + 2 * static_cast<size_t>(6 - n)));
-}
 
 enum class Shows { kTitle, kState, kSetpoint, kSetpointNumber, kTemperature, kLabel, kSp };
 struct Item {
@@ -181,24 +178,28 @@ void Lines(QPainter& p, std::span<const GreyLine> lines) {
 
 int PlenumPanelCount(const link::SharedBytes& image) {
   constexpr int kPanels[] = {1, 2, 3, 4, 6};
-  const uint8_t index = image.Get(status::kFanHeaterCountIndex);
-  if ((image.Get(status::kDryerFamily) & 0x20) || index == 0 || index > 4) return 1;
+  const link::StatusView dryer(image);
+  const uint8_t index = dryer.FanHeaterCountIndex();
+  if (dryer.FamilyDescribedByModel() || index == 0 || index > 4) return 1;
   return kPanels[index];
 }
 
 PlenumState PlenumStateOf(const link::SharedBytes& image, int n, PlenumStateRule rule) {
-  const uint8_t flags = ByteOf(image, status::kFanHeaterFlags, n);
-  const uint8_t state = ByteOf(image, status::kFanHeaterStates, n);
-  const uint8_t burner = ByteOf(image, status::kBurnerStates, n);
-  const int16_t temperature = WordOf(image, status::kPlenumTemperatures, n);
-  if (flags & 0x01) return {kTextFlagGreen, kGreen};
-  if (flags & 0x02) return {kTextFlagRed, kRed};
-  const bool high = rule == PlenumStateRule::kByBits ? (state & 0x20) : temperature > 260;
-  const bool low = rule == PlenumStateRule::kByBits ? (state & 0x10) : temperature < -35;
+  const link::StatusView dryer(image);
+  const uint8_t flags = dryer.FanHeaterFlags(n);
+  const uint8_t state = dryer.FanHeaterState(n);
+  const uint8_t burner = dryer.BurnerState(n);
+  const int16_t temperature = dryer.PlenumTemperature(n);
+  if (flags & status::kHighLimitGreen) return {kTextFlagGreen, kGreen};
+  if (flags & status::kHighLimitRed) return {kTextFlagRed, kRed};
+  const bool high =
+      rule == PlenumStateRule::kByBits ? (state & status::kPlenumSensorHigh) : temperature > 260;
+  const bool low =
+      rule == PlenumStateRule::kByBits ? (state & status::kPlenumSensorLow) : temperature < -35;
   if (high) return {kTextSensorHigh, kOrange};
   if (low) return {kTextSensorLow, kOrange};
-  if (!(burner & 0x02)) return {kTextBurnerOff, kGreen};
-  if (!(burner & 0x04)) return {kTextBurning, kBlue};
+  if (!(burner & status::kBurnerOn)) return {kTextBurnerOff, kGreen};
+  if (!(burner & status::kBurnerHot)) return {kTextBurning, kBlue};
   return {kTextBurningHigh, kRed};
 }
 
@@ -241,6 +242,7 @@ void PlenumWindow::PaintPanels(QPainter& p, int panels) {
   const Layout* layout = LayoutOf(panels);
   if (!layout) return;
   auto text = [this](unsigned n) { return text_(n); };
+  const link::StatusView dryer(image_);
   for (const Item& item : layout->items) {
     TextStyle style{platform::FontFace::kTahoma, item.height, item.weight, item.colour, item.align};
     QString shown;
@@ -261,13 +263,13 @@ void PlenumWindow::PaintPanels(QPainter& p, int panels) {
         break;
       }
       case S::kSetpoint:
-        shown = "SP:  " + Temperature(WordOf(image_, status::kPlenumSetpoints, item.n), true);
+        shown = "SP:  " + Temperature(dryer.PlenumSetpoint(item.n), true);
         break;
       case S::kSetpointNumber:
-        shown = Temperature(WordOf(image_, status::kPlenumSetpoints, item.n), false);
+        shown = Temperature(dryer.PlenumSetpoint(item.n), false);
         break;
       case S::kTemperature:
-        shown = Temperature(WordOf(image_, status::kPlenumTemperatures, item.n), true);
+        shown = Temperature(dryer.PlenumTemperature(item.n), true);
         break;
     }
     DrawTextInBox(p, item.box, shown.toStdU16String(), style);
@@ -279,52 +281,51 @@ void PlenumWindow::PaintOnePanel(QPainter& p) {
   auto draw = [&p](const QRect& box, const std::u16string& s, int h, int w, QColor c, Align a) {
     DrawTextInBox(p, box, s, {platform::FontFace::kTahoma, h, w, c, a});
   };
-  const uint8_t flags = ByteOf(image_, status::kFanHeaterFlags, 1);
-  const uint8_t state = ByteOf(image_, status::kFanHeaterStates, 1);
-  const uint8_t burner = ByteOf(image_, status::kBurnerStates, 1);
-  const uint8_t family = image_.Get(status::kDryerFamily);
+  const link::StatusView dryer(image_);
+  const uint8_t flags = dryer.FanHeaterFlags(1);
+  const uint8_t state = dryer.FanHeaterState(1);
+  const uint8_t burner = dryer.BurnerState(1);
+  const uint8_t family = dryer.DryerFamily();
 
   draw(Box(0, 0, 150, 20), text_(kTextPlenum), 14, 600, kOlive, C);
   const QRect upper = Box(0, 90, 100, 110), lower = Box(0, 110, 150, 130),
               middle = Box(0, 100, 150, 120);
-  if (flags & 0x01) {
+  if (flags & status::kHighLimitGreen) {
     draw(upper, text_(kTextHighLimit), 14, 600, kGreen, C);
     draw(lower, text_(kTextFlagGreen), 14, 600, kGreen, C);
-  } else if (flags & 0x02) {
+  } else if (flags & status::kHighLimitRed) {
     draw(upper, text_(kTextHighLimit), 14, 600, kRed, C);
     draw(lower, text_(kTextFlagRed), 14, 600, kRed, C);
-  } else if (state & 0x20) {
+  } else if (state & status::kPlenumSensorHigh) {
     draw(lower, text_(kTextSensorHigh), 14, 600, kOrange, C);
-  } else if (state & 0x10) {
+  } else if (state & status::kPlenumSensorLow) {
     draw(lower, text_(kTextSensorLow), 14, 600, kOrange, C);
-  } else if (!(burner & 0x02)) {
+  } else if (!(burner & status::kBurnerOn)) {
     draw(middle, text_(kTextBurnerOff), 14, 600, kGreen, C);
-  } else if ((family & 0x22) == 0x22) {
+  } else if ((family & kTowerBurning) == kTowerBurning) {
     draw(middle, text_(kTextTowerBurning), 14, 600, kRed, C);
-  } else if (!(burner & 0x04)) {
+  } else if (!(burner & status::kBurnerHot)) {
     draw(middle, text_(kTextBurning), 14, 600, kBlue, C);
   } else {
     draw(middle, text_(kTextBurningHigh), 14, 600, kRed, C);
   }
 
-  const int setpoint = WordOf(image_, status::kPlenumSetpoints, 1);
-  const int low = Signed16(image_.U16LowFirst(status::kPlenumLowSetpoint));
-  const bool dualBatch =
-      image_.Get(status::kDryingMode) == 1 && (image_.Get(status::kDualMode) & 0x02);
+  const int setpoint = dryer.PlenumSetpoint(1);
+  const int low = dryer.PlenumLowSetpoint();
+  const bool dualBatch = dryer.StagedBatch() && dryer.DualPlenumMode();
   const QRect setpointBox = Box(0, 15, 150, 75);
   if (!dualBatch) {
     draw(setpointBox, Temperature(setpoint, true).toStdU16String(), 40, 700, kOlive, C);
   } else {
-    const bool lowApplies = flags & 0x10;
+    const bool lowApplies = flags & status::kGrainHighSetpointApplies;
     draw(setpointBox, Temperature(lowApplies ? low : setpoint, true).toStdU16String(), 40, 700,
          lowApplies ? kBlue : kRed, C);
     draw(Box(0, 50, 150, 70), (" " + Temperature(setpoint, true)).toStdU16String(), 16, 400, kRed,
          L);
     draw(Box(0, 50, 150, 70), (" " + Temperature(low, true)).toStdU16String(), 16, 400, kBlue, R);
   }
-  draw(Box(150, 0, 400, 120),
-       Temperature(WordOf(image_, status::kPlenumTemperatures, 1), true).toStdU16String(), 80, 700,
-       kRed, C);
+  draw(Box(150, 0, 400, 120), Temperature(dryer.PlenumTemperature(1), true).toStdU16String(), 80,
+       700, kRed, C);
   const GreyLine lines[] = {{0, 70, 150, 70, 2}, {150, 0, 150, 175, 2}};
   Lines(p, lines);
 }

@@ -8,8 +8,11 @@ namespace {
 // The large reading at the bottom left shows the discharged moisture unless the dryer controls
 // on grain temperature.
 bool MoistureReading(const DryerPictureInputs& in) {
-  const bool batchCriteria = in.dryingMode == 1 && (in.dualMode & 0x30);
-  return (in.moistureControl & 0x3F) != 1 && in.scheme() != 5 && !batchCriteria;
+  const bool batchCriteria =
+      in.dryingMode == 1 &&
+      (in.dualMode & (link::status::kTimeCriterion | link::status::kTemperatureCriterion));
+  return (in.moistureControl & link::status::kSchemeAndOptionBits) != 1 && in.scheme() != 5 &&
+         !batchCriteria;
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ void PaintSingleModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, co
   w.Write(Box(180, 320, 250, 340), 12, 500, kWhite, CapacityLine(in, text));
   w.Write(Box(180, 330, 250, 350), 12, 500, kWhite, TotalLine(in, text));
   w.Write(Box(180, 340, 250, 360), 12, 500, kYellow, DischargeGrainTemperatureLine(in));
-  if (temperatureScheme || (in.dualMode & 0x10)) {
+  if (temperatureScheme || (in.dualMode & link::status::kTimeCriterion)) {
     w.Write(Box(180, 350, 250, 370), 12, 500, kGreen, DischargedMoistureLine(in));
   }
   w.Write(Box(180, 360, 250, 380), 12, 500, kBlue, SamplerLine(in, text));
@@ -63,7 +66,7 @@ void PaintSingleModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, co
     w.Write(Box(140, 345, 230, 385), 30, 700, kGreen, u"%");
     return;
   }
-  if (in.dualPlenumTemperatureMode()) {
+  if (in.dualPlenumMode()) {
     const int16_t low = in.dryingMode == 0 ? in.grainSetpoint : in.grainLowSetpoint;
     w.Write(Box(160, 395, 250, 415), 16, 500, kSetpointYellow,
             LabelledTemperature(text, kTextGrainLowLabel, low, in.siUnits));

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "panel/link/status_view.h"
 #include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
@@ -16,28 +17,32 @@ bool Loading(uint8_t motionA) {
   return !(motionA & kTopConveyorStopped) || !(motionA & kLoadBit5);
 }
 
-int Scheme(const link::SharedBytes& image) { return image.Get(kMoistureControl) & 0x07; }
+int Scheme(const link::SharedBytes& image) {
+  return link::StatusView(image).ControlScheme();
+}
 
 bool Running(const link::SharedBytes& image) {
-  return image.Get(kDryerState) & kDryerRunning;
+  return link::StatusView(image).DryerRunning();
 }
 
 // Case 5: the grain is below its setpoint by this many degrees F; nothing for a sensor
 // selection that names no sensor.
 std::optional<int> GrainShortfall(const link::SharedBytes& image) {
-  const auto temperature = [&](size_t offset) { return int{Signed16(image.U16LowFirst(offset))}; };
-  const int setpoint = temperature(kGrainTemperatureSetpoint);
-  switch (image.Get(kGrainTemperatureSensorSelection)) {
+  const link::StatusView dryer(image);
+  const int setpoint = dryer.GrainTemperatureSetpoint();
+  switch (dryer.GrainTemperatureSensorSelection()) {
     case 0: {
       int sp = setpoint;
-      if (Bit(image.Get(kDualMode), 1)) {
-        sp = Bit(image.Get(kFanHeaterFlags1), 4) ? temperature(kGrainHighSetpoint)
-                                                 : temperature(kGrainLowSetpoint);
+      if (dryer.DualPlenumMode()) {
+        sp =
+            dryer.GrainHighSetpointApplies() ? dryer.GrainHighSetpoint() : dryer.GrainLowSetpoint();
       }
-      return sp - temperature(kDryerGrainTemperature1);
+      return sp - dryer.DryerGrainTemperature(1);
     }
-    case 1: return setpoint - temperature(kDryerGrainTemperature2);
-    case 2: return setpoint - temperature(kDryerGrainTemperature3);
+    case 1:
+      return setpoint - dryer.DryerGrainTemperature(2);
+    case 2:
+      return setpoint - dryer.DryerGrainTemperature(3);
     default: return std::nullopt;
   }
 }
@@ -61,9 +66,10 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     msg.blinking = true;
     msg.drawn = blinkPhase;
   };
-  const uint8_t motionA = image.Get(kMotionByteA);
+  const link::StatusView dryer(image);
+  const uint8_t motionA = dryer.MotionByteA();
 
-  if (Bit(image.Get(kAlarmFlags), 5)) {
+  if (dryer.AlarmActive()) {
     m.which = StatusBarCase::kAlarm;
     m.text = text(kTextAlarm);
     m.colour = kRed;
@@ -71,20 +77,19 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     return m;
   }
 
-  if (Bit(image.Get(kAutoStartState), 0)) {
+  if (dryer.AutoStartActive()) {
     m.which = StatusBarCase::kAutoStart;
     m.colour = kWhite;
-    const uint8_t options = image.Get(kAutoStartOptions);
     if (Loading(motionA)) {
       // Loading while auto-start runs: the loading text comes and goes with the blink phase.
       m.text = blinkPhase ? Format(u"%s %s", {text(kTextAutoStart), text(kTextLoading)})
                           : text(kTextAutoStart);
       m.left = true;
-    } else if (Bit(options, 2)) {
+    } else if (dryer.AutoStartStatusText()) {
       m.text = text(kTextAutoStartHold);
       m.left = true;
-    } else if (Bit(options, 1)) {
-      const uint32_t remaining = image.U16LowFirst(kAutoStartRemainingTime);
+    } else if (dryer.AutoStartLineShown()) {
+      const uint32_t remaining = dryer.AutoStartRemainingTime();
       m.text = Format(u"%s %d:%02d",
                       {text(kTextAutoStart), Num(remaining / 60), Num(remaining % 60)});
       m.left = true;
@@ -95,9 +100,9 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
   }
 
   const int scheme = Scheme(image);
-  const int countdown = kAutoCenteringPeriod - image.U16LowFirst(kAutoCenteringTimer);
-  if (countdown < kAutoCenteringShownBelow && Running(image) &&
-      Bit(image.Get(kDryingCriteria), 7) && (scheme == 4 || scheme == 5)) {
+  const int countdown = kAutoCenteringPeriod - dryer.AutoCenteringTimer();
+  if (countdown < kAutoCenteringShownBelow && Running(image) && dryer.AutoCentering() &&
+      (scheme == 4 || scheme == 5)) {
     // A timer beyond its period has nothing left to count: 00:00, never a negative time.
     const int t = countdown < 0 ? 0 : countdown;
     m.which = StatusBarCase::kAutoCentering;
@@ -107,9 +112,8 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     return m;
   }
 
-  const uint8_t learningMinutes = image.Get(kLearningPeriodMinutes);
-  if (learningMinutes > 0 && Bit(image.Get(kControlState), 2) && (motionA & kMotionBit3) &&
-      scheme == 3) {
+  const uint8_t learningMinutes = dryer.LearningPeriodMinutes();
+  if (dryer.LearningPeriodActive() && (motionA & kMotionBit3) && scheme == 3) {
     m.which = StatusBarCase::kLearningPeriod;
     m.fontHeight = 25;
     m.fontWeight = 500;
@@ -123,7 +127,7 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     return m;
   }
 
-  if (Bit(image.Get(kDryingCriteria), 3) && Running(image)) {
+  if (dryer.GrainBelowSetpointWatched() && Running(image)) {
     m.which = StatusBarCase::kGrainBelowSetpoint;
     const auto shortfall = GrainShortfall(image);
     if (!shortfall) {
@@ -139,10 +143,10 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
 
   if (Loading(motionA)) {
     m.which = StatusBarCase::kLoading;
-    const uint32_t value = image.MinutesSeconds(kOutOfGrainTimerValue);
-    const uint32_t setpoint = image.MinutesSeconds(kOutOfGrainTimerSetpoint);
+    const uint32_t value = dryer.TimerSeconds(kOutOfGrainTimerValue);
+    const uint32_t setpoint = dryer.TimerSeconds(kOutOfGrainTimerSetpoint);
     m.colour = LoadingColour(value, setpoint);
-    if (Bit(image.Get(kOutOfGrainTimerState), 0)) {
+    if (dryer.TimerRunning(kOutOfGrainTimerState)) {
       // Time since the load started; a timer above its setpoint has not started yet.
       const uint32_t elapsed = setpoint > value ? setpoint - value : 0;
       m.text = Format(u"%s  %d:%02d", {text(kTextLoading), Num(elapsed / 60), Num(elapsed % 60)});
@@ -152,12 +156,13 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     return m;
   }
 
-  if (Bit(image.Get(kMotionByteB), 0) || (motionA & kUnloading)) {
+  if (dryer.UnloadingRunning() || (motionA & kUnloading)) {
     m.which = StatusBarCase::kUnloading;
     m.colour = kBlue;
-    if (Bit(image.Get(kUnloadCleanoutDelayState), 0)) {
-      m.text = Format(u"%s  %d:%02d", {text(kTextUnloading), Num(image.Get(kUnloadCleanoutDelayValue)),
-                                       Num(image.Get(kUnloadCleanoutDelayValue + 1))});
+    if (dryer.TimerRunning(kUnloadCleanoutDelayState)) {
+      const link::StatusView::Timer delay = dryer.TimerAt(kUnloadCleanoutDelayValue);
+      m.text =
+          Format(u"%s  %d:%02d", {text(kTextUnloading), Num(delay.minutes), Num(delay.seconds)});
     } else {
       m.text = text(kTextUnloading);
     }
@@ -166,7 +171,7 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
 
   if (Running(image)) {
     m.which = StatusBarCase::kRunning;
-    if (image.Get(kDryingMode) == 1 && Bit(image.Get(kDualMode), 0)) {
+    if (dryer.StagedBatch() && dryer.BatchOnHold()) {
       m.text = text(kTextBatchOnHold);
       m.colour = kRed;
     } else {
@@ -177,7 +182,7 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
   }
 
   m.which = StatusBarCase::kStopped;
-  if ((image.Get(kStopState) & 0x03) == 0) {
+  if (!dryer.ShutDown()) {
     m.text = text(kTextDryerStopped);
     m.colour = kBlue;
   } else {

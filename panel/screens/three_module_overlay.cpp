@@ -8,7 +8,9 @@ namespace {
 // The grain setpoints are shown instead of the moisture setpoint (scheme 5 does not count
 // here).
 bool GrainSetpointsShown(const DryerPictureInputs& in) {
-  return (in.moistureControl & 0x3F) == 1 || (in.dryingMode == 1 && (in.dualMode & 0x30));
+  return (in.moistureControl & link::status::kSchemeAndOptionBits) == 1 ||
+         (in.dryingMode == 1 &&
+          (in.dualMode & (link::status::kTimeCriterion | link::status::kTemperatureCriterion)));
 }
 
 }  // namespace

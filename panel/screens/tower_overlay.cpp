@@ -6,7 +6,7 @@
 namespace kelvor::screens {
 
 void PaintTowerOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text) {
-  const int masked = in.moistureControl & 0x3F;
+  const int masked = in.moistureControl & link::status::kSchemeAndOptionBits;
   c.SetPen(kRed, 1);
   c.Line(135, 48, 190, 48);
   c.Line(135, 208, 190, 208);

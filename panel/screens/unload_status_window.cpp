@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_drawing.h"
 #include "panel/screens/screen_text.h"
 
@@ -19,15 +19,12 @@ TextStyle Style(int height, int weight, QColor colour, Align align = Align::kLef
 }
 
 void DrawStatus(QPainter& p, const link::SharedBytes& image) {
-  const uint32_t total = image.Get(status::kTotalBushels) |
-                         image.Get(status::kTotalBushels + 1) << 8 |
-                         image.Get(status::kTotalBushels + 2) << 16 |
-                         static_cast<uint32_t>(image.Get(status::kTotalBushels + 3)) << 24;
+  const link::StatusView dryer(image);
+  const uint32_t total = dryer.TotalBushelSeconds();
   // Always bushels, in SI units too.
   const TextStyle s = Style(20, 400, kText);
   DrawTextInBox(p, Box(5, 0, 130, 25), u"Bushel/Hour:", s);
-  DrawTextInBox(p, Box(120, 0, 170, 25),
-                QString::number(image.U16HighFirst(status::kCapacity)).toStdU16String(), s);
+  DrawTextInBox(p, Box(120, 0, 170, 25), QString::number(dryer.Capacity()).toStdU16String(), s);
   DrawTextInBox(p, Box(5, 20, 130, 40), u"Total Bushels:", s);
   DrawTextInBox(p, Box(120, 20, 270, 40), QString::number(total / 3600).toStdU16String(), s);
 }
@@ -44,7 +41,7 @@ void DrawSpeeds(QPainter& p, const link::SharedBytes& image) {
       {" MED:  %1 ", status::kMeteringRollMediumSpeed, 1, Box(5, 25, 100, 45)},
       {" LOW:  %1 ", status::kMeteringRollLowSpeed, 0, Box(5, 50, 100, 70)},
   };
-  const uint8_t selection = image.Get(status::kMeteringRollSpeedSelection);
+  const uint8_t selection = link::StatusView(image).MeteringRollSpeedSelection();
   for (const Line& l : lines) {
     const QString text = QString(l.label).arg(image.Get(l.offset) * 10, 4, 10, QChar('0'));
     const bool inUse = selection == l.selection;
@@ -64,7 +61,8 @@ void DrawSpeeds(QPainter& p, const link::SharedBytes& image) {
 }  // namespace
 
 QString UnloadRateText(uint16_t rate, uint8_t dryerFamily) {
-  if (dryerFamily & 0x20) return QString::fromStdU16String(HundredthsText(rate));
+  if (dryerFamily & status::kFamilyDescribedByModel)
+    return QString::fromStdU16String(HundredthsText(rate));
   return QString("%1.%2").arg(rate / 10, 2).arg(rate % 10);
 }
 
@@ -85,12 +83,11 @@ UnloadStatusWindow::UnloadStatusWindow(QWidget* parent, const WindowPlace& place
 }
 
 void UnloadStatusWindow::paintClient(QPainter& p, const QSize& size) {
+  const link::StatusView dryer(image_);
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-  DrawTextInBox(
-      p, Box(0, 0, 120, 65),
-      UnloadRateText(image_.U16HighFirst(status::kUnloadRate), image_.Get(status::kDryerFamily))
-          .toStdU16String(),
-      Style(70, 900, kText, Align::kRight));
+  DrawTextInBox(p, Box(0, 0, 120, 65),
+                UnloadRateText(dryer.UnloadRate(), dryer.DryerFamily()).toStdU16String(),
+                Style(70, 900, kText, Align::kRight));
   p.setPen(QPen(kGrey, 1));
   DrawLine(p, 235, 0, 235, 190);
   DrawLine(p, 130, 5, 130, 65);

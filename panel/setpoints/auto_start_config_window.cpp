@@ -11,6 +11,7 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "panel/screens/screen_drawing.h"
 #include "platform/widgets/bitmap_button.h"
@@ -163,7 +164,7 @@ void AutoStartConfigWindow::Press(Button b) {
     case Button::kExit:
       BackToMainScreen();
       // Only a grain the dryer does not hold yet goes out.
-      if (SelectedGrain() != context_.shared.image.Get(status::kAutoStartGrain) ||
+      if (SelectedGrain() != link::StatusView(context_.shared.image).AutoStartGrain() ||
           link::IsChangeRequestPending(context_.shared, ChangeRequest::kAutoStartGrain)) {
         link::RaiseChangeRequest(context_.shared, ChangeRequest::kAutoStartGrain);
       }
@@ -183,15 +184,15 @@ void AutoStartConfigWindow::paintClient(QPainter& p, const QSize&) {
     const int grain = SelectedGrain();
     if (grain < kGrainCount) p.fillRect(GrainMark(grain), kMarkRed);
   } else if (page_ == kMoisturePage) {
-    const link::SharedBytes& image = context_.shared.image;
+    const link::StatusView dryer(context_.shared.image);
     const screens::TextStyle yellow{platform::FontFace::kDeviceDefault, 50, 700, kYellow,
                                     screens::Align::kLeft};
     screens::TextStyle blue = yellow;
     blue.colour = kBlue;
     screens::DrawTextInBox(p, screens::Box(450, 100, 640, 200),
-                           MoistureText(image.U16LowFirst(status::kAutoStartMoisture)), yellow);
+                           MoistureText(dryer.AutoStartMoisture()), yellow);
     screens::DrawTextInBox(p, screens::Box(450, 250, 640, 350),
-                           MoistureText(image.U16HighFirst(status::kMoistureSetpoint)), blue);
+                           MoistureText(dryer.MoistureSetpoint()), blue);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/batch_timer_panel.h"
 #include "panel/screens/status_bits.h"
 #include "platform/widgets/fonts.h"
@@ -82,9 +83,8 @@ void BatchDryingWindow::ShowLanguageTexts() {
 }
 
 void BatchDryingWindow::ArrangeBatchButtons() {
-  const link::SharedBytes& image = context_.shared.image;
-  const BatchButtonsShown shown =
-      BatchButtonsFor(image.Get(status::kDryingMode), image.Get(status::kDualMode));
+  const link::StatusView dryer(context_.shared.image);
+  const BatchButtonsShown shown = BatchButtonsFor(dryer.DryingMode(), dryer.DualModeByte());
   buttons_[kDryButton]->setVisible(shown.dry);
   buttons_[kDryButton]->setEnabled(true);
   buttons_[kHiHeatButton]->setVisible(shown.hiLoHeat);

@@ -7,6 +7,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::setpoints {
@@ -44,17 +45,21 @@ bool AskLearningPeriod(QWidget* parent) {
 }  // namespace
 
 bool LearningPeriodActive(const link::SharedBytes& image) {
-  return image.Get(status::kLearningPeriodMinutes) > 0 && Bit(image.Get(status::kControlState), 2);
+  return link::StatusView(image).LearningPeriodActive();
 }
 
 MoistureButtonAction ChooseMoistureButtonAction(const link::SharedBytes& image) {
-  const uint8_t d = image.Get(status::kDryingMode);
-  const uint8_t m = image.Get(status::kMoistureControl);
-  const uint8_t b = image.Get(status::kDualMode);
-  const int scheme = m & 0x07;
-  if (((Bit(m, 1) && Bit(m, 2)) || Bit(b, 4) || Bit(b, 5)) && d == 1) {
-    if (Bit(b, 6) && Bit(m, 7)) return MoistureButtonAction::kMoistureSetpointDialog;
-    if (Bit(b, 1)) return MoistureButtonAction::kTemps;
+  const link::StatusView dryer(image);
+  const uint8_t d = dryer.DryingMode();
+  const uint8_t m = dryer.MoistureControl();
+  const uint8_t b = dryer.DualModeByte();
+  const int scheme = m & link::status::kControlSchemeBits;
+  if (((Bit(m, 1) && Bit(m, 2)) ||
+       (b & (link::status::kTimeCriterion | link::status::kTemperatureCriterion))) &&
+      d == 1) {
+    if ((b & link::status::kMoistureCriterion) && (m & link::status::kAutomaticControl))
+      return MoistureButtonAction::kMoistureSetpointDialog;
+    if (b & link::status::kDualPlenumMode) return MoistureButtonAction::kTemps;
     return MoistureButtonAction::kGrainSetpointKeypad;
   }
   switch (scheme) {
@@ -117,8 +122,7 @@ void PressMoistureButton(QWidget* main, kit::PanelContext& context) {
 
 void OpenSpeedDialogFromKnob(QWidget* main, kit::PanelContext& context) {
   const link::SharedBytes& image = context.shared.image;
-  const bool learning =
-      (image.Get(status::kMoistureControl) & 0x07) == 3 && LearningPeriodActive(image);
+  const bool learning = link::StatusView(image).ControlScheme() == 3 && LearningPeriodActive(image);
   if (learning && !AskLearningPeriod(main)) return;
   context.navigator->OpenDialog(kMeterRollSpeedDialog, nullptr);
 }

@@ -9,6 +9,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/screens/screen_text.h"
 #include "panel/setpoints/setpoint_panel.h"
 #include "panel/setpoints/wrap_text.h"
@@ -153,10 +154,9 @@ TempSelectWindow::TempSelectWindow(QWidget* parent, const screens::WindowPlace& 
 }
 
 TempLayoutInputs TempSelectWindow::Inputs() const {
-  const link::SharedBytes& image = context_.shared.image;
-  return {image.Get(status::kDryingMode), image.Get(status::kFanHeaterCountIndex),
-          (image.Get(status::kDryerFamily) & 0x20) != 0,
-          (image.Get(status::kDualMode) & 0x02) != 0};
+  const link::StatusView dryer(context_.shared.image);
+  return {dryer.DryingMode(), dryer.FanHeaterCountIndex(), dryer.FamilyDescribedByModel(),
+          dryer.DualPlenumMode()};
 }
 
 void TempSelectWindow::Refresh() {

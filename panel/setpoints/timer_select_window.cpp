@@ -9,6 +9,7 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/setpoints/setpoint_panel.h"
 #include "panel/setpoints/wrap_text.h"
 #include "platform/widgets/bitmap_button.h"
@@ -139,7 +140,7 @@ void TimerSelectWindow::Press(TimerItem item) {
 
 void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
   p.setFont(NormalFont());
-  const link::SharedBytes& image = context_.shared.image;
+  const link::StatusView dryer(context_.shared.image);
   for (const ItemSpec& item : kItems) {
     if (item.panel != panel) continue;
     const size_t offset = link::EntryOf(item.setting).sourceOffset;
@@ -148,12 +149,12 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
     const platform::LineFont font{platform::FontFace::kDeviceDefault, 13, 400};
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY, 85, 15),
-        QString::asprintf("%03d ", image.Get(offset)) + TextOf(context_, kTextMinutes), font,
-        platform::LineAlign::kLeft, platform::LineRow::kCentre);
+        QString::asprintf("%03d ", dryer.TimerAt(offset).minutes) + TextOf(context_, kTextMinutes),
+        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY + 15, 85, 15),
-        QString::asprintf("%02d ", image.Get(offset + 1)) + TextOf(context_, kTextSeconds), font,
-        platform::LineAlign::kLeft, platform::LineRow::kCentre);
+        QString::asprintf("%02d ", dryer.TimerAt(offset).seconds) + TextOf(context_, kTextSeconds),
+        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
   }
   const auto defaultLine = [&](int minutes) {
     return TextOf(context_, kTextDefault) + QString::asprintf(" = %d ", minutes) +
@@ -177,7 +178,7 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
       break;
     case kOutOfGrainPanel: {
       // The previous load's timer needs the load switch in AUTO.
-      if (image.Get(status::kControlState) & 0x08) {
+      if (dryer.LoadSwitchOn()) {
         DrawLine(p, 5, 60, QStringLiteral("Previous Load Timer is only"), kGreen);
         DrawLine(p, 5, 75, QStringLiteral("functional when load is in Auto"), kGreen);
       } else {

@@ -7,7 +7,9 @@
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 
@@ -30,10 +32,6 @@ constexpr int kDataLoggerDialog = 258;
 constexpr int kUserSettingsDialog = 479;
 constexpr int kClearBatchCounterDialog = 599;
 constexpr int kLanguageSelectionDialog = 615;
-
-constexpr uint8_t kDataLoggerFitted = 0x04;        // meter roll byte, bit 2
-constexpr uint8_t kMeteringRollReversible = 0x02;  // meter roll byte, bit 1
-constexpr uint8_t kNoBurnerModeFamily = 0x20;      // dryer family byte, bit 5
 
 const kit::MenuButtonSpec kButtons[] = {
     {W::kDiagnosticsButton, "DIAGNOSTICS", 30, {10, 20, 175, 50}},
@@ -77,17 +75,19 @@ void ExtendedSetupSelectionWindow::showEvent(QShowEvent* event) {
 
 void ExtendedSetupSelectionWindow::Refresh() {
   setCaption(QString::fromStdU16String(context_.texts.Text(kTextExtendedSetupCaption)));
-  button(kClearBatchCountButton)->setVisible(context_.shared.image.Get(status::kDryingMode) != 0);
+  button(kClearBatchCountButton)
+      ->setVisible(link::StatusView(context_.shared.image).DryingMode() != 0);
   update();
 }
 
 void ExtendedSetupSelectionWindow::AdaptToDryerOptions() {
-  const uint8_t meterRoll = context_.shared.image.Get(status::kMeterRollByte);
-  const uint8_t family = context_.shared.image.Get(status::kDryerFamily);
-  button(kDataLoggerButton)->setVisible((meterRoll & kDataLoggerFitted) != 0);
+  const link::StatusView dryer(context_.shared.image);
+  const uint8_t meterRoll = dryer.MeterRollByte();
+  const uint8_t family = dryer.DryerFamily();
+  button(kDataLoggerButton)->setVisible((meterRoll & link::status::kDataLoggerFitted) != 0);
   button(kMeteringRollReverseButton)
-      ->setVisible((meterRoll & kMeteringRollReversible) != 0 &&
-                   (family & kNoBurnerModeFamily) == 0);
+      ->setVisible((meterRoll & link::status::kFourInchRolls) != 0 &&
+                   (family & link::status::kFamilyDescribedByModel) == 0);
   Refresh();
 }
 

@@ -5,7 +5,9 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
 
@@ -26,8 +28,6 @@ constexpr int kBurnerModeDialog = 177;
 constexpr int kMoistureCalibrationDialog = 223;
 constexpr int kAutoStartRequirementsDialog = 614;
 constexpr int kAutoStartStatusDialog = 612;
-
-constexpr uint8_t kNoBurnerModeFamily = 0x20;  // dryer family byte, bit 5
 
 const kit::MenuButtonSpec kButtons[] = {
     {W::kDryingModeButton, "DRYING MODE", 23, {10, 20, 175, 50}},
@@ -62,31 +62,28 @@ void SetupSelectionWindow::showEvent(QShowEvent* event) {
 
 void SetupSelectionWindow::Refresh() {
   setCaption(QString::fromStdU16String(context_.texts.Text(kTextSetupCaption)));
-  const link::SharedBytes& image = context_.shared.image;
-  const bool autoStartOffered = image.Get(status::kDryingMode) == 0 &&
-                                (image.Get(status::kDryerFamily) & kNoBurnerModeFamily) == 0 &&
-                                (image.Get(status::kAutoStartOptions) & 0x40) != 0;
+  const link::StatusView dryer(context_.shared.image);
+  const bool autoStartOffered =
+      dryer.DryingMode() == 0 && !dryer.FamilyDescribedByModel() && dryer.AutoStartAvailable();
   button(kAutoStartButton)->setVisible(autoStartOffered);
   update();
 }
 
 void SetupSelectionWindow::AdaptToDryerOptions() {
   button(kBurnerModeButton)
-      ->setVisible((context_.shared.image.Get(status::kDryerFamily) & kNoBurnerModeFamily) == 0);
+      ->setVisible(!link::StatusView(context_.shared.image).FamilyDescribedByModel());
   Refresh();
 }
 
 void SetupSelectionWindow::onCommand(int command) {
-  const link::SharedBytes& image = context_.shared.image;
+  const link::StatusView dryer(context_.shared.image);
   switch (command) {
     case kDryingModeButton:
       context_.navigator->OpenDialog(kDryingModeDialog, this);
       break;
     case kMoistureControlButton:
-      context_.navigator->OpenDialog(image.Get(status::kDryingMode) == 0
-                                         ? kContinuousFlowSetupDialog
-                                         : kStagedBatchSetupDialog,
-                                     this);
+      context_.navigator->OpenDialog(
+          dryer.DryingMode() == 0 ? kContinuousFlowSetupDialog : kStagedBatchSetupDialog, this);
       break;
     case kAutoStartButton:
       StartAutoStartSetup();
@@ -98,7 +95,7 @@ void SetupSelectionWindow::onCommand(int command) {
       context_.navigator->OpenDialog(kTemperatureManagerDialog, this);
       break;
     case kBurnerModeButton:
-      if ((image.Get(status::kDryerFamily) & kNoBurnerModeFamily) == 0) {
+      if (!dryer.FamilyDescribedByModel()) {
         context_.navigator->OpenDialog(kBurnerModeDialog, this);
       }
       break;
@@ -120,15 +117,15 @@ void SetupSelectionWindow::onCommand(int command) {
 
 void SetupSelectionWindow::StartAutoStartSetup() {
   const link::SharedBytes& image = context_.shared.image;
-  if ((image.Get(status::kAutoStartState) & 0x01) == 0) {
+  if (!link::StatusView(image).AutoStartActive()) {
     context_.navigator->OpenDialog(kAutoStartRequirementsDialog, this);
   }
   // The requirements dialog ran its own loop: the image may have moved on meanwhile.
-  if ((image.Get(status::kAutoStartState) & 0x01) != 0) {
+  if (link::StatusView(image).AutoStartActive()) {
     context_.navigator->OpenDialog(kAutoStartStatusDialog, this);
     return;
   }
-  if ((image.Get(status::kDryerState) & 0x40) != 0) {
+  if (link::StatusView(image).DryerRunning()) {
     platform::ShowMessageBox(this, "Cannot initiate auto-start with dryer running.", "ATTENTION",
                              platform::BoxButtons::kOk, platform::BoxIcon::kExclamation);
     return;

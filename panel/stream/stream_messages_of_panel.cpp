@@ -3,6 +3,7 @@
 #include "common/languages.h"
 #include "common/utf.h"
 #include "panel/language/warning_help_text.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
 
 namespace kelvor::stream {
@@ -23,7 +24,8 @@ status_stream::Snapshot MakeSnapshot(const link::LinkShared& shared, int languag
   s.languageIndex = static_cast<uint8_t>(languageIndex);
   s.languageCode = std::string(Language(languageIndex).folderCode);
   for (size_t i = 0; i < s.image.size(); ++i) s.image[i] = shared.image.Get(i);
-  if (s.image[link::status::kPanelOptions] & 0x80) s.options |= status_stream::kOptionSiUnits;
+  if (s.image[link::status::kPanelOptions] & link::status::kSiUnits)
+    s.options |= status_stream::kOptionSiUnits;
   return s;
 }
 

@@ -6,7 +6,9 @@
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
+#include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/logging/panel_settings.h"
 #include "platform/process_start.h"
 #include "platform/widgets/bitmap_button.h"
@@ -61,8 +63,9 @@ void ViewSelectionWindow::ChooseView(bool graph) {
   // The dryer hears of the choice even when batch drying keeps the windows as they are. The
   // other bits of the byte go out as the dryer holds them.
   link::RaiseSettingBits(context_.shared, link::ChangeRequest::kPanelOptions,
-                         graph ? kGraphViewBit : 0, graph ? 0 : kGraphViewBit);
-  if (context_.shared.image.Get(link::status::kDryingMode) != 0) {
+                         graph ? link::status::kGraphView : 0,
+                         graph ? 0 : link::status::kGraphView);
+  if (link::StatusView(context_.shared.image).DryingMode() != 0) {
     platform::ShowMessageBox(this,
                              graph ? "Graph is not available in Batch Drying."
                                    : "Status Chart is not available in Batch Drying.",

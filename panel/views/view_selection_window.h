@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "panel/kit/panel_context.h"
+#include "panel/link/status_bits.h"
 #include "panel/screens/status_window.h"
 #include "platform/widgets/ce_window.h"
 
@@ -19,7 +20,6 @@ namespace kelvor::views {
 inline constexpr unsigned kTextViewSelectionCaption = 469;
 inline constexpr int kShutdownHistoryDialog = 197;
 inline constexpr int kSoftwareInformationDialog = 440;
-inline constexpr uint8_t kGraphViewBit = 0x40;  // of the panel options byte
 inline constexpr char kManualsFolder[] = "\\hard disk\\manuals";
 
 enum class ViewButton { kChart, kGraph, kManuals, kHistory, kSoftwareInformation, kExit };

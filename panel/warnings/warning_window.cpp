@@ -9,6 +9,7 @@
 #include "panel/language/split_text.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
+#include "panel/link/status_view.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/panel_text.h"
@@ -82,9 +83,10 @@ WarningWindow::WarningWindow(QWidget* parent, const screens::WindowPlace& place,
 }
 
 void RequestHelpForLiveWarning(kit::PanelContext& context) {
+  const link::StatusView dryer(context.shared.image);
   kit::PanelState& state = context.state;
-  state.helpNodeId = context.shared.image.Get(status::kWarningNodeId);
-  state.helpWarningId = context.shared.image.Get(status::kWarningId);
+  state.helpNodeId = dryer.WarningNodeId();
+  state.helpWarningId = dryer.WarningId();
   state.helpOpenedByHistory = 0;
 }
 
@@ -113,8 +115,7 @@ void WarningWindow::ShowLinkState(bool lost) {
   setCaption(lost ? QString(" CONNECTION TO DRYER LOST!")
                   : QString::fromStdU16String(context_.texts.Text(kTextWarningCaption)));
   // The help button belongs to the warning view.
-  const bool warning = context_.shared.image.Get(status::kWarningNodeId) != 0 ||
-                       context_.shared.image.Get(status::kWarningId) != 0;
+  const bool warning = link::StatusView(context_.shared.image).WarningPresent();
   help_->setVisible(!lost && warning);
 }
 
@@ -122,8 +123,7 @@ void WarningWindow::paintClient(QPainter& p, const QSize& size) {
   p.fillRect(QRect(QPoint(0, 0), size), QColor(100, 100, 100));
   if (context_.shared.link.Lost()) {
     PaintConnectionLost(p);
-  } else if (context_.shared.image.Get(status::kWarningNodeId) != 0 ||
-             context_.shared.image.Get(status::kWarningId) != 0) {
+  } else if (link::StatusView(context_.shared.image).WarningPresent()) {
     PaintWarning(p);
   }
 }
@@ -149,11 +149,11 @@ void WarningWindow::PaintConnectionLost(QPainter& p) {
 
 void WarningWindow::PaintWarning(QPainter& p) {
   const link::SharedBytes& image = context_.shared.image;
-  const int node = image.Get(status::kWarningNodeId);
-  const int warning = image.Get(status::kWarningId);
-  const uint8_t dryerState = image.Get(status::kDryerState);
-  const bool grainShutdown = dryerState & 0x10;
-  const bool countingDown = dryerState & 0x02;
+  const int node = link::StatusView(image).WarningNodeId();
+  const int warning = link::StatusView(image).WarningId();
+  const uint8_t dryerState = link::StatusView(image).DryerState();
+  const bool grainShutdown = dryerState & link::status::kGrainShutdown;
+  const bool countingDown = dryerState & link::status::kShutdownCountingDown;
   auto text = [this](unsigned number) {
     return QString::fromStdU16String(context_.texts.Text(number));
   };
@@ -189,19 +189,18 @@ void WarningWindow::PaintWarning(QPainter& p) {
       centred(Box(50, 5, 575, 45),
               QString("%1: %2:%3")
                   .arg(text(kTextCountdown))
-                  .arg(image.Get(status::kCountdownTime))
-                  .arg(image.Get(status::kCountdownTime + 1), 2, 10, QChar('0')));
+                  .arg(link::StatusView(image).TimerAt(status::kCountdownTime).minutes)
+                  .arg(link::StatusView(image).TimerAt(status::kCountdownTime).seconds, 2, 10,
+                       QChar('0')));
     } else {
       centred(Box(50, 0, 575, 50), text(kTextWarningHeadline));
     }
   }
 
   if (grainShutdown) {
-    static constexpr size_t kSensors[] = {status::kDryerGrainTemperature1,
-                                          status::kDryerGrainTemperature2,
-                                          status::kDryerGrainTemperature3};
-    const uint8_t sensor = image.Get(status::kGrainTemperatureSensorSelection);
-    const int grain = sensor <= 2 ? static_cast<int16_t>(image.U16LowFirst(kSensors[sensor])) : 0;
+    const link::StatusView dryer(image);
+    const uint8_t sensor = dryer.GrainTemperatureSensorSelection();
+    const int grain = sensor <= 2 ? dryer.DryerGrainTemperature(sensor + 1) : 0;
     font = Font(20, 500);
     p.setPen(QColor(0, 0, 100));
     // The dryer reports this temperature in °F whatever the panel's units.

@@ -132,8 +132,8 @@ TEST(ContinuousFlowSchemeTest, SchemesNotOfferedShowAsTemperatureTwoSpeed) {
 
 TEST(StagedBatchBytesTest, CriteriaChangeTheirBits) {
   // TIME on a moisture batch: the moisture criterion goes, temperature off clears bit 7.
-  EXPECT_EQ(ToggleTimeOrTemperature(0x42, kTimeCriterionBit), 0x12);
-  EXPECT_EQ(ToggleTimeOrTemperature(0x30, kTemperatureCriterionBit), 0x10);
+  EXPECT_EQ(ToggleTimeOrTemperature(0x42, link::status::kTimeCriterion), 0x12);
+  EXPECT_EQ(ToggleTimeOrTemperature(0x30, link::status::kTemperatureCriterion), 0x10);
   const BitChange withTemperature = MoistureControlForTimeOrTemperature(0x20);
   EXPECT_EQ(withTemperature.set, 0x80);
   EXPECT_EQ(withTemperature.clear, 0x06);
@@ -142,8 +142,8 @@ TEST(StagedBatchBytesTest, CriteriaChangeTheirBits) {
   EXPECT_EQ(timeOnly.clear, 0x86);
   // MOISTURE: single plenum, moisture alone; other bits of the byte stay.
   EXPECT_EQ(SelectMoistureOnly(0x3A), 0x48);
-  EXPECT_EQ(WithHeatFraction(0xE1, kFullHeatBit), 0x91);
-  EXPECT_EQ(WithHeatFraction(0x11, kHalfHeatBit), 0x41);
+  EXPECT_EQ(WithHeatFraction(0xE1, link::status::kFullHeat), 0x91);
+  EXPECT_EQ(WithHeatFraction(0x11, link::status::kHalfHeat), 0x41);
 }
 
 TEST(StagedBatchBytesTest, SafetyLimitsFollowTheCriteria) {
