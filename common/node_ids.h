@@ -19,7 +19,9 @@ enum NodeId : uint8_t {
 
 inline constexpr int kNodeCount = 15;
 
-constexpr bool IsFanHeater(int node) { return node >= kNodeFanHeater1 && node <= kNodeFanHeater6; }
+constexpr bool IsFanHeater(int node) {
+  return node >= kNodeFanHeater1 && node <= kNodeFanHeater6;
+}
 constexpr bool IsFanHeaterInterface(int node) {
   return node >= kNodeFanHeaterInterface1 && node <= kNodeFanHeaterInterface6;
 }

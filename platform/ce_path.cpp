@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -152,7 +154,9 @@ std::vector<std::string> CeFileSystem::List(std::string_view ceFolder, std::stri
   return names;
 }
 
-bool CeFileSystem::HardDiskExists() const { return IsFolder(kHardDiskFolder); }
+bool CeFileSystem::HardDiskExists() const {
+  return IsFolder(kHardDiskFolder);
+}
 
 std::string CeFileSystem::RootedPath(std::string_view name) const {
   return RootedName(name, HardDiskExists());

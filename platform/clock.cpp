@@ -13,13 +13,15 @@ namespace {
 Clock* gClock = nullptr;
 
 // Names of the system's default (English) locale.
-constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+constexpr const char* kMonthNames[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
 constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
-bool ValidMonth(int month) { return month >= 1 && month <= 12; }
+bool ValidMonth(int month) {
+  return month >= 1 && month <= 12;
+}
 
 // A name in full (4 or more letters of the picture) or its first three letters.
 void AppendName(std::string& out, const char* name, size_t run) {
@@ -57,8 +59,7 @@ int64_t DaysFromCivil(int64_t y, int m, int d) {
 }  // namespace
 
 int64_t CivilSeconds(const LocalTime& t) {
-  return DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 +
-         t.second;
+  return DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
 
 LocalTime FromCivilSeconds(int64_t seconds) {
@@ -77,7 +78,11 @@ LocalTime FromCivilSeconds(int64_t seconds) {
   const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
   const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   const int y = static_cast<int>(yoe + era * 400 + (m <= 2));
-  return {y, m, d, static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60),
+  return {y,
+          m,
+          d,
+          static_cast<int>(rest / 3600),
+          static_cast<int>(rest % 3600 / 60),
           static_cast<int>(rest % 60)};
 }
 
@@ -144,7 +149,9 @@ Clock& PanelClock() {
   return gClock ? *gClock : system;
 }
 
-void SetPanelClock(Clock* clock) { gClock = clock; }
+void SetPanelClock(Clock* clock) {
+  gClock = clock;
+}
 
 std::string FormatTimePicture(std::string_view picture, const LocalTime& t) {
   std::string out;
@@ -163,7 +170,9 @@ std::string FormatTimePicture(std::string_view picture, const LocalTime& t) {
     int value = -1;
     switch (c) {
       // "yyy" is the four-digit year as well ("MMM dd',' yyy" gives "Oct 03, 2015").
-      case 'y': value = run >= 3 ? t.year : t.year % 100; break;
+      case 'y':
+        value = run >= 3 ? t.year : t.year % 100;
+        break;
       case 'M':
         if (run < 3) {
           value = t.month;
@@ -178,12 +187,24 @@ std::string FormatTimePicture(std::string_view picture, const LocalTime& t) {
           AppendName(out, kDayNames[DayOfWeek(t.year, t.month, t.day)], run);
         }
         break;
-      case 'H': value = t.hour; break;
-      case 'h': value = t.hour % 12 == 0 ? 12 : t.hour % 12; break;
-      case 'm': value = t.minute; break;
-      case 's': value = t.second; break;
-      case 't': out += t.hour < 12 ? "AM" : "PM"; break;
-      default: out.append(run, c); break;
+      case 'H':
+        value = t.hour;
+        break;
+      case 'h':
+        value = t.hour % 12 == 0 ? 12 : t.hour % 12;
+        break;
+      case 'm':
+        value = t.minute;
+        break;
+      case 's':
+        value = t.second;
+        break;
+      case 't':
+        out += t.hour < 12 ? "AM" : "PM";
+        break;
+      default:
+        out.append(run, c);
+        break;
     }
     if (value >= 0) {
       std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", value);

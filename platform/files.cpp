@@ -109,8 +109,7 @@ namespace {
 // Non-blocking, so that a named pipe in the source's place is refused instead of waited on.
 std::optional<std::filesystem::path> StageCopyOf(
     const std::filesystem::path& source, const std::filesystem::path& target,
-    const std::function<void(std::span<const uint8_t>)>& seen, std::string* error,
-    int openFlags) {
+    const std::function<void(std::span<const uint8_t>)>& seen, std::string* error, int openFlags) {
   UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | openFlags));
   if (!in.valid()) {
     Fail(error, "cannot open " + source.string());
@@ -129,22 +128,23 @@ std::optional<std::filesystem::path> StageCopyOf(
   // Programs are executables: the copy keeps the source's permission bits.
   return StageFile(target, st.st_mode & 07777, error,
                    [&](int fd, const std::string& temporary, std::string* why) {
-    std::array<uint8_t, 65536> buffer{};
-    for (;;) {
-      const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        *why = "cannot read " + source.string();
-        return false;
-      }
-      if (n == 0) return true;
-      if (seen) seen(std::span<const uint8_t>(buffer.data(), static_cast<size_t>(n)));
-      if (!WriteAll(fd, temporary, buffer.data(), static_cast<size_t>(n))) {
-        *why = "cannot write beside " + target.string();
-        return false;
-      }
-    }
-  });
+                     std::array<uint8_t, 65536> buffer{};
+                     for (;;) {
+                       const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+                       if (n < 0 && errno == EINTR) continue;
+                       if (n < 0) {
+                         *why = "cannot read " + source.string();
+                         return false;
+                       }
+                       if (n == 0) return true;
+                       if (seen)
+                         seen(std::span<const uint8_t>(buffer.data(), static_cast<size_t>(n)));
+                       if (!WriteAll(fd, temporary, buffer.data(), static_cast<size_t>(n))) {
+                         *why = "cannot write beside " + target.string();
+                         return false;
+                       }
+                     }
+                   });
 }
 
 }  // namespace
@@ -179,7 +179,8 @@ bool SwapInFolder(const std::filesystem::path& newFolder, const std::filesystem:
   const unsigned flags = targetExists ? RENAME_EXCHANGE : RENAME_NOREPLACE;
   if (::renameat2(AT_FDCWD, newFolder.c_str(), AT_FDCWD, target.c_str(), flags) != 0) {
     if (errno != EINVAL || !targetExists) {
-      return Fail(error, "cannot put " + newFolder.string() + " in the place of " + target.string());
+      return Fail(error,
+                  "cannot put " + newFolder.string() + " in the place of " + target.string());
     }
     // A file system without the exchange: three renames, the target gone only between two.
     const std::string aside = newFolder.string() + ".previous";

@@ -52,7 +52,8 @@ std::vector<std::string> MountPointsInMountInfo(std::string_view mountInfo) {
 }
 
 bool IsMountPoint(const fs::path& folder) {
-  struct stat self {}, parent {};
+  struct stat self {
+  }, parent{};
   if (::lstat(folder.c_str(), &self) != 0 || !S_ISDIR(self.st_mode)) return false;
   std::error_code ec;
   const fs::path real = fs::canonical(folder, ec);

@@ -63,7 +63,8 @@ void BM_InstallFullPackage(benchmark::State& state) {
     }
   }
   state.counters["package_MB"] = static_cast<double>(packageBytes) / 1e6;
-  state.counters["languages_MB"] = static_cast<double>(FolderBytes(root.path() / "Hard Disk/Languages")) / 1e6;
+  state.counters["languages_MB"] =
+      static_cast<double>(FolderBytes(root.path() / "Hard Disk/Languages")) / 1e6;
   state.counters["files"] = static_cast<double>(files) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_InstallFullPackage)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();

@@ -158,7 +158,8 @@ void WholeNetworkUpload(benchmark::State& state) {
   ::close(master);
 
   bool exact = true;
-  const std::vector<const std::vector<uint8_t>*> images = {&di, &fh, &fh, &fh, &fh, &fh, &fh, &mi, &mc};
+  const std::vector<const std::vector<uint8_t>*> images = {&di, &fh, &fh, &fh, &fh,
+                                                           &fh, &fh, &mi, &mc};
   for (size_t b = 0; b < images.size(); ++b) {
     const auto flash = network.Flash(b);
     exact = exact && std::equal(images[b]->begin(), images[b]->end(), flash.begin());

@@ -39,21 +39,33 @@ constexpr ControlTemplate kWarningsControls[] = {
     {kWarningsOkButton, ControlKind::kPushButton, "OK / EXIT", 130, 152, 80, 22},
 };
 
-constexpr DialogTemplate kSplash{kSplashDialog, 200, 92, "Bootloader", "System", 8, kSplashControls};
-constexpr DialogTemplate kScan{kScanDialog, 355, 240, " SCANNING NETWORK...", "System", 8, kScanControls};
-constexpr DialogTemplate kSelect{kSelectDialog, 290, 166, " SELECT DRYER PROGRAM...", "System", 8,
+constexpr DialogTemplate kSplash{kSplashDialog,  200, 92, "Bootloader", "System", 8,
+                                 kSplashControls};
+constexpr DialogTemplate kScan{kScanDialog, 355, 240,          " SCANNING NETWORK...",
+                               "System",    8,   kScanControls};
+constexpr DialogTemplate kSelect{kSelectDialog,  290, 166, " SELECT DRYER PROGRAM...", "System", 8,
                                  kSelectControls};
-constexpr DialogTemplate kUpload{kUploadDialog, 360, 236, " UPLOAD PROGRESS...", "System", 8,
+constexpr DialogTemplate kUpload{kUploadDialog,  360, 236, " UPLOAD PROGRESS...", "System", 8,
                                  kUploadControls};
-constexpr DialogTemplate kWarnings{kWarningsDialog, 340, 180, " Warning / Error Messages", "System", 8,
-                                   kWarningsControls};
+constexpr DialogTemplate kWarnings{
+    kWarningsDialog, 340, 180, " Warning / Error Messages", "System", 8, kWarningsControls};
 
 }  // namespace
 
-const DialogTemplate& SplashTemplate() { return kSplash; }
-const DialogTemplate& ScanTemplate() { return kScan; }
-const DialogTemplate& SelectTemplate() { return kSelect; }
-const DialogTemplate& UploadTemplate() { return kUpload; }
-const DialogTemplate& WarningsTemplate() { return kWarnings; }
+const DialogTemplate& SplashTemplate() {
+  return kSplash;
+}
+const DialogTemplate& ScanTemplate() {
+  return kScan;
+}
+const DialogTemplate& SelectTemplate() {
+  return kSelect;
+}
+const DialogTemplate& UploadTemplate() {
+  return kUpload;
+}
+const DialogTemplate& WarningsTemplate() {
+  return kWarnings;
+}
 
 }  // namespace kelvor::boot

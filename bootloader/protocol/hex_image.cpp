@@ -24,7 +24,9 @@ int HexDigit(char c) {
   return -1;
 }
 
-HexResult Fault(int line, std::string problem) { return {false, line, std::move(problem)}; }
+HexResult Fault(int line, std::string problem) {
+  return {false, line, std::move(problem)};
+}
 
 }  // namespace
 
@@ -78,7 +80,8 @@ HexResult ConvertIntelHex(std::string_view text, HexImage* image) {
         image->length = std::max(image->length, static_cast<size_t>(offset) + count);
         break;
       }
-      case kEndOfFile: return {true, 0, {}};
+      case kEndOfFile:
+        return {true, 0, {}};
       case kExtendedLinearAddress: {
         if (count != 2) return Fault(line, "extended linear address record must hold 2 bytes");
         const int value = (data[0] << 8 | data[1]) & 0xF;
@@ -94,8 +97,10 @@ HexResult ConvertIntelHex(std::string_view text, HexImage* image) {
         }
         break;
       case kStartSegmentAddress:
-      case kStartLinearAddress: break;
-      default: return Fault(line, "record type " + std::to_string(type) + " is not 00 to 05");
+      case kStartLinearAddress:
+        break;
+      default:
+        return Fault(line, "record type " + std::to_string(type) + " is not 00 to 05");
     }
   }
   image->length = 0;

@@ -140,7 +140,7 @@ class NodeLink {
   bool closeConfirmed_ = false;
   size_t imagePos_ = 0;
   uint8_t blockNumber_ = 0;
-  bool writeConfirmed_ = true;     // the answer to the last write said written
+  bool writeConfirmed_ = true;  // the answer to the last write said written
   bool allWritesConfirmed_ = true;
 
   int node_ = 0;

@@ -17,16 +17,25 @@ std::string LinkOpenName(int node) {
 
 std::string NodeText(NodeEvent event, int node) {
   const std::string name(NodeName(node));
-  if (name.empty()) return event == NodeEvent::kEraseRequested ? " << Invalid Node" : " Invalid Node";
+  if (name.empty())
+    return event == NodeEvent::kEraseRequested ? " << Invalid Node" : " Invalid Node";
   switch (event) {
-    case NodeEvent::kOpenRequested: return " << Attempting to Open Link to " + name + "...";
-    case NodeEvent::kLinkOpen: return " >> Link with " + LinkOpenName(node) + " Open.";
-    case NodeEvent::kLinkFailed: return " >> Link with " + name + " Failed.";
-    case NodeEvent::kCloseRequested: return " << Attempting to Close Link to " + name + "...";
-    case NodeEvent::kLinkClosed: return " >> Link with " + name + " Closed.";
-    case NodeEvent::kEraseRequested: return " << Attempting to Erase " + name + " Flash Memory...";
-    case NodeEvent::kErasingDone: return " >> Erasing of " + name + " Done.";
-    case NodeEvent::kErasingFailed: return " >> Erasing of " + name + " Failed.";
+    case NodeEvent::kOpenRequested:
+      return " << Attempting to Open Link to " + name + "...";
+    case NodeEvent::kLinkOpen:
+      return " >> Link with " + LinkOpenName(node) + " Open.";
+    case NodeEvent::kLinkFailed:
+      return " >> Link with " + name + " Failed.";
+    case NodeEvent::kCloseRequested:
+      return " << Attempting to Close Link to " + name + "...";
+    case NodeEvent::kLinkClosed:
+      return " >> Link with " + name + " Closed.";
+    case NodeEvent::kEraseRequested:
+      return " << Attempting to Erase " + name + " Flash Memory...";
+    case NodeEvent::kErasingDone:
+      return " >> Erasing of " + name + " Done.";
+    case NodeEvent::kErasingFailed:
+      return " >> Erasing of " + name + " Failed.";
   }
   return {};
 }

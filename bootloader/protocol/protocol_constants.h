@@ -95,10 +95,10 @@ inline constexpr int kNegativeAnswersTolerated = 5;
 
 // Pauses the boards are given. During the upload they run as timers: the windows go on drawing,
 // the link waits. Only the pause on leaving the program still blocks it.
-inline constexpr uint32_t kStepFailurePauseMillis = 2500;   // after a start-address or write verdict
-inline constexpr uint32_t kReadFilePauseMillis = 2000;      // after reading a board's file
-inline constexpr uint32_t kFinishPauseMillis = 2000;        // before the upload's last line
-inline constexpr uint32_t kPortClosePauseMillis = 2500;     // after closing the port on exit
+inline constexpr uint32_t kStepFailurePauseMillis = 2500;  // after a start-address or write verdict
+inline constexpr uint32_t kReadFilePauseMillis = 2000;     // after reading a board's file
+inline constexpr uint32_t kFinishPauseMillis = 2000;       // before the upload's last line
+inline constexpr uint32_t kPortClosePauseMillis = 2500;    // after closing the port on exit
 
 // After an answer the line must stay quiet this long before the next command goes out (about
 // 17 character times): bytes that follow an answer at once, a board repeating its answer or

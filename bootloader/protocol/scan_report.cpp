@@ -14,12 +14,23 @@ struct TypeText {
 
 bool KnownType(uint8_t type, TypeText* out) {
   switch (type) {
-    case kTypeMoistureControl: *out = {" ....... MOISTURE CON", " "}; return true;
-    case kTypeDisplayIo: *out = {" ....... DISPLAY IO", " ....."}; return true;
-    case kTypeMainIo: *out = {" ....... MAIN IO", " .........."}; return true;
-    case kTypeFanHeater: *out = {" ....... FAN/HEATER", " ...."}; return true;
-    case kTypeFanHeaterInterface: *out = {" ....... F/H INT", " ..........."}; return true;
-    default: return false;
+    case kTypeMoistureControl:
+      *out = {" ....... MOISTURE CON", " "};
+      return true;
+    case kTypeDisplayIo:
+      *out = {" ....... DISPLAY IO", " ....."};
+      return true;
+    case kTypeMainIo:
+      *out = {" ....... MAIN IO", " .........."};
+      return true;
+    case kTypeFanHeater:
+      *out = {" ....... FAN/HEATER", " ...."};
+      return true;
+    case kTypeFanHeaterInterface:
+      *out = {" ....... F/H INT", " ..........."};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -34,8 +45,8 @@ std::string ScanEntryLine(std::span<const uint8_t, 5> entry, uint8_t status) {
     std::snprintf(text, sizeof text, "%.1d.%.2d .... %.1d.%.2d ........ %02d", boot / 100,
                   boot % 100, firmware / 100, firmware % 100, entry[kEntryAddress] - 1);
   } else {
-    std::snprintf(text, sizeof text, "%.1d.%.2d .... %.1d.%.2d ........ NA", boot / 100,
-                  boot % 100, firmware / 100, firmware % 100);
+    std::snprintf(text, sizeof text, "%.1d.%.2d .... %.1d.%.2d ........ NA", boot / 100, boot % 100,
+                  firmware / 100, firmware % 100);
   }
   std::string line = text;
   if (TypeText t; KnownType(type, &t)) {

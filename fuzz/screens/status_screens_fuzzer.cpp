@@ -18,7 +18,9 @@ namespace {
 using namespace kelvor;
 using namespace kelvor::screens;
 
-std::u16string Text(unsigned n) { return Format(u"T%d", {Num(n)}); }
+std::u16string Text(unsigned n) {
+  return Format(u"T%d", {Num(n)});
+}
 
 void CheckLine(const std::u16string& line) {
   if (line.size() > 200) __builtin_trap();

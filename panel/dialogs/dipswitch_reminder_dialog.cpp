@@ -13,17 +13,24 @@ using platform::ControlKind;
 constexpr int kPictureControl = 1102;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {1103, ControlKind::kCentredText, "Located on the back of the Control Switch Input/Output Board", 5, 8, 250, 10},
-    {1104, ControlKind::kCentredText, "is a dipswitch labelled \"RESET DEFAULTS\".  This needs to be", 5, 20, 250, 10},
-    {1105, ControlKind::kCentredText, "switched back to the left (red light should be off).", 5, 32, 250, 10},
+    {1103, ControlKind::kCentredText,
+     "Located on the back of the Control Switch Input/Output Board", 5, 8, 250, 10},
+    {1104, ControlKind::kCentredText,
+     "is a dipswitch labelled \"RESET DEFAULTS\".  This needs to be", 5, 20, 250, 10},
+    {1105, ControlKind::kCentredText, "switched back to the left (red light should be off).", 5, 32,
+     250, 10},
     {1106, ControlKind::kCentredText, "Below is a picture of the dipswitch.", 5, 44, 250, 10},
     {kPictureControl, ControlKind::kStaticImage, "", 73, 60, 115, 46},
     {kDipswitchExit, ControlKind::kPushButton, "EXIT", 95, 112, 70, 20},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kDipswitchReminderDialog, 260, 138, "Please turn off DEFAULTS dipswitch! - 33", "System", 8,
-    kControls};
+constexpr platform::DialogTemplate kTemplate{kDipswitchReminderDialog,
+                                             260,
+                                             138,
+                                             "Please turn off DEFAULTS dipswitch! - 33",
+                                             "System",
+                                             8,
+                                             kControls};
 
 }  // namespace
 

@@ -277,9 +277,10 @@ class StagedBatchSetupDialog : public platform::CeDialog {
                    (limits & link::status::kMaximumTimeLimit) != 0);
     EnableControls(*this, {kBatchMaximumGrainTemperature, kBatchMaximumGrainTemperatureBox},
                    (limits & link::status::kMaximumGrainTemperatureLimit) != 0);
-    setControlText(kBatchSafety,
-                   kit::Tr(context_.texts,
-                           (options_ & link::status::kSafetyParameters) ? kTextDisable : kTextEnable));
+    setControlText(
+        kBatchSafety,
+        kit::Tr(context_.texts,
+                (options_ & link::status::kSafetyParameters) ? kTextDisable : kTextEnable));
     Mark(*this, kBatchTimeMark, (dualMode_ & link::status::kTimeCriterion) != 0);
     Mark(*this, kBatchTemperatureMark, (dualMode_ & link::status::kTemperatureCriterion) != 0);
     Mark(*this, kBatchMoistureMark, moisture);

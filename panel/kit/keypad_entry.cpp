@@ -124,8 +124,7 @@ void TemperatureEntry::Clear() {
 
 void TemperatureEntry::Default(int defaultFahrenheit) {
   exactFahrenheit_ = defaultFahrenheit;
-  entry_ =
-      si_ ? link::DisplayCelsius(static_cast<int16_t>(defaultFahrenheit)) : defaultFahrenheit;
+  entry_ = si_ ? link::DisplayCelsius(static_cast<int16_t>(defaultFahrenheit)) : defaultFahrenheit;
   const int magnitude = entry_ < 0 ? -entry_ : entry_;
   counter_ = magnitude >= 100 ? 2 : magnitude >= 10 ? 1 : 0;
 }

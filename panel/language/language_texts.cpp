@@ -132,7 +132,9 @@ std::string_view LanguageBitmapFileName(int number) {
 LanguageTexts::LanguageTexts(const platform::CeFileSystem& fs)
     : fs_(fs), strings_(kStringCount + 1), warnings_(kWarningTableCount * kWarningCount) {}
 
-std::string LanguageTexts::FolderCode() const { return std::string(Language(index_).folderCode); }
+std::string LanguageTexts::FolderCode() const {
+  return std::string(Language(index_).folderCode);
+}
 
 bool LanguageTexts::RunPendingLoad() {
   bool ran = false;
@@ -162,8 +164,8 @@ int LanguageTexts::ReadLanguageConfig() {
 void LanguageTexts::WriteLanguageConfig(std::string_view name) {
   const auto path = fs_.Resolve(fs_.RootedPath(kConfigFile));
   if (!path) return;
-  platform::WriteFileAtomically(
-      *path, {reinterpret_cast<const uint8_t*>(name.data()), name.size()});
+  platform::WriteFileAtomically(*path,
+                                {reinterpret_cast<const uint8_t*>(name.data()), name.size()});
 }
 
 void LanguageTexts::SelectLanguage(int index) {

@@ -70,7 +70,8 @@ std::u16string FormatText(std::u16string_view format, std::initializer_list<Form
         }
         break;
       case u'c':
-        if (arg && std::holds_alternative<char16_t>(*arg)) piece = std::u16string(1, std::get<char16_t>(*arg));
+        if (arg && std::holds_alternative<char16_t>(*arg))
+          piece = std::u16string(1, std::get<char16_t>(*arg));
         break;
       default:
         break;

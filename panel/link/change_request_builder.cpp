@@ -16,9 +16,12 @@ constexpr size_t kItemHeaderLength = 3;
 uint8_t SourceByte(const LinkShared& shared, const ChangeRequestEntry& entry, size_t i) {
   const size_t offset = entry.sourceOffset + i;
   switch (entry.source) {
-    case DataSource::kImage: return shared.image.Get(offset);
-    case DataSource::kHeld: return shared.held.Get(offset);
-    case DataSource::kOutgoing: break;
+    case DataSource::kImage:
+      return shared.image.Get(offset);
+    case DataSource::kHeld:
+      return shared.held.Get(offset);
+    case DataSource::kOutgoing:
+      break;
   }
   return shared.outgoing.Get(offset);
 }

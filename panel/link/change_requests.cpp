@@ -12,7 +12,9 @@ std::atomic<uint8_t>& Flag(LinkShared& shared, ChangeRequest id) {
 }  // namespace
 
 namespace locked {
-void Raise(LinkShared& shared, ChangeRequest id) { Flag(shared, id).store(1, std::memory_order_release); }
+void Raise(LinkShared& shared, ChangeRequest id) {
+  Flag(shared, id).store(1, std::memory_order_release);
+}
 }  // namespace locked
 
 void RaiseChangeRequest(LinkShared& shared, ChangeRequest id) {
@@ -76,9 +78,15 @@ void ReadOutgoing(const LinkShared& shared, ChangeRequest id, std::span<uint8_t>
   const size_t n = value.size() < entry.bytes ? value.size() : entry.bytes;
   for (size_t i = 0; i < n; ++i) {
     switch (entry.source) {
-      case DataSource::kHeld: value[i] = shared.held.Get(entry.sourceOffset + i); break;
-      case DataSource::kOutgoing: value[i] = shared.outgoing.Get(entry.sourceOffset + i); break;
-      case DataSource::kImage: value[i] = shared.outgoing.Get(entry.code + i); break;
+      case DataSource::kHeld:
+        value[i] = shared.held.Get(entry.sourceOffset + i);
+        break;
+      case DataSource::kOutgoing:
+        value[i] = shared.outgoing.Get(entry.sourceOffset + i);
+        break;
+      case DataSource::kImage:
+        value[i] = shared.outgoing.Get(entry.code + i);
+        break;
     }
   }
 }

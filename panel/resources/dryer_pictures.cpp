@@ -12,9 +12,9 @@ using namespace kit;
 // A module dryer in the coordinates of the dryer picture window: the painter is moved so that
 // the bitmap's top left lands where the picture places it.
 struct ModuleDryer {
-  QPointF origin;              // where the bitmap stands in the window
-  qreal left, right;           // outer edges of the grain columns
-  qreal column;                // width of one grain column
+  QPointF origin;     // where the bitmap stands in the window
+  qreal left, right;  // outer edges of the grain columns
+  qreal column;       // width of one grain column
   qreal conveyorTop, conveyorBottom, conveyorLeft, conveyorRight;
   qreal roofTop, roofTopHalfWidth;
   std::vector<std::pair<qreal, qreal>> modules;  // top and bottom of each module
@@ -47,8 +47,9 @@ void Paint(QPainter& p, const ModuleDryer& d) {
 
   // Garner roof.
   Shape(p,
-        {QPointF(centre - d.roofTopHalfWidth, d.roofTop), QPointF(centre + d.roofTopHalfWidth, d.roofTop),
-         QPointF(d.right + 2, bodyTop), QPointF(d.left - 2, bodyTop)},
+        {QPointF(centre - d.roofTopHalfWidth, d.roofTop),
+         QPointF(centre + d.roofTopHalfWidth, d.roofTop), QPointF(d.right + 2, bodyTop),
+         QPointF(d.left - 2, bodyTop)},
         kSheetLight);
 
   // The modules: a grain column either side, the plenum sheet between, a band at each joint.
@@ -88,36 +89,66 @@ void Paint(QPainter& p, const ModuleDryer& d) {
 void PaintSingleModuleDryer(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   Paint(p, {.origin = {0, 25},
-            .left = 22, .right = 158, .column = 22,
-            .conveyorTop = 41, .conveyorBottom = 58, .conveyorLeft = 25, .conveyorRight = 150,
-            .roofTop = 68, .roofTopHalfWidth = 30,
+            .left = 22,
+            .right = 158,
+            .column = 22,
+            .conveyorTop = 41,
+            .conveyorBottom = 58,
+            .conveyorLeft = 25,
+            .conveyorRight = 150,
+            .roofTop = 68,
+            .roofTopHalfWidth = 30,
             .modules = {{92, 277}},
-            .meteringTop = 280, .meteringBottom = 302,
-            .unloadTop = 298, .unloadBottom = 316, .unloadLeft = 12, .unloadRight = 168,
+            .meteringTop = 280,
+            .meteringBottom = 302,
+            .unloadTop = 298,
+            .unloadBottom = 316,
+            .unloadLeft = 12,
+            .unloadRight = 168,
             .groundY = 340});
 }
 
 void PaintTwoModuleDryer(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   Paint(p, {.origin = {15, 0},
-            .left = 27, .right = 125, .column = 16,
-            .conveyorTop = 13, .conveyorBottom = 30, .conveyorLeft = 30, .conveyorRight = 105,
-            .roofTop = 38, .roofTopHalfWidth = 20,
+            .left = 27,
+            .right = 125,
+            .column = 16,
+            .conveyorTop = 13,
+            .conveyorBottom = 30,
+            .conveyorLeft = 30,
+            .conveyorRight = 105,
+            .roofTop = 38,
+            .roofTopHalfWidth = 20,
             .modules = {{54, 204}, {214, 366}},
-            .meteringTop = 366, .meteringBottom = 384,
-            .unloadTop = 381, .unloadBottom = 398, .unloadLeft = 18, .unloadRight = 134,
+            .meteringTop = 366,
+            .meteringBottom = 384,
+            .unloadTop = 381,
+            .unloadBottom = 398,
+            .unloadLeft = 18,
+            .unloadRight = 134,
             .groundY = 420});
 }
 
 void PaintThreeModuleDryer(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   Paint(p, {.origin = {25, 0},
-            .left = 32, .right = 104, .column = 12,
-            .conveyorTop = 6, .conveyorBottom = 19, .conveyorLeft = 35, .conveyorRight = 100,
-            .roofTop = 23, .roofTopHalfWidth = 12,
+            .left = 32,
+            .right = 104,
+            .column = 12,
+            .conveyorTop = 6,
+            .conveyorBottom = 19,
+            .conveyorLeft = 35,
+            .conveyorRight = 100,
+            .roofTop = 23,
+            .roofTopHalfWidth = 12,
             .modules = {{35, 150}, {157, 266}, {273, 388}},
-            .meteringTop = 386, .meteringBottom = 399,
-            .unloadTop = 396, .unloadBottom = 409, .unloadLeft = 28, .unloadRight = 109,
+            .meteringTop = 386,
+            .meteringBottom = 399,
+            .unloadTop = 396,
+            .unloadBottom = 409,
+            .unloadLeft = 28,
+            .unloadRight = 109,
             .groundY = 420});
 }
 

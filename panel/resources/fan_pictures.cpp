@@ -14,10 +14,13 @@ constexpr qreal kBladeRepeat = 360.0 / kBlades;
 
 QColor DiscColour(FanLook look) {
   switch (look) {
-    case FanLook::kStopped: return QColor(240, 240, 240);
+    case FanLook::kStopped:
+      return QColor(240, 240, 240);
     case FanLook::kRunning:
-    case FanLook::kHeating: return QColor(30, 95, 225);
-    case FanLook::kHot: return QColor(225, 35, 20);
+    case FanLook::kHeating:
+      return QColor(30, 95, 225);
+    case FanLook::kHot:
+      return QColor(225, 35, 20);
   }
   return Qt::white;
 }
@@ -43,9 +46,9 @@ void PaintFan(QPainter& p, const QSize& size, FanLook look, int frame) {
   p.setPen(Qt::NoPen);
   const qreal bolt = std::max<qreal>(1.2, outer * 0.06);
   const qreal inset = outer * 0.16;
-  for (const QPointF& c : {box.topLeft() + QPointF(inset, inset), box.topRight() + QPointF(-inset, inset),
-                           box.bottomLeft() + QPointF(inset, -inset),
-                           box.bottomRight() + QPointF(-inset, -inset)}) {
+  for (const QPointF& c :
+       {box.topLeft() + QPointF(inset, inset), box.topRight() + QPointF(-inset, inset),
+        box.bottomLeft() + QPointF(inset, -inset), box.bottomRight() + QPointF(-inset, -inset)}) {
     p.drawEllipse(c, bolt, bolt);
   }
 

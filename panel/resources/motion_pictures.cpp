@@ -57,7 +57,10 @@ void PaintMeteringRoll(QPainter& p, const QSize& size, int frame) {
     const qreal a = turn + f * 60.0;
     const QPointF outer1 = Polar(c, r, a - 18), outer2 = Polar(c, r, a + 18);
     const QPointF inner = Polar(c, r * 0.55, a + 30);
-    if (f == 0) body.moveTo(outer1); else body.lineTo(outer1);
+    if (f == 0)
+      body.moveTo(outer1);
+    else
+      body.lineTo(outer1);
     body.lineTo(outer2);
     body.lineTo(inner);
   }

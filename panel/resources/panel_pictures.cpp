@@ -3,10 +3,10 @@
 // arrows, and the two buttons of the auto-start moisture page.
 #include "panel/resources/panel_pictures.h"
 
-#include "panel/resources/resource_bitmaps.h"
-
 #include <QPainter>
 #include <QPainterPath>
+
+#include "panel/resources/resource_bitmaps.h"
 
 namespace kelvor::resources {
 namespace {
@@ -155,17 +155,28 @@ QImage MoistureButton(const char* caption) {
 
 QImage PanelPicture(int id) {
   switch (id) {
-    case kBitmapAutoStartArrowLeft: return Arrow(false);
-    case kBitmapAutoStartArrowRight: return Arrow(true);
-    case kBitmapDipswitch: return Dipswitch();
-    case kBitmapPanelScreen: return PanelScreen();
-    case kBitmapDryer: return Dryer();
-    case kBitmapWarningTriangle: return WarningTriangle();
-    case kBitmapAutoStartMoisture: return MoistureButton("AUTO-START\nMOISTURE");
-    case kBitmapMoistureSetpoint: return MoistureButton("MOISTURE\nSETPOINT");
-    case kBitmapQuickStatus: return QuickStatusButton();
-    case kBitmapLanguageButton: return LanguageButton();
-    default: return {};
+    case kBitmapAutoStartArrowLeft:
+      return Arrow(false);
+    case kBitmapAutoStartArrowRight:
+      return Arrow(true);
+    case kBitmapDipswitch:
+      return Dipswitch();
+    case kBitmapPanelScreen:
+      return PanelScreen();
+    case kBitmapDryer:
+      return Dryer();
+    case kBitmapWarningTriangle:
+      return WarningTriangle();
+    case kBitmapAutoStartMoisture:
+      return MoistureButton("AUTO-START\nMOISTURE");
+    case kBitmapMoistureSetpoint:
+      return MoistureButton("MOISTURE\nSETPOINT");
+    case kBitmapQuickStatus:
+      return QuickStatusButton();
+    case kBitmapLanguageButton:
+      return LanguageButton();
+    default:
+      return {};
   }
 }
 

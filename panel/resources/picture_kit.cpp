@@ -37,7 +37,8 @@ void ConveyorTube(QPainter& p, const QRectF& r) {
   p.setBrush(g);
   p.drawRect(r);
   p.setPen(QPen(kConveyorDark, 1));
-  p.drawLine(QPointF(r.left() + 1, r.top() + r.height() / 3), QPointF(r.right() - 1, r.top() + r.height() / 3));
+  p.drawLine(QPointF(r.left() + 1, r.top() + r.height() / 3),
+             QPointF(r.right() - 1, r.top() + r.height() / 3));
 }
 
 void Shape(QPainter& p, std::initializer_list<QPointF> points, const QColor& fill) {

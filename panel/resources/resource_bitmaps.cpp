@@ -25,31 +25,64 @@ struct Entry {
   int variant;
 };
 
-void Fan(QPainter& p, const QSize& s, int v) { PaintFan(p, s, static_cast<FanLook>(v / 3), v % 3); }
-void Wheel(QPainter& p, const QSize& s, int v) { PaintConveyorWheel(p, s, v); }
-void Roll(QPainter& p, const QSize& s, int v) { PaintMeteringRoll(p, s, v); }
-void Single(QPainter& p, const QSize&, int) { PaintSingleModuleDryer(p); }
-void Two(QPainter& p, const QSize&, int) { PaintTwoModuleDryer(p); }
-void Three(QPainter& p, const QSize&, int) { PaintThreeModuleDryer(p); }
-void Tower(QPainter& p, const QSize&, int) { PaintTowerDryer(p); }
-void Housing(QPainter& p, const QSize& s, int v) { PaintTowerFanHousing(p, s, v); }
-void Flame(QPainter& p, const QSize& s, int v) { PaintTowerFlame(p, s, v); }
-void FillAuger(QPainter& p, const QSize& s, int v) { PaintTowerFillAuger(p, s, v); }
-void UnloadAuger(QPainter& p, const QSize& s, int v) { PaintTowerUnloadAuger(p, s, v); }
-void Hopper(QPainter& p, const QSize& s, int v) { PaintTowerHopper(p, s, v); }
-void Indicator(QPainter& p, const QSize& s, int v) { PaintTowerIndicator(p, s, v != 0); }
-void Arrows(QPainter& p, const QSize& s, int v) { PaintTowerArrows(p, s, v != 0); }
+void Fan(QPainter& p, const QSize& s, int v) {
+  PaintFan(p, s, static_cast<FanLook>(v / 3), v % 3);
+}
+void Wheel(QPainter& p, const QSize& s, int v) {
+  PaintConveyorWheel(p, s, v);
+}
+void Roll(QPainter& p, const QSize& s, int v) {
+  PaintMeteringRoll(p, s, v);
+}
+void Single(QPainter& p, const QSize&, int) {
+  PaintSingleModuleDryer(p);
+}
+void Two(QPainter& p, const QSize&, int) {
+  PaintTwoModuleDryer(p);
+}
+void Three(QPainter& p, const QSize&, int) {
+  PaintThreeModuleDryer(p);
+}
+void Tower(QPainter& p, const QSize&, int) {
+  PaintTowerDryer(p);
+}
+void Housing(QPainter& p, const QSize& s, int v) {
+  PaintTowerFanHousing(p, s, v);
+}
+void Flame(QPainter& p, const QSize& s, int v) {
+  PaintTowerFlame(p, s, v);
+}
+void FillAuger(QPainter& p, const QSize& s, int v) {
+  PaintTowerFillAuger(p, s, v);
+}
+void UnloadAuger(QPainter& p, const QSize& s, int v) {
+  PaintTowerUnloadAuger(p, s, v);
+}
+void Hopper(QPainter& p, const QSize& s, int v) {
+  PaintTowerHopper(p, s, v);
+}
+void Indicator(QPainter& p, const QSize& s, int v) {
+  PaintTowerIndicator(p, s, v != 0);
+}
+void Arrows(QPainter& p, const QSize& s, int v) {
+  PaintTowerArrows(p, s, v != 0);
+}
 void Logo(QPainter& p, const QSize& s, int v) {
   PaintLogo(p, s, v / 2 ? LogoShape::kOval : LogoShape::kRound, v % 2 == 0);
 }
-void Telephone(QPainter& p, const QSize& s, int) { PaintTelephone(p, s); }
+void Telephone(QPainter& p, const QSize& s, int) {
+  PaintTelephone(p, s);
+}
 
 // A fan look's three frames: variant = look x 3 + frame.
-#define FAN_LOOK(first, w, h, look) \
-  {first, w, h, Fan, (look) * 3}, {first + 1, w, h, Fan, (look) * 3 + 1}, \
-      {first + 2, w, h, Fan, (look) * 3 + 2}
-#define THREE_FRAMES(first, w, h, paint) \
-  {first, w, h, paint, 0}, {first + 1, w, h, paint, 1}, {first + 2, w, h, paint, 2}
+#define FAN_LOOK(first, w, h, look)                                     \
+  {first, w, h, Fan, (look)*3}, {first + 1, w, h, Fan, (look)*3 + 1}, { \
+    first + 2, w, h, Fan, (look)*3 + 2                                  \
+  }
+#define THREE_FRAMES(first, w, h, paint)                  \
+  {first, w, h, paint, 0}, {first + 1, w, h, paint, 1}, { \
+    first + 2, w, h, paint, 2                             \
+  }
 
 constexpr int kStopped = 0, kRunning = 1, kHeating = 2, kHot = 3;
 

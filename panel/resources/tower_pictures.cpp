@@ -116,7 +116,8 @@ void PaintTowerFlame(QPainter& p, const QSize& size, int frame) {
   // Three tongues of flame from the burner at the bottom; each frame flickers differently.
   p.setRenderHint(QPainter::Antialiasing);
   const qreal w = size.width(), h = size.height();
-  static constexpr qreal kHeights[3][3] = {{0.80, 0.95, 0.70}, {0.70, 0.85, 0.92}, {0.92, 0.75, 0.82}};
+  static constexpr qreal kHeights[3][3] = {
+      {0.80, 0.95, 0.70}, {0.70, 0.85, 0.92}, {0.92, 0.75, 0.82}};
   static constexpr qreal kLean[3] = {-2.0, 2.0, 0.0};
   const qreal base = h - 3;
   p.setPen(Qt::NoPen);
@@ -130,10 +131,11 @@ void PaintTowerFlame(QPainter& p, const QSize& size, int frame) {
       const qreal k = layer == 0 ? 1.0 : 0.55;
       QPainterPath tongue;
       tongue.moveTo(cx - half * k, base);
-      tongue.cubicTo(cx - half * k * 1.2, base - (base - top) * 0.5, cx + kLean[frame % 3] - half * 0.2 * k,
-                     top + (base - top) * 0.25 * (1 - k), cx + kLean[frame % 3], top + (base - top) * (1 - k) * 0.4);
-      tongue.cubicTo(cx + kLean[frame % 3] + half * 0.2 * k, top + (base - top) * 0.3, cx + half * k * 1.2,
-                     base - (base - top) * 0.5, cx + half * k, base);
+      tongue.cubicTo(cx - half * k * 1.2, base - (base - top) * 0.5,
+                     cx + kLean[frame % 3] - half * 0.2 * k, top + (base - top) * 0.25 * (1 - k),
+                     cx + kLean[frame % 3], top + (base - top) * (1 - k) * 0.4);
+      tongue.cubicTo(cx + kLean[frame % 3] + half * 0.2 * k, top + (base - top) * 0.3,
+                     cx + half * k * 1.2, base - (base - top) * 0.5, cx + half * k, base);
       tongue.closeSubpath();
       p.setBrush(layer == 0 ? QColor(255, 110, 0) : QColor(255, 225, 70));
       p.drawPath(tongue);
@@ -154,7 +156,7 @@ void PaintTowerFillAuger(QPainter& p, const QSize& size, int frame) {
   p.restore();
   p.setPen(QPen(kOutline, 1));
   p.setBrush(kConveyorDark);
-  p.drawRect(QRectF(w - 14, 4, 10, 9));     // head
+  p.drawRect(QRectF(w - 14, 4, 10, 9));  // head
   p.setBrush(kSheetDark);
   p.drawRect(QRectF(w - 12, 13, 6, h - 14));  // spout down to the roof
 }

@@ -8,7 +8,9 @@ namespace {
 
 using namespace status;
 
-void Forward(uint8_t& frame) { frame = static_cast<uint8_t>((frame % kFrameCount + 1) % kFrameCount); }
+void Forward(uint8_t& frame) {
+  frame = static_cast<uint8_t>((frame % kFrameCount + 1) % kFrameCount);
+}
 void Back(uint8_t& frame) {
   frame = static_cast<uint8_t>((frame % kFrameCount + kFrameCount - 1) % kFrameCount);
 }

@@ -10,8 +10,12 @@ using namespace resources;
 enum class FanSize { kLarge, kMedium, kSmall };
 
 // Three consecutive bitmap numbers from `first`.
-constexpr std::array<int, kFrameCount> Run(int first) { return {first, first + 1, first + 2}; }
-constexpr std::array<int, kFrameCount> Still(int bitmap) { return {bitmap, bitmap, bitmap}; }
+constexpr std::array<int, kFrameCount> Run(int first) {
+  return {first, first + 1, first + 2};
+}
+constexpr std::array<int, kFrameCount> Still(int bitmap) {
+  return {bitmap, bitmap, bitmap};
+}
 
 // The look of fan/heater #n: hot or heating while its heater is on, else running or stopped.
 std::array<int, kFrameCount> FanFrames(const DryerPictureInputs& in, int n, FanSize size) {
@@ -32,7 +36,9 @@ std::array<int, kFrameCount> FanFrames(const DryerPictureInputs& in, int n, FanS
   return Run(kFirst[static_cast<int>(size)][look]);
 }
 
-Motion FanMotion(int n) { return static_cast<Motion>(static_cast<int>(Motion::kFan1) + n - 1); }
+Motion FanMotion(int n) {
+  return static_cast<Motion>(static_cast<int>(Motion::kFan1) + n - 1);
+}
 
 void AddFan(DrawingLayout& l, const DryerPictureInputs& in, int n, FanSize size, int x, int y) {
   l.Add({FanFrames(in, n, size), x, y, FanMotion(n)});
@@ -54,7 +60,9 @@ void SingleModule(DrawingLayout& l, const DryerPictureInputs& in) {
   }
   // Three fan/heaters at most fit this drawing; larger counts show none.
   switch (count) {
-    case 0: AddFan(l, in, 1, FanSize::kLarge, 48, 145); break;
+    case 0:
+      AddFan(l, in, 1, FanSize::kLarge, 48, 145);
+      break;
     case 1:
       AddFan(l, in, 2, FanSize::kLarge, 48, 100);
       AddFan(l, in, 1, FanSize::kLarge, 48, 190);
@@ -64,7 +72,8 @@ void SingleModule(DrawingLayout& l, const DryerPictureInputs& in) {
       AddFan(l, in, 2, FanSize::kMedium, 63, 155);
       AddFan(l, in, 1, FanSize::kMedium, 63, 215);
       break;
-    default: break;
+    default:
+      break;
   }
   constexpr std::array<int, kFrameCount> kWheel = {kBitmapLargeWheel0, kBitmapLargeWheel1,
                                                    kBitmapLargeWheel2};
@@ -143,10 +152,18 @@ void Tower(DrawingLayout& l, const DryerPictureInputs& in) {
 DrawingLayout LayoutDryerPicture(const DryerPictureInputs& in) {
   DrawingLayout layout(ChooseDrawing(in));
   switch (layout.drawing()) {
-    case Drawing::kSingleModule: SingleModule(layout, in); break;
-    case Drawing::kTwoModules: TwoModules(layout, in); break;
-    case Drawing::kThreeModules: ThreeModules(layout, in); break;
-    case Drawing::kTower: Tower(layout, in); break;
+    case Drawing::kSingleModule:
+      SingleModule(layout, in);
+      break;
+    case Drawing::kTwoModules:
+      TwoModules(layout, in);
+      break;
+    case Drawing::kThreeModules:
+      ThreeModules(layout, in);
+      break;
+    case Drawing::kTower:
+      Tower(layout, in);
+      break;
   }
   if (in.dryerState & link::status::kRemoteConnection) layout.Add({Still(kBitmapTelephone), 0, 0});
   return layout;
@@ -155,16 +172,33 @@ DrawingLayout LayoutDryerPicture(const DryerPictureInputs& in) {
 int FrameOf(Motion motion, const AnimationFrames& f) {
   uint8_t frame = 0;
   switch (motion) {
-    case Motion::kStill: frame = 0; break;
-    case Motion::kFan1: case Motion::kFan2: case Motion::kFan3:
-    case Motion::kFan4: case Motion::kFan5: case Motion::kFan6:
-      frame = f.fan[static_cast<size_t>(static_cast<int>(motion) - static_cast<int>(Motion::kFan1))];
+    case Motion::kStill:
+      frame = 0;
       break;
-    case Motion::kTopWheel: frame = f.topWheel; break;
-    case Motion::kBottomWheel: frame = f.bottomWheel; break;
-    case Motion::kHopper: frame = f.hopper; break;
-    case Motion::kRollA: frame = f.rollA; break;
-    case Motion::kRollB: frame = f.rollB; break;
+    case Motion::kFan1:
+    case Motion::kFan2:
+    case Motion::kFan3:
+    case Motion::kFan4:
+    case Motion::kFan5:
+    case Motion::kFan6:
+      frame =
+          f.fan[static_cast<size_t>(static_cast<int>(motion) - static_cast<int>(Motion::kFan1))];
+      break;
+    case Motion::kTopWheel:
+      frame = f.topWheel;
+      break;
+    case Motion::kBottomWheel:
+      frame = f.bottomWheel;
+      break;
+    case Motion::kHopper:
+      frame = f.hopper;
+      break;
+    case Motion::kRollA:
+      frame = f.rollA;
+      break;
+    case Motion::kRollB:
+      frame = f.rollB;
+      break;
   }
   return frame % kFrameCount;
 }

@@ -14,7 +14,12 @@ namespace kelvor::screens {
 
 enum class Motion : uint8_t {
   kStill,
-  kFan1, kFan2, kFan3, kFan4, kFan5, kFan6,  // by the fan phase of that fan/heater
+  kFan1,
+  kFan2,
+  kFan3,
+  kFan4,
+  kFan5,
+  kFan6,  // by the fan phase of that fan/heater
   kTopWheel,
   kBottomWheel,
   kHopper,

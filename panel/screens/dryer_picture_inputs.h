@@ -44,17 +44,17 @@ struct DryerPictureInputs {
   int16_t grainSetpoint = 0;
   int16_t grainHighSetpoint = 0;
   int16_t grainLowSetpoint = 0;
-  int16_t incomingMoisture = 0;        // tenths %
-  int16_t dischargedMoisture = 0;      // tenths %
-  int16_t moistureSetpoint = 0;        // tenths %
+  int16_t incomingMoisture = 0;            // tenths %
+  int16_t dischargedMoisture = 0;          // tenths %
+  int16_t moistureSetpoint = 0;            // tenths %
   int16_t dischargedGrainTemperature = 0;  // tenths deg F
-  int16_t firstBatchPercentage = 0;    // tenths %
-  int16_t secondBatchPercentage = 0;   // tenths %
-  uint16_t capacity = 0;               // bushels per hour
-  uint16_t unloadRate = 0;             // tenths, hundredths on a tower
+  int16_t firstBatchPercentage = 0;        // tenths %
+  int16_t secondBatchPercentage = 0;       // tenths %
+  uint16_t capacity = 0;                   // bushels per hour
+  uint16_t unloadRate = 0;                 // tenths, hundredths on a tower
   uint16_t batchCounter = 0;
-  uint32_t totalBushels = 0;           // bushel-seconds
-  uint8_t meteringRollSpeed = 0;       // percent
+  uint32_t totalBushels = 0;      // bushel-seconds
+  uint8_t meteringRollSpeed = 0;  // percent
   uint8_t meteringRollSpeedTenths = 0;
 
   bool siUnits = false;

@@ -35,11 +35,14 @@ void RightStatusBarWindow::Refresh() {
 
 void RightStatusBarWindow::PaintMessage(QPainter& p, const StatusBarMessage& m) {
   if (!m.drawn) return;
-  DrawTextInBox(p, kMessageBox, m.text,
-                {platform::FontFace::kTahoma, m.fontHeight, m.fontWeight,
-                 QColor(m.colour.r, m.colour.g, m.colour.b), m.left ? Align::kLeft : Align::kCentre});
+  DrawTextInBox(
+      p, kMessageBox, m.text,
+      {platform::FontFace::kTahoma, m.fontHeight, m.fontWeight,
+       QColor(m.colour.r, m.colour.g, m.colour.b), m.left ? Align::kLeft : Align::kCentre});
 }
 
-void RightStatusBarWindow::paintClient(QPainter& p, const QSize&) { PaintMessage(p, shown_); }
+void RightStatusBarWindow::paintClient(QPainter& p, const QSize&) {
+  PaintMessage(p, shown_);
+}
 
 }  // namespace kelvor::screens

@@ -16,8 +16,7 @@ class RightStatusBarWindow : public StatusWindow {
   Q_OBJECT
  public:
   RightStatusBarWindow(QWidget* parent, const WindowPlace& place, const link::SharedBytes& image,
-                       const std::atomic<uint8_t>& siUnits, const uint8_t& blinkPhase,
-                       TextOf text);
+                       const std::atomic<uint8_t>& siUnits, const uint8_t& blinkPhase, TextOf text);
 
   void Refresh() override;
   const StatusBarMessage& message() const { return shown_; }

@@ -9,14 +9,12 @@ namespace {
 QRectF DrawLineOfText(QPainter& p, const QRect& box, const std::u16string& text,
                       const TextStyle& style, std::optional<QColor> background) {
   if (text.empty() || box.isEmpty()) return {};
-  constexpr platform::LineAlign kAligns[] = {platform::LineAlign::kLeft,
-                                             platform::LineAlign::kCentre,
-                                             platform::LineAlign::kRight};
+  constexpr platform::LineAlign kAligns[] = {
+      platform::LineAlign::kLeft, platform::LineAlign::kCentre, platform::LineAlign::kRight};
   p.setPen(style.colour);
-  return platform::DrawPanelLine(p, box, QString::fromStdU16String(text),
-                                 {style.face, style.height, style.weight},
-                                 kAligns[static_cast<int>(style.align)], platform::LineRow::kTop,
-                                 background);
+  return platform::DrawPanelLine(
+      p, box, QString::fromStdU16String(text), {style.face, style.height, style.weight},
+      kAligns[static_cast<int>(style.align)], platform::LineRow::kTop, background);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ using TextOf = std::function<std::u16string(unsigned number)>;
 inline constexpr char16_t kDegreeSign = u'\u00B0';
 
 // Two bytes of the status image as the signed 16-bit value every temperature is.
-constexpr int16_t Signed16(uint16_t value) { return static_cast<int16_t>(value); }
+constexpr int16_t Signed16(uint16_t value) {
+  return static_cast<int16_t>(value);
+}
 
 // Whole deg F to whole deg C: (F - 32) x 5 / 9, truncated toward zero.
 int16_t DisplayCelsius(int16_t fahrenheit);
@@ -49,6 +51,8 @@ inline std::u16string Format(std::u16string_view format,
                              std::initializer_list<language::FormatArg> args) {
   return language::FormatText(format, args);
 }
-inline language::FormatArg Num(int64_t v) { return v; }
+inline language::FormatArg Num(int64_t v) {
+  return v;
+}
 
 }  // namespace kelvor::screens

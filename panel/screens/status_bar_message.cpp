@@ -43,7 +43,8 @@ std::optional<int> GrainShortfall(const link::SharedBytes& image) {
       return setpoint - dryer.DryerGrainTemperature(2);
     case 2:
       return setpoint - dryer.DryerGrainTemperature(3);
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -90,8 +91,8 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
       m.left = true;
     } else if (dryer.AutoStartLineShown()) {
       const uint32_t remaining = dryer.AutoStartRemainingTime();
-      m.text = Format(u"%s %d:%02d",
-                      {text(kTextAutoStart), Num(remaining / 60), Num(remaining % 60)});
+      m.text =
+          Format(u"%s %d:%02d", {text(kTextAutoStart), Num(remaining / 60), Num(remaining % 60)});
       m.left = true;
     } else {
       m.text = text(kTextAutoStart);
@@ -133,8 +134,8 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     if (!shortfall) {
       m.text = text(kTextGrainLow);
     } else if (siUnits) {
-      m.text = Format(u"%s [- %d %cC]",
-                      {text(kTextGrainLow), Num(DisplayCelsiusDifference(*shortfall)), kDegreeSign});
+      m.text = Format(u"%s [- %d %cC]", {text(kTextGrainLow),
+                                         Num(DisplayCelsiusDifference(*shortfall)), kDegreeSign});
     } else {
       m.text = Format(u"%s [- %d %cF]", {text(kTextGrainLow), Num(*shortfall), kDegreeSign});
     }

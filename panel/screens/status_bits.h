@@ -14,6 +14,8 @@ using namespace link::status;
 // Fan/heater #1 in the six-entry arrays.
 inline constexpr size_t kFanHeaterFlags1 = PerFanHeater(kFanHeaterFlags, 1);
 
-inline constexpr bool Bit(uint8_t value, int bit) { return (value >> bit) & 1; }
+inline constexpr bool Bit(uint8_t value, int bit) {
+  return (value >> bit) & 1;
+}
 
 }  // namespace kelvor::screens::status

@@ -27,14 +27,17 @@ constexpr int kFirstColumnRight = 126;
 constexpr uint8_t kContinuousFlow = 0;
 constexpr uint8_t kSplitHeatMode = 3;
 
-QFont ButtonFont() { return platform::PanelFont(platform::FontFace::kTahoma, 13, 400); }
+QFont ButtonFont() {
+  return platform::PanelFont(platform::FontFace::kTahoma, 13, 400);
+}
 
 // A caption that may take two lines: broken at the last blank before the button's width runs
 // out, as a multi-line push button breaks its words.
 QString TwoLineCaption(const QString& text, const QFont& font, int width) {
   const QFontMetrics metrics(font);
   if (metrics.horizontalAdvance(text) <= width) return text;
-  for (qsizetype blank = text.lastIndexOf(' '); blank > 0; blank = text.lastIndexOf(' ', blank - 1)) {
+  for (qsizetype blank = text.lastIndexOf(' '); blank > 0;
+       blank = text.lastIndexOf(' ', blank - 1)) {
     if (metrics.horizontalAdvance(text.left(blank)) <= width) {
       return text.left(blank) + '\n' + text.mid(blank + 1);
     }
@@ -45,8 +48,9 @@ QString TwoLineCaption(const QString& text, const QFont& font, int width) {
 }  // namespace
 
 BatchButtonsShown BatchButtonsFor(uint8_t dryingMode, uint8_t dualModeByte) {
-  const bool split = dryingMode == kSplitHeatMode ||
-                     (dryingMode != kContinuousFlow && (dualModeByte & screens::status::kDualPlenumMode) != 0);
+  const bool split =
+      dryingMode == kSplitHeatMode ||
+      (dryingMode != kContinuousFlow && (dualModeByte & screens::status::kDualPlenumMode) != 0);
   // DRY sits where HI HEAT's lower half and LO HEAT are, over the low heat timer of the split
   // layout: it stands in for the two only while the heat is not split.
   return {!split, split};
@@ -70,14 +74,16 @@ BatchDryingWindow::BatchDryingWindow(QWidget* parent, const screens::WindowPlace
 }
 
 void BatchDryingWindow::ShowLanguageTexts() {
-  const auto text = [this](unsigned n) { return QString::fromStdU16String(context_.texts.Text(n)); };
+  const auto text = [this](unsigned n) {
+    return QString::fromStdU16String(context_.texts.Text(n));
+  };
   setCaption(text(kTextBatchDryingCaption));
   for (int i = 0; i < kBatchButtonCount; ++i) {
     const BatchButtonSpec& b = kBatchButtons[i];
     // A push button keeps a few pixels of its face as a margin around the text.
-    const QString caption = b.twoLines ? TwoLineCaption(text(b.text), buttons_[i]->font(),
-                                                        b.place.width() - 8)
-                                       : text(b.text);
+    const QString caption =
+        b.twoLines ? TwoLineCaption(text(b.text), buttons_[i]->font(), b.place.width() - 8)
+                   : text(b.text);
     if (buttons_[i]->text() != caption) buttons_[i]->setText(caption);
   }
 }

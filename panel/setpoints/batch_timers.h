@@ -22,18 +22,32 @@ struct BatchTimerSpec {
 };
 
 inline constexpr std::array<BatchTimerSpec, kBatchTimerCount> kBatchTimers = {{
-    {link::ChangeRequest::kHeatTimerSetpoint, link::ChangeRequest::kHeatTimerRestart,
-     link::status::kHeatTimerSetpoint, {0, 0, 200, 0, 60, 0}},
-    {link::ChangeRequest::kLowHeatTimerSetpoint, link::ChangeRequest::kLowHeatTimerRestart,
-     link::status::kLowHeatTimerSetpoint, {0, 0, 200, 0, 60, 0}},
-    {link::ChangeRequest::kCoolTimerSetpoint, link::ChangeRequest::kCoolTimerRestart,
-     link::status::kCoolTimerSetpoint, {0, 0, 60, 0, 20, 0}},
-    {link::ChangeRequest::kUnloadTimerSetpoint, link::ChangeRequest::kUnloadTimerRestart,
-     link::status::kUnloadTimerSetpoint, {0, 0, 60, 0, 10, 0}},
+    {link::ChangeRequest::kHeatTimerSetpoint,
+     link::ChangeRequest::kHeatTimerRestart,
+     link::status::kHeatTimerSetpoint,
+     {0, 0, 200, 0, 60, 0}},
+    {link::ChangeRequest::kLowHeatTimerSetpoint,
+     link::ChangeRequest::kLowHeatTimerRestart,
+     link::status::kLowHeatTimerSetpoint,
+     {0, 0, 200, 0, 60, 0}},
+    {link::ChangeRequest::kCoolTimerSetpoint,
+     link::ChangeRequest::kCoolTimerRestart,
+     link::status::kCoolTimerSetpoint,
+     {0, 0, 60, 0, 20, 0}},
+    {link::ChangeRequest::kUnloadTimerSetpoint,
+     link::ChangeRequest::kUnloadTimerRestart,
+     link::status::kUnloadTimerSetpoint,
+     {0, 0, 60, 0, 10, 0}},
 }};
 
-enum BatchButton : int { kDryButton, kHiHeatButton, kLoHeatButton, kCoolButton, kUnloadButton,
-                         kBatchButtonCount };
+enum BatchButton : int {
+  kDryButton,
+  kHiHeatButton,
+  kLoHeatButton,
+  kCoolButton,
+  kUnloadButton,
+  kBatchButtonCount
+};
 
 inline constexpr unsigned kTextDry = 443;
 inline constexpr unsigned kTextCool = 444;

@@ -56,8 +56,8 @@ struct ItemSpec {
   int bitmap;
   QPoint button;
   ChangeRequest setting;
-  kit::TimerLimits limits;      // minimum, maximum, default: minutes, seconds
-  int labelY, minutesY;         // "press" label and minutes line; seconds 15 below
+  kit::TimerLimits limits;  // minimum, maximum, default: minutes, seconds
+  int labelY, minutesY;     // "press" label and minutes line; seconds 15 below
 };
 
 const ItemSpec kItems[kTimerItemCount] = {

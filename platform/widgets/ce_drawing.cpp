@@ -12,7 +12,9 @@ constexpr int kCaptionInset = 3;
 // Bold Tahoma of a 13-pixel em, a 16-pixel cell.
 constexpr int kCaptionCell = 16;
 
-QFont CaptionFont() { return PanelFont(FontFace::kTahoma, kCaptionCell, 700); }
+QFont CaptionFont() {
+  return PanelFont(FontFace::kTahoma, kCaptionCell, 700);
+}
 
 }  // namespace
 

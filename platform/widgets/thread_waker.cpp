@@ -18,7 +18,9 @@ ThreadWaker::ThreadWaker(QObject* parent)
   });
 }
 
-ThreadWaker::~ThreadWaker() { ::close(fd_); }
+ThreadWaker::~ThreadWaker() {
+  ::close(fd_);
+}
 
 void ThreadWaker::Wake() const {
   const uint64_t one = 1;

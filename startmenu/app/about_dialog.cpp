@@ -7,8 +7,9 @@ namespace kelvor::startmenu {
 
 AboutDialog::AboutDialog(QWidget* owner) : CeDialog(AboutTemplate(), owner) {
   const QWidget* picture = control(kAboutPicture);
-  setControlImage(kAboutPicture, LoadStartMenuBitmap(kBitmapProgram)
-                                     .scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  setControlImage(kAboutPicture,
+                  LoadStartMenuBitmap(kBitmapProgram)
+                      .scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void AboutDialog::onCommand(int id) {

@@ -33,24 +33,35 @@ constexpr ControlTemplate kSelectionControls[] = {
 constexpr ControlTemplate kInstallControls[] = {
     {kInstallText, ControlKind::kStaticText, "Copying files to Dryer...", 8, 4, 320, 12},
     {kInstallLog, ControlKind::kListBox, "", 8, 18, 320, 150},
-    {kInstallProgressLabel, ControlKind::kStaticText, "Language Installation Progress...", 8, 172, 320, 10},
+    {kInstallProgressLabel, ControlKind::kStaticText, "Language Installation Progress...", 8, 172,
+     320, 10},
     {kInstallProgress, ControlKind::kProgressBar, "", 8, 184, 320, 12},
     {kInstallCancel, ControlKind::kPushButton, "Cancel", 133, 202, 70, 18},
 };
 
-constexpr DialogTemplate kAbout{kAboutDialog, 210, 74, "About Copy Dryer Files", "System", 8, kAboutControls};
-constexpr DialogTemplate kSearch{kSearchDialog, 260, 106, "Searching for USB flash drive...", "System", 8,
-                                 kSearchControls};
-constexpr DialogTemplate kSelection{kSelectionDialog, 280, 166, "Select file to copy from USB to Dryer", "System",
-                                    8, kSelectionControls};
-constexpr DialogTemplate kInstall{kInstallDialog, 336, 226, "Installing Software Update...", "System", 8,
-                                  kInstallControls};
+constexpr DialogTemplate kAbout{kAboutDialog,  210, 74, "About Copy Dryer Files", "System", 8,
+                                kAboutControls};
+constexpr DialogTemplate kSearch{
+    kSearchDialog, 260, 106, "Searching for USB flash drive...", "System", 8, kSearchControls};
+constexpr DialogTemplate kSelection{
+    kSelectionDialog,  280, 166, "Select file to copy from USB to Dryer", "System", 8,
+    kSelectionControls};
+constexpr DialogTemplate kInstall{
+    kInstallDialog, 336, 226, "Installing Software Update...", "System", 8, kInstallControls};
 
 }  // namespace
 
-const DialogTemplate& AboutTemplate() { return kAbout; }
-const DialogTemplate& SearchTemplate() { return kSearch; }
-const DialogTemplate& SelectionTemplate() { return kSelection; }
-const DialogTemplate& InstallTemplate() { return kInstall; }
+const DialogTemplate& AboutTemplate() {
+  return kAbout;
+}
+const DialogTemplate& SearchTemplate() {
+  return kSearch;
+}
+const DialogTemplate& SelectionTemplate() {
+  return kSelection;
+}
+const DialogTemplate& InstallTemplate() {
+  return kInstall;
+}
 
 }  // namespace kelvor::startmenu

@@ -26,7 +26,8 @@ PackageKey ReadPackageKey(const fs::path& settingsFile) {
   if (file.is_relative()) file = settingsFile.parent_path() / file;
   const auto bytes = platform::ReadFileStart(file, 1024);
   if (!bytes) {
-    result.problem = "The package key " + file.string() + " cannot be read: no package is installed.";
+    result.problem =
+        "The package key " + file.string() + " cannot be read: no package is installed.";
     return result;
   }
   result.key = ParsePublicKey(std::string(bytes->begin(), bytes->end()));

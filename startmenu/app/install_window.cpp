@@ -16,7 +16,8 @@ namespace kelvor::startmenu {
 
 InstallWindow::InstallWindow(QWidget* owner, InstallRequest request)
     : CeDialog(InstallTemplate(), owner), waker_(new platform::ThreadWaker(this)) {
-  worker_ = std::make_unique<InstallWorker>(std::move(request), [waker = waker_] { waker->Wake(); });
+  worker_ =
+      std::make_unique<InstallWorker>(std::move(request), [waker = waker_] { waker->Wake(); });
   connect(waker_, &platform::ThreadWaker::woken, this, &InstallWindow::TakeEvents);
   control(kInstallProgressLabel)->hide();
   progress()->hide();
@@ -26,9 +27,13 @@ InstallWindow::InstallWindow(QWidget* owner, InstallRequest request)
 }
 
 // The worker is stopped and joined before the waker it calls goes.
-InstallWindow::~InstallWindow() { worker_.reset(); }
+InstallWindow::~InstallWindow() {
+  worker_.reset();
+}
 
-QListWidget* InstallWindow::log() const { return qobject_cast<QListWidget*>(control(kInstallLog)); }
+QListWidget* InstallWindow::log() const {
+  return qobject_cast<QListWidget*>(control(kInstallLog));
+}
 QProgressBar* InstallWindow::progress() const {
   return qobject_cast<QProgressBar*>(control(kInstallProgress));
 }
@@ -58,7 +63,9 @@ void InstallWindow::TakeEvents() {
       case InstallEvent::Kind::kProgressStep:
         progress()->setValue(std::min(progress()->maximum(), progress()->value() + 1));
         break;
-      case InstallEvent::Kind::kFinished: Finish(e); break;
+      case InstallEvent::Kind::kFinished:
+        Finish(e);
+        break;
     }
   }
 }

@@ -20,7 +20,9 @@ void SearchDialog::ResetProgress() {
   progress()->setValue(0);
 }
 
-void SearchDialog::SetElapsed(int seconds) { progress()->setValue(seconds); }
+void SearchDialog::SetElapsed(int seconds) {
+  progress()->setValue(seconds);
+}
 
 void SearchDialog::onCommand(int id) {
   CeDialog::onCommand(id);

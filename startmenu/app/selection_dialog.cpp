@@ -13,7 +13,9 @@ SelectionDialog::SelectionDialog(QWidget* owner, const std::vector<std::string>&
   Select(list()->count() - 1);
 }
 
-QListWidget* SelectionDialog::list() const { return qobject_cast<QListWidget*>(control(kSelectionList)); }
+QListWidget* SelectionDialog::list() const {
+  return qobject_cast<QListWidget*>(control(kSelectionList));
+}
 
 void SelectionDialog::Select(int row) {
   if (list()->count() == 0) return;
@@ -24,9 +26,15 @@ void SelectionDialog::onCommand(int id) {
   CeDialog::onCommand(id);
   const int row = list()->currentRow();
   switch (id) {
-    case kSelectionUp: Select(row - 1); break;
-    case kSelectionDown: Select(row + 1); break;
-    case kSelectionNewest: Select(list()->count() - 1); break;
+    case kSelectionUp:
+      Select(row - 1);
+      break;
+    case kSelectionDown:
+      Select(row + 1);
+      break;
+    case kSelectionNewest:
+      Select(list()->count() - 1);
+      break;
     case kSelectionCopy:
       if (row >= 0) {
         const QString package = list()->item(row)->text();
@@ -34,8 +42,11 @@ void SelectionDialog::onCommand(int id) {
         emit chosen(package);
       }
       break;
-    case kSelectionCancel: close(); break;
-    default: break;
+    case kSelectionCancel:
+      close();
+      break;
+    default:
+      break;
   }
 }
 

@@ -16,7 +16,8 @@ QFont Face(int pixels) {
 }
 
 // A raised button face in the colour of its action, the picture at the left, the text beside it.
-QImage ButtonFace(const QColor& face, const QString& text, void (*symbol)(QPainter&, const QRect&)) {
+QImage ButtonFace(const QColor& face, const QString& text,
+                  void (*symbol)(QPainter&, const QRect&)) {
   QImage img(250, 60, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -100,12 +101,18 @@ QImage ProgramPicture() {
 
 QImage Draw(int id) {
   switch (id) {
-    case kBitmapStartDryer: return ButtonFace(QColor(20, 170, 20), "Start Dryer", GrainDryer);
-    case kBitmapInstallSoftware: return ButtonFace(QColor(230, 170, 0), "Install Software", Chip);
-    case kBitmapGetSoftware: return ButtonFace(QColor(40, 90, 210), "Get Software", UsbStick);
-    case kBitmapWindows: return ButtonFace(QColor(200, 30, 40), "Windows", Desktop);
-    case kBitmapProgram: return ProgramPicture();
-    default: return {};
+    case kBitmapStartDryer:
+      return ButtonFace(QColor(20, 170, 20), "Start Dryer", GrainDryer);
+    case kBitmapInstallSoftware:
+      return ButtonFace(QColor(230, 170, 0), "Install Software", Chip);
+    case kBitmapGetSoftware:
+      return ButtonFace(QColor(40, 90, 210), "Get Software", UsbStick);
+    case kBitmapWindows:
+      return ButtonFace(QColor(200, 30, 40), "Windows", Desktop);
+    case kBitmapProgram:
+      return ProgramPicture();
+    default:
+      return {};
   }
 }
 

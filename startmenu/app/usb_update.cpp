@@ -23,29 +23,39 @@ UsbUpdate::UsbUpdate(QWidget* owner, UsbUpdateSetup setup)
   if (!setup_.freeBytes) setup_.freeBytes = platform::FreeDiskBytes;
 }
 
-InstallWindow* UsbUpdate::installWindow() const { return install_; }
-SelectionDialog* UsbUpdate::selectionWindow() const { return selection_; }
+InstallWindow* UsbUpdate::installWindow() const {
+  return install_;
+}
+SelectionDialog* UsbUpdate::selectionWindow() const {
+  return selection_;
+}
 
-void UsbUpdate::InstallFromUsb(const std::string& driveFolder, const std::vector<std::string>& packages) {
+void UsbUpdate::InstallFromUsb(const std::string& driveFolder,
+                               const std::vector<std::string>& packages) {
   if (packages.empty() || install_ || selection_) return;
   driveFolder_ = driveFolder;
   const QString newest = QString::fromStdString(packages.back());
   if (packages.size() == 1) {
-    const QString text =
-        QString("One program file was found on USB flash drive.\n \t\t\t\t\t\t\t\t\t\tDo you wish to copy this "
-                "dryer program to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tONLY PROGRAM FOUND: %1 \n\n ")
-            .arg(newest);
-    if (ShowMessageBox(owner_, text, " COPY PROGRAM FILE FROM USB FLASH DRIVE?", BoxButtons::kYesNoCancel,
-                       BoxIcon::kQuestion) == BoxAnswer::kYes) {
+    const QString text = QString(
+                             "One program file was found on USB flash drive.\n "
+                             "\t\t\t\t\t\t\t\t\t\tDo you wish to copy this "
+                             "dryer program to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tONLY "
+                             "PROGRAM FOUND: %1 \n\n ")
+                             .arg(newest);
+    if (ShowMessageBox(owner_, text, " COPY PROGRAM FILE FROM USB FLASH DRIVE?",
+                       BoxButtons::kYesNoCancel, BoxIcon::kQuestion) == BoxAnswer::kYes) {
       Install(packages.back());
     }
     return;
   }
   const QString text =
-      QString("Multiple (%1) program files were found on USB flash drive.\n \t\t\t\t\t\t\t\t\t\tDo you wish to copy "
-              "the most recent dryer program found to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tMOST RECENT "
-              "PROGRAM FOUND: %2 \n\n \t\t\t\t\t\t\t\t\t\t(Pressing YES is recommended.)\n "
-              "\t\t\t\t\t\t\t\t\t\t(Press NO to choose from a list.)")
+      QString(
+          "Multiple (%1) program files were found on USB flash drive.\n \t\t\t\t\t\t\t\t\t\tDo you "
+          "wish to copy "
+          "the most recent dryer program found to the dryer hard drive?\n \t\t\t\t\t\t\t\t\t\tMOST "
+          "RECENT "
+          "PROGRAM FOUND: %2 \n\n \t\t\t\t\t\t\t\t\t\t(Pressing YES is recommended.)\n "
+          "\t\t\t\t\t\t\t\t\t\t(Press NO to choose from a list.)")
           .arg(packages.size())
           .arg(newest);
   const BoxAnswer answer = ShowMessageBox(owner_, text, " COPY PROGRAM FILE FROM USB FLASH DRIVE?",
@@ -71,21 +81,25 @@ void UsbUpdate::CleanOldPackages() {
   const platform::CeFileSystem& fs = *setup_.fs;
   const size_t count = ListPanelPackages(fs).size();
   if (count < 2) return;
-  if (ShowMessageBox(owner_,
-                     "More than one OLD set of dryer files were found on \n the Dryer's hard disk.  It is "
-                     "recommended that all but one \n be deleted.  Delete the old files?",
-                     " TOO MANY OLD DRYER PROGRAM FILES!", BoxButtons::kYesNo,
-                     BoxIcon::kExclamation) == BoxAnswer::kYes) {
+  if (ShowMessageBox(
+          owner_,
+          "More than one OLD set of dryer files were found on \n the Dryer's hard disk.  It is "
+          "recommended that all but one \n be deleted.  Delete the old files?",
+          " TOO MANY OLD DRYER PROGRAM FILES!", BoxButtons::kYesNo,
+          BoxIcon::kExclamation) == BoxAnswer::kYes) {
     DeletionPasses(count);
     return;
   }
   const auto root = fs.Resolve(StorageRootFolder(fs));
   const auto free = root ? setup_.freeBytes(*root) : std::nullopt;
   if (!free || *free / 1024 >= kLowStorageKilobytes) return;
-  const QString text = QString("Memory is low (%1 kB) due to old dryer program files. \n It is recommended that all "
-                               "but one of the old files \n be deleted.  Delete the old files?")
-                           .arg(*free / 1024);
-  if (ShowMessageBox(owner_, text, " REMOVE OLD DRYER FILES?", BoxButtons::kYesNo) == BoxAnswer::kYes) {
+  const QString text =
+      QString(
+          "Memory is low (%1 kB) due to old dryer program files. \n It is recommended that all "
+          "but one of the old files \n be deleted.  Delete the old files?")
+          .arg(*free / 1024);
+  if (ShowMessageBox(owner_, text, " REMOVE OLD DRYER FILES?", BoxButtons::kYesNo) ==
+      BoxAnswer::kYes) {
     DeletionPasses(count);
   }
 }
@@ -94,8 +108,8 @@ void UsbUpdate::DeletionPasses(size_t packageCount) {
   for (size_t pass = 1; pass < packageCount; ++pass) {
     const auto oldest = OldestPackage(ListPanelPackages(*setup_.fs));
     if (!oldest) return;
-    if (ShowMessageBox(owner_, QString::fromStdString(*oldest), "Delete the following?", BoxButtons::kYesNo,
-                       BoxIcon::kExclamation) == BoxAnswer::kYes) {
+    if (ShowMessageBox(owner_, QString::fromStdString(*oldest), "Delete the following?",
+                       BoxButtons::kYesNo, BoxIcon::kExclamation) == BoxAnswer::kYes) {
       DeletePackageFolder(*setup_.fs, *oldest);
     }
   }
@@ -124,10 +138,11 @@ void UsbUpdate::InstallEnded() {
   QTimer::singleShot(0, this, [this] {
     const platform::CeFileSystem& fs = *setup_.fs;
     if (fs.IsFolder(InStorageRoot(fs, "Languages"))) return;
-    ShowMessageBox(nullptr,
-                   "Languages are not present \n on this dryer. \n \nCreate new flash stick with selected "
-                   "language \n and install.",
-                   " LANGUAGE IS MISSING...", BoxButtons::kOk);
+    ShowMessageBox(
+        nullptr,
+        "Languages are not present \n on this dryer. \n \nCreate new flash stick with selected "
+        "language \n and install.",
+        " LANGUAGE IS MISSING...", BoxButtons::kOk);
   });
 }
 

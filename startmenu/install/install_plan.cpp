@@ -30,11 +30,15 @@ std::optional<size_t> InstallOrderOfCode(const std::string& upperCode) {
   return std::nullopt;
 }
 
-uint64_t Blocks(uint64_t bytes) { return (bytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes; }
+uint64_t Blocks(uint64_t bytes) {
+  return (bytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
+}
 
 }  // namespace
 
-const std::array<InstallLanguage, kLanguageCount>& InstallLanguages() { return kInstallLanguages; }
+const std::array<InstallLanguage, kLanguageCount>& InstallLanguages() {
+  return kInstallLanguages;
+}
 
 std::string FileName(const std::string& path) {
   const size_t cut = path.rfind('\\');

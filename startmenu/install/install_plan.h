@@ -38,7 +38,7 @@ struct InstallPlan {
   const ManifestEntry* nkBin = nullptr;
   const ManifestEntry* configSys = nullptr;
   std::vector<const ManifestEntry*> warningBitmaps, manuals;
-  bool hasLanguages = false;  // the package has a "Languages" folder
+  bool hasLanguages = false;                            // the package has a "Languages" folder
   std::array<LanguageFiles, kLanguageCount> languages;  // by install order
 
   // Bytes the copies take on the panel's disk, counted in whole blocks.

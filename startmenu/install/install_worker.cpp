@@ -22,7 +22,9 @@ namespace {
 constexpr std::string_view kStageEnding = ".install";
 constexpr size_t kMaxSignatureBytes = 1024;
 
-std::string Kilobytes(uint64_t bytes) { return std::to_string(bytes / 1024) + " kB"; }
+std::string Kilobytes(uint64_t bytes) {
+  return std::to_string(bytes / 1024) + " kB";
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ class InstallWorker::Run {
     if (!CheckSpace()) return InstallOutcome::kFailed;
     for (auto step : {&Run::StagePackage, &Run::StageBootLoaderAndSystemFiles,
                       &Run::StageWarningBitmaps, &Run::StageManuals, &Run::StageLanguages}) {
-      if (!(this->*step)()) return cancelled_ ? InstallOutcome::kCancelled : InstallOutcome::kFailed;
+      if (!(this->*step)())
+        return cancelled_ ? InstallOutcome::kCancelled : InstallOutcome::kFailed;
     }
     // From here on only the panel's own disk is used, and every step is a rename.
     return Commit() ? InstallOutcome::kComplete : InstallOutcome::kFailed;
@@ -81,9 +84,7 @@ class InstallWorker::Run {
     return false;
   }
 
-  void Log(const std::string& line) {
-    worker_.Post({InstallEvent::Kind::kLog, line});
-  }
+  void Log(const std::string& line) { worker_.Post({InstallEvent::Kind::kLog, line}); }
   void Progress(InstallEvent::Kind kind, int value = 0) { worker_.Post({kind, {}, value}); }
 
   // Checked before every file: a Cancel ends the copying between two files.
@@ -93,7 +94,8 @@ class InstallWorker::Run {
   }
 
   std::optional<std::string> ReadDriveText(std::string_view name, size_t limit) {
-    const auto file = DriveFile(fs_, request_.driveFolder, drivePackage_ + "\\" + std::string(name));
+    const auto file =
+        DriveFile(fs_, request_.driveFolder, drivePackage_ + "\\" + std::string(name));
     if (!file) return std::nullopt;
     const auto bytes = platform::ReadFileStart(*file, limit + 1);
     if (!bytes) return std::nullopt;
@@ -118,7 +120,8 @@ class InstallWorker::Run {
     }
     std::string problem;
     auto manifest = ParseManifest(*text, &problem);
-    if (!manifest) return Fail("The file list of " + request_.package + " is damaged: " + problem + ".");
+    if (!manifest)
+      return Fail("The file list of " + request_.package + " is damaged: " + problem + ".");
     if (UpperCase(manifest->package) != UpperCase(request_.package)) {
       return Fail("The folder " + request_.package + " holds the package " + manifest->package +
                   ": it was renamed after it was signed.");
@@ -127,20 +130,26 @@ class InstallWorker::Run {
     for (const ManifestEntry& entry : manifest_.files) {
       const auto file = DriveFile(fs_, request_.driveFolder, drivePackage_ + "\\" + entry.path);
       const auto size = file ? DriveFileSize(*file) : std::nullopt;
-      if (!size) return Fail("The package " + request_.package + " is incomplete: " + entry.path + " is missing.");
+      if (!size)
+        return Fail("The package " + request_.package + " is incomplete: " + entry.path +
+                    " is missing.");
       if (*size != entry.size) {
         return Fail("The package " + request_.package + " is damaged: " + entry.path + " holds " +
-                    std::to_string(*size) + " bytes instead of " + std::to_string(entry.size) + ".");
+                    std::to_string(*size) + " bytes instead of " + std::to_string(entry.size) +
+                    ".");
       }
     }
-    if (!PlanInstall(manifest_).bootLoader) return Fail("The package " + request_.package + " holds no BootLoader.exe.");
-    Log("The package is signed and complete (" + std::to_string(manifest_.files.size()) + " files).");
+    if (!PlanInstall(manifest_).bootLoader)
+      return Fail("The package " + request_.package + " holds no BootLoader.exe.");
+    Log("The package is signed and complete (" + std::to_string(manifest_.files.size()) +
+        " files).");
     return true;
   }
 
   bool CheckSpace() {
     const uint64_t needed = plan_.DiskBytes();
-    const auto free = request_.freeBytes ? request_.freeBytes(root_) : platform::FreeDiskBytes(root_);
+    const auto free =
+        request_.freeBytes ? request_.freeBytes(root_) : platform::FreeDiskBytes(root_);
     if (!free) return Fail("The free space of the dryer's hard disk cannot be read.");
     if (*free < needed) {
       return Fail("There is not enough free space on the dryer's hard disk: the package needs " +
@@ -157,8 +166,8 @@ class InstallWorker::Run {
       const std::string name = entry.path().filename().string();
       if (name.size() <= kStageEnding.size() || !name.ends_with(kStageEnding)) continue;
       const std::string stem = name.substr(0, name.size() - kStageEnding.size());
-      if ((IsPackageName(stem) || UpperCase(stem) == "LANGUAGES") &&
-          entry.is_directory(ec) && !entry.is_symlink(ec)) {
+      if ((IsPackageName(stem) || UpperCase(stem) == "LANGUAGES") && entry.is_directory(ec) &&
+          !entry.is_symlink(ec)) {
         fs::remove_all(entry.path(), ec);
       }
     }
@@ -180,10 +189,13 @@ class InstallWorker::Run {
     Sha256 hash;
     uint64_t copied = 0;
     std::string error;
-    const auto staged = platform::StageCopy(source, target, [&](std::span<const uint8_t> bytes) {
-      hash.Add(bytes);
-      copied += bytes.size();
-    }, &error);
+    const auto staged = platform::StageCopy(
+        source, target,
+        [&](std::span<const uint8_t> bytes) {
+          hash.Add(bytes);
+          copied += bytes.size();
+        },
+        &error);
     if (!staged) {
       Fail("Copying " + entry.path + " failed: " + error + ".");
       return std::nullopt;
@@ -234,7 +246,8 @@ class InstallWorker::Run {
     // The list and its signature go along, so that the package on the panel can be checked
     // again.
     for (std::string_view name : {kManifestFile, kSignatureFile}) {
-      const auto file = DriveFile(fs_, request_.driveFolder, drivePackage_ + "\\" + std::string(name));
+      const auto file =
+          DriveFile(fs_, request_.driveFolder, drivePackage_ + "\\" + std::string(name));
       std::string error;
       if (!file || !platform::CopyFileAtomically(*file, packageStage_ / name, &error)) {
         return Fail(std::string(name) + " could not be read from the USB flash drive.");
@@ -245,7 +258,8 @@ class InstallWorker::Run {
 
   std::optional<fs::path> Target(std::string_view name) {
     const auto target = fs_.Resolve(InStorageRoot(fs_, name));
-    if (!target) Fail("The place of " + std::string(name) + " on the dryer's hard disk is not usable.");
+    if (!target)
+      Fail("The place of " + std::string(name) + " on the dryer's hard disk is not usable.");
     return target;
   }
 
@@ -278,7 +292,8 @@ class InstallWorker::Run {
     return true;
   }
 
-  bool StageIntoFolder(std::string_view folderName, const std::vector<const ManifestEntry*>& files) {
+  bool StageIntoFolder(std::string_view folderName,
+                       const std::vector<const ManifestEntry*>& files) {
     const auto folder = Target(folderName);
     if (!folder) return false;
     std::error_code ec;
@@ -320,7 +335,8 @@ class InstallWorker::Run {
     // Every language gets its folders, whether or not the package has its files.
     for (const InstallLanguage& language : InstallLanguages()) {
       const fs::path folder = languagesStage_ / std::string(Language(language.index).folderCode);
-      if (!MakeFolder(folder) || !MakeFolder(folder / "Bitmaps") || !MakeFolder(folder / "WarningBitmaps")) {
+      if (!MakeFolder(folder) || !MakeFolder(folder / "Bitmaps") ||
+          !MakeFolder(folder / "WarningBitmaps")) {
         return false;
       }
     }

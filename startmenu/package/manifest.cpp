@@ -27,7 +27,8 @@ bool CheckPath(std::string_view path, std::string* problem) {
   const std::vector<std::string> names = PathComponents(path);
   size_t joined = 0;
   for (const std::string& name : names) joined += name.size() + 1;
-  if (joined != path.size() + 1) return Refuse(problem, "the path " + std::string(path) + " has an empty name");
+  if (joined != path.size() + 1)
+    return Refuse(problem, "the path " + std::string(path) + " has an empty name");
   if (names.size() > kMaxPathComponents) {
     return Refuse(problem, "the path " + std::string(path) + " lies too deep");
   }
@@ -36,7 +37,8 @@ bool CheckPath(std::string_view path, std::string* problem) {
       return Refuse(problem, "the path " + std::string(path) + " is not allowed");
     }
     for (char c : name) {
-      if (!IsNameCharacter(c)) return Refuse(problem, "the path " + std::string(path) + " is not allowed");
+      if (!IsNameCharacter(c))
+        return Refuse(problem, "the path " + std::string(path) + " is not allowed");
     }
   }
   if (names.size() == 1) {
@@ -50,7 +52,8 @@ bool CheckPath(std::string_view path, std::string* problem) {
 
 bool ParseFileLine(std::string_view rest, ManifestEntry* entry, std::string* problem) {
   // <64 hex> <size> <path>
-  if (rest.size() < 64 + 1 + 1 + 1 || rest[64] != ' ') return Refuse(problem, "a file line is malformed");
+  if (rest.size() < 64 + 1 + 1 + 1 || rest[64] != ' ')
+    return Refuse(problem, "a file line is malformed");
   const auto digest = FromHex(rest.substr(0, 64), 32);
   // Lower-case digits only: one list has one spelling, the one its signature covers.
   if (!digest || ToHex(digest->data(), 32) != rest.substr(0, 64)) {
@@ -68,7 +71,8 @@ bool ParseFileLine(std::string_view rest, ManifestEntry* entry, std::string* pro
   if (ec != std::errc() || end != size.data() + size.size()) {
     return Refuse(problem, "a file size is malformed");
   }
-  if (entry->size > kMaxPackageFileBytes) return Refuse(problem, "a file is larger than a package holds");
+  if (entry->size > kMaxPackageFileBytes)
+    return Refuse(problem, "a file is larger than a package holds");
   entry->path = std::string(rest.substr(blank + 1));
   return CheckPath(entry->path, problem);
 }
@@ -143,7 +147,8 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::string* proble
     }
     if (lineNumber == 2) {
       constexpr std::string_view kPackage = "package ";
-      if (line.substr(0, kPackage.size()) != kPackage || !IsPackageName(line.substr(kPackage.size()))) {
+      if (line.substr(0, kPackage.size()) != kPackage ||
+          !IsPackageName(line.substr(kPackage.size()))) {
         Refuse(problem, "the file list names no package");
         return std::nullopt;
       }

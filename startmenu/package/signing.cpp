@@ -66,10 +66,16 @@ KeyPair GenerateKeyPair() {
   return pair;
 }
 
-std::optional<PublicKey> ParsePublicKey(std::string_view text) { return ParseHexKey<32>(text); }
-std::optional<SecretKey> ParseSecretKey(std::string_view text) { return ParseHexKey<64>(text); }
+std::optional<PublicKey> ParsePublicKey(std::string_view text) {
+  return ParseHexKey<32>(text);
+}
+std::optional<SecretKey> ParseSecretKey(std::string_view text) {
+  return ParseHexKey<64>(text);
+}
 
-std::string FormatKey(std::span<const uint8_t> key) { return ToHex(key.data(), key.size()) + "\n"; }
+std::string FormatKey(std::span<const uint8_t> key) {
+  return ToHex(key.data(), key.size()) + "\n";
+}
 
 std::string SignMessage(std::span<const uint8_t> message, const SecretKey& key) {
   Initialise();

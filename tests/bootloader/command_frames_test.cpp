@@ -1,8 +1,9 @@
+#include "bootloader/protocol/command_frames.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "bootloader/protocol/command_frames.h"
 #include "common/crc16.h"
 
 namespace kelvor::boot {
@@ -15,7 +16,9 @@ std::vector<uint8_t> WithCrc(std::vector<uint8_t> head) {
   return head;
 }
 
-std::vector<uint8_t> Bytes(const CommandFrame& f) { return {f.wire().begin(), f.wire().end()}; }
+std::vector<uint8_t> Bytes(const CommandFrame& f) {
+  return {f.wire().begin(), f.wire().end()};
+}
 
 TEST(CommandFrames, CarryTheirParametersAndCrcLowByteFirst) {
   struct Case {

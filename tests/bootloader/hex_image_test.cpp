@@ -1,3 +1,5 @@
+#include "bootloader/protocol/hex_image.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "bootloader/protocol/hex_image.h"
 #include "bootloader/protocol/protocol_constants.h"
 #include "hex_writer.h"
 #include "support/temp_root.h"
@@ -42,8 +43,10 @@ TEST(HexImage, MatchesSrecCat) {
       {"LF, one segment", 40000, {"\n", false, false, 16}, false},
       {"CRLF, gaps", 50000, {"\r\n", true, false, 32}, false},
       {"extended linear over three segments, gaps", 200000, {"\n", true, true, 32}, false},
-      {"extended linear with CRLF, segment and start records", 131072 + 77,
-       {"\r\n", false, true, 16}, true},
+      {"extended linear with CRLF, segment and start records",
+       131072 + 77,
+       {"\r\n", false, true, 16},
+       true},
   };
   uint32_t seed = 1;
   for (const Case& c : cases) {
@@ -83,7 +86,8 @@ TEST(HexImage, ExtendedLinearAddressRule) {
     SCOPED_TRACE(c.what);
     std::string hex;
     if (c.extended != 0xFFFF) {
-      hex += HexRecord(4, 0, {static_cast<uint8_t>(c.extended >> 8), static_cast<uint8_t>(c.extended)});
+      hex += HexRecord(4, 0,
+                       {static_cast<uint8_t>(c.extended >> 8), static_cast<uint8_t>(c.extended)});
     }
     hex += HexRecord(0, c.address, {0x12, 0x34, 0x56});
     hex += ":00000001FF\n";
@@ -97,9 +101,9 @@ TEST(HexImage, ExtendedLinearAddressRule) {
 }
 
 TEST(HexImage, TextBetweenRecordsLowerCaseAndOverlaps) {
-  const std::string hex =
-      "firmware 2.15 for the Fan/Heater\r\n\r\n" + HexRecord(0, 0, {1, 2, 3, 4}) + "\n   \n" +
-      HexRecord(0, 2, {9, 9}) + ":00000001ff\n";
+  const std::string hex = "firmware 2.15 for the Fan/Heater\r\n\r\n" +
+                          HexRecord(0, 0, {1, 2, 3, 4}) + "\n   \n" + HexRecord(0, 2, {9, 9}) +
+                          ":00000001ff\n";
   std::string lower = hex;
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   for (const std::string& text : {hex, lower}) {
@@ -129,7 +133,8 @@ TEST(HexImage, DamagedFilesAreRefusedWithTheirLine) {
       {"count larger than the line", ":0500000001020304F1\n" + end, 1,
        "record length does not match its line"},
       {"too short for a record", ":0000\n" + end, 1, "record is too short"},
-      {"odd digit count", ":04000000010203040F2\n" + end, 1, "record has an odd number of hex digits"},
+      {"odd digit count", ":04000000010203040F2\n" + end, 1,
+       "record has an odd number of hex digits"},
       {"no end record", good + good, 0, "the file has no end record"},
       {"bad type", good + HexRecord(6, 0, {1}) + end, 2, "record type 6 is not 00 to 05"},
       {"data beyond the image", HexRecord(4, 0, {0, 8}) + HexRecord(0, 0xFFFE, {1, 2, 3}) + end, 2,
@@ -150,7 +155,8 @@ TEST(HexImage, DamagedFilesAreRefusedWithTheirLine) {
   }
   HexImage image;
   const HexResult r = ConvertIntelHex(good + ":0400100001020304E3\n" + end, &image);
-  EXPECT_EQ(DescribeHexFault("FH.HEX", r), "FH.HEX is damaged at line 2: record checksum is wrong.");
+  EXPECT_EQ(DescribeHexFault("FH.HEX", r),
+            "FH.HEX is damaged at line 2: record checksum is wrong.");
 }
 
 TEST(HexImage, AFileLargerThanTheBufferIsRefused) {
@@ -161,7 +167,8 @@ TEST(HexImage, AFileLargerThanTheBufferIsRefused) {
   ASSERT_TRUE(ConvertIntelHex(records, &image).ok);
   const HexResult r = ConvertIntelHex(text, &image);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(DescribeHexFault("FH.HEX", r), "FH.HEX is damaged: the file is larger than 524288 bytes.");
+  EXPECT_EQ(DescribeHexFault("FH.HEX", r),
+            "FH.HEX is damaged: the file is larger than 524288 bytes.");
 }
 
 }  // namespace

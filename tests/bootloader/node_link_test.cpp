@@ -1,10 +1,11 @@
 // The step machine against answers a real board would not give: the node programmer must not
 // take them for success.
+#include "bootloader/protocol/node_link.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "bootloader/protocol/node_link.h"
 #include "common/crc16.h"
 
 namespace kelvor::boot {
@@ -22,11 +23,16 @@ std::vector<uint8_t> Frame(std::vector<uint8_t> head) {
 // A board that does everything right, unless `twist` answers first.
 std::vector<uint8_t> GoodBoard(const std::vector<uint8_t>& c) {
   switch (c[0]) {
-    case 1: return Frame({0x81, 2, c[2], c[3]});
-    case 2: return Frame({0x82, 3, 0, 0, 1});
-    case 3: return Frame({0x83, 2, 0, 1});
-    case 4: return Frame({0x84, 1, 1});
-    default: return {};
+    case 1:
+      return Frame({0x81, 2, c[2], c[3]});
+    case 2:
+      return Frame({0x82, 3, 0, 0, 1});
+    case 3:
+      return Frame({0x83, 2, 0, 1});
+    case 4:
+      return Frame({0x84, 1, 1});
+    default:
+      return {};
   }
 }
 
@@ -64,7 +70,8 @@ TEST(NodeLink, OnlyAFullyConfirmedNodeCountsAsProgrammed) {
     NodeOutcome outcome;
     const char* logLine;  // a line the log must hold, or nullptr
   } cases[] = {
-      {"a good board", [](auto&) { return std::vector<uint8_t>{}; }, NodeOutcome::kProgrammed, nullptr},
+      {"a good board", [](auto&) { return std::vector<uint8_t>{}; }, NodeOutcome::kProgrammed,
+       nullptr},
       {"the link opens for another board",
        [](const std::vector<uint8_t>& c) {
          return c[0] == 1 && c[3] == 1 ? Frame({0x81, 2, 6, 1}) : std::vector<uint8_t>{};
@@ -88,7 +95,8 @@ TEST(NodeLink, OnlyAFullyConfirmedNodeCountsAsProgrammed) {
       {"noise instead of every answer",
        [](auto&) { return std::vector<uint8_t>{0x42, 0x42, 0x42, 0x42, 0x42, 0x42}; },
        NodeOutcome::kAbandoned, "PROGRAMMING TERMINATED... MOVING ON TO NEXT NODE."},
-      {"link failed status", [](const std::vector<uint8_t>& c) {
+      {"link failed status",
+       [](const std::vector<uint8_t>& c) {
          return c[0] == 1 && c[3] == 1 ? Frame({0x81, 2, 5, 7}) : std::vector<uint8_t>{};
        },
        NodeOutcome::kAbandoned, " >> Link with Fan/Heater #4 Failed."},

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "bootloader/protocol/node_texts.h"
-#include "platform/files.h"
 #include "bootloader/upload/fault_words.h"
 #include "bootloader/upload/package_files.h"
+#include "platform/files.h"
 #include "support/temp_root.h"
 
 namespace kelvor::boot {
@@ -115,7 +114,8 @@ TEST(AtomicCopy, ReplacesTheTargetOrLeavesItIntact) {
   EXPECT_FALSE(platform::CopyFileAtomically(root.path() / "pkg", target, &error));  // a folder
   EXPECT_EQ(root.Read("Sequor.exe"), "old program");
   size_t entries = 0;
-  for (const auto& e : std::filesystem::directory_iterator(root.path())) entries += e.is_regular_file();
+  for (const auto& e : std::filesystem::directory_iterator(root.path()))
+    entries += e.is_regular_file();
   EXPECT_EQ(entries, 1u);
 
   // Readable source: the target holds the new program and stays executable.

@@ -1,10 +1,10 @@
+#include "bootloader/protocol/scan_report.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include "bootloader/protocol/scan_report.h"
 
 namespace kelvor::boot {
 namespace {
@@ -27,19 +27,26 @@ TEST(ScanReport, EntryLines) {
     Entry entry;
     const char* line;
   } cases[] = {
-      {"Fan/Heater slave address is byte 2 minus 1", {201, 215, 3, 10, 0x01},
+      {"Fan/Heater slave address is byte 2 minus 1",
+       {201, 215, 3, 10, 0x01},
        "2.01 .... 2.15 ........ 02 ....... FAN/HEATER (GEN1) ......... NOTHING TO REPORT"},
-      {"Main I/O shows NA", {105, 99, 14, 9, 0x01},
+      {"Main I/O shows NA",
+       {105, 99, 14, 9, 0x01},
        "1.05 .... 0.99 ........ NA ....... MAIN IO (GEN1) ............... NOTHING TO REPORT"},
-      {"Display I/O", {201, 200, 1, 8, 0x01},
+      {"Display I/O",
+       {201, 200, 1, 8, 0x01},
        "2.01 .... 2.00 ........ NA ....... DISPLAY IO (GEN1) .......... NOTHING TO REPORT"},
-      {"status 0x11 is generation 2", {201, 215, 15, 0, 0x11},
+      {"status 0x11 is generation 2",
+       {201, 215, 15, 0, 0x11},
        "2.01 .... 2.15 ........ NA ....... MOISTURE CON (GEN2) ..... NOTHING TO REPORT"},
-      {"interface with a slave address", {201, 215, 0x19, 11, 0x01},
+      {"interface with a slave address",
+       {201, 215, 0x19, 11, 0x01},
        "2.01 .... 2.15 ........ 24 ....... F/H INT (GEN1) ................ NOTHING TO REPORT"},
-      {"invalid address wins over the others", {201, 215, 2, 10, 0x07},
+      {"invalid address wins over the others",
+       {201, 215, 2, 10, 0x07},
        "2.01 .... 2.15 ........ 01 ....... FAN/HEATER (GEN1) ......... ** INVALID ADDRESS"},
-      {"conflicting address", {201, 215, 2, 10, 0x05},
+      {"conflicting address",
+       {201, 215, 2, 10, 0x05},
        "2.01 .... 2.15 ........ 01 ....... FAN/HEATER (GEN1) ......... ** CONFLICTING ADDRESS"},
       {"unknown type and no status bit", {0, 7, 5, 42, 0x30}, "0.00 .... 0.07 ........ NA"},
   };

@@ -1,8 +1,7 @@
 // Sequor and the program start under it: a script installed as KelvorDryer.exe in the storage
 // root reports through a FIFO that it was started, with no arguments.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -33,7 +32,8 @@ int RunSequor(const std::string& root, const std::vector<std::string>& args = {}
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) return -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+    return -1;
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -62,8 +62,9 @@ TEST(Sequor, StartsKelvorDryerFromTheStorageRoot) {
     if (*layout) root.MakeFolder("Hard Disk");
     const auto fifo = root.path() / "report";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const auto script = root.Write(std::string(layout) + "KelvorDryer.exe",
-                                   "#!/bin/sh\necho \"started with $# arguments\" > \"" + fifo.string() + "\"\n");
+    const auto script =
+        root.Write(std::string(layout) + "KelvorDryer.exe",
+                   "#!/bin/sh\necho \"started with $# arguments\" > \"" + fifo.string() + "\"\n");
     ::chmod(script.c_str(), 0755);
     // Open the reading end first so that the script's write does not block on a missing reader.
     const int keep = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);

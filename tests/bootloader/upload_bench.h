@@ -101,7 +101,8 @@ class UploadBench {
   }
 
   // The flash of a board holds the image and erased bytes after it.
-  ::testing::AssertionResult FlashHolds(size_t boardIndex, const std::vector<uint8_t>& image) const {
+  ::testing::AssertionResult FlashHolds(size_t boardIndex,
+                                        const std::vector<uint8_t>& image) const {
     const auto flash = network.Flash(boardIndex);
     for (size_t i = 0; i < flash.size(); ++i) {
       const uint8_t want = i < image.size() ? image[i] : 0xFF;

@@ -46,7 +46,8 @@ TEST(Upload, WholeNetworkEveryFlashHoldsItsImage) {
   for (size_t b = 1; b <= 6; ++b) EXPECT_TRUE(bench.FlashHolds(b, fh));
   EXPECT_TRUE(bench.FlashHolds(7, mi));
   EXPECT_TRUE(bench.FlashHolds(8, mc2));  // generation 2 takes MC_GEN2.HEX
-  for (int node : boot::kUploadOrder) EXPECT_EQ(bench.programmer.result(node), BoardResult::kProgrammed);
+  for (int node : boot::kUploadOrder)
+    EXPECT_EQ(bench.programmer.result(node), BoardResult::kProgrammed);
   EXPECT_EQ(bench.highlighted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 
   const auto& log = bench.programmer.lists().log;
@@ -73,7 +74,8 @@ TEST(Upload, LogOfOneBoard) {
   EXPECT_EQ(header[0], "Starting Program Upload...  Please Wait.");
   EXPECT_EQ(header[2], "Program Selection is CAN_DRYER_P001");
   EXPECT_EQ(header[4], "  This Program File Contains:");
-  EXPECT_EQ(header[5], "         MI.HEX........................." + std::string(6 - size.size(), '0') + size);
+  EXPECT_EQ(header[5],
+            "         MI.HEX........................." + std::string(6 - size.size(), '0') + size);
   EXPECT_EQ(header[6], std::string(86, '-'));
   // The tick that records the board's result starts the copy.
   ASSERT_TRUE(
@@ -118,7 +120,8 @@ TEST(Upload, TheLastPartialBlockIsPaddedWithFF) {
     EXPECT_EQ(writes[n][2], n);
     const size_t bytes = std::min<size_t>(256, 1000 - n * 256);
     EXPECT_TRUE(std::equal(image.begin() + static_cast<ptrdiff_t>(n * 256),
-                           image.begin() + static_cast<ptrdiff_t>(n * 256 + bytes), writes[n].begin() + 3));
+                           image.begin() + static_cast<ptrdiff_t>(n * 256 + bytes),
+                           writes[n].begin() + 3));
     if (n == 3) {
       EXPECT_EQ(bytes, 232u);
       EXPECT_EQ(std::count(writes[n].begin() + 3 + 232, writes[n].begin() + 259, 0xFF), 24);
@@ -199,7 +202,7 @@ TEST(Upload, ADamagedFileIsRefusedBeforeAnythingIsSent) {
   UploadBench bench({Node("1"), Node("2"), Node("3")});
   std::string fh = ToIntelHex(FirmwareImage(3000, 31));
   const size_t third = fh.find('\n', fh.find('\n') + 1) + 1;  // start of line 3
-  fh[third + 12] = fh[third + 12] == '0' ? '1' : '0';          // a data digit: checksum fails
+  fh[third + 12] = fh[third + 12] == '0' ? '1' : '0';         // a data digit: checksum fails
   bench.root.Write("CAN_DRYER_P001/FH.HEX", fh);
   const auto di = FirmwareImage(1200, 32);
   bench.AddFirmware("DI.HEX", di);
@@ -246,16 +249,18 @@ TEST(Upload, BoardsWithoutTheirFileAreWarnedAndSkipped) {
 TEST(Upload, CopyFailuresAreReportedAndDoNotStopTheOthers) {
   UploadBench bench({Node("1")});
   bench.AddFirmware("DI.HEX", FirmwareImage(300, 51));
-  bench.root.Write("CAN_DRYER_P001/Sequor.exe", "new Sequor");  // Dryer.exe and KelvorDryer.exe missing
+  bench.root.Write("CAN_DRYER_P001/Sequor.exe",
+                   "new Sequor");  // Dryer.exe and KelvorDryer.exe missing
   bench.root.Write("Dryer.exe", "old Dryer");
   bench.Scan();
   ASSERT_TRUE(bench.Upload());
   EXPECT_EQ(bench.root.Read("Dryer.exe"), "old Dryer");
   EXPECT_EQ(bench.root.Read("Sequor.exe"), "new Sequor");
   EXPECT_EQ(bench.messages,
-            (std::vector<std::string>{"Dryer.exe | CAN_DRYER_P001\\Dryer.exe",
-                                      " FILE COPY FAILURE | Failure to copy Dryer.exe to Hard Disk!",
-                                      " FILE COPY FAILURE | Failure to copy KelvorDryer.exe to Hard Disk!"}));
+            (std::vector<std::string>{
+                "Dryer.exe | CAN_DRYER_P001\\Dryer.exe",
+                " FILE COPY FAILURE | Failure to copy Dryer.exe to Hard Disk!",
+                " FILE COPY FAILURE | Failure to copy KelvorDryer.exe to Hard Disk!"}));
 }
 
 }  // namespace

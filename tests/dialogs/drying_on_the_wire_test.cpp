@@ -31,7 +31,8 @@ class DryingOnTheWireTest : public kelvor::testing::PanelOnSimulator {
 
 TEST_F(DryingOnTheWireTest, MoistureCriterionReachesTheDryerWithTheBitsItHeld) {
   Connect("set drying_mode 1\nset moisture_control 0x9B\nset 224 0x21\nset 257 0x12\n");
-  ASSERT_TRUE(WaitForImage([&] { return panel->shared.image.Get(status::kMoistureControl) == 0x9B; }));
+  ASSERT_TRUE(
+      WaitForImage([&] { return panel->shared.image.Get(status::kMoistureControl) == 0x9B; }));
   auto d = Open(kStagedBatchSetupDialog);
   d->sendCommand(kBatchMoisture);
   ASSERT_TRUE(WaitForImage([&] {
@@ -49,7 +50,8 @@ TEST_F(DryingOnTheWireTest, MoistureCriterionReachesTheDryerWithTheBitsItHeld) {
 
 TEST_F(DryingOnTheWireTest, OpeningContinuousFlowOnSchemeTwoSendsNothing) {
   Connect("set moisture_control 0x02\n");
-  ASSERT_TRUE(WaitForImage([&] { return panel->shared.image.Get(status::kMoistureControl) == 0x02; }));
+  ASSERT_TRUE(
+      WaitForImage([&] { return panel->shared.image.Get(status::kMoistureControl) == 0x02; }));
   {
     auto d = Open(kContinuousFlowSetupDialog);
     d->grab();

@@ -37,8 +37,7 @@ class LanguageTextsTest : public ::testing::Test {
     root.Write("Hard Disk/Languages/EN/WarningsMIO.txt",
                Utf16File({u"unused", u"0E01 EN MAIN", u"0E02 x", u"0E03 x", u"0E04 x",
                           u"0E05 EN MAIN FIVE"}));
-    root.Write("Hard Disk/Languages/DE/WarningsMIO.txt",
-               Utf16File({u"unused", u"0E01 DE HAUPT"}));
+    root.Write("Hard Disk/Languages/DE/WarningsMIO.txt", Utf16File({u"unused", u"0E01 DE HAUPT"}));
   }
   std::string Config() const { return root.Read("Hard Disk/KelvorLangConfig.txt"); }
   void SetConfig(const std::string& content) const {
@@ -167,7 +166,8 @@ TEST_F(LanguageTextsTest, LanguageBitmapHasNoEnglishFallback) {
   QGuiApplication app(argc, argv);
   QImage picture(105, 40, QImage::Format_RGB32);
   picture.fill(Qt::red);
-  const auto path = root.path() / "Hard Disk/Languages/EN/Bitmaps/GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP";
+  const auto path =
+      root.path() / "Hard Disk/Languages/EN/Bitmaps/GRAPHIC_001_MAIN_TIMERS_BUTTON.BMP";
   std::filesystem::create_directories(path.parent_path());
   ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "BMP"));
   LanguageTexts texts(root.fs());

@@ -69,10 +69,18 @@ TEST(FormatText, NumbersTextsAndDegreeSigns) {
   for (const auto& c : cases) {
     std::u16string got;
     switch (c.args.size()) {
-      case 0: got = FormatText(c.format, {}); break;
-      case 1: got = FormatText(c.format, {c.args[0]}); break;
-      case 2: got = FormatText(c.format, {c.args[0], c.args[1]}); break;
-      case 3: got = FormatText(c.format, {c.args[0], c.args[1], c.args[2]}); break;
+      case 0:
+        got = FormatText(c.format, {});
+        break;
+      case 1:
+        got = FormatText(c.format, {c.args[0]});
+        break;
+      case 2:
+        got = FormatText(c.format, {c.args[0], c.args[1]});
+        break;
+      case 3:
+        got = FormatText(c.format, {c.args[0], c.args[1], c.args[2]});
+        break;
     }
     EXPECT_EQ(got, c.expected);
   }

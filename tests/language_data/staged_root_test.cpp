@@ -35,7 +35,7 @@ int RunProgram(std::vector<std::string> arguments) {
 TEST(StagedRoot, TheLanguageFilesAreCopiesOfTheirOwn) {
   TempRoot stage;
   ASSERT_EQ(RunProgram({std::string(KELVOR_SOURCE_DIR) + "/scripts/stage-root", KELVOR_BINARY_DIR,
-                 (stage.path() / "root").string()}),
+                        (stage.path() / "root").string()}),
             0);
   const fs::path built = fs::path(KELVOR_BUILT_ROOT) / "Languages";
   const fs::path staged = stage.path() / "root/Hard Disk/Languages";
@@ -43,7 +43,8 @@ TEST(StagedRoot, TheLanguageFilesAreCopiesOfTheirOwn) {
   for (const auto& entry : fs::recursive_directory_iterator(built)) {
     if (!entry.is_regular_file()) continue;
     const fs::path copy = staged / fs::relative(entry.path(), built);
-    struct stat original {}, staging {};
+    struct stat original {
+    }, staging{};
     ASSERT_EQ(::stat(entry.path().c_str(), &original), 0);
     ASSERT_EQ(::stat(copy.c_str(), &staging), 0) << copy;
     EXPECT_FALSE(original.st_dev == staging.st_dev && original.st_ino == staging.st_ino) << copy;

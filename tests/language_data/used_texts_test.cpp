@@ -31,7 +31,8 @@ TEST(UsedTexts, EveryTextNumberOfThePanelCodeIsInTheList) {
   // Text numbers are named constants of the form `constexpr unsigned kTextName = N;`.
   const std::regex constant(R"(constexpr unsigned kText\w+ = (\d+);)");
   int found = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(KELVOR_SOURCE_DIR) / "panel")) {
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(KELVOR_SOURCE_DIR) / "panel")) {
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
     std::ifstream in(entry.path());

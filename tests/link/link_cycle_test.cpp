@@ -82,7 +82,8 @@ TEST_F(LinkCycleTest, ReconnectRequestAtMostOnceInTenCycles) {
   }
   for (int cycle = 1; cycle <= 21; ++cycle) {
     const bool reconnect = cycle == 1 || cycle == 11 || cycle == 21;
-    EXPECT_EQ(written[cycle - 1], reconnect ? kReconnectRequest : kPollRequest) << "cycle " << cycle;
+    EXPECT_EQ(written[cycle - 1], reconnect ? kReconnectRequest : kPollRequest)
+        << "cycle " << cycle;
   }
 }
 

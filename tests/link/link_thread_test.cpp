@@ -87,7 +87,8 @@ TEST(LinkThread, ADeviceThatAppearsLaterIsConnected) {
   EXPECT_TRUE(link.started()) << "the link keeps trying";
   for (int tick = 0; tick < 20; ++tick) link.CountTick();
 
-  kelvor::testing::BoardOnPty board(Unpaced(), *sim::ParseScenario("set plenum_setpoint_1 222", nullptr));
+  kelvor::testing::BoardOnPty board(Unpaced(),
+                                    *sim::ParseScenario("set plenum_setpoint_1 222", nullptr));
   com1.PointAt(board.slavePath());
   ASSERT_TRUE(TicksUntilAFrameArrives(link, shared));
   EXPECT_TRUE(link.connected());
@@ -113,7 +114,8 @@ TEST(LinkThread, ABoardThatVanishesAndReturnsOnTheSamePathIsConnectedAgain) {
     return !link.connected();
   }));
   // ... and plugged in again, as a new device behind the same name.
-  kelvor::testing::BoardOnPty second(Unpaced(), *sim::ParseScenario("set plenum_setpoint_1 200", nullptr));
+  kelvor::testing::BoardOnPty second(Unpaced(),
+                                     *sim::ParseScenario("set plenum_setpoint_1 200", nullptr));
   com1.PointAt(second.slavePath());
   ASSERT_TRUE(TicksUntilAFrameArrives(link, shared));
   EXPECT_EQ(shared.image.U16LowFirst(status::PerFanHeater(status::kPlenumSetpoints, 1, 2)), 200);

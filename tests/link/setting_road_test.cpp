@@ -11,10 +11,10 @@
 #include "panel/link/change_requests.h"
 #include "panel/link/controller_link.h"
 #include "support/board_on_pty.h"
+#include "support/line_trace.h"
 #include "support/temp_root.h"
 #include "support/wait.h"
 #include "tools/dryer-sim/sim_board.h"
-#include "support/line_trace.h"
 
 namespace kelvor::link {
 namespace {

@@ -142,7 +142,8 @@ TEST(TwoThreads, EveryPressOfAOneShotCommandGoesOut) {
     LinkCycles link(shared);
     for (int press = 0; press < kPresses; ++press) {
       // Pressed again as soon as the previous press has gone into a frame.
-      while (IsChangeRequestPending(shared, ChangeRequest::kPanelOptions)) std::this_thread::yield();
+      while (IsChangeRequestPending(shared, ChangeRequest::kPanelOptions))
+        std::this_thread::yield();
       RaiseSettingBits(shared, ChangeRequest::kPanelOptions, 0x01, 0);
     }
     while (IsChangeRequestPending(shared, ChangeRequest::kPanelOptions)) std::this_thread::yield();

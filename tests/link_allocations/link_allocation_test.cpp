@@ -41,7 +41,8 @@ TEST(LinkAllocations, NoCycleAllocates) {
     const auto& answer = cycle % 3 == 0 ? first : cycle % 3 == 1 ? second : damaged;
     port.Answer(answer.data(), answer.size());
     if (cycle % 10 == 0) {
-      for (size_t id = 0; id < kChangeRequestCount; ++id) RaiseChangeRequest(shared, ChangeRequest(id));
+      for (size_t id = 0; id < kChangeRequestCount; ++id)
+        RaiseChangeRequest(shared, ChangeRequest(id));
     }
     RaiseChangeRequest(shared, ChangeRequest::kGrainHighSetpoint, setpoint);
     if (cycle % 7 == 0) shared.link.reconnectFlag.store(1);

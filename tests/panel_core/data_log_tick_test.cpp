@@ -63,7 +63,8 @@ TEST_F(DataLogTickTest, TheSizeWarningIsAskedAfterTheTickOnce) {
 // file the panel starts with the default of 10 minutes.
 TEST_F(DataLogTickTest, TheStoredSamplePeriodAppliesFromStart) {
   const auto file = root.path() / "settings.ini";
-  ASSERT_TRUE(logging::StorePanelSetting(platform::RegistryKey(file), logging::kTempDataLogSampleTime, 1));
+  ASSERT_TRUE(
+      logging::StorePanelSetting(platform::RegistryKey(file), logging::kTempDataLogSampleTime, 1));
   EXPECT_EQ(panel->logger.samplePeriodMinutes(), 10);
   panel.reset();
   panel = app::StartPanel(root.fs(), clock, {"/dev/kelvor-no-port", false, file});

@@ -17,16 +17,17 @@ namespace {
 class HousekeepingTest : public kelvor::testing::PanelFixture {};
 
 TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) {
-  root.Write("Languages/EN/AutoStartFinishedMessageF.txt", kelvor::testing::Utf16File({u"Done, in F."}));
-  root.Write("Languages/EN/AutoStartFinishedMessageC.txt", kelvor::testing::Utf16File({u"Done, in C."}));
+  root.Write("Languages/EN/AutoStartFinishedMessageF.txt",
+             kelvor::testing::Utf16File({u"Done, in F."}));
+  root.Write("Languages/EN/AutoStartFinishedMessageC.txt",
+             kelvor::testing::Utf16File({u"Done, in C."}));
   platform::MessageBoxScript boxes;
   auto accepted = [&] {
     int n = 0;
-    panel->history.ReadShutdowns(history::ShutdownSortOrder::kByTime,
-                                 [&](const history::ShutdownRecord& r) {
-                                   n += r.shutdownText == u"User Accepted Auto-Start MC Setup" &&
-                                        r.nodeName == u"Global";
-                                 });
+    panel->history.ReadShutdowns(
+        history::ShutdownSortOrder::kByTime, [&](const history::ShutdownRecord& r) {
+          n += r.shutdownText == u"User Accepted Auto-Start MC Setup" && r.nodeName == u"Global";
+        });
     return n;
   };
 
@@ -35,7 +36,7 @@ TEST_F(HousekeepingTest, AutoStartFinishedIsAnnouncedOncePerRunInTheShownUnits) 
   EXPECT_TRUE(boxes.shown().empty());
 
   panel->shared.derived.siUnits.store(1);  // temperatures in degrees Celsius
-  panel->shared.image.Set(280, 0x80);  // auto-start finished
+  panel->shared.image.Set(280, 0x80);      // auto-start finished
   ticks().Tick1s();
   ticks().Tick1s();  // a tick while the box waits asks nothing more
   QCoreApplication::processEvents();
@@ -59,12 +60,14 @@ constexpr platform::ControlTemplate kSpeedControls[] = {
     {1047, platform::ControlKind::kPushButton, "INCREASE", 10, 10, 60, 20},
     {1046, platform::ControlKind::kPushButton, "DECREASE", 80, 10, 60, 20},
 };
-constexpr platform::DialogTemplate kSpeedTemplate{166, 200, 100, "speed", "System", 8, kSpeedControls};
+constexpr platform::DialogTemplate kSpeedTemplate{166,      200, 100,           "speed",
+                                                  "System", 8,   kSpeedControls};
 
 TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
   platform::CeDialog dialog(kSpeedTemplate, &main());
   std::vector<int> commands;
-  QObject::connect(&dialog, &platform::CeDialog::commandSent, [&](int id) { commands.push_back(id); });
+  QObject::connect(&dialog, &platform::CeDialog::commandSent,
+                   [&](int id) { commands.push_back(id); });
   dialog.show();
   kit::HoldToRepeat repeat;
   repeat.Tick();  // nothing held: the delay becomes 5
@@ -92,8 +95,8 @@ TEST_F(HousekeepingTest, HeldButtonRepeatsEveryTickFromItsSixthTick) {
 }  // namespace
 }  // namespace kelvor::app
 
-#include "panel/link/change_requests.h"
 #include "panel/link/change_request_builder.h"
+#include "panel/link/change_requests.h"
 
 namespace kelvor::app {
 namespace {

@@ -66,7 +66,8 @@ TEST_F(LinkLifetimeTest, PanelTornDownWhileItsLinkThreadWorks) {
     ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
       Cycle();
       return board.board().requestsSeen() > seen;
-    })) << "run " << run;
+    })) << "run "
+        << run;
     // Cycles are signalled faster than the link runs them, so one is under way at the end.
     for (int tick = 0; tick < 40; ++tick) ticks().Tick175();
     panel.reset();

@@ -36,7 +36,8 @@ TEST_F(MainScreenTest, MainScreenTilesTheDisplayAtStart) {
   EXPECT_EQ(shownArea, 640 * 475);
   for (W w : {W::kTimerSelect, W::kTempSelect, W::kSetupSelection, W::kExtendedSetupSelection,
               W::kAutoStartConfig}) {
-    EXPECT_EQ(window(w)->geometry(), QRect(0, 0, 640, 475)) << window(w)->objectName().toStdString();
+    EXPECT_EQ(window(w)->geometry(), QRect(0, 0, 640, 475))
+        << window(w)->objectName().toStdString();
     EXPECT_FALSE(visible(w));
   }
   EXPECT_EQ(window(W::kWarning)->caption(), " WARNING - DRYER SHUTTING DOWN! - 05");

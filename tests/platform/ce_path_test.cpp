@@ -16,18 +16,26 @@ TEST(WildcardMatch, CaseInsensitiveStarAndQuestionMark) {
     bool match;
   };
   const Case cases[] = {
-      {"CAN_DRYER_P???", "CAN_DRYER_P101", true},  {"CAN_DRYER_P???", "can_dryer_p1a2", true},
-      {"CAN_DRYER_P???", "CAN_DRYER_P10", false},  {"CAN_DRYER_P???", "CAN_DRYER_P1011", false},
-      {"*.hex", "FH.HEX", true},                   {"*.hex", "fh.hex.bak", false},
-      {"*", "", true},                             {"*.HEX", "MC_GEN2.hex", true},
-      {"a*b*c", "aXXbYYc", true},                  {"a*b*c", "aXXbYY", false},
+      {"CAN_DRYER_P???", "CAN_DRYER_P101", true},
+      {"CAN_DRYER_P???", "can_dryer_p1a2", true},
+      {"CAN_DRYER_P???", "CAN_DRYER_P10", false},
+      {"CAN_DRYER_P???", "CAN_DRYER_P1011", false},
+      {"*.hex", "FH.HEX", true},
+      {"*.hex", "fh.hex.bak", false},
+      {"*", "", true},
+      {"*.HEX", "MC_GEN2.hex", true},
+      {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST(SafeEntryName, RefusesNamesThatChangeTheFolder) {
-  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x"}) EXPECT_FALSE(IsSafeEntryName(bad)) << bad;
-  for (const char* good : {"CAN_DRYER_P101", "EN", "..x", "DI.HEX"}) EXPECT_TRUE(IsSafeEntryName(good)) << good;
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x"})
+    EXPECT_FALSE(IsSafeEntryName(bad)) << bad;
+  for (const char* good : {"CAN_DRYER_P101", "EN", "..x", "DI.HEX"})
+    EXPECT_TRUE(IsSafeEntryName(good)) << good;
 }
 
 TEST(CeFileSystem, ComponentsMatchWhateverTheirCase) {

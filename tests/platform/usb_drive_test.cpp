@@ -1,9 +1,10 @@
 // When the USB drive counts as present: only with something mounted on its folder, or in a
 // storage root that simulates drives.
 
+#include "platform/usb_drive.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/usb_drive.h"
 #include "support/temp_root.h"
 
 namespace kelvor::testing {
@@ -43,7 +44,8 @@ TEST(UsbDrive, TheLayoutsFolderCountsWhenMountedOrSimulated) {
   std::filesystem::remove(root.path() / "USB Storage");
   EXPECT_EQ(platform::MountedUsbDrive(root.fs()), std::nullopt);
   // A link in the drive's place is no drive either.
-  std::filesystem::create_directory_symlink(root.path() / "Hard Disk2", root.path() / "USB Storage");
+  std::filesystem::create_directory_symlink(root.path() / "Hard Disk2",
+                                            root.path() / "USB Storage");
   EXPECT_EQ(platform::MountedUsbDrive(root.fs()), std::nullopt);
 }
 

@@ -173,9 +173,9 @@ TEST(DryerAnimation, PartsMoveWhileTheirBitsSaySo) {
 }
 
 TEST(DryerAnimation, MeteringRollsTurnOppositeWaysEveryThirdTick) {
-  for (const auto& [motion, a, b] : {std::tuple{0x08, "002221110", "001112220"},
-                                    std::tuple{0x0C, "001112220", "002221110"},
-                                    std::tuple{0x04, "000000000", "000000000"}}) {
+  for (const auto& [motion, a, b] :
+       {std::tuple{0x08, "002221110", "001112220"}, std::tuple{0x0C, "001112220", "002221110"},
+        std::tuple{0x04, "000000000", "000000000"}}) {
     link::LinkShared shared;
     shared.image.Set(58, static_cast<uint8_t>(motion));
     DryerAnimation animation;

@@ -1,12 +1,14 @@
 // The status lines of the dryer picture's overlays, in English and metric units.
-#include <gtest/gtest.h>
-
 #include "panel/screens/dryer_status_lines.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvor::screens {
 namespace {
 
-std::u16string TextNumber(unsigned n) { return Format(u"<%d>", {Num(n)}); }
+std::u16string TextNumber(unsigned n) {
+  return Format(u"<%d>", {Num(n)});
+}
 
 DryerPictureInputs Si(DryerPictureInputs in) {
   in.siUnits = true;
@@ -18,7 +20,10 @@ TEST(DryerStatusLines, TotalsInBushelsAndTonnes) {
     uint32_t bushelSeconds;
     uint32_t bushels, tonnes;
   } cases[] = {
-      {3599, 0, 0}, {3600, 1, 0}, {3600000, 1000, 25}, {0xFFFFFFFF, 1193046, 30303},
+      {3599, 0, 0},
+      {3600, 1, 0},
+      {3600000, 1000, 25},
+      {0xFFFFFFFF, 1193046, 30303},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TotalBushels(c.bushelSeconds), c.bushels) << c.bushelSeconds;
@@ -79,8 +84,7 @@ TEST(DryerStatusLines, GrainTemperatureReadingBySensor) {
   const std::u16string f = u"\u00B0F";
   for (uint8_t sensor : {0, 1, 2}) {
     in.grainSensorSelection = sensor;
-    EXPECT_EQ(GrainTemperatureReading(in, TextNumber),
-              Format(u"%d", {Num(105 + 5 * sensor)}) + f);
+    EXPECT_EQ(GrainTemperatureReading(in, TextNumber), Format(u"%d", {Num(105 + 5 * sensor)}) + f);
   }
   in.grainSensorSelection = 3;
   EXPECT_EQ(GrainTemperatureReading(in, TextNumber), u"<295>") << "no such sensor";
@@ -95,9 +99,9 @@ TEST(DryerStatusLines, MoistureControlLine) {
     uint8_t dryingMode, moistureControl;
     std::u16string text;
   } cases[] = {
-      {0, 0x02, u"3 SPEED"}, {0, 0x84, u"<77>"}, {0, 0x03, u"<79>"}, {0, 0x01, u"<265>"},
-      {0, 0x05, u"<289>"},   {0, 0x06, u"<290>"}, {0, 0x00, u"<290>"}, {1, 0x04, u"<291>"},
-      {3, 0x04, u"<292>"},
+      {0, 0x02, u"3 SPEED"}, {0, 0x84, u"<77>"},  {0, 0x03, u"<79>"},
+      {0, 0x01, u"<265>"},   {0, 0x05, u"<289>"}, {0, 0x06, u"<290>"},
+      {0, 0x00, u"<290>"},   {1, 0x04, u"<291>"}, {3, 0x04, u"<292>"},
   };
   for (const auto& c : cases) {
     DryerPictureInputs in;
@@ -114,24 +118,15 @@ TEST(DryerStatusLines, ControlStateLine) {
     std::u16string text;
     Rgb colour;
   } cases[] = {
-      {1, 0x00, 0x30, 0, 0, 0, u"<264>", kGreen},
-      {1, 0x00, 0x20, 0, 0, 0, u"<265>", kGreen},
-      {1, 0x00, 0x10, 0, 0, 0, u"<266>", kGreen},
-      {1, 0x00, 0x40, 0, 0, 0, u"<267>", kGreen},
-      {1, 0x85, 0x00, 0, 0, 0, u"<268>", kGreen},
-      {0, 0xC1, 0x00, 0, 0, 0, u"<33>", kGreen},
-      {0, 0x81, 0x00, 0, 0, 0, u"<269>", kGreen},
-      {0, 0x01, 0x00, 0, 0, 0, u"<270>", kRed},
-      {0, 0x84, 0x00, 0, 0x80, 0, u"<271>", kGreen},
-      {0, 0x85, 0x00, 0, 0x80, 0, u"<34>", kGreen},
-      {0, 0x84, 0x00, 0, 0x00, 0, u"<34>", kGreen},
-      {0, 0x05, 0x00, 0, 0x00, 0, u"<270>", kRed},
-      {0, 0x02, 0x00, 6, 0, 0, u"<34>", kGreen},
-      {0, 0x02, 0x00, 3, 0, 0, u"<270>", kRed},
-      {0, 0x03, 0x00, 3, 0, 0, u"<34>", kGreen},
-      {0, 0x03, 0x00, 5, 0, 0, u"<270>", kRed},
-      {3, 0x03, 0x00, 0, 0, 0x00, u"<34>", kGreen},
-      {3, 0x03, 0x00, 0, 0, 0x02, u"<270>", kRed},
+      {1, 0x00, 0x30, 0, 0, 0, u"<264>", kGreen},    {1, 0x00, 0x20, 0, 0, 0, u"<265>", kGreen},
+      {1, 0x00, 0x10, 0, 0, 0, u"<266>", kGreen},    {1, 0x00, 0x40, 0, 0, 0, u"<267>", kGreen},
+      {1, 0x85, 0x00, 0, 0, 0, u"<268>", kGreen},    {0, 0xC1, 0x00, 0, 0, 0, u"<33>", kGreen},
+      {0, 0x81, 0x00, 0, 0, 0, u"<269>", kGreen},    {0, 0x01, 0x00, 0, 0, 0, u"<270>", kRed},
+      {0, 0x84, 0x00, 0, 0x80, 0, u"<271>", kGreen}, {0, 0x85, 0x00, 0, 0x80, 0, u"<34>", kGreen},
+      {0, 0x84, 0x00, 0, 0x00, 0, u"<34>", kGreen},  {0, 0x05, 0x00, 0, 0x00, 0, u"<270>", kRed},
+      {0, 0x02, 0x00, 6, 0, 0, u"<34>", kGreen},     {0, 0x02, 0x00, 3, 0, 0, u"<270>", kRed},
+      {0, 0x03, 0x00, 3, 0, 0, u"<34>", kGreen},     {0, 0x03, 0x00, 5, 0, 0, u"<270>", kRed},
+      {3, 0x03, 0x00, 0, 0, 0x00, u"<34>", kGreen},  {3, 0x03, 0x00, 0, 0, 0x02, u"<270>", kRed},
   };
   for (const auto& c : cases) {
     DryerPictureInputs in;
@@ -152,9 +147,8 @@ TEST(DryerStatusLines, DischargeStateLine) {
     uint8_t moistureControl, dischargeMode, subState, selection, autoStart;
     std::u16string text;
   } cases[] = {
-      {0x03, 0, 0, 0, 0x02, u"AS 62"},
-      {0x02, 5, 0, 0, 0, u"<272> 62"}, {0x02, 6, 0, 0, 0, u"<274> 62"},
-      {0x02, 7, 0, 0, 0, u"<273> 62"},
+      {0x03, 0, 0, 0, 0x02, u"AS 62"}, {0x02, 5, 0, 0, 0, u"<272> 62"},
+      {0x02, 6, 0, 0, 0, u"<274> 62"}, {0x02, 7, 0, 0, 0, u"<273> 62"},
       {0x84, 0, 4, 0, 0, u"<272> 62"}, {0x85, 0, 3, 0, 0, u"<275> 62"},
       {0x84, 0, 1, 0, 0, u"<276> 62"}, {0x84, 0, 0, 0, 0, u"<274> 62"},
       {0x84, 0, 2, 0, 0, u"<273> 62"}, {0x04, 0, 4, 0, 0, u"<274> 62"},

@@ -1,11 +1,12 @@
 // The display conversion, the temperature text, tenths, and the font switch.
+#include "panel/screens/screen_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include "panel/screens/screen_drawing.h"
-#include "panel/screens/screen_text.h"
 #include "support/panel_fixture.h"
 
 namespace kelvor::screens {
@@ -15,8 +16,8 @@ TEST(DisplayConversion, TruncatesTowardZero) {
   const struct {
     int16_t fahrenheit, celsius;
   } cases[] = {
-      {32, 0}, {212, 100}, {0, -17}, {-40, -40}, {33, 0}, {31, 0}, {30, -1},
-      {180, 82}, {-32768, -18222}, {32767, 18186},
+      {32, 0}, {212, 100}, {0, -17},  {-40, -40},       {33, 0},
+      {31, 0}, {30, -1},   {180, 82}, {-32768, -18222}, {32767, 18186},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayCelsius(c.fahrenheit), c.celsius) << c.fahrenheit;
   EXPECT_EQ(DisplayCelsiusDifference(15), 8);
@@ -50,9 +51,14 @@ TEST(TenthsText, SignStandsInFront) {
     int value;
     std::u16string tenths, hundredths;
   } cases[] = {
-      {155, u"15.5", u"1.55"}, {0, u"0.0", u"0.00"}, {-15, u"-1.5", u"-0.15"},
-      {-5, u"-0.5", u"-0.05"}, {Signed16(0xFFF1), u"-1.5", u"-0.15"}, {1234, u"123.4", u"12.34"},
-      {-32768, u"-3276.8", u"-327.68"}, {425, u"42.5", u"4.25"},
+      {155, u"15.5", u"1.55"},
+      {0, u"0.0", u"0.00"},
+      {-15, u"-1.5", u"-0.15"},
+      {-5, u"-0.5", u"-0.05"},
+      {Signed16(0xFFF1), u"-1.5", u"-0.15"},
+      {1234, u"123.4", u"12.34"},
+      {-32768, u"-3276.8", u"-327.68"},
+      {425, u"42.5", u"4.25"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TenthsText(c.value), c.tenths) << c.value;

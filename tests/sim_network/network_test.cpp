@@ -109,7 +109,8 @@ TEST(DryerNetwork, ScanListsTheBoardsWithTheirEntries) {
   EXPECT_EQ(r[1], 160);
   EXPECT_TRUE(CheckFrameCrc(r.data(), 162));
   EXPECT_EQ(std::vector<uint8_t>(r.begin() + 2, r.begin() + 17),
-            (std::vector<uint8_t>{201, 215, 1, 8, 0x01, 201, 215, 0x13, 10, 0x04, 201, 215, 15, 0, 0x11}));
+            (std::vector<uint8_t>{201, 215, 1, 8, 0x01, 201, 215, 0x13, 10, 0x04, 201, 215, 15, 0,
+                                  0x11}));
   EXPECT_EQ(r[17 + 4], 0);  // no fourth board
 }
 
@@ -142,7 +143,8 @@ TEST(DryerNetwork, BlockNumbersWrapEvery64KAndResendsRewriteTheSameBlock) {
   net.Send(boot::LinkCommand(14, true));
   net.Send(boot::EraseCommand());
   net.Send(boot::StartAddressCommand());
-  for (int n = 0; n < 300; ++n) ASSERT_EQ(net.Write(static_cast<uint8_t>(n), static_cast<uint8_t>(n % 251))[2], 1);
+  for (int n = 0; n < 300; ++n)
+    ASSERT_EQ(net.Write(static_cast<uint8_t>(n), static_cast<uint8_t>(n % 251))[2], 1);
   net.Write(299 & 0xFF, 0xEE);  // the last block again
   const auto flash = net.network.Flash(0);
   EXPECT_EQ(flash[255 * 256], 255 % 251);

@@ -17,15 +17,24 @@ TEST(PackageNames, OnlyThePrefixAndThreeLettersOrDigits) {
   struct Case {
     const char* name;
     bool ok;
-  } cases[] = {{"CAN_DRYER_P001", true}, {"can_dryer_pA9z", true}, {"CAN_DRYER_P01", false},
-               {"CAN_DRYER_P0001", false}, {"CAN_DRYER_P0.1", false}, {"CAN_DRYER_P..\\", false},
-               {"CAN_DRYER_P0 1", false}, {"CAN_DRYER_Q001", false}, {"CAN_DRYER_P\xC3\xA9" "1", false}};
+  } cases[] = {{"CAN_DRYER_P001", true},
+               {"can_dryer_pA9z", true},
+               {"CAN_DRYER_P01", false},
+               {"CAN_DRYER_P0001", false},
+               {"CAN_DRYER_P0.1", false},
+               {"CAN_DRYER_P..\\", false},
+               {"CAN_DRYER_P0 1", false},
+               {"CAN_DRYER_Q001", false},
+               {"CAN_DRYER_P\xC3\xA9"
+                "1",
+                false}};
   for (const Case& c : cases) EXPECT_EQ(IsPackageName(c.name), c.ok) << c.name;
 }
 
 TEST(PackageNames, TheDrivesPackagesSortedWithoutLinksOrFiles) {
   TempRoot root;
-  for (const char* p : {"CAN_DRYER_P001", "CAN_DRYER_P003", "can_dryer_p002", "CAN_DRYER_P00X.tmp", "Other"}) {
+  for (const char* p :
+       {"CAN_DRYER_P001", "CAN_DRYER_P003", "can_dryer_p002", "CAN_DRYER_P00X.tmp", "Other"}) {
     root.MakeFolder(std::string("Hard Disk2/") + p);
   }
   root.Write("Hard Disk2/CAN_DRYER_P009", std::string("a file"));
@@ -45,7 +54,8 @@ TEST(PackageNames, MoreThanSixteenPackagesAreAllListed) {
 
 TEST(OldPackages, TheOldestIsTheFirstByNameAndTheNewestIsNeverOffered) {
   EXPECT_EQ(OldestPackage({"CAN_DRYER_P001"}), std::nullopt);
-  EXPECT_EQ(OldestPackage({"CAN_DRYER_P001", "CAN_DRYER_P002", "CAN_DRYER_P003"}), "CAN_DRYER_P001");
+  EXPECT_EQ(OldestPackage({"CAN_DRYER_P001", "CAN_DRYER_P002", "CAN_DRYER_P003"}),
+            "CAN_DRYER_P001");
   TempRoot root;
   root.Write("Hard Disk/CAN_DRYER_P001/Dryer.exe", std::string("x"));
   root.Write("Hard Disk/CAN_DRYER_P002/Dryer.exe", std::string("x"));
@@ -61,7 +71,9 @@ TEST(OldPackages, TheOldestIsTheFirstByNameAndTheNewestIsNeverOffered) {
 
 const std::string kHash(64, 'a');
 
-std::string List(const std::string& lines) { return "KELVOR PACKAGE 1\npackage CAN_DRYER_P001\n" + lines; }
+std::string List(const std::string& lines) {
+  return "KELVOR PACKAGE 1\npackage CAN_DRYER_P001\n" + lines;
+}
 
 TEST(Manifest, ReadsWhatItWrites) {
   Manifest m;
@@ -110,8 +122,10 @@ TEST(Manifest, RefusesEverythingButTheExactForm) {
       {"control character", List("file " + kHash + " 1 a\tb\n")},
       {"trailing blank", List("file " + kHash + " 1 Dryer.exe \n")},
       {"too deep", List("file " + kHash + " 1 a\\b\\c\\d\\e\n")},
-      {"twice in other case", List("file " + kHash + " 1 Dryer.exe\nfile " + kHash + " 1 DRYER.EXE\n")},
-      {"file and folder", List("file " + kHash + " 1 Manuals\nfile " + kHash + " 1 Manuals\\a.pdf\n")},
+      {"twice in other case",
+       List("file " + kHash + " 1 Dryer.exe\nfile " + kHash + " 1 DRYER.EXE\n")},
+      {"file and folder",
+       List("file " + kHash + " 1 Manuals\nfile " + kHash + " 1 Manuals\\a.pdf\n")},
       {"its own file", List("file " + kHash + " 1 PackageManifest.sig\n")},
   };
   for (const Case& c : cases) {
@@ -125,7 +139,8 @@ TEST(Signing, VerifiesOnlyTheSignedBytesWithTheMatchingKey) {
   const KeyPair pair = GenerateKeyPair();
   const KeyPair other = GenerateKeyPair();
   const std::string message = List("file " + kHash + " 1 Dryer.exe\n");
-  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(message.data()), message.size());
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(message.data()),
+                                       message.size());
   const std::string signature = SignMessage(bytes, pair.secretKey);
   EXPECT_TRUE(VerifySignature(bytes, signature, pair.publicKey));
   EXPECT_FALSE(VerifySignature(bytes, signature, other.publicKey));

@@ -8,7 +8,9 @@ namespace {
 std::atomic<uint64_t> gAllocations{0};
 }  // namespace
 
-uint64_t kelvor::testing::AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+uint64_t kelvor::testing::AllocationCount() {
+  return gAllocations.load(std::memory_order_relaxed);
+}
 
 // gcc cannot see that these replace the global pair and warns about malloc/free behind them.
 #pragma GCC diagnostic push
@@ -18,9 +20,19 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+  return ::operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop

@@ -12,8 +12,10 @@ namespace kelvor::testing {
 
 class BoardOnPty {
  public:
-  explicit BoardOnPty(sim::SimOptions options, const sim::Scenario& scenario = sim::DefaultScenario())
-      : board_(pty_.master(), scenario, std::move(options)), thread_([this] { board_.Run(stop_); }) {}
+  explicit BoardOnPty(sim::SimOptions options,
+                      const sim::Scenario& scenario = sim::DefaultScenario())
+      : board_(pty_.master(), scenario, std::move(options)),
+        thread_([this] { board_.Run(stop_); }) {}
   ~BoardOnPty() {
     stop_ = true;
     thread_.join();

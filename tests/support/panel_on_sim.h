@@ -45,9 +45,8 @@ class PanelOnSimulator : public PanelFixture {
     tracePath_ = options.traceFile;
     board_ = std::make_unique<BoardOnPty>(options, scenario);
     Start(board_->slavePath());
-    ASSERT_TRUE(WaitForImage([&] {
-      return !panel->shared.link.Lost() && board_->board().requestsSeen() > 2;
-    }));
+    ASSERT_TRUE(WaitForImage(
+        [&] { return !panel->shared.link.Lost() && board_->board().requestsSeen() > 2; }));
   }
   // The same with a scenario's text ("set moisture_control 0x02\n...").
   void Connect(const std::string& scenarioText) {

@@ -10,7 +10,8 @@
 
 namespace kelvor::testing {
 
-inline std::vector<uint8_t> StatusFrame(std::initializer_list<std::pair<size_t, uint8_t>> values = {}) {
+inline std::vector<uint8_t> StatusFrame(
+    std::initializer_list<std::pair<size_t, uint8_t>> values = {}) {
   std::vector<uint8_t> frame(331, 0);
   for (auto [offset, value] : values) frame[offset] = value;
   AppendFrameCrc(frame.data(), 329);

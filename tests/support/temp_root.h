@@ -4,8 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +35,14 @@ class TempRoot {
   std::filesystem::path Write(const std::string& relative, std::string_view bytes) const {
     const auto p = path_ / relative;
     std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return p;
   }
-  std::filesystem::path Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-    return Write(relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  std::filesystem::path Write(const std::string& relative,
+                              const std::vector<uint8_t>& bytes) const {
+    return Write(relative,
+                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   std::string Read(const std::string& relative) const {
     std::ifstream in(path_ / relative, std::ios::binary);

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
-
-#include "platform/widgets/ce_dialog.h"
-
 #include <cstdlib>
 
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
 #include "panel/views/view_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
+#include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "views/views_fixture.h"
 

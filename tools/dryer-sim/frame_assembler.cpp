@@ -4,14 +4,22 @@ namespace kelvor::sim {
 
 size_t RequestLength(uint8_t firstByte) {
   switch (firstByte) {
-    case 1: return 6;    // link command
-    case 2: return 6;    // erase command
-    case 3: return 5;    // start address command
-    case 4: return 261;  // write command
-    case 5: return 4;    // scan command
-    case 6: return 4;    // reconnect request
-    case 7: return 7;    // poll request
-    default: return (firstByte >= 8 && firstByte <= 112) ? firstByte : 0;
+    case 1:
+      return 6;  // link command
+    case 2:
+      return 6;  // erase command
+    case 3:
+      return 5;  // start address command
+    case 4:
+      return 261;  // write command
+    case 5:
+      return 4;  // scan command
+    case 6:
+      return 4;  // reconnect request
+    case 7:
+      return 7;  // poll request
+    default:
+      return (firstByte >= 8 && firstByte <= 112) ? firstByte : 0;
   }
 }
 

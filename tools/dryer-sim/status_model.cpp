@@ -11,7 +11,9 @@ void StatusModel::Apply(const Assignment& a) {
   const size_t o = static_cast<size_t>(a.offset);
   const uint32_t v = a.value;
   switch (a.encoding) {
-    case Encoding::kByte: state_[o] = static_cast<uint8_t>(v); break;
+    case Encoding::kByte:
+      state_[o] = static_cast<uint8_t>(v);
+      break;
     case Encoding::kU16Le:
       state_[o] = static_cast<uint8_t>(v);
       state_[o + 1] = static_cast<uint8_t>(v >> 8);

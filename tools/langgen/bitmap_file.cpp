@@ -92,7 +92,8 @@ std::optional<BmpInfo> ReadBmpInfo(std::string_view bytes) {
   }
   if (info.compression != 0) return std::nullopt;
   const std::uint64_t stride =
-      (static_cast<std::uint64_t>(info.width) * static_cast<std::uint64_t>(info.bitsPerPixel) + 31) /
+      (static_cast<std::uint64_t>(info.width) * static_cast<std::uint64_t>(info.bitsPerPixel) +
+       31) /
       32 * 4;
   if (dataOffset + stride * static_cast<std::uint64_t>(rows) > bytes.size()) return std::nullopt;
   return info;
@@ -118,7 +119,8 @@ PaletteImage ToPaletteImage(const RgbImage& image) {
   PaletteImage out;
   out.width = image.width;
   out.height = image.height;
-  const std::size_t pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const std::size_t pixels =
+      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
   std::unordered_map<std::uint32_t, std::uint32_t> counts;
   for (std::size_t i = 0; i < pixels; ++i) ++counts[Rgb(&image.rgb[i * 3])];
   std::vector<std::pair<std::uint32_t, std::uint32_t>> byCount(counts.begin(), counts.end());

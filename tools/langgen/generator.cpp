@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteBytes(const fs::path& path, const std::string& bytes, std::vector<std::string>& problems) {
+bool WriteBytes(const fs::path& path, const std::string& bytes,
+                std::vector<std::string>& problems) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -50,7 +51,9 @@ const LanguageInfo* FindLanguage(const std::string& code) {
 }
 
 // The first line of a detail text says what to look at; it goes under the drawing.
-std::u16string FirstLine(const std::u16string& body) { return body.substr(0, body.find(u'\n')); }
+std::u16string FirstLine(const std::u16string& body) {
+  return body.substr(0, body.find(u'\n'));
+}
 
 }  // namespace
 
@@ -120,8 +123,9 @@ bool GenerateLanguage(const LanguageSource& source, const SharedSources& shared,
                                ? pictures.RearDischarge(bitmap.number - 74, caption->second)
                                : pictures.Button(bitmap, caption->second);
     // The rear-discharge frames are warning help pictures too: flat colours, 8 bits.
-    const std::string bytes = bitmap.look == ButtonLook::kAnimation ? EncodeBmp8Rle(ToPaletteImage(image))
-                                                                    : EncodeBmp24(image);
+    const std::string bytes = bitmap.look == ButtonLook::kAnimation
+                                  ? EncodeBmp8Rle(ToPaletteImage(image))
+                                  : EncodeBmp24(image);
     ok &= WriteBytes(folder / "Bitmaps" / std::string(bitmap.fileName), bytes, problems);
   }
 
@@ -143,7 +147,8 @@ bool GenerateLanguage(const LanguageSource& source, const SharedSources& shared,
       }
       ok &= WriteBytes(folder / "WarningBitmaps" / (stem + ".txt"),
                        EncodePanelTextFile(BodyLines(detail->second)), problems);
-      const PicturePlan drawing = plan == shared.pictures.end() ? PicturePlan{"panel", ""} : plan->second;
+      const PicturePlan drawing =
+          plan == shared.pictures.end() ? PicturePlan{"panel", ""} : plan->second;
       // The six fan/heaters share Fan/Heater #1's picture: its words name no board number.
       std::u16string title = text;
       if (IsFanHeater(file.nodeId)) {

@@ -122,18 +122,26 @@ constexpr std::array<HelpFile, 13> kHelp{{
 
 }  // namespace
 
-const std::array<ButtonBitmap, 77>& ButtonBitmaps() { return kButtons; }
+const std::array<ButtonBitmap, 77>& ButtonBitmaps() {
+  return kButtons;
+}
 
 const ButtonBitmap* FindButtonBitmap(int number) {
   if (number < 1 || number > static_cast<int>(kButtons.size())) return nullptr;
   return &kButtons[static_cast<std::size_t>(number - 1)];
 }
 
-const std::array<WarningsFile, 9>& WarningsFiles() { return kWarnings; }
+const std::array<WarningsFile, 9>& WarningsFiles() {
+  return kWarnings;
+}
 
-const std::array<HelpFile, 13>& HelpFiles() { return kHelp; }
+const std::array<HelpFile, 13>& HelpFiles() {
+  return kHelp;
+}
 
-int PictureNodeId(int nodeId) { return nodeId >= 2 && nodeId <= 7 ? 2 : nodeId; }
+int PictureNodeId(int nodeId) {
+  return nodeId >= 2 && nodeId <= 7 ? 2 : nodeId;
+}
 
 std::string WarningFileStem(int nodeId, int warningId) {
   char buffer[40];

@@ -15,7 +15,7 @@ inline constexpr std::size_t kWarningViewChars = 99;      // the warning window 
 inline constexpr std::size_t kStringsFileBytes = 32768;   // read from a strings file
 inline constexpr std::size_t kWarningsFileBytes = 26000;  // read from a warnings file
 inline constexpr std::size_t kDetailTextBytes = 16384;    // read from a warning detail text
-inline constexpr int kSmallestCaptionPixels = 9;        // legible bold caption on a button
+inline constexpr int kSmallestCaptionPixels = 9;          // legible bold caption on a button
 inline constexpr int kWarningPictureWidth = 500;          // the warning help draws 500 x 400
 inline constexpr int kWarningPictureHeight = 400;
 

@@ -11,7 +11,7 @@
 namespace kelvor::langgen {
 
 struct LanguageSource {
-  std::string code;                                              // "EN"
+  std::string code;                                               // "EN"
   std::map<int, std::u16string> strings;                          // text number -> text
   std::map<int, std::u16string> buttons;                          // bitmap number -> caption
   std::map<std::string, std::map<int, std::u16string>> warnings;  // panel file -> number -> text
@@ -29,9 +29,9 @@ std::vector<std::filesystem::path> LanguageFolders(const std::filesystem::path& 
 
 struct TextNote {
   std::string where;
-  std::string limit;  // "", "21ch", "385px Tahoma 28/700", "wrap40x3:67+68"
-  bool spare = false; // not drawn by the program
-  bool same = false;  // may stay as in English (names, units, numbers)
+  std::string limit;   // "", "21ch", "385px Tahoma 28/700", "wrap40x3:67+68"
+  bool spare = false;  // not drawn by the program
+  bool same = false;   // may stay as in English (names, units, numbers)
 };
 
 struct PicturePlan {

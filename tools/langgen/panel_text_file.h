@@ -11,8 +11,8 @@ namespace kelvor::langgen {
 std::string EncodePanelTextFile(const std::vector<std::u16string>& lines);
 
 struct DecodedTextFile {
-  std::vector<std::u16string> lines;   // without their CR LF
-  std::vector<std::string> problems;   // empty when the file is in the panel's form
+  std::vector<std::u16string> lines;  // without their CR LF
+  std::vector<std::string> problems;  // empty when the file is in the panel's form
 };
 
 // Reads the whole file strictly: mark FF FE, even length, CR always followed by LF, LF always

@@ -18,7 +18,9 @@ QRect CaptionBox(const ButtonBitmap& bitmap) {
   return QRect(left, 3, bitmap.width - left - 6, bitmap.height - 7);
 }
 
-int LargestCaptionSize(const ButtonBitmap& bitmap) { return std::min(22, bitmap.height * 11 / 20); }
+int LargestCaptionSize(const ButtonBitmap& bitmap) {
+  return std::min(22, bitmap.height * 11 / 20);
+}
 
 struct LookColours {
   QColor face;
@@ -27,23 +29,30 @@ struct LookColours {
 
 LookColours ColoursOf(ButtonLook look) {
   switch (look) {
-    case ButtonLook::kMain: return {QColor(30, 70, 150), Qt::white};
-    case ButtonLook::kMenu: return {QColor(214, 214, 206), QColor(0, 0, 110)};
-    case ButtonLook::kSetpoint: return {QColor(226, 226, 226), Qt::black};
-    case ButtonLook::kExit: return {QColor(170, 30, 30), Qt::white};
-    case ButtonLook::kGrain: return {QColor(236, 200, 80), Qt::black};
-    case ButtonLook::kGraph: return {QColor(214, 214, 206), Qt::black};
-    case ButtonLook::kHelp: return {QColor(255, 205, 0), Qt::black};
-    case ButtonLook::kAnimation: break;
+    case ButtonLook::kMain:
+      return {QColor(30, 70, 150), Qt::white};
+    case ButtonLook::kMenu:
+      return {QColor(214, 214, 206), QColor(0, 0, 110)};
+    case ButtonLook::kSetpoint:
+      return {QColor(226, 226, 226), Qt::black};
+    case ButtonLook::kExit:
+      return {QColor(170, 30, 30), Qt::white};
+    case ButtonLook::kGrain:
+      return {QColor(236, 200, 80), Qt::black};
+    case ButtonLook::kGraph:
+      return {QColor(214, 214, 206), Qt::black};
+    case ButtonLook::kHelp:
+      return {QColor(255, 205, 0), Qt::black};
+    case ButtonLook::kAnimation:
+      break;
   }
   return {QColor(214, 214, 206), Qt::black};
 }
 
 // The trace colours of the graph, so that a trace button shows the colour of its line.
 QColor TraceColour(int number) {
-  static const QColor kColours[] = {QColor(0, 255, 0),   QColor(255, 128, 64),
-                                    QColor(0, 255, 255), QColor(255, 0, 255),
-                                    QColor(255, 255, 0), QColor(255, 0, 0)};
+  static const QColor kColours[] = {QColor(0, 255, 0),   QColor(255, 128, 64), QColor(0, 255, 255),
+                                    QColor(255, 0, 255), QColor(255, 255, 0),  QColor(255, 0, 0)};
   return kColours[(number - 64) % 6];
 }
 
@@ -113,7 +122,9 @@ bool LoadPanelFaces() {
   return loaded;
 }
 
-QtPictureMaker::QtPictureMaker() { LoadPanelFaces(); }
+QtPictureMaker::QtPictureMaker() {
+  LoadPanelFaces();
+}
 
 RgbImage QtPictureMaker::Button(const ButtonBitmap& bitmap, const std::u16string& caption) {
   QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
@@ -136,7 +147,8 @@ RgbImage QtPictureMaker::Button(const ButtonBitmap& bitmap, const std::u16string
   painter.setFont(font);
   const int lineHeight = metrics.height();
   int top = FirstLineTop(box, metrics, static_cast<int>(lines.size()));
-  const QColor shadow = colours.text == Qt::white ? colours.face.darker(220) : colours.face.lighter(130);
+  const QColor shadow =
+      colours.text == Qt::white ? colours.face.darker(220) : colours.face.lighter(130);
   for (const QString& line : lines) {
     const QRect lineBox(box.left(), top, box.width(), lineHeight);
     painter.setPen(shadow);
@@ -152,12 +164,14 @@ RgbImage QtPictureMaker::Button(const ButtonBitmap& bitmap, const std::u16string
 
 int QtPictureMaker::CaptionFontSize(const ButtonBitmap& bitmap, const std::u16string& caption) {
   int size = 0;
-  BestLayout(QString::fromStdU16String(caption), CaptionBox(bitmap),
-             LargestCaptionSize(bitmap), size);
+  BestLayout(QString::fromStdU16String(caption), CaptionBox(bitmap), LargestCaptionSize(bitmap),
+             size);
   return size;
 }
 
-QtTextMeasure::QtTextMeasure() { LoadPanelFaces(); }
+QtTextMeasure::QtTextMeasure() {
+  LoadPanelFaces();
+}
 
 int QtTextMeasure::Width(const std::u16string& text, const std::string& face, int height,
                          int weight) {

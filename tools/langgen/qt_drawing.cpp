@@ -17,9 +17,10 @@ QFont PanelFont(int pixelHeight, int weight, const QString& face) {
 RgbImage ToRgbImage(const QImage& image) {
   // Pixel by pixel rather than QImage::convertToFormat, which hands large images to a thread
   // pool of its own.
-  const QImage argb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                          ? image
-                          : image.convertToFormat(QImage::Format_RGB32);
+  const QImage argb =
+      image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+          ? image
+          : image.convertToFormat(QImage::Format_RGB32);
   RgbImage out;
   out.width = argb.width();
   out.height = argb.height();

@@ -35,8 +35,9 @@ void FanWheel(QPainter& p, const QPoint& c, int r, const QColor& disc) {
   for (int k = 0; k < 8; ++k) {
     const double a = k * M_PI / 4;
     QPolygon blade;
-    blade << c << QPoint(c.x() + static_cast<int>(r * 0.85 * std::cos(a)),
-                         c.y() + static_cast<int>(r * 0.85 * std::sin(a)))
+    blade << c
+          << QPoint(c.x() + static_cast<int>(r * 0.85 * std::cos(a)),
+                    c.y() + static_cast<int>(r * 0.85 * std::sin(a)))
           << QPoint(c.x() + static_cast<int>(r * 0.85 * std::cos(a + 0.35)),
                     c.y() + static_cast<int>(r * 0.85 * std::sin(a + 0.35)));
     p.drawPolygon(blade);
@@ -75,8 +76,10 @@ void DrawBoard(QPainter& p, const QRect& area, const QString& mark) {
     p.drawText(QRect(plug.left(), plug.bottom() + 2, plug.width(), 18), Qt::AlignCenter, name);
     if (name == mark) marked = plug.center();
   }
-  if (!marked.isNull()) MarkCircle(p, marked, 30, QString());
-  else if (!mark.isEmpty()) MarkCircle(p, board.center(), 60, mark);
+  if (!marked.isNull())
+    MarkCircle(p, marked, 30, QString());
+  else if (!mark.isEmpty())
+    MarkCircle(p, board.center(), 60, mark);
 }
 
 void DrawFanHeater(QPainter& p, const QRect& area, const QString& mark) {
@@ -115,10 +118,12 @@ void DrawMotor(QPainter& p, const QRect& area, const QString& mark) {
   p.setBrush(QColor(40, 100, 60));
   p.drawRoundedRect(motor, 12, 12);
   p.setPen(QPen(Qt::black, 1));
-  for (int k = 1; k < 6; ++k) p.drawLine(motor.left() + k * 20, motor.top(), motor.left() + k * 20, motor.bottom());
+  for (int k = 1; k < 6; ++k)
+    p.drawLine(motor.left() + k * 20, motor.top(), motor.left() + k * 20, motor.bottom());
   p.setPen(QPen(Qt::black, 2));
   p.setBrush(kSteel);
-  const QRect tube(motor.right() + 10, area.center().y() - 28, area.right() - motor.right() - 40, 56);
+  const QRect tube(motor.right() + 10, area.center().y() - 28, area.right() - motor.right() - 40,
+                   56);
   p.drawRect(tube);
   p.setPen(QPen(QColor(60, 60, 60), 3));
   for (int x = tube.left(); x < tube.right() - 20; x += 24) {
@@ -140,7 +145,8 @@ void DrawMeterRolls(QPainter& p, const QRect& area, const QString& mark) {
     for (int f = 0; f < 6; ++f) {
       const double a = f * M_PI / 3;
       p.drawEllipse(QPoint(c.x() + static_cast<int>(28 * std::cos(a)),
-                           c.y() + static_cast<int>(28 * std::sin(a))), 6, 6);
+                           c.y() + static_cast<int>(28 * std::sin(a))),
+                    6, 6);
     }
   }
   p.setBrush(QColor(250, 220, 0));
@@ -315,15 +321,24 @@ RgbImage QtPictureMaker::WarningPicture(const PicturePlan& plan, const std::u16s
   p.drawRoundedRect(area, 6, 6);
   const QString mark = QString::fromStdString(plan.mark);
   const QRect inner = area.adjusted(8, 8, -8, -8);
-  if (plan.drawing == "board") DrawBoard(p, inner, mark);
-  else if (plan.drawing == "fan") DrawFanHeater(p, inner, mark);
-  else if (plan.drawing == "sensor") DrawSensor(p, inner, mark);
-  else if (plan.drawing == "motor") DrawMotor(p, inner, mark);
-  else if (plan.drawing == "meterroll") DrawMeterRolls(p, inner, mark);
-  else if (plan.drawing == "moisture") DrawMoistureCell(p, inner, mark);
-  else if (plan.drawing == "network") DrawNetwork(p, inner, mark);
-  else if (plan.drawing == "hopper") DrawHopper(p, inner, 3, true);
-  else DrawControlPanel(p, inner, mark);
+  if (plan.drawing == "board")
+    DrawBoard(p, inner, mark);
+  else if (plan.drawing == "fan")
+    DrawFanHeater(p, inner, mark);
+  else if (plan.drawing == "sensor")
+    DrawSensor(p, inner, mark);
+  else if (plan.drawing == "motor")
+    DrawMotor(p, inner, mark);
+  else if (plan.drawing == "meterroll")
+    DrawMeterRolls(p, inner, mark);
+  else if (plan.drawing == "moisture")
+    DrawMoistureCell(p, inner, mark);
+  else if (plan.drawing == "network")
+    DrawNetwork(p, inner, mark);
+  else if (plan.drawing == "hopper")
+    DrawHopper(p, inner, 3, true);
+  else
+    DrawControlPanel(p, inner, mark);
   p.fillRect(QRect(0, 336, 500, 64), QColor(225, 232, 250));
   p.setPen(QColor(0, 0, 110));
   DrawFittedText(p, QRect(10, 340, 480, 56), QString::fromStdU16String(hint), 18, 10, 600);

@@ -43,8 +43,9 @@ std::vector<std::string> FormatConversions(std::u16string_view text) {
     }
     std::string spec = "%";
     std::size_t j = i + 1;
-    while (j < text.size() && std::string_view("-+ #0123456789.l").find(static_cast<char>(
-                                  text[j] < 128 ? text[j] : '?')) != std::string_view::npos) {
+    while (j < text.size() && std::string_view("-+ #0123456789.l")
+                                      .find(static_cast<char>(text[j] < 128 ? text[j] : '?')) !=
+                                  std::string_view::npos) {
       spec.push_back(static_cast<char>(text[j]));
       ++j;
     }

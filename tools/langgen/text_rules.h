@@ -19,14 +19,14 @@ std::vector<std::string> FormatConversions(std::u16string_view text);
 // A note's limit column, parsed.
 struct TextLimit {
   enum class Kind { kNone, kChars, kPixels, kWrap } kind = Kind::kNone;
-  std::size_t chars = 0;             // kChars
-  int pixels = 0;                    // kPixels
-  std::string face = "Tahoma";       // kPixels
-  int fontHeight = 0;                // kPixels
-  int fontWeight = 400;              // kPixels
-  std::size_t wrapWidth = 0;         // kWrap
-  std::size_t wrapLines = 0;         // kWrap
-  std::vector<int> joined;           // kWrap: text numbers joined with one blank
+  std::size_t chars = 0;        // kChars
+  int pixels = 0;               // kPixels
+  std::string face = "Tahoma";  // kPixels
+  int fontHeight = 0;           // kPixels
+  int fontWeight = 400;         // kPixels
+  std::size_t wrapWidth = 0;    // kWrap
+  std::size_t wrapLines = 0;    // kWrap
+  std::vector<int> joined;      // kWrap: text numbers joined with one blank
 };
 
 // nullopt when the limit text cannot be read.

@@ -26,9 +26,9 @@ std::string Hex4(int node, int warning) {
 
 // What one language holds, kept for the comparison with English.
 struct LanguageTexts {
-  std::vector<std::u16string> strings;                              // index = number - 1
-  std::map<std::string, std::vector<std::u16string>> warnings;      // file -> lines
-  std::map<std::string, std::u16string> help;                       // file -> whole text
+  std::vector<std::u16string> strings;                          // index = number - 1
+  std::map<std::string, std::vector<std::u16string>> warnings;  // file -> lines
+  std::map<std::string, std::u16string> help;                   // file -> whole text
 };
 
 class Checker {
@@ -84,7 +84,8 @@ class Checker {
  private:
   void Problem(const std::string& text) { problems_.push_back(code_ + ": " + text); }
 
-  bool ReadPanelText(const fs::path& path, std::size_t maxBytes, std::vector<std::u16string>& lines) {
+  bool ReadPanelText(const fs::path& path, std::size_t maxBytes,
+                     std::vector<std::u16string>& lines) {
     std::string bytes;
     const std::string name = fs::relative(path, folder_).generic_string();
     if (!ReadWholeFile(path, bytes)) {
@@ -147,7 +148,8 @@ class Checker {
         break;
       case TextLimit::Kind::kPixels:
         if (measure_ != nullptr) {
-          const int width = measure_->Width(text, limit->face, limit->fontHeight, limit->fontWeight);
+          const int width =
+              measure_->Width(text, limit->face, limit->fontHeight, limit->fontWeight);
           if (width > limit->pixels) {
             Problem(label + " \"" + Utf16ToUtf8(text) + "\" is " + std::to_string(width) +
                     " px wide, " + std::to_string(limit->pixels) + " px fit (" +
@@ -223,8 +225,8 @@ class Checker {
     } else if (info->bitsPerPixel != bits || info->width != width || info->height != height) {
       Problem(name + " is " + std::to_string(info->width) + " x " + std::to_string(info->height) +
               " at " + std::to_string(info->bitsPerPixel) + " bits, expected " +
-              std::to_string(width) + " x " + std::to_string(height) + " at " + std::to_string(bits) +
-              " bits");
+              std::to_string(width) + " x " + std::to_string(height) + " at " +
+              std::to_string(bits) + " bits");
     }
   }
 
@@ -285,7 +287,8 @@ ValidationReport ValidateLanguageRoot(const fs::path& root, const SharedSources&
   for (const auto& entry : fs::directory_iterator(root / "Languages", ec)) {
     const std::string name = entry.path().filename().string();
     bool known = false;
-    for (int index = 0; index < kLanguageCount; ++index) known |= Language(index).folderCode == name;
+    for (int index = 0; index < kLanguageCount; ++index)
+      known |= Language(index).folderCode == name;
     if (!known) report.problems.push_back("Languages/" + name + " is not a panel language folder");
   }
   LanguageTexts english;
@@ -314,8 +317,10 @@ ValidationReport ValidateLanguageRoot(const fs::path& root, const SharedSources&
     if (!index) {
       report.problems.push_back("KelvorLangConfig.txt holds \"" + config +
                                 "\", not a language name without line end");
-    } else if (!fs::is_directory(root / "Languages" / std::string(Language(*index).folderCode), ec)) {
-      report.problems.push_back("KelvorLangConfig.txt names " + config + ", whose folder is missing");
+    } else if (!fs::is_directory(root / "Languages" / std::string(Language(*index).folderCode),
+                                 ec)) {
+      report.problems.push_back("KelvorLangConfig.txt names " + config +
+                                ", whose folder is missing");
     }
   }
   return report;

@@ -17,7 +17,7 @@ struct ValidationReport {
 
 // `root` holds "Languages/" (and possibly KelvorLangConfig.txt). Pixel limits are measured
 // with `measure`; without one they are skipped.
-ValidationReport ValidateLanguageRoot(const std::filesystem::path& root, const SharedSources& shared,
-                                      TextMeasure* measure);
+ValidationReport ValidateLanguageRoot(const std::filesystem::path& root,
+                                      const SharedSources& shared, TextMeasure* measure);
 
 }  // namespace kelvor::langgen

@@ -39,7 +39,8 @@ bool DryerNetwork::Refuses(Board& b, uint8_t command) {
   return true;
 }
 
-size_t DryerNetwork::Answer(std::span<uint8_t> response, std::initializer_list<uint8_t> bytes) const {
+size_t DryerNetwork::Answer(std::span<uint8_t> response,
+                            std::initializer_list<uint8_t> bytes) const {
   std::copy(bytes.begin(), bytes.end(), response.begin());
   AppendFrameCrc(response.data(), bytes.size());
   return bytes.size() + 2;
@@ -133,8 +134,10 @@ size_t DryerNetwork::Command(std::span<const uint8_t> command, std::span<uint8_t
       }
       return Answer(response, {reply, 1, 1});
     }
-    case 5: return ScanResponse(response);
-    default: return 0;
+    case 5:
+      return ScanResponse(response);
+    default:
+      return 0;
   }
 }
 
@@ -175,7 +178,8 @@ bool DryerNetwork::DumpFlash(const std::filesystem::path& dir, std::string* erro
       std::snprintf(name, sizeof name, "NID_%02d_%d.bin", n, seen[static_cast<size_t>(n)]);
     }
     std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(b.flash.data()), static_cast<std::streamsize>(b.flash.size()));
+    out.write(reinterpret_cast<const char*>(b.flash.data()),
+              static_cast<std::streamsize>(b.flash.size()));
     if (!out) {
       if (error) *error = "cannot write " + (dir / name).string();
       return false;
