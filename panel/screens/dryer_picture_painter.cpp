@@ -75,7 +75,9 @@ struct PictureMark {
 
 std::vector<PictureMark> PictureMarks(const DryerPictureInputs& in, const AnimationFrames& frames) {
   std::vector<PictureMark> marks;
-  for (const PlacedPicture& picture : LayoutDryerPicture(in).pictures()) {
+  // Kept in a name: a range over the pictures of a temporary layout would outlive it.
+  const DrawingLayout layout = LayoutDryerPicture(in);
+  for (const PlacedPicture& picture : layout.pictures()) {
     const int bitmap = BitmapOf(picture, frames);
     marks.push_back(
         {QRect(QPoint(picture.x, picture.y), resources::ResourceBitmapSize(bitmap)), bitmap});
