@@ -91,12 +91,16 @@ class NodeWithPrimaryHost : public ::testing::Test {
   NodeWithPrimaryHost() {
     std::string error;
     spool_ = std::make_unique<Spool>(*Spool::Open((dir_.path() / "spool.db").string(), {}, error));
-    node_ = std::make_unique<TelemetryNode>(
-        NodeSettings{"farm-7", "dryer-1", 1000, 16, "kelvor-fleet"}, *spool_,
-        [this](const std::string& topic, const std::string&) {
-          sent_.push_back(topic);
-          return static_cast<int>(sent_.size());
-        });
+    node_ = MakeNode("kelvor-fleet");
+  }
+
+  std::unique_ptr<TelemetryNode> MakeNode(const std::string& primaryHost) {
+    return std::make_unique<TelemetryNode>(NodeSettings{"farm-7", "dryer-1", 1000, 16, primaryHost},
+                                           *spool_,
+                                           [this](const std::string& topic, const std::string&) {
+                                             sent_.push_back(topic);
+                                             return static_cast<int>(sent_.size());
+                                           });
   }
 
   void Read() {
@@ -148,11 +152,7 @@ TEST_F(NodeWithPrimaryHost, HoldsEverythingBackUntilTheHostIsOnlineAndStopsWhenI
 }
 
 TEST_F(NodeWithPrimaryHost, WithoutOneTheBirthGoesOutOnConnecting) {
-  node_ = std::make_unique<TelemetryNode>(NodeSettings{"farm-7", "dryer-1", 1000, 16, ""}, *spool_,
-                                          [this](const std::string& topic, const std::string&) {
-                                            sent_.push_back(topic);
-                                            return static_cast<int>(sent_.size());
-                                          });
+  node_ = MakeNode("");
   EXPECT_EQ(node_->HostStateTopic(), "");
   Read();
   node_->OnConnected(clock_);
