@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     remote::BrokerSettings settings = broker;
     settings.clientId = "fleet-load-" + std::to_string(c);
     clients.push_back(std::make_unique<remote::MqttClient>(
-        settings, remote::MqttClient::Callbacks{{}, [&] { ++up; }, {}, {}, {}}));
+        settings, remote::MqttClient::Callbacks{{}, [&] { ++up; }, {}, {}, {}, {}}));
     clients.back()->Start();
   }
   while (up < connections) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -16,6 +16,7 @@
 #include "remote/common/mqtt/mqtt_client.h"
 #include "remote/common/passwd_command.h"
 #include "remote/common/server_settings.h"
+#include "remote/common/sparkplug/host_state.h"
 #include "remote/common/sparkplug/payload.h"
 #include "remote/common/sparkplug/topic.h"
 #include "remote/common/users_file.h"
@@ -104,6 +105,11 @@ int main(int argc, char** argv) {
     texts = std::make_unique<fleet::WarningTexts>(root,
                                                   remote::ValueOr(*config, "language", "English"));
 
+  // The dryers' primary host: they hold their data back until this says the fleet is listening.
+  const std::string hostId = remote::ValueOr(*config, "host_id", sparkplug::kDefaultHostId);
+  if (!sparkplug::IsValidTopicId(hostId)) return Fail("host_id must name one topic level");
+  const std::string stateTopic = sparkplug::HostStateTopic(hostId);
+
   fleet::FleetService service(settings, std::move(store),
                               std::make_unique<fleet::NoticeSender>(notices), std::move(texts));
 
@@ -115,15 +121,45 @@ int main(int argc, char** argv) {
   if (!server.Start(error)) return Fail(error);
 
   remote::MqttClient* client = nullptr;
+  // The session's time stamp, shared by its will and its online message, so that a dryer can
+  // tell a late will of an earlier session from this one's.
+  std::atomic<uint64_t> sessionStamp{0};
+  std::atomic<int> lastSubscription{-1};
+  const auto announceOnline = [&] {
+    client->Publish(stateTopic, sparkplug::EncodeHostState({true, sessionStamp}), 1, true);
+  };
   remote::MqttClient mqtt(
       *broker,
       {
-          .will = {},
-          .connected = [&] { client->Subscribe(sparkplug::GroupFilter(settings.group)); },
+          .will =
+              [&] {
+                sessionStamp = sparkplug::TimestampNow();
+                return remote::WillMessage{stateTopic,
+                                           sparkplug::EncodeHostState({false, sessionStamp}), true};
+              },
+          .connected =
+              [&] {
+                client->Subscribe(sparkplug::GroupFilter(settings.group));
+                lastSubscription = client->Subscribe(stateTopic);
+              },
           .disconnected = {},
           .delivered = {},
+          // The broker answers subscriptions in order: once the last is granted, all are, and
+          // nothing a dryer sends after hearing the fleet is online can pass the fleet by.
+          .subscribed =
+              [&](int mid) {
+                if (mid == lastSubscription) announceOnline();
+              },
           .message =
               [&](const std::string& topic, const std::string& payload) {
+                if (topic == stateTopic) {
+                  // An offline of our own (a retained one of the last run, or a will of an
+                  // earlier session arriving late) must not stand.
+                  if (const auto state = sparkplug::DecodeHostState(payload);
+                      state && !state->online)
+                    announceOnline();
+                  return;
+                }
                 if (auto node = service.OnMessage(topic, payload, sparkplug::TimestampNow())) {
                   // A dryer heard without its birth certificate is asked for one.
                   sparkplug::Payload rebirth;
@@ -153,6 +189,8 @@ int main(int argc, char** argv) {
     service.Tick(sparkplug::TimestampNow());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
+  // A clean goodbye sends no will: the dryers learn of it from this.
+  mqtt.Publish(stateTopic, sparkplug::EncodeHostState({false, sparkplug::TimestampNow()}), 1, true);
   mqtt.Stop();
   server.Stop();
   service.Tick(sparkplug::TimestampNow());

@@ -15,6 +15,7 @@
 #include "common/version.h"
 #include "remote/common/mqtt/broker_settings.h"
 #include "remote/common/mqtt/credentials_file.h"
+#include "remote/common/sparkplug/host_state.h"
 #include "remote/common/sparkplug/payload.h"
 #include "remote/common/sparkplug/topic.h"
 #include "remote/telemetry/telemetry_link.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
   const auto period = remote::IntSetting(*config, "sample_period_ms", 60'000, 100, 3'600'000);
   if (!period) return Fail("sample_period_ms out of range");
   node.samplePeriodMs = static_cast<uint64_t>(*period);
+  // Empty where the broker is shared with a host that announces no STATE.
+  node.primaryHost = remote::ValueOr(*config, "primary_host", sparkplug::kDefaultHostId);
+  if (!node.primaryHost.empty() && !sparkplug::IsValidTopicId(node.primaryHost))
+    return Fail("primary_host must name one topic level (no '/', '+', '#'), or be empty");
   broker->clientId =
       remote::ValueOr(*config, "client_id", "kelvor-telemetry-" + node.group + "-" + node.node);
 

@@ -14,13 +14,20 @@ TelemetryLink::TelemetryLink(const remote::BrokerSettings& broker, const NodeSet
                           .connected =
                               [this] {
                                 client_.Subscribe(node_.Topic(sparkplug::MessageType::kCommand));
+                                if (const std::string state = node_.HostStateTopic();
+                                    !state.empty())
+                                  client_.Subscribe(state);
                                 node_.OnConnected(clock_());
                               },
                           .disconnected = [this] { node_.OnDisconnected(); },
                           .delivered = [this](int mid) { node_.OnDelivered(mid); },
+                          .subscribed = {},
                           .message =
-                              [this](const std::string&, const std::string& payload) {
-                                node_.OnCommand(payload, clock_());
+                              [this](const std::string& topic, const std::string& payload) {
+                                if (topic != node_.HostStateTopic())
+                                  node_.OnCommand(payload, clock_());
+                                else if (node_.OnHostState(payload, clock_()))
+                                  client_.Reconnect();
                               },
                       }) {
   client_ptr_ = &client_;

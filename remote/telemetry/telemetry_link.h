@@ -1,7 +1,7 @@
 #pragma once
 // The telemetry node on its broker connection: each session's last will is the node's death
 // certificate, its birth goes out when the session is up, acknowledgements clear the spool,
-// and commands to the node (a rebirth request) are heard.
+// and commands to the node (a rebirth request) and its primary host's STATE are heard.
 
 #include <cstdint>
 #include <functional>

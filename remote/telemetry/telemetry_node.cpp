@@ -41,7 +41,8 @@ TelemetryNode::TelemetryNode(NodeSettings settings, telemetry::Spool& spool,
     : settings_(std::move(settings)),
       spool_(spool),
       publish_(std::move(publish)),
-      filter_(DryerMetrics()) {}
+      filter_(DryerMetrics()),
+      host_(settings_.primaryHost) {}
 
 std::string TelemetryNode::Topic(sparkplug::MessageType type) const {
   return sparkplug::TopicName({settings_.group, type, settings_.node});
@@ -76,13 +77,13 @@ std::string TelemetryNode::DeathPayload(uint64_t nowMs) const {
 
 void TelemetryNode::OnConnected(uint64_t nowMs) {
   std::lock_guard lock(mutex_);
-  sessionStartMs_ = nowMs;
   connected_ = true;
   seq_ = 0;
   online_ = false;
   inFlight_.clear();
   lastOffered_ = 0;
-  if (haveReading_) {
+  host_.OnSession();
+  if (haveReading_ && host_.MayPublish()) {
     PublishBirth(nowMs);
     Pump();
   }
@@ -110,6 +111,7 @@ void TelemetryNode::PublishBirth(uint64_t nowMs) {
   birth.metrics.push_back(Make(kAlarmText, DataType::kString, nowMs, MetricValue{}));
   if (publish_(Topic(sparkplug::MessageType::kBirth), sparkplug::EncodePayload(birth)) < 0) return;
   filter_.Reset(values_);
+  if (!online_) sessionStartMs_ = nowMs;
   online_ = true;
 }
 
@@ -164,7 +166,7 @@ void TelemetryNode::OnReading(const DryerReading& reading, uint64_t nowMs,
     spool_.Commit();
   }
 
-  if (connected_ && !online_) PublishBirth(nowMs);
+  if (connected_ && !online_ && host_.MayPublish()) PublishBirth(nowMs);
   if (online_) {
     PublishChanges(nowMs);
     Pump();
@@ -219,8 +221,32 @@ void TelemetryNode::OnCommand(const std::string& payload, uint64_t nowMs) {
   });
   if (!rebirth) return;
   std::lock_guard lock(mutex_);
-  if (!haveReading_ || !connected_) return;
+  if (!haveReading_ || !connected_ || !host_.MayPublish()) return;
   PublishBirth(nowMs);
+}
+
+std::string TelemetryNode::HostStateTopic() const {
+  return host_.named() ? sparkplug::HostStateTopic(host_.hostId()) : std::string();
+}
+
+bool TelemetryNode::OnHostState(const std::string& payload, uint64_t nowMs) {
+  std::lock_guard lock(mutex_);
+  switch (host_.OnState(payload)) {
+    case PrimaryHost::Change::kCameOnline:
+      if (connected_ && haveReading_ && !online_) {
+        PublishBirth(nowMs);
+        Pump();
+      }
+      return false;
+    case PrimaryHost::Change::kWentOffline:
+      if (!online_) return false;
+      publish_(Topic(sparkplug::MessageType::kDeath), DeathPayload(nowMs));
+      online_ = false;
+      return true;
+    case PrimaryHost::Change::kNone:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace kelvor::telemetry

@@ -4,7 +4,9 @@
 // or clearing, a shutdown) and a full sample every sample period go through the spool: they
 // are sent in the order taken, each with its own time stamp, flagged historical when sent in a
 // later session than the one they were taken in, and removed from the spool once the broker
-// has acknowledged them. The death certificate is the session's last will.
+// has acknowledged them. The death certificate is the session's last will. With a primary host
+// named, all of this waits until that host says it is online (see primary_host.h); when it goes
+// offline the node says goodbye and asks for a new session, whose birth waits for the host again.
 //
 // Thread use: readings come from the stream thread, the session callbacks from the MQTT
 // thread; one lock serialises them, and publishing only queues in the client, so neither waits
@@ -19,8 +21,10 @@
 #include <vector>
 
 #include "remote/common/mqtt/mqtt_client.h"
+#include "remote/common/sparkplug/host_state.h"
 #include "remote/common/sparkplug/topic.h"
 #include "remote/telemetry/change_filter.h"
+#include "remote/telemetry/primary_host.h"
 #include "remote/telemetry/spool.h"
 
 namespace kelvor::telemetry {
@@ -30,6 +34,7 @@ struct NodeSettings {
   std::string node;
   uint64_t samplePeriodMs = 60'000;
   size_t inFlight = 16;  // spooled records sent and not yet acknowledged
+  std::string primaryHost = sparkplug::kDefaultHostId;  // empty: publish without waiting
 };
 
 // What a reading carries beyond the status image: a shutdown the panel recorded.
@@ -55,6 +60,11 @@ class TelemetryNode {
   void OnDelivered(int messageId);
   // A command to the node: "Node Control/Rebirth" asks for a new birth certificate.
   void OnCommand(const std::string& payload, uint64_t nowMs);
+  // The primary host's STATE. True when the session is to end: the host went away after the
+  // node's birth, and what the broker acknowledges from here on would reach nobody.
+  bool OnHostState(const std::string& payload, uint64_t nowMs);
+  // The STATE topic to subscribe to; empty without a primary host.
+  std::string HostStateTopic() const;
   // The death certificate a clean stop publishes itself (a will is only sent on a lost link).
   std::string DeathPayload(uint64_t nowMs) const;
 
@@ -74,13 +84,14 @@ class TelemetryNode {
   telemetry::Spool& spool_;
   PublishFunction publish_;
   ChangeFilter filter_;
+  PrimaryHost host_;
 
   std::mutex mutex_;
   std::vector<sparkplug::MetricValue> values_;
   bool haveReading_ = false;
   bool connected_ = false;
-  bool online_ = false;  // birth certificate sent in this session
-  uint64_t sessionStartMs_ = 0;
+  bool online_ = false;          // birth certificate sent in this session
+  uint64_t sessionStartMs_ = 0;  // the birth's time: what was taken before it is historical
   uint64_t seq_ = 0;
   uint64_t bdSeq_ = 0;
   uint64_t lastSampleMs_ = 0;

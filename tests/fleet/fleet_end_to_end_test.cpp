@@ -104,7 +104,9 @@ TEST_F(FleetEndToEnd, AWarningReachesTheDashboardTheMailboxAndTheWebhookInTheFle
 }
 
 TEST_F(FleetEndToEnd, AFleetThatMissedTheBirthAsksTheDryerForOne) {
-  StartDryer(3'600'000);  // after the first, no sample: live changes only
+  // After the first, no sample: live changes only. Not waiting for the fleet's STATE, the
+  // dryer stays born across the fleet's restart, so only a rebirth request brings the birth.
+  StartDryer(3'600'000, "");
   Read(Dryer(253, 155));
   HttpsClient browser(broker_->caFile());
   SignIn(browser);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "remote/common/sparkplug/host_state.h"
 #include "remote/common/users_file.h"
 #include "remote/telemetry/telemetry_link.h"
 #include "support/child_process.h"
@@ -88,14 +89,17 @@ class FleetFixture : public ::testing::Test {
     return settings;
   }
 
-  // The dryer's node, started; `samplePeriodMs` 1000 makes every reading a sample.
-  void StartDryer(uint64_t samplePeriodMs = 1000) {
+  // The dryer's node, started; `samplePeriodMs` 1000 makes every reading a sample. By default
+  // it waits for the fleet's online STATE, as shipped.
+  void StartDryer(uint64_t samplePeriodMs = 1000,
+                  std::string primaryHost = sparkplug::kDefaultHostId) {
     std::string error;
     spool_ = std::make_unique<telemetry::Spool>(
         *telemetry::Spool::Open((dir_.path() / "spool.db").string(), {}, error));
     link_ = std::make_unique<telemetry::TelemetryLink>(
-        DryerBroker(), telemetry::NodeSettings{kGroup, kDryer, samplePeriodMs, 16}, *spool_,
-        [this] { return clock_.load(); });
+        DryerBroker(),
+        telemetry::NodeSettings{kGroup, kDryer, samplePeriodMs, 16, std::move(primaryHost)},
+        *spool_, [this] { return clock_.load(); });
     link_->Start();
   }
 

@@ -54,11 +54,12 @@ mosquitto* MqttClient::OpenSession(std::string& error) {
   mosquitto_connect_callback_set(handle, &MqttClient::OnConnect);
   mosquitto_disconnect_callback_set(handle, &MqttClient::OnDisconnect);
   mosquitto_publish_callback_set(handle, &MqttClient::OnPublish);
+  mosquitto_subscribe_callback_set(handle, &MqttClient::OnSubscribe);
   mosquitto_message_callback_set(handle, &MqttClient::OnMessage);
   if (callbacks_.will) {
     const WillMessage will = callbacks_.will();
     mosquitto_will_set(handle, will.topic.c_str(), static_cast<int>(will.payload.size()),
-                       will.payload.data(), 1, false);
+                       will.payload.data(), 1, will.retain);
   }
   if (!settings_.user.empty() &&
       mosquitto_username_pw_set(
@@ -132,11 +133,12 @@ void MqttClient::Run() {
     {
       std::lock_guard lock(mutex_);
       session_ = handle;
+      reconnecting_ = false;
     }
     while (true) {
       {
         std::lock_guard lock(mutex_);
-        if (stopping_) break;
+        if (stopping_ || reconnecting_) break;
       }
       if (mosquitto_loop(handle, kLoopTimeoutMs, 1) != MOSQ_ERR_SUCCESS) break;
     }
@@ -145,20 +147,28 @@ void MqttClient::Run() {
   }
 }
 
-int MqttClient::Publish(const std::string& topic, const std::string& payload, int qos) {
+void MqttClient::Reconnect() {
+  std::lock_guard lock(mutex_);
+  reconnecting_ = true;
+}
+
+int MqttClient::Publish(const std::string& topic, const std::string& payload, int qos,
+                        bool retain) {
   std::lock_guard lock(mutex_);
   if (session_ == nullptr || !connected_) return -1;
   int mid = -1;
   if (mosquitto_publish(session_, &mid, topic.c_str(), static_cast<int>(payload.size()),
-                        payload.data(), qos, false) != MOSQ_ERR_SUCCESS)
+                        payload.data(), qos, retain) != MOSQ_ERR_SUCCESS)
     return -1;
   return mid;
 }
 
-bool MqttClient::Subscribe(const std::string& filter, int qos) {
+int MqttClient::Subscribe(const std::string& filter, int qos) {
   std::lock_guard lock(mutex_);
-  if (session_ == nullptr) return false;
-  return mosquitto_subscribe(session_, nullptr, filter.c_str(), qos) == MOSQ_ERR_SUCCESS;
+  if (session_ == nullptr) return -1;
+  int mid = -1;
+  if (mosquitto_subscribe(session_, &mid, filter.c_str(), qos) != MOSQ_ERR_SUCCESS) return -1;
+  return mid;
 }
 
 void MqttClient::OnConnect(mosquitto*, void* self, int rc) {
@@ -178,6 +188,18 @@ void MqttClient::OnDisconnect(mosquitto*, void*, int) {
 void MqttClient::OnPublish(mosquitto*, void* self, int mid) {
   auto* client = static_cast<MqttClient*>(self);
   if (client->callbacks_.delivered) client->callbacks_.delivered(mid);
+}
+
+void MqttClient::OnSubscribe(mosquitto*, void* self, int mid, int count, const int* granted) {
+  auto* client = static_cast<MqttClient*>(self);
+  // 0x80 in place of a QoS is the broker's refusal.
+  for (int i = 0; i < count; ++i) {
+    if (granted[i] > 2) {
+      std::fprintf(stderr, "mqtt: the broker refused a subscription (its access list?)\n");
+      return;
+    }
+  }
+  if (client->callbacks_.subscribed) client->callbacks_.subscribed(mid);
 }
 
 void MqttClient::OnMessage(mosquitto*, void* self, const mosquitto_message* message) {

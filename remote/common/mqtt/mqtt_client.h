@@ -21,6 +21,7 @@ namespace kelvor::remote {
 struct WillMessage {
   std::string topic;
   std::string payload;
+  bool retain = false;
 };
 
 class MqttClient {
@@ -30,6 +31,7 @@ class MqttClient {
     std::function<void()> connected;
     std::function<void()> disconnected;
     std::function<void(int messageId)> delivered;
+    std::function<void(int messageId)> subscribed;  // the broker granted that subscription
     std::function<void(const std::string& topic, const std::string& payload)> message;
   };
 
@@ -42,10 +44,14 @@ class MqttClient {
   // `reconnectSeconds`.
   void Start();
   void Stop();
+  // Ends the session after the callback in progress; the next one starts after the usual
+  // pause, with a fresh will.
+  void Reconnect();
 
   // The message id, or -1 when no session is up.
-  int Publish(const std::string& topic, const std::string& payload, int qos = 1);
-  bool Subscribe(const std::string& filter, int qos = 1);
+  int Publish(const std::string& topic, const std::string& payload, int qos = 1,
+              bool retain = false);
+  int Subscribe(const std::string& filter, int qos = 1);
 
  private:
   void Run();
@@ -56,6 +62,7 @@ class MqttClient {
   static void OnConnect(mosquitto*, void* self, int rc);
   static void OnDisconnect(mosquitto*, void* self, int rc);
   static void OnPublish(mosquitto*, void* self, int mid);
+  static void OnSubscribe(mosquitto*, void* self, int mid, int count, const int* granted);
   static void OnMessage(mosquitto*, void* self, const mosquitto_message* message);
 
   BrokerSettings settings_;
@@ -65,6 +72,7 @@ class MqttClient {
   mosquitto* session_ = nullptr;  // set while connected; guarded by mutex_
   bool connected_ = false;        // accepted by the broker (CONNACK seen)
   bool stopping_ = false;
+  bool reconnecting_ = false;
   std::thread thread_;
 };
 
