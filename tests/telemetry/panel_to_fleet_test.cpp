@@ -139,9 +139,12 @@ TEST_F(PanelToFleet, ATelemetryKilledAgainAndAgainLosesNoSampleTheBrokerConfirme
   std::string error;
   auto spool = telemetry::Spool::Open((dir_.path() / "spool.db").string(), {}, error);
   ASSERT_TRUE(spool) << error;
-  // What the spool still holds was not confirmed; everything else reached the fleet.
-  EXPECT_EQ(int64_t(numbers.size()) + spool->Count(telemetry::SpoolKind::kSample),
-            int64_t(spool->Next("Telemetry/Sample") - 1));
+  // Every sample taken reached the fleet or is still in the spool. The spool may also still
+  // hold a sample the fleet got whose confirmation was on its way at the stop: the next run
+  // sends it again and the fleet keeps it once.
+  const int64_t takenInAll = int64_t(spool->Next("Telemetry/Sample") - 1);
+  EXPECT_LE(numbers.back(), takenInAll);
+  EXPECT_GE(int64_t(numbers.size()) + spool->Count(telemetry::SpoolKind::kSample), takenInAll);
 }
 
 TEST_F(PanelToFleet, ASilentPanelShowsOfflineWithinTheKeepAlive) {
