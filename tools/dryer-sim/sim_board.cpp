@@ -120,7 +120,11 @@ void SimBoard::Run(const std::atomic<bool>& stop) {
       const uint64_t elapsed = NowMicros() - start;
       Trace(elapsed, "RX", request);
       const size_t length = Respond(request, elapsed / 1000, out);
-      clocksKept_.store(model_.clockUpdates(), std::memory_order_release);
+      if (model_.clockUpdates() != clocksKept_) {
+        std::lock_guard lock(clockLock_);
+        lastClock_ = model_.panelClock();
+        clocksKept_ = model_.clockUpdates();
+      }
       // A board that answers late is busy meanwhile: what arrives waits on the line for it.
       const uint64_t answerAt = NowMicros() + uint64_t{answerDelayMillis_} * 1000;
       while (NowMicros() < answerAt && !stop.load(std::memory_order_relaxed)) {

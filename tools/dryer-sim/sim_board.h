@@ -4,6 +4,7 @@
 // frame of the simulated dryer, and hands node programmer commands to the dryer network.
 // Faults can be scripted: silence, dropped, corrupted or shortened answers, noise.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -74,8 +75,12 @@ class SimBoard {
   // answer, if any, written to the line).
   uint64_t requestsSeen() const { return requests_.load(); }
   uint64_t requestsServed() const { return served_.load(); }
-  // How many clock settings of the panel the board has kept, readable from another thread.
-  int clockSettingsKept() const { return clocksKept_.load(std::memory_order_acquire); }
+  // The last clock setting of the panel the board kept (minute, hour, day, month, year mod 100;
+  // zeros before the first), readable from another thread.
+  std::array<uint8_t, 5> lastClockSetting() const {
+    std::lock_guard lock(clockLock_);
+    return lastClock_;
+  }
 
  private:
   void ApplyTimeline(uint64_t elapsedMillis);
@@ -94,7 +99,9 @@ class SimBoard {
   std::vector<Assignment> changesAtTheDryer_;
   std::atomic<uint64_t> requests_{0};
   std::atomic<uint64_t> served_{0};
-  std::atomic<int> clocksKept_{0};
+  int clocksKept_ = 0;  // the model's count of clock settings when lastClock_ was taken
+  mutable std::mutex clockLock_;
+  std::array<uint8_t, 5> lastClock_{};
   uint64_t answers_ = 0;
   bool pendingNoise_ = false;
   uint32_t answerDelayMillis_ = 0;
