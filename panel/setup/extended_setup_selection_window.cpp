@@ -1,10 +1,9 @@
 #include "panel/setup/extended_setup_selection_window.h"
 
-#include "panel/kit/language_problem_line.h"
+#include "panel/kit/language_change.h"
 #include "panel/kit/menu_button.h"
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
@@ -139,12 +138,7 @@ void ExtendedSetupSelectionWindow::onCommand(int command) {
 
 void ExtendedSetupSelectionWindow::ChooseLanguage() {
   if (!context_.navigator->OpenDialog(kLanguageSelectionDialog, this)) return;
-  // Every held picture of every window, the button row's too, now in the chosen language.
-  language::ReloadLanguageBitmaps(context_.texts);
-  QWidget* main = window();
-  kit::ShowLanguageProblemLine(main, context_.texts.problem());
-  main->update();
-  for (QWidget* w : main->findChildren<QWidget*>()) w->update();
+  kit::ShowChosenLanguage(window(), context_.texts);
 }
 
 }  // namespace kelvor::setup

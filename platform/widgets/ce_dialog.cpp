@@ -1,6 +1,7 @@
 #include "platform/widgets/ce_dialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +31,13 @@ QRect ControlRect(const ControlTemplate& c) {
 
 }  // namespace
 
-CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
+CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner, TextSource texts)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       resource_(t.resource),
       caption_(QString::fromUtf8(t.caption)),
-      owner_(owner) {
+      owner_(owner),
+      texts_(std::move(texts)),
+      captionNumber_(t.captionNumber) {
   setObjectName(QString("DIALOG_%1").arg(t.resource));
   setModal(true);
   setFixedSize(DialogUnitsToPixelsX(t.cx), kCaptionHeight + DialogUnitsToPixelsY(t.cy));
@@ -103,7 +106,9 @@ CeDialog::CeDialog(const DialogTemplate& t, QWidget* owner)
     w->setProperty("controlId", c.id);
     w->setGeometry(ControlRect(c));
     if (c.kind == ControlKind::kGroupBox) w->lower();
+    if (c.textNumber != kNoText) numberedTexts_.push_back({c.id, c.textNumber});
   }
+  showNumberedTexts();
 }
 
 // A dialog destroyed while shown leaves the list of open dialogs too.
@@ -167,6 +172,17 @@ void CeDialog::paintEvent(QPaintEvent*) {
   DrawCaptionBar(p, QRect(0, 0, width(), kCaptionHeight), caption_);
   p.setPen(Qt::black);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CeDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) showNumberedTexts();
+  QDialog::changeEvent(event);
+}
+
+void CeDialog::showNumberedTexts() {
+  if (!texts_) return;
+  if (captionNumber_ != kNoText) setCaption(texts_(captionNumber_));
+  for (const NumberedText& t : numberedTexts_) setControlText(t.control, texts_(t.number));
 }
 
 void CeDialog::showEvent(QShowEvent* event) {

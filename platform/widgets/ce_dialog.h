@@ -1,12 +1,16 @@
 #pragma once
 // Modal dialogs built from dialog templates: a resource number, a size in dialog units, a
 // caption and a table of controls with their ids. Each control carries its id (objectName and
-// the "controlId" property), so code and tests find "control 1101 of dialog 179".
+// the "controlId" property), so code and tests find "control 1101 of dialog 179". A control or
+// caption may name a text of the program's language by number instead of a fixed text: the
+// dialog shows that text when it is made and again whenever the language changes.
 
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace kelvor::platform {
 
@@ -25,11 +29,16 @@ enum class ControlKind {
   kProgressBar,
 };
 
+// The language's text of a number, as the program holds its languages.
+using TextSource = std::function<QString(unsigned number)>;
+inline constexpr unsigned kNoText = 0;
+
 struct ControlTemplate {
   int id;
   ControlKind kind;
   const char* text;
-  int x, y, cx, cy;  // dialog units
+  int x, y, cx, cy;               // dialog units
+  unsigned textNumber = kNoText;  // shown instead of `text` when the dialog has a TextSource
 };
 
 struct DialogTemplate {
@@ -39,6 +48,7 @@ struct DialogTemplate {
   const char* fontFace;
   int fontPoints;
   std::span<const ControlTemplate> controls;
+  unsigned captionNumber = kNoText;  // shown instead of `caption` when the dialog has a TextSource
 };
 
 // One pair of dialog base units for the whole program (the "System" font of the 640 x 480
@@ -58,7 +68,8 @@ class CeDialog : public QDialog {
  public:
   static constexpr int kCaptionHeight = 18;
 
-  CeDialog(const DialogTemplate& dialogTemplate, QWidget* owner);
+  // Without `texts` the template's fixed texts are shown and its text numbers are ignored.
+  CeDialog(const DialogTemplate& dialogTemplate, QWidget* owner, TextSource texts = {});
   ~CeDialog() override;
 
   int resource() const { return resource_; }
@@ -87,13 +98,24 @@ class CeDialog : public QDialog {
  protected:
   virtual void onCommand(int id);
   void paintEvent(QPaintEvent* event) override;
+  // A QEvent::LanguageChange shows the numbered texts again in the language now current.
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
+  struct NumberedText {
+    int control;
+    unsigned number;
+  };
+  void showNumberedTexts();
+
   int resource_;
   QString caption_;
   QWidget* owner_;
+  TextSource texts_;
+  unsigned captionNumber_;
+  std::vector<NumberedText> numberedTexts_;
 };
 
 }  // namespace kelvor::platform
