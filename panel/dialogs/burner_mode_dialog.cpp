@@ -4,6 +4,7 @@
 
 #include "panel/dialogs/fan_heater_bytes.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
@@ -29,13 +30,19 @@ constexpr unsigned kTextSelect = 20;
 constexpr unsigned kTextCancel = 10;
 constexpr unsigned kTextAccept = 4;
 // Fan/heater #n's group, three across and two down.
+// clang-format off
 #define HEATER(n, x, y)                                                                            \
-  {kBurnerModeControls[n].group, ControlKind::kGroupBox, "", x, y, 94, 62},                        \
-      {kBurnerModeControls[n].highLow, ControlKind::kCheckBox, "HI / LO", x + 5, y + 12, 50, 12},  \
-      {kBurnerModeControls[n].onOff, ControlKind::kCheckBox, "ON / OFF", x + 5, y + 27, 50, 12},   \
-      {kBurnerModeControls[n].automatic, ControlKind::kCheckBox, "AUTO", x + 5, y + 42, 50, 12}, { \
-    kBurnerModeControls[n].select, ControlKind::kPushButton, "SELECT", x + 58, y + 24, 33, 18      \
-  }
+  {kBurnerModeControls[n].group, ControlKind::kGroupBox, "", x, y, 94, 62,                         \
+   kTextHeater6 + 5 - n},                                                                          \
+  {kBurnerModeControls[n].highLow, ControlKind::kCheckBox, "HI / LO", x + 5, y + 12, 50, 12,       \
+   kTextHighLow},                                                                                  \
+  {kBurnerModeControls[n].onOff, ControlKind::kCheckBox, "ON / OFF", x + 5, y + 27, 50, 12,        \
+   kTextOnOff},                                                                                    \
+  {kBurnerModeControls[n].automatic, ControlKind::kCheckBox, "AUTO", x + 5, y + 42, 50, 12,        \
+   kTextAuto},                                                                                     \
+  {kBurnerModeControls[n].select, ControlKind::kPushButton, "SELECT", x + 58, y + 24, 33, 18,      \
+   kTextSelect}
+// clang-format on
 
 constexpr platform::ControlTemplate kControls[] = {
     HEATER(0, 5, 4),
@@ -44,20 +51,16 @@ constexpr platform::ControlTemplate kControls[] = {
     HEATER(3, 5, 70),
     HEATER(4, 103, 70),
     HEATER(5, 201, 70),
-    {kAllHighLow, ControlKind::kPushButton, "ALL HI/LO", 5, 140, 56, 20},
-    {kAllOnOff, ControlKind::kPushButton, "ALL ON/OFF", 64, 140, 56, 20},
-    {kAllAuto, ControlKind::kPushButton, "ALL AUTO", 123, 140, 56, 20},
-    {kBurnerModeAccept, ControlKind::kPushButton, "ACCEPT", 182, 140, 56, 20},
-    {kBurnerModeCancel, ControlKind::kPushButton, "CANCEL", 241, 140, 56, 20},
+    {kAllHighLow, ControlKind::kPushButton, "ALL HI/LO", 5, 140, 56, 20, kTextAllHighLow},
+    {kAllOnOff, ControlKind::kPushButton, "ALL ON/OFF", 64, 140, 56, 20, kTextAllOnOff},
+    {kAllAuto, ControlKind::kPushButton, "ALL AUTO", 123, 140, 56, 20, kTextAllAuto},
+    {kBurnerModeAccept, ControlKind::kPushButton, "ACCEPT", 182, 140, 56, 20, kTextAccept},
+    {kBurnerModeCancel, ControlKind::kPushButton, "CANCEL", 241, 140, 56, 20, kTextCancel},
 };
 #undef HEATER
 
 constexpr platform::DialogTemplate kTemplate{
-    kBurnerModeDialog, 300, 166, "Select Burner Mode - 10", "System", 8, kControls};
-
-QString Text(language::LanguageTexts& texts, unsigned number) {
-  return QString::fromStdU16String(texts.Text(number));
-}
+    kBurnerModeDialog, 300, 166, "Select Burner Mode - 10", "System", 8, kControls, kTextCaption};
 
 BurnerMode NextMode(BurnerMode m) {
   switch (m) {
@@ -77,18 +80,12 @@ BurnerMode NextMode(BurnerMode m) {
 
 BurnerModeDialog::BurnerModeDialog(QWidget* owner, link::LinkShared& shared,
                                    language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner), shared_(shared) {
-  setCaption(Text(texts, kTextCaption));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)), shared_(shared) {
   for (size_t h = 0; h < kBurnerModeControls.size(); ++h) {
     const BurnerModeControls& c = kBurnerModeControls[h];
     modes_[h] = static_cast<BurnerMode>(
         link::StatusView(shared_.image).BurnerModeByte(static_cast<int>(h) + 1) &
         link::status::kBurnerModeBits);
-    setControlText(c.group, Text(texts, kTextHeater6 + 5 - static_cast<unsigned>(h)));
-    setControlText(c.highLow, Text(texts, kTextHighLow));
-    setControlText(c.onOff, Text(texts, kTextOnOff));
-    setControlText(c.automatic, Text(texts, kTextAuto));
-    setControlText(c.select, Text(texts, kTextSelect));
     // A box sends its command as a button does; the dialog keeps the three exclusive.
     for (int id : {c.highLow, c.onOff, c.automatic}) {
       if (auto* box = qobject_cast<QCheckBox*>(control(id))) {
@@ -96,11 +93,6 @@ BurnerModeDialog::BurnerModeDialog(QWidget* owner, link::LinkShared& shared,
       }
     }
   }
-  setControlText(kAllHighLow, Text(texts, kTextAllHighLow));
-  setControlText(kAllOnOff, Text(texts, kTextAllOnOff));
-  setControlText(kAllAuto, Text(texts, kTextAllAuto));
-  setControlText(kBurnerModeCancel, Text(texts, kTextCancel));
-  setControlText(kBurnerModeAccept, Text(texts, kTextAccept));
   ShowModes();
   centreOverOwner();
 }

@@ -3,12 +3,16 @@
 // once, without a restart.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <string>
 
 #include "panel/app/command_ids.h"
+#include "panel/dialogs/burner_mode_dialog.h"
+#include "panel/kit/dialog_maker.h"
 #include "panel/kit/language_problem_line.h"
 #include "panel/language/language_texts.h"
 #include "panel/setup/extended_setup_selection_window.h"
@@ -105,6 +109,32 @@ TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
   EXPECT_EQ(extended().caption(), "EN 470");
   EXPECT_EQ(Colour(main().button(kCommandSetup)), kEnglishColour);
   EXPECT_TRUE(visible(kit::PanelWindow::kExtendedSetupSelection));
+}
+
+// A dialog open over the main window while the language changes: the texts its template names
+// by number follow, its caption too.
+TEST_F(LanguageChoiceTest, AnOpenDialogsTemplateTextsFollowTheChosenLanguage) {
+  const int firstHeaterGroup = dialogs::kBurnerModeControls[0].group;
+  std::unique_ptr<platform::CeDialog> dialog =
+      kit::MakeDialog(dialogs::kBurnerModeDialog, &main(), main().context());
+  ASSERT_NE(dialog, nullptr);
+  dialog->show();
+  auto button = [&] {
+    return qobject_cast<QAbstractButton*>(dialog->control(dialogs::kAllHighLow));
+  };
+  auto group = [&] { return qobject_cast<QGroupBox*>(dialog->control(firstHeaterGroup)); };
+  ASSERT_NE(button(), nullptr);
+  ASSERT_NE(group(), nullptr);
+  EXPECT_EQ(button()->text(), "EN 29");
+  EXPECT_EQ(group()->title(), "EN 28");
+  EXPECT_EQ(dialog->caption(), "EN 22");
+
+  main().Command(kCommandSetup);
+  setup().button(setup::SetupSelectionWindow::kExtendedSetupButton)->click();
+  ChooseLanguage(kGermanButton);
+  EXPECT_EQ(button()->text(), "DE 29");
+  EXPECT_EQ(group()->title(), "DE 28");
+  EXPECT_EQ(dialog->caption(), "DE 22");
 }
 
 // A language whose strings file is damaged: the English texts stand in and the main window says

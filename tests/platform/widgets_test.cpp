@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -52,6 +54,54 @@ TEST(CeDialog, ControlsCarryTheirIdsAndDialogUnitPlaces) {
   QObject::connect(&dialog, &CeDialog::commandSent, [&](int id) { commanded = id; });
   exit->click();
   EXPECT_EQ(commanded, 1101);
+}
+
+// A control of each kind that shows a text, a caption and a control that keeps its fixed text.
+constexpr ControlTemplate kNumberedControls[] = {
+    {1201, ControlKind::kPushButton, "ACCEPT", 10, 10, 50, 20, 4},
+    {1202, ControlKind::kStaticText, "", 10, 40, 100, 10, 20},
+    {1203, ControlKind::kGroupBox, "", 10, 60, 100, 40, 23},
+    {1204, ControlKind::kCheckBox, "", 10, 110, 60, 12, 32},
+    {1205, ControlKind::kStaticText, "fixed", 10, 130, 60, 10},
+};
+constexpr DialogTemplate kNumberedTemplate{
+    901, 200, 180, "Caption - 1", "System", 8, kNumberedControls, 22};
+
+QString Shown(const CeDialog& dialog, int id) {
+  QWidget* w = dialog.control(id);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  return "(no text control)";
+}
+
+TEST(CeDialog, ATemplatesTextNumbersReachTheControlsAndFollowALanguageChange) {
+  App();
+  QWidget owner;
+  QString language = "EN";
+  CeDialog dialog(kNumberedTemplate, &owner,
+                  [&language](unsigned n) { return language + " " + QString::number(n); });
+  const std::pair<int, QString> english[] = {
+      {1201, "EN 4"}, {1202, "EN 20"}, {1203, "EN 23"}, {1204, "EN 32"}, {1205, "fixed"}};
+  for (const auto& [id, text] : english) EXPECT_EQ(Shown(dialog, id), text) << id;
+  EXPECT_EQ(dialog.caption(), "EN 22");
+
+  language = "DE";
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(&owner, &change);
+  const std::pair<int, QString> german[] = {
+      {1201, "DE 4"}, {1202, "DE 20"}, {1203, "DE 23"}, {1204, "DE 32"}, {1205, "fixed"}};
+  for (const auto& [id, text] : german) EXPECT_EQ(Shown(dialog, id), text) << id;
+  EXPECT_EQ(dialog.caption(), "DE 22");
+}
+
+TEST(CeDialog, WithoutATextSourceTheTemplatesOwnTextsStand) {
+  App();
+  QWidget owner;
+  CeDialog dialog(kNumberedTemplate, &owner);
+  EXPECT_EQ(Shown(dialog, 1201), "ACCEPT");
+  EXPECT_EQ(Shown(dialog, 1205), "fixed");
+  EXPECT_EQ(dialog.caption(), "Caption - 1");
 }
 
 TEST(CeDialog, CentredOverItsOwnerNeverAboveOrLeftOfTheScreen) {
