@@ -1,5 +1,6 @@
 #include "panel/app/batch_timer_restart.h"
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/language/text_format.h"
@@ -45,8 +46,7 @@ void AskBatchTimerRestart(QWidget* parent, kit::PanelContext& context,
   const std::u16string question = language::FormatText(
       context.texts.Text(offer.question),
       {int64_t{image.Get(timer.setpointOffset)}, int64_t{image.Get(timer.setpointOffset + 1)}});
-  const QString caption =
-      QString::fromStdU16String(context.texts.Text(setpoints::kTextRestartCaption));
+  const QString caption = kit::Tr(context.texts, setpoints::kTextRestartCaption);
   if (platform::ShowMessageBox(parent, QString::fromStdU16String(question), caption,
                                platform::BoxButtons::kYesNo,
                                platform::BoxIcon::kQuestion) != platform::BoxAnswer::kYes) {

@@ -21,21 +21,20 @@ constexpr int kLines[] = {1357, 1508, 1356, 1363, 1358, 1359, 1364, 1360, 1361, 
 constexpr platform::ControlTemplate kControls[] = {
     LINE(0), LINE(1), LINE(2),  LINE(3),
     LINE(4), LINE(5), LINE(6),  LINE(7),
-    LINE(8), LINE(9), LINE(10), {kOk, ControlKind::kPushButton, "OK", 118, 142, 60, 18},
+    LINE(8), LINE(9), LINE(10), {kOk, ControlKind::kPushButton, "OK", 118, 142, 60, 18, kTextOk},
 };
 #undef LINE
 constexpr platform::DialogTemplate kTemplate{
-    614, 296, 166, "Auto-Start Control Panel Switch Requirements", "System", 8, kControls};
+    614,      296, 166,       "Auto-Start Control Panel Switch Requirements",
+    "System", 8,   kControls, kTextCaption};
 
 class AutoStartRequirementsDialog : public platform::CeDialog {
  public:
   AutoStartRequirementsDialog(QWidget* owner, kit::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner) {
-    setCaption(kit::Tr(context.texts, kTextCaption));
+      : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)) {
     for (size_t i = 0; i < std::size(kLines); ++i) {
       setControlText(kLines[i], kit::Tr(context.texts, kTextFirstLine + static_cast<unsigned>(i)));
     }
-    setControlText(kOk, kit::Tr(context.texts, kTextOk));
     centreOverOwner();
   }
 

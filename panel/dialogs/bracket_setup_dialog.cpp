@@ -47,9 +47,9 @@ constexpr int kRowHeight = 16;
 constexpr int kMoistureX = 74, kSpeedOffsetX = 132, kSpeedX = 180;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kBracketsGroup, ControlKind::kGroupBox, "Brackets", 4, 2, 228, 138},
+    {kBracketsGroup, ControlKind::kGroupBox, "Brackets", 4, 2, 228, 138, kTextBrackets},
     {kBracketMoistureCaption, ControlKind::kCentredText, "MOISTURE", kMoistureX, 16, 54, 12},
-    {kSpeedCaption, ControlKind::kCentredText, "SPEED", kSpeedOffsetX, 16, 92, 12},
+    {kSpeedCaption, ControlKind::kCentredText, "SPEED", kSpeedOffsetX, 16, 92, 12, kTextSpeed},
     {kFirstLabel + 0, ControlKind::kStaticText, "OUTER HIGH", 6, kRowY[0] + 2, 66, 12},
     {kFirstLabel + 1, ControlKind::kStaticText, "INNER HIGH", 6, kRowY[1] + 2, 66, 12},
     {kFirstLabel + 2, ControlKind::kStaticText, "SETPOINT", 6, kRowY[2] + 2, 66, 12},
@@ -83,9 +83,10 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBracketMoistureDecrease, ControlKind::kPushButton, "DEC", 248, 54, 54, 20},
     {kBracketSpeedIncrease, ControlKind::kPushButton, "INC", 306, 30, 54, 20},
     {kBracketSpeedDecrease, ControlKind::kPushButton, "DEC", 306, 54, 54, 20},
-    {kBracketSelect, ControlKind::kPushButton, "SELECT", 248, 82, 112, 20},
-    {kBracketDefaults, ControlKind::kPushButton, "SELECT DEFAULTS", 248, 106, 112, 20},
-    {kBracketAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 248, 150, 112, 24},
+    {kBracketSelect, ControlKind::kPushButton, "SELECT", 248, 82, 112, 20, kTextSelect},
+    {kBracketDefaults, ControlKind::kPushButton, "SELECT DEFAULTS", 248, 106, 112, 20,
+     kTextDefaults},
+    {kBracketAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 248, 150, 112, 24, kTextAccept},
 };
 constexpr platform::DialogTemplate kTemplate{kBracketSetupDialog,
                                              364,
@@ -93,7 +94,8 @@ constexpr platform::DialogTemplate kTemplate{kBracketSetupDialog,
                                              "BRACKETED 5 SPEED MOISTURE CONTROL SETUP - 23",
                                              "System",
                                              8,
-                                             kControls};
+                                             kControls,
+                                             kTextCaption};
 
 constexpr ChangeRequest kBracketRequests[4] = {
     ChangeRequest::kOuterMoistureOffset, ChangeRequest::kInnerMoistureOffset,
@@ -102,7 +104,7 @@ constexpr ChangeRequest kBracketRequests[4] = {
 class BracketSetupDialog : public platform::CeDialog {
  public:
   BracketSetupDialog(QWidget* owner, kit::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner),
+      : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
         context_(context),
         scheme_(StartingByte(context.shared, ChangeRequest::kMoistureControl) &
                 link::status::kControlSchemeBits),
@@ -111,11 +113,8 @@ class BracketSetupDialog : public platform::CeDialog {
                   StartingByte(context.shared, kBracketRequests[2]),
                   StartingByte(context.shared, kBracketRequests[3])} {
     language::LanguageTexts& texts = context.texts;
-    setCaption(kit::Tr(texts, kTextCaption));
-    setControlText(kBracketsGroup, kit::Tr(texts, kTextBrackets));
     for (int i = 0; i < 7; ++i)
       setControlText(kFirstLabel + i, kit::Tr(texts, kTextFirstLabel + i));
-    setControlText(kSpeedCaption, kit::Tr(texts, kTextSpeed));
     // The left column and the buttons that step it are named by what the scheme brackets.
     const QString bracketed =
         kit::Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture);
@@ -127,9 +126,6 @@ class BracketSetupDialog : public platform::CeDialog {
     for (int id : {kBracketMoistureDecrease, kBracketSpeedDecrease}) {
       setControlText(id, kit::Tr(texts, kTextDecrease));
     }
-    setControlText(kBracketSelect, kit::Tr(texts, kTextSelect));
-    setControlText(kBracketDefaults, kit::Tr(texts, kTextDefaults));
-    setControlText(kBracketAccept, kit::Tr(texts, kTextAccept));
     ShowValues();
     KeepFocusOutOfBoxes(*this);
     centreOverOwner();

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/help_box.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -50,8 +51,9 @@ constexpr platform::ControlTemplate kControls[] = {
     {kDifferentialStepButtons[2], ControlKind::kPushButton, "+/- 3 DEGREES", 222, 66, 104, 22},
     {kDifferentialStepButtons[3], ControlKind::kPushButton, "+/- 4 DEGREES", 222, 94, 104, 22},
     {kDifferentialStepButtons[4], ControlKind::kPushButton, "+/- 5 DEGREES", 222, 122, 104, 22},
-    {kBurnerDifferentialHelp, ControlKind::kPushButton, "HELP", 40, 188, 100, 22},
-    {kBurnerDifferentialAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 190, 188, 100, 22},
+    {kBurnerDifferentialHelp, ControlKind::kPushButton, "HELP", 40, 188, 100, 22, kTextHelp},
+    {kBurnerDifferentialAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 190, 188, 100, 22,
+     kTextAccept},
 };
 
 constexpr platform::DialogTemplate kTemplate{kBurnerDifferentialDialog,
@@ -60,24 +62,24 @@ constexpr platform::DialogTemplate kTemplate{kBurnerDifferentialDialog,
                                              "MODIFYING BURNER DIFFERENTIAL SETTINGS - 15",
                                              "System",
                                              8,
-                                             kControls};
+                                             kControls,
+                                             kTextCaption};
 
 }  // namespace
 
 BurnerDifferentialDialog::BurnerDifferentialDialog(QWidget* owner, link::LinkShared& shared,
                                                    language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner), shared_(shared), texts_(texts) {
-  const auto text = [&](unsigned n) { return QString::fromStdU16String(texts_.Text(n)); };
-  setCaption(text(kTextCaption));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
+      shared_(shared),
+      texts_(texts) {
   for (size_t p = 0; p < kPlenumButtons.size(); ++p) {
     differentials_[p] = link::StatusView(shared_.image).BurnerDifferential(static_cast<int>(p) + 1);
-    setControlText(kPlenumButtons[p], text(PlenumText(p)));
+    setControlText(kPlenumButtons[p], kit::Tr(texts_, PlenumText(p)));
   }
   for (size_t s = 0; s < kDifferentialStepButtons.size(); ++s) {
-    setControlText(kDifferentialStepButtons[s], text(kTextStep1 + static_cast<unsigned>(s)));
+    setControlText(kDifferentialStepButtons[s],
+                   kit::Tr(texts_, kTextStep1 + static_cast<unsigned>(s)));
   }
-  setControlText(kBurnerDifferentialHelp, text(kTextHelp));
-  setControlText(kBurnerDifferentialAccept, text(kTextAccept));
   centreOverOwner();
 }
 

@@ -1,6 +1,7 @@
 #include "panel/dialogs/clear_table_dialog.h"
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/logging/data_logger.h"
@@ -16,26 +17,21 @@ constexpr unsigned kTextTitle = 374, kTextQuestion = 375, kTextYes = 134, kTextN
                    kTextCancel = 10;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kQuestion, ControlKind::kCentredText, "Clear all rows of the status chart?", 6, 10, 168, 20},
-    {kClearTableYes, ControlKind::kPushButton, "Yes", 8, 40, 50, 18},
-    {kClearTableNo, ControlKind::kPushButton, "No", 65, 40, 50, 18},
-    {kClearTableCancel, ControlKind::kPushButton, "CANCEL", 122, 40, 50, 18},
+    {kQuestion, ControlKind::kCentredText, "Clear all rows of the status chart?", 6, 10, 168, 20,
+     kTextQuestion},
+    {kClearTableYes, ControlKind::kPushButton, "Yes", 8, 40, 50, 18, kTextYes},
+    {kClearTableNo, ControlKind::kPushButton, "No", 65, 40, 50, 18, kTextNo},
+    {kClearTableCancel, ControlKind::kPushButton, "CANCEL", 122, 40, 50, 18, kTextCancel},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kClearTableDialogResource, 180, 66, "CLEAR TABLE", "System", 8, kControls};
+    kClearTableDialogResource, 180, 66, "CLEAR TABLE", "System", 8, kControls, kTextTitle};
 
 }  // namespace
 
 ClearTableDialog::ClearTableDialog(QWidget* owner, language::LanguageTexts& texts,
                                    logging::ShortTermLog& log)
-    : platform::CeDialog(kTemplate, owner), log_(log), owner_(owner) {
-  auto text = [&texts](unsigned n) { return QString::fromStdU16String(texts.Text(n)); };
-  setCaption(text(kTextTitle));
-  setControlText(kQuestion, text(kTextQuestion));
-  setControlText(kClearTableYes, text(kTextYes));
-  setControlText(kClearTableNo, text(kTextNo));
-  setControlText(kClearTableCancel, text(kTextCancel));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)), log_(log), owner_(owner) {
   centreOverOwner();
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
 #include "panel/link/link_shared.h"
@@ -34,36 +35,33 @@ constexpr unsigned kTextTitle = 376, kTextOff = 15, kTextOn = 14, kTextUsedSpace
                    kTextDelete = 378, kTextSend = 379, kTextExit = 145;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kDataLoggerOn, ControlKind::kPushButton, "ON", 30, 8, 60, 20},
-    {kDataLoggerOnIndicator, ControlKind::kRadioButton, "ON", 96, 12, 40, 12},
-    {kDataLoggerOff, ControlKind::kPushButton, "OFF", 30, 32, 60, 20},
-    {kDataLoggerOffIndicator, ControlKind::kRadioButton, "OFF", 96, 36, 40, 12},
-    {kUsedSpace, ControlKind::kStaticText, "Used Space:", 8, 60, 96, 12},
+    {kDataLoggerOn, ControlKind::kPushButton, "ON", 30, 8, 60, 20, kTextOn},
+    {kDataLoggerOnIndicator, ControlKind::kRadioButton, "ON", 96, 12, 40, 12, kTextOn},
+    {kDataLoggerOff, ControlKind::kPushButton, "OFF", 30, 32, 60, 20, kTextOff},
+    {kDataLoggerOffIndicator, ControlKind::kRadioButton, "OFF", 96, 36, 40, 12, kTextOff},
+    {kUsedSpace, ControlKind::kStaticText, "Used Space:", 8, 60, 96, 12, kTextUsedSpace},
     {kDataLoggerPercent, ControlKind::kStaticText, "0 %", 108, 60, 40, 12},
     {kDataLoggerProgress, ControlKind::kProgressBar, "", 8, 74, 184, 12},
-    {kDataLoggerDelete, ControlKind::kPushButton, "DELETE DATA LOG FILE", 8, 94, 184, 18},
+    {kDataLoggerDelete, ControlKind::kPushButton, "DELETE DATA LOG FILE", 8, 94, 184, 18,
+     kTextDelete},
     {kDataLoggerSend, ControlKind::kPushButton, "SEND DATA LOG FILES TO USB FLASH CARD", 8, 116,
-     184, 18},
-    {kDataLoggerExit, ControlKind::kPushButton, "EXIT", 70, 140, 60, 18},
+     184, 18, kTextSend},
+    {kDataLoggerExit, ControlKind::kPushButton, "EXIT", 70, 140, 60, 18, kTextExit},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kDataLoggerDialogResource, 200, 164, "DAY DATA LOGGER SETUP - 19", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{kDataLoggerDialogResource,
+                                             200,
+                                             164,
+                                             "DAY DATA LOGGER SETUP - 19",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextTitle};
 
 }  // namespace
 
 DataLoggerDialog::DataLoggerDialog(QWidget* owner, kit::PanelContext context)
-    : platform::CeDialog(kTemplate, owner), context_(context) {
-  auto text = [this](unsigned n) { return QString::fromStdU16String(context_.texts.Text(n)); };
-  setCaption(text(kTextTitle));
-  setControlText(kDataLoggerOff, text(kTextOff));
-  setControlText(kDataLoggerOffIndicator, text(kTextOff));
-  setControlText(kDataLoggerOn, text(kTextOn));
-  setControlText(kDataLoggerOnIndicator, text(kTextOn));
-  setControlText(kUsedSpace, text(kTextUsedSpace));
-  setControlText(kDataLoggerDelete, text(kTextDelete));
-  setControlText(kDataLoggerSend, text(kTextSend));
-  setControlText(kDataLoggerExit, text(kTextExit));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
   for (int id : {kDataLoggerOnIndicator, kDataLoggerOffIndicator}) {
     auto* indicator = qobject_cast<QRadioButton*>(control(id));
     indicator->setAutoExclusive(false);

@@ -7,6 +7,7 @@
 #include "panel/dialogs/panel_keys_question_dialog.h"
 #include "panel/dialogs/sensor_shutdown_question_dialog.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/help_box.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -41,46 +42,36 @@ constexpr int kLightOutputsDialog = 202, kSwitchTestDialog = 203, kMeterRollOutp
               kMoistureCalibrationDialog = 223;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kIoGroup, ControlKind::kGroupBox, "Display I/O Testing", 6, 4, 168, 78},
-    {kCheckLightOutputs, ControlKind::kPushButton, "Check Light Outputs", 14, 18, 152, 24},
-    {kCheckSwitchWiring, ControlKind::kPushButton, "Check Switch Wiring", 14, 50, 152, 24},
-    {kAirSwitchGroup, ControlKind::kGroupBox, "Airswitch", 182, 4, 168, 78},
+    {kIoGroup, ControlKind::kGroupBox, "Display I/O Testing", 6, 4, 168, 78, kTextIoGroup},
+    {kCheckLightOutputs, ControlKind::kPushButton, "Check Light Outputs", 14, 18, 152, 24,
+     kTextLightOutputs},
+    {kCheckSwitchWiring, ControlKind::kPushButton, "Check Switch Wiring", 14, 50, 152, 24,
+     kTextSwitchWiring},
+    {kAirSwitchGroup, ControlKind::kGroupBox, "Airswitch", 182, 4, 168, 78, kTextAirSwitchGroup},
     {kAirSwitchTestingButton, ControlKind::kPushButton, "DISABLE Testing", 190, 18, 152, 24},
     {kAirSwitchTestingDisabledBox, ControlKind::kCheckBox, "Air Switch Testing Disabled", 190, 54,
-     152, 14},
-    {kMeteringRollsGroup, ControlKind::kGroupBox, "Metering Rolls", 6, 88, 344, 112},
-    {kSetupMeteringRolls, ControlKind::kPushButton, "Setup Metering Rolls", 14, 102, 160, 24},
+     152, 14, kTextTestingDisabled},
+    {kMeteringRollsGroup, ControlKind::kGroupBox, "Metering Rolls", 6, 88, 344, 112,
+     kTextMeteringRollsGroup},
+    {kSetupMeteringRolls, ControlKind::kPushButton, "Setup Metering Rolls", 14, 102, 160, 24,
+     kTextSetupMeteringRolls},
     {kMeterRollSpeedViaScreen, ControlKind::kPushButton, "Set MR Speed Via Screen", 182, 102, 160,
-     24},
+     24, kTextSpeedViaScreen},
     {kSensorFailureShutdown, ControlKind::kPushButton,
-     "Disable metering rolls sensor failure shutdown", 14, 134, 328, 24},
+     "Disable metering rolls sensor failure shutdown", 14, 134, 328, 24, kTextSensorShutdown},
     {kCalibrateMoistureSensors, ControlKind::kPushButton, "Calibrate Moisture Sensors", 14, 166,
-     328, 24},
-    {kDiagnosticsHelp, ControlKind::kPushButton, "Help", 60, 208, 90, 22},
-    {kDiagnosticsExit, ControlKind::kPushButton, "Exit", 206, 208, 90, 22},
+     328, 24, kTextCalibrateSensors},
+    {kDiagnosticsHelp, ControlKind::kPushButton, "Help", 60, 208, 90, 22, kTextHelp},
+    {kDiagnosticsExit, ControlKind::kPushButton, "Exit", 206, 208, 90, 22, kTextExit},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kDiagnosticsDialog, 355, 236, "System Diagnostics - 14", "System", 8, kControls};
+    kDiagnosticsDialog, 355, 236, "System Diagnostics - 14", "System", 8, kControls, kTextCaption};
 
 }  // namespace
 
 DiagnosticsDialog::DiagnosticsDialog(QWidget* owner, kit::PanelContext context)
-    : platform::CeDialog(kTemplate, owner), context_(context) {
-  const auto text = [&](unsigned n) { return QString::fromStdU16String(context_.texts.Text(n)); };
-  setCaption(text(kTextCaption));
-  setControlText(kIoGroup, text(kTextIoGroup));
-  setControlText(kCheckLightOutputs, text(kTextLightOutputs));
-  setControlText(kCheckSwitchWiring, text(kTextSwitchWiring));
-  setControlText(kAirSwitchGroup, text(kTextAirSwitchGroup));
-  setControlText(kAirSwitchTestingDisabledBox, text(kTextTestingDisabled));
-  setControlText(kMeteringRollsGroup, text(kTextMeteringRollsGroup));
-  setControlText(kSetupMeteringRolls, text(kTextSetupMeteringRolls));
-  setControlText(kMeterRollSpeedViaScreen, text(kTextSpeedViaScreen));
-  setControlText(kSensorFailureShutdown, text(kTextSensorShutdown));
-  setControlText(kCalibrateMoistureSensors, text(kTextCalibrateSensors));
-  setControlText(kDiagnosticsHelp, text(kTextHelp));
-  setControlText(kDiagnosticsExit, text(kTextExit));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
   // The box shows the dryer's state; the technician changes it with the button.
   control(kAirSwitchTestingDisabledBox)->setEnabled(false);
   Refresh();

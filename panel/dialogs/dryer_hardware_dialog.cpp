@@ -72,7 +72,8 @@ constexpr platform::ControlTemplate kControls[] = {
     RADIO(kLoadSystemRadios[0], "End Fill", 14, 112, 92),
     SELECT(kSelectLoadSystem, 29, 125),
 
-    {kHardwareMeterRollGroup, ControlKind::kGroupBox, "METER ROLL SIZE", 6, 148, 106, 48},
+    {kHardwareMeterRollGroup, ControlKind::kGroupBox, "METER ROLL SIZE", 6, 148, 106, 48,
+     kTextMeterRollSize},
     RADIO(kFourInchRadio, "4 inch", 14, 161, 92),
     RADIO(kSevenInchRadio, "7 inch", 14, 175, 92),
 
@@ -111,14 +112,16 @@ constexpr platform::ControlTemplate kControls[] = {
 
     {kCycledSamplerBox, ControlKind::kPushButton, "Cycled Sampler\nEnabled", 6, 201, 106, 21},
     {kGrainInverterBox, ControlKind::kPushButton, "Grain Inverter \nPresent", 118, 201, 106, 21},
-    {kHardwareAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 230, 201, 114, 21},
+    {kHardwareAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 230, 201, 114, 21,
+     kTextAcceptExit},
 };
 #undef SELECT
 #undef LENGTH
 #undef RADIO
 
 constexpr platform::DialogTemplate kTemplate{
-    kDryerHardwareDialog, 350, 225, "DRYER HARDWARE SETUP - 05", "System", 8, kControls};
+    kDryerHardwareDialog, 350, 225, "DRYER HARDWARE SETUP - 05", "System", 8, kControls,
+    kTextCaption};
 
 // What the family described by model leaves out: it has one module, one load system and no
 // choice of meter rolls, and only One or Three fan/heaters.
@@ -150,17 +153,14 @@ QString TemplateText(int id) {
 }  // namespace
 
 DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, kit::PanelContext& context)
-    : platform::CeDialog(kTemplate, owner), context_(context) {
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
   TakeUneditedFromImage();
   centreOverOwner();
   language::LanguageTexts& texts = context_.texts;
-  setCaption(kit::Tr(texts, kTextCaption));
   for (int id :
        {kSelectFanHeaters, kSelectModules, kSelectLoadSystem, kSelectFuel, kSelectLength}) {
     setControlText(id, kit::Tr(texts, kTextSelect));
   }
-  setControlText(kHardwareAccept, kit::Tr(texts, kTextAcceptExit));
-  setControlText(kHardwareMeterRollGroup, kit::Tr(texts, kTextMeterRollSize));
   setControlText(kFourInchRadio, kit::Tr(texts, kTextFourInch));
   setControlText(kSevenInchRadio, kit::Tr(texts, kTextSevenInch));
   for (size_t i = 0; i < kModuleRadios.size(); ++i) {

@@ -32,34 +32,32 @@ constexpr unsigned kTextHelpCaption = 358;
 constexpr int kBitmapMoistureControlSetup = 24;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kDryingModeContinuousFlow, ControlKind::kPushButton, "CONTINUOUS FLOW", 8, 8, 112, 24},
-    {kDryingModeContinuousFlowMark, ControlKind::kRadioButton, "CONTINUOUS FLOW", 126, 14, 112, 12},
-    {kDryingModeStagedBatch, ControlKind::kPushButton, "STAGED BATCH", 8, 38, 112, 24},
-    {kDryingModeStagedBatchMark, ControlKind::kRadioButton, "STAGED BATCH", 126, 44, 112, 12},
+    {kDryingModeContinuousFlow, ControlKind::kPushButton, "CONTINUOUS FLOW", 8, 8, 112, 24,
+     kTextContinuousFlow},
+    {kDryingModeContinuousFlowMark, ControlKind::kRadioButton, "CONTINUOUS FLOW", 126, 14, 112, 12,
+     kTextContinuousFlow},
+    {kDryingModeStagedBatch, ControlKind::kPushButton, "STAGED BATCH", 8, 38, 112, 24,
+     kTextStagedBatch},
+    {kDryingModeStagedBatchMark, ControlKind::kRadioButton, "STAGED BATCH", 126, 44, 112, 12,
+     kTextStagedBatch},
     {kDryingModeMoistureControlSetup, ControlKind::kOwnerDrawButton, "MOISTURE CONTROL SETUP", 8,
      70, 100, 29},
-    {kDryingModeHelp, ControlKind::kPushButton, "HELP", 120, 108, 56, 20},
-    {kDryingModeAccept, ControlKind::kPushButton, "ACCEPT", 180, 108, 56, 20},
+    {kDryingModeHelp, ControlKind::kPushButton, "HELP", 120, 108, 56, 20, kTextHelp},
+    {kDryingModeAccept, ControlKind::kPushButton, "ACCEPT", 180, 108, 56, 20, kTextAccept},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kDryingModeDialog, 244, 134, "Drying Mode Selection - 07", "System", 8, kControls};
+    kDryingModeDialog, 244, 134,       "Drying Mode Selection - 07",
+    "System",          8,   kControls, kTextCaption};
 
 class DryingModeDialog : public platform::CeDialog {
  public:
   DryingModeDialog(QWidget* owner, kit::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner),
+      : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
         context_(context),
         mode_(StartingByte(context.shared, ChangeRequest::kDryingMode)),
         dualMode_(StartingByte(context.shared, ChangeRequest::kDualMode)),
         criteria_(StartingByte(context.shared, ChangeRequest::kDryingCriteria)) {
     language::LanguageTexts& texts = context.texts;
-    setCaption(kit::Tr(texts, kTextCaption));
-    setControlText(kDryingModeContinuousFlow, kit::Tr(texts, kTextContinuousFlow));
-    setControlText(kDryingModeContinuousFlowMark, kit::Tr(texts, kTextContinuousFlow));
-    setControlText(kDryingModeStagedBatch, kit::Tr(texts, kTextStagedBatch));
-    setControlText(kDryingModeStagedBatchMark, kit::Tr(texts, kTextStagedBatch));
-    setControlText(kDryingModeHelp, kit::Tr(texts, kTextHelp));
-    setControlText(kDryingModeAccept, kit::Tr(texts, kTextAccept));
     MakeIndicators(*this, {kDryingModeContinuousFlowMark, kDryingModeStagedBatchMark});
     auto* setup = qobject_cast<QPushButton*>(control(kDryingModeMoistureControlSetup));
     language::HoldLanguageBitmap(texts, setup, kBitmapMoistureControlSetup,

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/logging/panel_settings.h"
@@ -24,36 +25,31 @@ constexpr platform::ControlTemplate kControls[] = {
     {kIndicators[1], ControlKind::kRadioButton, "", 14, 34, 10, 10},
     {kIndicators[2], ControlKind::kRadioButton, "", 14, 56, 10, 10},
     {kIndicators[3], ControlKind::kRadioButton, "", 14, 78, 10, 10},
-    {kGraphSetupAccept, ControlKind::kPushButton, "ACCEPT/EXIT", 20, 100, 90, 20},
+    {kGraphSetupAccept, ControlKind::kPushButton, "ACCEPT/EXIT", 20, 100, 90, 20, kTextAcceptExit},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kGraphSetupDialogResource, 130, 128, "GRAPH SETUP - 25", "System", 8, kControls};
-
-QString Text(language::LanguageTexts& texts, unsigned n) {
-  return QString::fromStdU16String(texts.Text(n));
-}
+    kGraphSetupDialogResource, 130, 128, "GRAPH SETUP - 25", "System", 8, kControls,
+    kTextGraphSetupTitle};
 
 }  // namespace
 
 GraphSetupDialog::GraphSetupDialog(QWidget* owner, language::LanguageTexts& texts,
                                    logging::PanelSettings& settings,
                                    const platform::RegistryKey& settingsKey)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       settings_(settings),
       settingsKey_(settingsKey),
       owner_(owner) {
   // The language's captions and the current scale, as the dialog first paints them.
-  setCaption(Text(texts, kTextGraphSetupTitle));
   for (unsigned i = 0; i < 4; ++i) {
-    setControlText(kGraphSetupHourButtons[i], Text(texts, kTextGraphScaleFirst + i));
+    setControlText(kGraphSetupHourButtons[i], kit::Tr(texts, kTextGraphScaleFirst + i));
     auto* indicator = qobject_cast<QRadioButton*>(control(kIndicators[i]));
     indicator->setAutoExclusive(false);
     indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     indicator->setFocusPolicy(Qt::NoFocus);
     indicators_[i] = indicator;
   }
-  setControlText(kGraphSetupAccept, Text(texts, kTextAcceptExit));
   if (settings_.graphHorizontalScale > 3) settings_.graphHorizontalScale = 0;
   Mark(settings_.graphHorizontalScale);
   centreOverOwner();

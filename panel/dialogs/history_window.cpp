@@ -14,6 +14,7 @@
 
 #include "panel/dialogs/history_list_model.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/language/language_texts.h"
 #include "platform/usb_drive.h"
 #include "platform/widgets/fonts.h"
@@ -48,12 +49,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kHistoryClear, ControlKind::kPushButton, "CLEAR HISTORY", 260, 160, 96, 24},
     {kHistoryExport, ControlKind::kPushButton,
      "COPY TO USB FLASH CARD AS \"DryerShutdownHistory.txt\"", 4, 204, 248, 22},
-    {kHistoryShowHelp, ControlKind::kPushButton, "Show Help File", 260, 204, 46, 22},
-    {kHistoryExit, ControlKind::kPushButton, "EXIT", 310, 204, 46, 22},
+    {kHistoryShowHelp, ControlKind::kPushButton, "Show Help File", 260, 204, 46, 22,
+     kTextShowHelpFile},
+    {kHistoryExit, ControlKind::kPushButton, "EXIT", 310, 204, 46, 22, kTextExit},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kHistoryWindowDialog, 360, 230, "Shutdown History", "System", 8, kControls};
+    kHistoryWindowDialog, 360, 230, "Shutdown History", "System", 8, kControls, kTextHistoryTitle};
 
 constexpr int kColumnWidths[] = {325, 90, 90, 90};
 // How often the window thread looks whether the export has finished.
@@ -86,27 +88,22 @@ std::pair<uint8_t, uint8_t> ShutdownIdsOfText(std::u16string_view text) {
 }
 
 HistoryWindow::HistoryWindow(QWidget* owner, kit::PanelContext& context)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
       context_(context),
       rows_(new HistoryListModel(context.history, this)) {
-  auto text = [&](unsigned number) {
-    return QString::fromStdU16String(context.texts.Text(number));
-  };
   // The window's texts cannot change while it is up (it is modal): set once, not in a paint.
-  setCaption(text(kTextHistoryTitle));
   for (auto [button, indicator, number] :
        {std::tuple{kHistorySortByWarning, kHistorySortedByWarning, kTextSortByWarning},
         std::tuple{kHistorySortByDateTime, kHistorySortedByDateTime, kTextSortByDateTime},
         std::tuple{kHistorySortByNode, kHistorySortedByNode, kTextSortByNode}}) {
-    setControlText(button, text(number));
-    setControlText(indicator, text(number));
+    setControlText(button, kit::Tr(context.texts, number));
+    setControlText(indicator, kit::Tr(context.texts, number));
     // The indicators only show the sort; the buttons choose it.
     control(indicator)->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   setControlText(kHistoryExport,
-                 QString("%1 %2").arg(text(kTextExportFirstHalf), text(kTextExportSecondHalf)));
-  setControlText(kHistoryShowHelp, text(kTextShowHelpFile));
-  setControlText(kHistoryExit, text(kTextExit));
+                 QString("%1 %2").arg(kit::Tr(context.texts, kTextExportFirstHalf),
+                                      kit::Tr(context.texts, kTextExportSecondHalf)));
   control(kHistoryClear)->hide();
 
   // The panel's list and button font is smaller than the caption's: the columns hold a date or
@@ -207,10 +204,9 @@ void HistoryWindow::ShowHelpOfSelectedRow() {
     ReadShownRows();
   }
   if (chosen.empty()) {
-    platform::ShowMessageBox(
-        this, QString::fromStdU16String(context_.texts.Text(kTextNoRowSelected)),
-        QString::fromStdU16String(context_.texts.Text(kTextNoRowSelectedCaption)),
-        platform::BoxButtons::kOkCancel);
+    platform::ShowMessageBox(this, kit::Tr(context_.texts, kTextNoRowSelected),
+                             kit::Tr(context_.texts, kTextNoRowSelectedCaption),
+                             platform::BoxButtons::kOkCancel);
     return;
   }
   const auto [node, warning] = ShutdownIdsOfText(chosen);

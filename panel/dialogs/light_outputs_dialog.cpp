@@ -2,6 +2,7 @@
 
 #include "panel/dialogs/input_boxes.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/help_box.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -75,26 +76,25 @@ constexpr platform::ControlTemplate kControls[] = {
     OUTPUT(13, "J2-06 / LOAD"),
     OUTPUT(14, "J2-07 / UNLOAD"),
     OUTPUT(15, "J2-08 / START"),
-    {kLightOutputsHelp, ControlKind::kPushButton, "HELP", 70, 224, 80, 20},
-    {kLightOutputsExit, ControlKind::kPushButton, "EXIT", 180, 224, 80, 20},
+    {kLightOutputsHelp, ControlKind::kPushButton, "HELP", 70, 224, 80, 20, kTextHelp},
+    {kLightOutputsExit, ControlKind::kPushButton, "EXIT", 180, 224, 80, 20, kTextExit},
 };
 #undef OUTPUT
 
 constexpr platform::DialogTemplate kTemplate{
-    kLightOutputsDialog, 331, 250, "Display I/O Switch Light Outputs - 28", "System", 8, kControls};
+    kLightOutputsDialog, 331,         250, "Display I/O Switch Light Outputs - 28", "System", 8,
+    kControls,           kTextCaption};
 
 }  // namespace
 
 LightOutputsDialog::LightOutputsDialog(QWidget* owner, const link::SharedBytes& image,
                                        language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner), image_(image), texts_(texts) {
-  const auto text = [&](unsigned n) { return QString::fromStdU16String(texts_.Text(n)); };
-  setCaption(text(kTextCaption));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
+      image_(image),
+      texts_(texts) {
   for (size_t i = 0; i < std::size(kBoxes); ++i) {
-    setControlText(kBoxes[i].box, text(i % 2 == 0 ? kTextActivated : kTextShorted));
+    setControlText(kBoxes[i].box, kit::Tr(texts_, i % 2 == 0 ? kTextActivated : kTextShorted));
   }
-  setControlText(kLightOutputsHelp, text(kTextHelp));
-  setControlText(kLightOutputsExit, text(kTextExit));
   MakeDisplayOnly(*this, kBoxes);
   Refresh();
   centreOverOwner(20, 0);

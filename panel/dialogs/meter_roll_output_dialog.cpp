@@ -1,6 +1,7 @@
 #include "panel/dialogs/meter_roll_output_dialog.h"
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
@@ -44,9 +45,9 @@ constexpr platform::ControlTemplate kControls[] = {
                  kMinimumVoltsBox, kMinimumNote, 6),
     OUTPUT_GROUP(kMaximumGroup, kMaximumOutputUp, kMaximumOutputDown, kMaximumPercentBox,
                  kMaximumVoltsBox, kMaximumNote, 148),
-    {kMeterRollOutputDefault, ControlKind::kPushButton, "DEFAULT", 12, 116, 80, 22},
-    {kMeterRollOutputAccept, ControlKind::kPushButton, "ACCEPT", 106, 116, 80, 22},
-    {kMeterRollOutputCancel, ControlKind::kPushButton, "CANCEL", 200, 116, 80, 22},
+    {kMeterRollOutputDefault, ControlKind::kPushButton, "DEFAULT", 12, 116, 80, 22, kTextDefault},
+    {kMeterRollOutputAccept, ControlKind::kPushButton, "ACCEPT", 106, 116, 80, 22, kTextAccept},
+    {kMeterRollOutputCancel, ControlKind::kPushButton, "CANCEL", 200, 116, 80, 22, kTextCancel},
 };
 #undef OUTPUT_GROUP
 
@@ -56,11 +57,8 @@ constexpr platform::DialogTemplate kTemplate{kMeterRollOutputDialog,
                                              "Meter Rolls Output Voltage Setup - 27",
                                              "System",
                                              8,
-                                             kControls};
-
-QString Text(language::LanguageTexts& texts, unsigned number) {
-  return QString::fromStdU16String(texts.Text(number));
-}
+                                             kControls,
+                                             kTextCaption};
 
 QString Percent(int output) {
   return QString(" %1 %").arg(output * 100.0 / 255, 0, 'f', 2);
@@ -73,22 +71,18 @@ QString Volts(int output) {
 
 MeterRollOutputDialog::MeterRollOutputDialog(QWidget* owner, link::LinkShared& shared,
                                              language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       shared_(shared),
       minimum_(link::StatusView(shared.image).MeterRollMinimumOutput()),
       maximum_(link::StatusView(shared.image).MeterRollMaximumOutput()) {
-  setCaption(Text(texts, kTextCaption));
-  setControlText(kMinimumGroup, Text(texts, kTextMinimumGroup));
-  setControlText(kMaximumGroup, Text(texts, kTextMaximumGroup));
-  for (int up : {kMinimumOutputUp, kMaximumOutputUp}) setControlText(up, Text(texts, kTextUp));
+  setControlText(kMinimumGroup, kit::Tr(texts, kTextMinimumGroup));
+  setControlText(kMaximumGroup, kit::Tr(texts, kTextMaximumGroup));
+  for (int up : {kMinimumOutputUp, kMaximumOutputUp}) setControlText(up, kit::Tr(texts, kTextUp));
   for (int down : {kMinimumOutputDown, kMaximumOutputDown}) {
-    setControlText(down, Text(texts, kTextDown));
+    setControlText(down, kit::Tr(texts, kTextDown));
   }
-  for (int note : {kMinimumNote, kMaximumNote}) setControlText(note, Text(texts, kTextRollsOn));
-  setControlText(kMeterRollOutputDefault, Text(texts, kTextDefault));
+  for (int note : {kMinimumNote, kMaximumNote}) setControlText(note, kit::Tr(texts, kTextRollsOn));
   // Each button is labelled with what it does.
-  setControlText(kMeterRollOutputAccept, Text(texts, kTextAccept));
-  setControlText(kMeterRollOutputCancel, Text(texts, kTextCancel));
   ShowOutputs();
   centreOverOwner();
 }

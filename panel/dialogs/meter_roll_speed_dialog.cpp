@@ -33,16 +33,16 @@ constexpr unsigned kTextAccept = 4;
 constexpr unsigned kTextCancelExit = 145;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kSpeedAdjustGroup, ControlKind::kGroupBox, "Speed Adjust", 232, 2, 80, 104},
-    {kSpeedIncrease, ControlKind::kPushButton, "INCREASE", 238, 14, 68, 26},
-    {kSpeedDecrease, ControlKind::kPushButton, "DECREASE", 238, 44, 68, 26},
-    {kSpeedSelect, ControlKind::kPushButton, "SELECT", 238, 74, 68, 26},
+    {kSpeedAdjustGroup, ControlKind::kGroupBox, "Speed Adjust", 232, 2, 80, 104, kTextSpeedAdjust},
+    {kSpeedIncrease, ControlKind::kPushButton, "INCREASE", 238, 14, 68, 26, kTextIncrease},
+    {kSpeedDecrease, ControlKind::kPushButton, "DECREASE", 238, 44, 68, 26, kTextDecrease},
+    {kSpeedSelect, ControlKind::kPushButton, "SELECT", 238, 74, 68, 26, kTextSelect},
     {kSpeedChoicesGroup, ControlKind::kGroupBox, "", 232, 108, 80, 72},
-    {kSpeedFirstChoice, ControlKind::kRadioButton, "", 236, 116, 74, 12},
-    {kSpeedSecondChoice, ControlKind::kRadioButton, "", 236, 130, 74, 12},
+    {kSpeedFirstChoice, ControlKind::kRadioButton, "", 236, 116, 74, 12, kTextFirstChoice},
+    {kSpeedSecondChoice, ControlKind::kRadioButton, "", 236, 130, 74, 12, kTextSecondChoice},
     {kSpeedMode, ControlKind::kPushButton, "HI = 15% ABOVE LO = 15% BELOW", 236, 146, 72, 30},
-    {kSpeedAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 232, 184, 80, 22},
-    {kSpeedCancel, ControlKind::kPushButton, "CANCEL / EXIT", 232, 210, 80, 22},
+    {kSpeedAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 232, 184, 80, 22, kTextAccept},
+    {kSpeedCancel, ControlKind::kPushButton, "CANCEL / EXIT", 232, 210, 80, 22, kTextCancelExit},
 };
 constexpr platform::DialogTemplate kTemplate{
     kMeterRollSpeedDialog,
@@ -51,7 +51,8 @@ constexpr platform::DialogTemplate kTemplate{
     "MODIFYING METER ROLL SPEED SETPOINTS (Use knob on control panel) - 23",
     "System",
     10,
-    kControls};
+    kControls,
+    kTextCaption};
 
 // Outgoing 159-162 are the selected speed, then high, medium, low; the working speeds here are
 // indexed by the selected-speed code (0 low, 1 medium, 2 high).
@@ -74,18 +75,9 @@ QString OnTwoLinesIfWide(const QString& text, const QWidget& button) {
 }  // namespace
 
 MeterRollSpeedDialog::MeterRollSpeedDialog(QWidget* owner, kit::PanelContext& context)
-    : platform::CeDialog(kTemplate, owner), context_(context) {
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
   language::LanguageTexts& texts = context.texts;
-  setCaption(kit::Tr(texts, kTextCaption));
   setControlText(kSpeedMode, kit::Tr(texts, kTextModeButton));
-  setControlText(kSpeedFirstChoice, kit::Tr(texts, kTextFirstChoice));
-  setControlText(kSpeedSecondChoice, kit::Tr(texts, kTextSecondChoice));
-  setControlText(kSpeedAdjustGroup, kit::Tr(texts, kTextSpeedAdjust));
-  setControlText(kSpeedIncrease, kit::Tr(texts, kTextIncrease));
-  setControlText(kSpeedDecrease, kit::Tr(texts, kTextDecrease));
-  setControlText(kSpeedSelect, kit::Tr(texts, kTextSelect));
-  setControlText(kSpeedAccept, kit::Tr(texts, kTextAccept));
-  setControlText(kSpeedCancel, kit::Tr(texts, kTextCancelExit));
   // The two choices only show the mode; the operator changes it with the mode button.
   for (int id : {kSpeedFirstChoice, kSpeedSecondChoice}) {
     control(id)->setAttribute(Qt::WA_TransparentForMouseEvents);

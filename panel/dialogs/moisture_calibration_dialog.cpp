@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/help_box.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -61,8 +62,8 @@ constexpr platform::ControlTemplate kControls[] = {
     OFFSET_GROUP(kWetTemperatureOffsetControls, 34),
     OFFSET_GROUP(kDryMoistureOffsetControls, 74),
     OFFSET_GROUP(kDryTemperatureOffsetControls, 106),
-    {kMoistureCalibrationHelp, ControlKind::kPushButton, "HELP", 40, 156, 70, 20},
-    {kMoistureCalibrationAccept, ControlKind::kPushButton, "ACCEPT", 170, 156, 70, 20},
+    {kMoistureCalibrationHelp, ControlKind::kPushButton, "HELP", 40, 156, 70, 20, kTextHelp},
+    {kMoistureCalibrationAccept, ControlKind::kPushButton, "ACCEPT", 170, 156, 70, 20, kTextAccept},
 };
 #undef OFFSET_GROUP
 
@@ -72,11 +73,8 @@ constexpr platform::DialogTemplate kTemplate{kMoistureCalibrationDialog,
                                              " MOISTURE SENSOR CALIBRATION - 13",
                                              "System",
                                              8,
-                                             kControls};
-
-QString Text(language::LanguageTexts& texts, unsigned number) {
-  return QString::fromStdU16String(texts.Text(number));
-}
+                                             kControls,
+                                             kTextCaption};
 
 int16_t StatusTenths(const link::LinkShared& shared, size_t offset) {
   return static_cast<int16_t>(shared.image.U16HighFirst(offset));
@@ -86,15 +84,14 @@ int16_t StatusTenths(const link::LinkShared& shared, size_t offset) {
 
 MoistureCalibrationDialog::MoistureCalibrationDialog(QWidget* owner, link::LinkShared& shared,
                                                      language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner), shared_(shared), texts_(texts) {
-  setCaption(Text(texts_, kTextCaption));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
+      shared_(shared),
+      texts_(texts) {
   for (size_t i = 0; i < std::size(kOffsets); ++i) {
     offsets_[i] = StatusTenths(shared_, kOffsets[i].statusOffset);
-    setControlText(kOffsets[i].controls.label, Text(texts_, kOffsets[i].labelText));
+    setControlText(kOffsets[i].controls.label, kit::Tr(texts_, kOffsets[i].labelText));
     ShowOffset(i);
   }
-  setControlText(kMoistureCalibrationHelp, Text(texts_, kTextHelp));
-  setControlText(kMoistureCalibrationAccept, Text(texts_, kTextAccept));
   centreOverOwner();
 }
 

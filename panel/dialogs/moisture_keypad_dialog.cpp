@@ -4,6 +4,7 @@
 
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -37,16 +38,12 @@ constexpr platform::ControlTemplate kControls[] = {
     {1164, ControlKind::kPushButton, "2", 64, 94, 53, 27},
     {1165, ControlKind::kPushButton, "3", 122, 94, 53, 27},
     {1166, ControlKind::kPushButton, "0", 6, 125, 53, 27},
-    {kDelete, ControlKind::kPushButton, "DELETE", 64, 125, 53, 27},
-    {kAccept, ControlKind::kPushButton, "ACCEPT", 122, 125, 53, 27},
+    {kDelete, ControlKind::kPushButton, "DELETE", 64, 125, 53, 27, kTextDelete},
+    {kAccept, ControlKind::kPushButton, "ACCEPT", 122, 125, 53, 27, kTextAccept},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kMoistureKeypadDialog, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls};
-
-QString TextOf(kit::PanelContext& context, unsigned number) {
-  return QString::fromStdU16String(context.texts.Text(number));
-}
+    kMoistureKeypadDialog, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls, kTextCaption};
 
 }  // namespace
 
@@ -56,11 +53,9 @@ QString TypedMoistureText(int tenths) {
 
 MoistureKeypadDialog::MoistureKeypadDialog(QWidget* owner, kit::PanelContext& context,
                                            int startTenths, std::function<void(int)> shown)
-    : platform::CeDialog(kTemplate, owner), shown_(std::move(shown)) {
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
+      shown_(std::move(shown)) {
   entry_.tenths = startTenths;
-  setCaption(TextOf(context, kTextCaption));
-  setControlText(kDelete, TextOf(context, kTextDelete));
-  setControlText(kAccept, TextOf(context, kTextAccept));
   if (auto* line = qobject_cast<QLineEdit*>(control(kEntryLine))) {
     line->setAlignment(Qt::AlignCenter);
     line->setFocusPolicy(Qt::NoFocus);

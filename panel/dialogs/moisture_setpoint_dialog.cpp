@@ -4,6 +4,7 @@
 
 #include "panel/dialogs/moisture_keypad_dialog.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -23,28 +24,29 @@ constexpr int kValueBox = 1146;
 
 constexpr platform::ControlTemplate kControls[] = {
     {kValueBox, ControlKind::kReadOnlyEdit, "", 12, 8, 101, 26},
-    {kModify, ControlKind::kPushButton, "MODIFY SETPOINT", 12, 42, 101, 28},
-    {kExit, ControlKind::kPushButton, "EXIT", 12, 78, 101, 28},
+    {kModify, ControlKind::kPushButton, "MODIFY SETPOINT", 12, 42, 101, 28, kTextModify},
+    {kExit, ControlKind::kPushButton, "EXIT", 12, 78, 101, 28, kTextExit},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kMoistureSetpointDialog, 125, 113, " MOISTURE SETPOINT - 26", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{kMoistureSetpointDialog,
+                                             125,
+                                             113,
+                                             " MOISTURE SETPOINT - 26",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 // The dialog stands 200 pixels right of the centre of its owner, inside the panel's screen.
 constexpr int kShiftRight = 200;
-
-QString TextOf(kit::PanelContext& context, unsigned number) {
-  return QString::fromStdU16String(context.texts.Text(number));
-}
 
 }  // namespace
 
 MoistureSetpointDialog::MoistureSetpointDialog(QWidget* owner, kit::PanelContext& context,
                                                MoistureEntryMode mode)
-    : platform::CeDialog(kTemplate, owner), context_(context), mode_(mode) {
-  setCaption(TextOf(context, kTextCaption));
-  setControlText(kModify, TextOf(context, kTextModify));
-  setControlText(kExit, TextOf(context, kTextExit));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
+      context_(context),
+      mode_(mode) {
   if (auto* box = qobject_cast<QLineEdit*>(control(kValueBox))) {
     box->setAlignment(Qt::AlignCenter);
     box->setFocusPolicy(Qt::NoFocus);

@@ -4,6 +4,7 @@
 
 #include "panel/dialogs/input_boxes.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/help_box.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -41,24 +42,27 @@ constexpr int kStepSizes[] = {1, 2, 3, 5, 10, 15, 20, 25};
 constexpr int kTimeGroup = 1364, kSizeGroup = 1506;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kPlenumManagerOnOff, ControlKind::kPushButton, "SELECT ON / OFF", 8, 8, 90, 26},
-    {kPlenumManagerOnMark, ControlKind::kCheckBox, "ON", 110, 8, 60, 12},
-    {kPlenumManagerOffMark, ControlKind::kCheckBox, "OFF", 110, 22, 60, 12},
-    {kTimeGroup, ControlKind::kGroupBox, "Time Between Steps", 6, 42, 173, 60},
+    {kPlenumManagerOnOff, ControlKind::kPushButton, "SELECT ON / OFF", 8, 8, 90, 26,
+     kTextSelectOnOff},
+    {kPlenumManagerOnMark, ControlKind::kCheckBox, "ON", 110, 8, 60, 12, kTextOn},
+    {kPlenumManagerOffMark, ControlKind::kCheckBox, "OFF", 110, 22, 60, 12, kTextOff},
+    {kTimeGroup, ControlKind::kGroupBox, "Time Between Steps", 6, 42, 173, 60, kTextTimeGroup},
     {kStepTimeBox, ControlKind::kReadOnlyEdit, "", 12, 56, 161, 16},
     {kStepTimeIncrease, ControlKind::kPushButton, "INCREASE", 12, 77, 78, 20},
     {kStepTimeDecrease, ControlKind::kPushButton, "DECREASE", 95, 77, 78, 20},
-    {kSizeGroup, ControlKind::kGroupBox, "Size of Temperature Steps", 6, 108, 173, 60},
+    {kSizeGroup, ControlKind::kGroupBox, "Size of Temperature Steps", 6, 108, 173, 60,
+     kTextSizeGroup},
     {kStepSizeBox, ControlKind::kReadOnlyEdit, "", 12, 122, 161, 16},
     {kStepSizeIncrease, ControlKind::kPushButton, "INCREASE", 12, 143, 78, 20},
     {kStepSizeDecrease, ControlKind::kPushButton, "DECREASE", 95, 143, 78, 20},
-    {kPlenumManagerAccept, ControlKind::kPushButton, "ACCEPT", 3, 180, 59, 22},
-    {kPlenumManagerCancel, ControlKind::kPushButton, "CANCEL", 63, 180, 59, 22},
-    {kPlenumManagerHelp, ControlKind::kPushButton, "HELP", 123, 180, 59, 22},
+    {kPlenumManagerAccept, ControlKind::kPushButton, "ACCEPT", 3, 180, 59, 22, kTextAccept},
+    {kPlenumManagerCancel, ControlKind::kPushButton, "CANCEL", 63, 180, 59, 22, kTextCancel},
+    {kPlenumManagerHelp, ControlKind::kPushButton, "HELP", 123, 180, 59, 22, kTextHelp},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kPlenumManagerDialog, 185, 210, "PLENUM TEMPERATURE MANAGER - 12", "System", 8, kControls};
+    kPlenumManagerDialog, 185, 210, "PLENUM TEMPERATURE MANAGER - 12", "System", 8, kControls,
+    kTextCaption};
 
 constexpr InputBox kMarks[] = {{kPlenumManagerOnMark, link::status::kPlenumTemperatureManager, 7},
                                {kPlenumManagerOffMark, link::status::kPlenumTemperatureManager, 7}};
@@ -73,22 +77,14 @@ uint8_t StepIndex(uint8_t value, int shift, int direction) {
 
 PlenumManagerDialog::PlenumManagerDialog(QWidget* owner, link::LinkShared& shared,
                                          language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       shared_(shared),
       texts_(texts),
       value_(link::StatusView(shared.image).PlenumTemperatureManager()) {
-  const auto text = [&](unsigned n) { return QString::fromStdU16String(texts_.Text(n)); };
-  setCaption(text(kTextCaption));
-  setControlText(kPlenumManagerOnOff, text(kTextSelectOnOff));
-  setControlText(kPlenumManagerOnMark, text(kTextOn));
-  setControlText(kPlenumManagerOffMark, text(kTextOff));
-  setControlText(kTimeGroup, text(kTextTimeGroup));
-  setControlText(kSizeGroup, text(kTextSizeGroup));
-  for (int id : {kStepTimeIncrease, kStepSizeIncrease}) setControlText(id, text(kTextIncrease));
-  for (int id : {kStepTimeDecrease, kStepSizeDecrease}) setControlText(id, text(kTextDecrease));
-  setControlText(kPlenumManagerCancel, text(kTextCancel));
-  setControlText(kPlenumManagerHelp, text(kTextHelp));
-  setControlText(kPlenumManagerAccept, text(kTextAccept));
+  for (int id : {kStepTimeIncrease, kStepSizeIncrease})
+    setControlText(id, kit::Tr(texts_, kTextIncrease));
+  for (int id : {kStepTimeDecrease, kStepSizeDecrease})
+    setControlText(id, kit::Tr(texts_, kTextDecrease));
   MakeDisplayOnly(*this, kMarks);
   ShowValue();
   centreOverOwner(0, -20);

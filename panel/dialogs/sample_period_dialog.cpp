@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/language/language_texts.h"
 #include "panel/logging/data_logger.h"
 #include "panel/logging/panel_settings.h"
@@ -22,7 +23,7 @@ constexpr unsigned kTextTitle = 366, kTextGroup = 367, kTextFirstChoice = 368,
                    kTextAcceptExit = 350, kTextOptions = 372, kTextClearTable = 373;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kSampleGroup, ControlKind::kGroupBox, "Sample Time", 6, 4, 110, 104},
+    {kSampleGroup, ControlKind::kGroupBox, "Sample Time", 6, 4, 110, 104, kTextGroup},
     {kSamplePeriodButtons[0], ControlKind::kPushButton, "1 MINUTE", 30, 16, 80, 18},
     {kSamplePeriodButtons[1], ControlKind::kPushButton, "5 MINUTE", 30, 38, 80, 18},
     {kSamplePeriodButtons[2], ControlKind::kPushButton, "10 MINUTE", 30, 60, 80, 18},
@@ -31,9 +32,11 @@ constexpr platform::ControlTemplate kControls[] = {
     {kIndicators[1], ControlKind::kRadioButton, "", 14, 42, 10, 10},
     {kIndicators[2], ControlKind::kRadioButton, "", 14, 64, 10, 10},
     {kIndicators[3], ControlKind::kRadioButton, "", 14, 86, 10, 10},
-    {kOptionsGroup, ControlKind::kGroupBox, "OPTIONS", 124, 4, 90, 44},
-    {kSamplePeriodClearTable, ControlKind::kPushButton, "CLEAR TABLE", 132, 18, 74, 20},
-    {kSamplePeriodAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 124, 84, 90, 24},
+    {kOptionsGroup, ControlKind::kGroupBox, "OPTIONS", 124, 4, 90, 44, kTextOptions},
+    {kSamplePeriodClearTable, ControlKind::kPushButton, "CLEAR TABLE", 132, 18, 74, 20,
+     kTextClearTable},
+    {kSamplePeriodAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 124, 84, 90, 24,
+     kTextAcceptExit},
 };
 
 constexpr platform::DialogTemplate kTemplate{kSamplePeriodDialogResource,
@@ -42,7 +45,8 @@ constexpr platform::DialogTemplate kTemplate{kSamplePeriodDialogResource,
                                              "Select Data Log Sample Time - 35",
                                              "System",
                                              8,
-                                             kControls};
+                                             kControls,
+                                             kTextTitle};
 
 void RefreshChart(QWidget* owner) {
   if (auto* chart = qobject_cast<views::StatusChartWindow*>(owner)) chart->Refresh();
@@ -51,21 +55,17 @@ void RefreshChart(QWidget* owner) {
 }  // namespace
 
 SamplePeriodDialog::SamplePeriodDialog(QWidget* owner, kit::PanelContext context)
-    : platform::CeDialog(kTemplate, owner), context_(context), owner_(owner) {
-  auto text = [this](unsigned n) { return QString::fromStdU16String(context_.texts.Text(n)); };
-  setCaption(text(kTextTitle));
-  setControlText(kSampleGroup, text(kTextGroup));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
+      context_(context),
+      owner_(owner) {
   for (unsigned i = 0; i < 4; ++i) {
-    setControlText(kSamplePeriodButtons[i], text(kTextFirstChoice + i));
+    setControlText(kSamplePeriodButtons[i], kit::Tr(context_.texts, kTextFirstChoice + i));
     auto* indicator = qobject_cast<QRadioButton*>(control(kIndicators[i]));
     indicator->setAutoExclusive(false);
     indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     indicator->setFocusPolicy(Qt::NoFocus);
     indicators_[i] = indicator;
   }
-  setControlText(kSamplePeriodAccept, text(kTextAcceptExit));
-  setControlText(kOptionsGroup, text(kTextOptions));
-  setControlText(kSamplePeriodClearTable, text(kTextClearTable));
 
   // A period that is none of the four becomes 5 minutes, stored at once.
   const uint8_t period = context_.logger.samplePeriodMinutes();

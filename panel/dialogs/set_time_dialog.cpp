@@ -1,6 +1,7 @@
 #include "panel/dialogs/set_time_dialog.h"
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "platform/clock.h"
@@ -41,26 +42,22 @@ constexpr int kHourLabel = 1423, kMinuteLabel = 1424, kAmPmLabel = 1425;
   }
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kDateGroup, ControlKind::kGroupBox, "DATE", 4, 2, 225, 92},
+    {kDateGroup, ControlKind::kGroupBox, "DATE", 4, 2, 225, 92, kTextDate},
     TIME_ROW(kMonthLabel, kMonthDown, kMonthBox, kMonthUp, 13),
     TIME_ROW(kDayLabel, kDayDown, kDayBox, kDayUp, 32),
     TIME_ROW(kYearLabel, kYearDown, kYearBox, kYearUp, 51),
     TIME_ROW(kWeekdayLabel, kWeekdayDown, kWeekdayBox, kWeekdayUp, 70),
-    {kTimeGroup, ControlKind::kGroupBox, "TIME", 4, 97, 225, 73},
+    {kTimeGroup, ControlKind::kGroupBox, "TIME", 4, 97, 225, 73, kTextTime},
     TIME_ROW(kHourLabel, kHourDown, kHourBox, kHourUp, 108),
     TIME_ROW(kMinuteLabel, kMinuteDown, kMinuteBox, kMinuteUp, 127),
     TIME_ROW(kAmPmLabel, kAmButton, kAmPmBox, kPmButton, 146),
-    {kSetTimeAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 30, 178, 75, 20},
-    {kSetTimeCancel, ControlKind::kPushButton, "CANCEL", 128, 178, 75, 20},
+    {kSetTimeAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 30, 178, 75, 20, kTextAccept},
+    {kSetTimeCancel, ControlKind::kPushButton, "CANCEL", 128, 178, 75, 20, kTextCancel},
 };
 #undef TIME_ROW
 
-constexpr platform::DialogTemplate kTemplate{kSetTimeDialog, 233, 223,      "Set Time / Date - 18",
-                                             "System",       8,   kControls};
-
-QString Text(language::LanguageTexts& texts, unsigned number) {
-  return QString::fromStdU16String(texts.Text(number));
-}
+constexpr platform::DialogTemplate kTemplate{kSetTimeDialog, 233, 223,       "Set Time / Date - 18",
+                                             "System",       8,   kControls, kTextSetTimeCaption};
 
 // A clock that cannot be set is said so; the dialog stays open for another try or CANCEL.
 constexpr const char* kClockNotSet = "The panel's clock could not be set.";
@@ -68,31 +65,26 @@ constexpr const char* kClockNotSet = "The panel's clock could not be set.";
 }  // namespace
 
 SetTimeDialog::SetTimeDialog(QWidget* owner, language::LanguageTexts& texts, platform::Clock& clock)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       texts_(texts),
       clock_(clock),
       values_(TimeDialogValues::FromLocalTime(clock.Now())) {
   // The language does not change while the dialog is open: its texts are set once.
-  setCaption(Text(texts_, kTextSetTimeCaption));
-  setControlText(kDateGroup, Text(texts_, kTextDate));
-  setControlText(kMonthLabel, Text(texts_, kTextMonth));
-  setControlText(kDayLabel, Text(texts_, kTextDate));
-  setControlText(kYearLabel, Text(texts_, kTextYear));
-  setControlText(kWeekdayLabel, Text(texts_, kTextDay));
-  setControlText(kTimeGroup, Text(texts_, kTextTime));
-  setControlText(kHourLabel, Text(texts_, kTextHour));
-  setControlText(kMinuteLabel, Text(texts_, kTextMinute));
-  setControlText(kAmPmLabel, Text(texts_, kTextAm) + "/" + Text(texts_, kTextPm));
+  setControlText(kMonthLabel, kit::Tr(texts_, kTextMonth));
+  setControlText(kDayLabel, kit::Tr(texts_, kTextDate));
+  setControlText(kYearLabel, kit::Tr(texts_, kTextYear));
+  setControlText(kWeekdayLabel, kit::Tr(texts_, kTextDay));
+  setControlText(kHourLabel, kit::Tr(texts_, kTextHour));
+  setControlText(kMinuteLabel, kit::Tr(texts_, kTextMinute));
+  setControlText(kAmPmLabel, kit::Tr(texts_, kTextAm) + "/" + kit::Tr(texts_, kTextPm));
   for (int up : {kMonthUp, kDayUp, kYearUp, kWeekdayUp, kHourUp, kMinuteUp}) {
-    setControlText(up, Text(texts_, kTextUp));
+    setControlText(up, kit::Tr(texts_, kTextUp));
   }
   for (int down : {kMonthDown, kDayDown, kYearDown, kWeekdayDown, kHourDown, kMinuteDown}) {
-    setControlText(down, Text(texts_, kTextDown));
+    setControlText(down, kit::Tr(texts_, kTextDown));
   }
-  setControlText(kAmButton, Text(texts_, kTextAm));
-  setControlText(kPmButton, Text(texts_, kTextPm));
-  setControlText(kSetTimeCancel, Text(texts_, kTextCancel));
-  setControlText(kSetTimeAccept, Text(texts_, kTextAccept));
+  setControlText(kAmButton, kit::Tr(texts_, kTextAm));
+  setControlText(kPmButton, kit::Tr(texts_, kTextPm));
   ShowValues();
   centreOverOwner();
 }
@@ -100,19 +92,19 @@ SetTimeDialog::SetTimeDialog(QWidget* owner, language::LanguageTexts& texts, pla
 void SetTimeDialog::ShowValues() {
   const auto number = [](int v) { return QString(" %1").arg(v); };
   if (values_.month >= 1 && values_.month <= 12) {
-    setControlText(kMonthBox, Text(texts_, kTextJanuary + values_.month - 1));
+    setControlText(kMonthBox, kit::Tr(texts_, kTextJanuary + values_.month - 1));
   }
   setControlText(kDayBox, number(values_.day));
   setControlText(kYearBox, number(values_.year));
-  setControlText(kWeekdayBox, Text(texts_, kTextSunday + values_.weekday));
+  setControlText(kWeekdayBox, kit::Tr(texts_, kTextSunday + values_.weekday));
   setControlText(kHourBox, number(values_.dialHour));
   setControlText(kMinuteBox, number(values_.minute));
-  setControlText(kAmPmBox, Text(texts_, values_.am ? kTextAm : kTextPm));
+  setControlText(kAmPmBox, kit::Tr(texts_, values_.am ? kTextAm : kTextPm));
 }
 
 void SetTimeDialog::Accept() {
   if (!clock_.SetLocalTime(values_.ToLocalTime(clock_.Now()))) {
-    platform::ShowMessageBox(this, kClockNotSet, Text(texts_, kTextSetTimeCaption),
+    platform::ShowMessageBox(this, kClockNotSet, kit::Tr(texts_, kTextSetTimeCaption),
                              platform::BoxButtons::kOk, platform::BoxIcon::kError);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "common/version.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "platform/clock.h"
@@ -25,8 +26,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kSoftwareInfoDateLine, ControlKind::kCentredText, "", 5, 30, 215, 10},
     {kSoftwareInfoTotalMemoryLine, ControlKind::kCentredText, "", 5, 42, 215, 10},
     {kSoftwareInfoFreeMemoryLine, ControlKind::kCentredText, "", 5, 54, 215, 10},
-    {kSoftwareInfoNameLine, ControlKind::kCentredText, "", 5, 66, 215, 10},
-    {kSoftwareInfoExit, ControlKind::kPushButton, "EXIT", 77, 82, 70, 18},
+    {kSoftwareInfoNameLine, ControlKind::kCentredText, "", 5, 66, 215, 10, kTextProgramName},
+    {kSoftwareInfoExit, ControlKind::kPushButton, "EXIT", 77, 82, 70, 18, kTextExit},
 };
 
 constexpr platform::DialogTemplate kTemplate{kSoftwareInfoDialog,
@@ -35,22 +36,18 @@ constexpr platform::DialogTemplate kTemplate{kSoftwareInfoDialog,
                                              " SYSTEM INFORMATION / SOFTWARE VERSION - 32",
                                              "System",
                                              8,
-                                             kControls};
-
-QString Text(language::LanguageTexts& texts, unsigned number) {
-  return QString::fromStdU16String(texts.Text(number));
-}
+                                             kControls,
+                                             kTextInfoCaption};
 
 }  // namespace
 
 SoftwareInfoDialog::SoftwareInfoDialog(QWidget* owner, language::LanguageTexts& texts,
                                        const platform::Clock& clock)
-    : platform::CeDialog(kTemplate, owner), texts_(texts), clock_(clock) {
-  setCaption(Text(texts_, kTextInfoCaption));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
+      texts_(texts),
+      clock_(clock) {
   setControlText(kSoftwareInfoVersionLine,
-                 QString("%1: %2").arg(Text(texts_, kTextSoftwareVersion), ProgramVersion()));
-  setControlText(kSoftwareInfoNameLine, Text(texts_, kTextProgramName));
-  setControlText(kSoftwareInfoExit, Text(texts_, kTextExit));
+                 QString("%1: %2").arg(kit::Tr(texts_, kTextSoftwareVersion), ProgramVersion()));
   Refresh();
   centreOverOwner(0, -20);
 }
@@ -65,11 +62,11 @@ void SoftwareInfoDialog::Refresh() {
   const platform::MemoryStatus memory = platform::ReadMemoryStatus();
   setControlText(kSoftwareInfoTotalMemoryLine,
                  QString("%1: %2 Bytes")
-                     .arg(Text(texts_, kTextTotalMemory))
+                     .arg(kit::Tr(texts_, kTextTotalMemory))
                      .arg(static_cast<qulonglong>(memory.totalVirtual())));
   setControlText(kSoftwareInfoFreeMemoryLine,
                  QString("%1: %2 Bytes")
-                     .arg(Text(texts_, kTextFreeMemory))
+                     .arg(kit::Tr(texts_, kTextFreeMemory))
                      .arg(static_cast<qulonglong>(memory.availablePhysical)));
 }
 

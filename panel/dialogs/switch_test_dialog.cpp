@@ -2,6 +2,7 @@
 
 #include "panel/dialogs/input_boxes.h"
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/link_shared.h"
@@ -141,15 +142,16 @@ constexpr platform::ControlTemplate kControls[] = {
     PIN(3, 7, 1067, "STOP"),
     PIN(3, 8, 1068, "START"),
     PIN(3, 9, kNoId, "+12VDC"),
-    {kEncoderGroup, ControlKind::kGroupBox, "MR ENCODER", 4, 144, 84, 52},
+    {kEncoderGroup, ControlKind::kGroupBox, "MR ENCODER", 4, 144, 84, 52, kTextEncoder},
     BOX(10, 156, 1127, "MR PUSH BUTON"),
     BOX(10, 168, 1128, "MR LEFT"),
     BOX(10, 180, 1129, "MR RIGHT"),
-    {kDipswitchGroup, ControlKind::kGroupBox, "3 POS DIPSWITCH", 90, 144, 84, 52},
+    {kDipswitchGroup, ControlKind::kGroupBox, "3 POS DIPSWITCH", 90, 144, 84, 52, kTextDipswitch},
     BOX(96, 156, 1130, "MANUAL"),
     BOX(96, 168, 1131, "AUX"),
     BOX(96, 180, 1132, "DEFAULTS"),
-    {kDryerTypeGroup, ControlKind::kGroupBox, "DRYER TYPE SW", 176, 144, 170, 76},
+    {kDryerTypeGroup, ControlKind::kGroupBox, "DRYER TYPE SW", 176, 144, 170, 76,
+     kTextDryerTypeSwitch},
     BOX(182, 156, 1133, "1 LENGTH (FT)"),
     BOX(182, 171, 1134, "2 SPARE"),
     BOX(182, 186, 1135, "3 TOWER"),
@@ -158,30 +160,25 @@ constexpr platform::ControlTemplate kControls[] = {
     BOX(264, 171, 1138, "6 NO GRAIN TEMP"),
     BOX(264, 186, 1139, "7 SPARE"),
     BOX(264, 201, 1140, "8 SPARE"),
-    {kSwitchTestExit, ControlKind::kPushButton, "EXIT", 40, 226, 90, 24},
+    {kSwitchTestExit, ControlKind::kPushButton, "EXIT", 40, 226, 90, 24, kTextExit},
 };
 #undef PIN
 #undef BOX
 
 constexpr platform::DialogTemplate kTemplate{
-    kSwitchTestDialog, 347, 258, "Display I/O Switch Test - 31", "System", 8, kControls};
+    kSwitchTestDialog, 347, 258,       "Display I/O Switch Test - 31",
+    "System",          8,   kControls, kTextCaption};
 
 }  // namespace
 
 SwitchTestDialog::SwitchTestDialog(QWidget* owner, const link::SharedBytes& image,
                                    language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner), image_(image) {
-  const auto text = [&](unsigned n) { return QString::fromStdU16String(texts.Text(n)); };
-  setCaption(text(kTextCaption));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)), image_(image) {
   const std::pair<int, const char*> connectors[] = {
       {kJ3Group, "J3"}, {kJ4Group, "J4"}, {kJ5Group, "J5"}, {kJ6Group, "J6"}};
   for (const auto& [group, name] : connectors) {
-    setControlText(group, QString("%1 %2").arg(name, text(kTextConnector)));
+    setControlText(group, QString("%1 %2").arg(name, kit::Tr(texts, kTextConnector)));
   }
-  setControlText(kEncoderGroup, text(kTextEncoder));
-  setControlText(kDipswitchGroup, text(kTextDipswitch));
-  setControlText(kDryerTypeGroup, text(kTextDryerTypeSwitch));
-  setControlText(kSwitchTestExit, text(kTextExit));
   MakeDisplayOnly(*this, kBoxes);
   Refresh();
   centreOverOwner();

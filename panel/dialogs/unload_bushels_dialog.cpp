@@ -1,6 +1,7 @@
 #include "panel/dialogs/unload_bushels_dialog.h"
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/help_box.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -31,41 +32,30 @@ constexpr uint32_t kBushelSeconds = 3600;
 constexpr int kClearGroup = 1377, kMultiplierGroup = 1378;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kClearGroup, ControlKind::kGroupBox, "Clear Total Bushels", 6, 4, 174, 44},
+    {kClearGroup, ControlKind::kGroupBox, "Clear Total Bushels", 6, 4, 174, 44, kTextClearGroup},
     {kTotalBushelsBox, ControlKind::kReadOnlyEdit, "", 16, 20, 90, 16},
-    {kClearTotalBushels, ControlKind::kPushButton, "CLEAR", 114, 18, 56, 20},
+    {kClearTotalBushels, ControlKind::kPushButton, "CLEAR", 114, 18, 56, 20, kTextClear},
     {kMultiplierGroup, ControlKind::kGroupBox, "Bushel / Hour Multiplier (Calibration)", 6, 54, 174,
-     70},
+     70, kTextMultiplierGroup},
     {kBphMultiplierBox, ControlKind::kReadOnlyEdit, "", 56, 70, 74, 16},
-    {kBphIncrease, ControlKind::kPushButton, "INCREASE", 16, 94, 70, 20},
-    {kBphDecrease, ControlKind::kPushButton, "DECREASE", 100, 94, 70, 20},
-    {kUnloadBushelsAccept, ControlKind::kPushButton, "ACCEPT", 16, 132, 70, 20},
-    {kUnloadBushelsHelp, ControlKind::kPushButton, "HELP", 100, 132, 70, 20},
+    {kBphIncrease, ControlKind::kPushButton, "INCREASE", 16, 94, 70, 20, kTextIncrease},
+    {kBphDecrease, ControlKind::kPushButton, "DECREASE", 100, 94, 70, 20, kTextDecrease},
+    {kUnloadBushelsAccept, ControlKind::kPushButton, "ACCEPT", 16, 132, 70, 20, kTextAccept},
+    {kUnloadBushelsHelp, ControlKind::kPushButton, "HELP", 100, 132, 70, 20, kTextHelp},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kUnloadBushelsDialog, 186, 159, " UNLOAD BUSHELS SETUP SCREEN - 17", "System", 8, kControls};
-
-QString Text(language::LanguageTexts& texts, unsigned number) {
-  return QString::fromStdU16String(texts.Text(number));
-}
+    kUnloadBushelsDialog, 186, 159, " UNLOAD BUSHELS SETUP SCREEN - 17", "System", 8, kControls,
+    kTextCaption};
 
 }  // namespace
 
 UnloadBushelsDialog::UnloadBushelsDialog(QWidget* owner, link::LinkShared& shared,
                                          language::LanguageTexts& texts)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       shared_(shared),
       texts_(texts),
       multiplier_(link::StatusView(shared.image).BphMultiplier()) {
-  setCaption(Text(texts_, kTextCaption));
-  setControlText(kClearGroup, Text(texts_, kTextClearGroup));
-  setControlText(kClearTotalBushels, Text(texts_, kTextClear));
-  setControlText(kMultiplierGroup, Text(texts_, kTextMultiplierGroup));
-  setControlText(kBphIncrease, Text(texts_, kTextIncrease));
-  setControlText(kBphDecrease, Text(texts_, kTextDecrease));
-  setControlText(kUnloadBushelsAccept, Text(texts_, kTextAccept));
-  setControlText(kUnloadBushelsHelp, Text(texts_, kTextHelp));
   ShowMultiplier();
   Refresh();
   centreOverOwner();

@@ -1,6 +1,7 @@
 #include "panel/dialogs/unload_parameters_dialog.h"
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/help_box.h"
 #include "panel/kit/panel_context.h"
 #include "panel/kit/panel_state.h"
@@ -62,14 +63,20 @@ constexpr platform::ControlTemplate kControls[] = {
     RATE_GROUP(kMinimumGroup, kMinimumBphBox, kMinimumBphLabel, kMinimumRateBox,
                kMinimumRateIncrease, kMinimumRateDecrease, kMinimumNote, 92,
                "Set Minimum Unload Rate"),
-    {kUnloadParametersAccept, ControlKind::kPushButton, "ACCEPT", 6, 184, 68, 22},
-    {kUnloadParametersHelp, ControlKind::kPushButton, "HELP", 80, 184, 68, 22},
-    {kUnloadParametersCancel, ControlKind::kPushButton, "CANCEL", 154, 184, 67, 22},
+    {kUnloadParametersAccept, ControlKind::kPushButton, "ACCEPT", 6, 184, 68, 22, kTextAccept},
+    {kUnloadParametersHelp, ControlKind::kPushButton, "HELP", 80, 184, 68, 22, kTextHelp},
+    {kUnloadParametersCancel, ControlKind::kPushButton, "CANCEL", 154, 184, 67, 22, kTextCancel},
 };
 #undef RATE_GROUP
 
-constexpr platform::DialogTemplate kTemplate{
-    kUnloadParametersDialog, 227, 211, "Unload Parameters - 11", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{kUnloadParametersDialog,
+                                             227,
+                                             211,
+                                             "Unload Parameters - 11",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 // The capacity a dryer described by model stands for, by its length index.
 int ModelCapacity(uint8_t lengthIndex) {
@@ -114,24 +121,19 @@ double UnloadCapacity(int ratePercent, const link::SharedBytes& image) {
 UnloadParametersDialog::UnloadParametersDialog(QWidget* owner, link::LinkShared& shared,
                                                language::LanguageTexts& texts,
                                                kit::PanelState& state)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       shared_(shared),
       texts_(texts),
       state_(state),
       maximum_(link::StatusView(shared.image).MaximumUnloadRate()),
       minimum_(link::StatusView(shared.image).MinimumUnloadRate()) {
-  const auto text = [&](unsigned n) { return QString::fromStdU16String(texts_.Text(n)); };
-  setCaption(text(kTextCaption));
-  setControlText(kMaximumGroup, text(kTextMaximumGroup));
-  setControlText(kMinimumGroup, text(kTextMinimumGroup));
+  setControlText(kMaximumGroup, kit::Tr(texts_, kTextMaximumGroup));
+  setControlText(kMinimumGroup, kit::Tr(texts_, kTextMinimumGroup));
   for (int id : {kMaximumRateIncrease, kMinimumRateIncrease})
-    setControlText(id, text(kTextIncrease));
+    setControlText(id, kit::Tr(texts_, kTextIncrease));
   for (int id : {kMaximumRateDecrease, kMinimumRateDecrease})
-    setControlText(id, text(kTextDecrease));
-  for (int id : {kMaximumBphLabel, kMinimumBphLabel}) setControlText(id, text(kTextBph));
-  setControlText(kUnloadParametersHelp, text(kTextHelp));
-  setControlText(kUnloadParametersCancel, text(kTextCancel));
-  setControlText(kUnloadParametersAccept, text(kTextAccept));
+    setControlText(id, kit::Tr(texts_, kTextDecrease));
+  for (int id : {kMaximumBphLabel, kMinimumBphLabel}) setControlText(id, kit::Tr(texts_, kTextBph));
   const QString note = Note(shared_.image);
   setControlText(kMaximumNote, note);
   setControlText(kMinimumNote, note);

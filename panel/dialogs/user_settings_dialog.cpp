@@ -25,25 +25,19 @@ constexpr int kLine1 = 1390;
 constexpr int kLine2 = 1391;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kLine1, ControlKind::kCentredText, "", 10, 8, 220, 12},
-    {kLine2, ControlKind::kCentredText, "", 10, 22, 220, 12},
-    {kStore, ControlKind::kPushButton, "STORE", 10, 44, 70, 24},
-    {kRestore, ControlKind::kPushButton, "RESTORE", 85, 44, 70, 24},
-    {kCancel, ControlKind::kPushButton, "CANCEL", 160, 44, 70, 24},
+    {kLine1, ControlKind::kCentredText, "", 10, 8, 220, 12, kTextLine1},
+    {kLine2, ControlKind::kCentredText, "", 10, 22, 220, 12, kTextLine2},
+    {kStore, ControlKind::kPushButton, "STORE", 10, 44, 70, 24, kTextStore},
+    {kRestore, ControlKind::kPushButton, "RESTORE", 85, 44, 70, 24, kTextRestore},
+    {kCancel, ControlKind::kPushButton, "CANCEL", 160, 44, 70, 24, kit::kTextCancel},
 };
-constexpr platform::DialogTemplate kTemplate{479,      240, 78,       "USER SETTINGS - 20",
-                                             "System", 8,   kControls};
+constexpr platform::DialogTemplate kTemplate{479,      240, 78,        "USER SETTINGS - 20",
+                                             "System", 8,   kControls, kTextCaption};
 
 class UserSettingsDialog : public platform::CeDialog {
  public:
   UserSettingsDialog(QWidget* owner, kit::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner), context_(context) {
-    setCaption(kit::Tr(context.texts, kTextCaption));
-    setControlText(kLine1, kit::Tr(context.texts, kTextLine1));
-    setControlText(kLine2, kit::Tr(context.texts, kTextLine2));
-    setControlText(kStore, kit::Tr(context.texts, kTextStore));
-    setControlText(kRestore, kit::Tr(context.texts, kTextRestore));
-    setControlText(kCancel, kit::Tr(context.texts, kit::kTextCancel));
+      : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
     centreOverOwner();
   }
 

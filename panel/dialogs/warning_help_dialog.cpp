@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/kit/panel_state.h"
 #include "panel/language/language_bitmap.h"
@@ -43,12 +44,12 @@ constexpr const char* kRearDischargePictures[] = {
 // discharge's grain level rises), its lines broken to its width so that nothing needs a
 // sideways scroll on the touch screen.
 constexpr platform::ControlTemplate kControls[] = {
-    {kWarningHelpClose, ControlKind::kPushButton, "CLOSE", 297, 6, 57, 23},
+    {kWarningHelpClose, ControlKind::kPushButton, "CLOSE", 297, 6, 57, 23, kTextClose},
     {kWarningHelpList, ControlKind::kListBox, "", 297, 32, 57, 222},
 };
 
-constexpr platform::DialogTemplate kTemplate{kWarningHelpDialog, 360, 258,      "WARNING HELP",
-                                             "System",           8,   kControls};
+constexpr platform::DialogTemplate kTemplate{kWarningHelpDialog, 360, 258,       "WARNING HELP",
+                                             "System",           8,   kControls, kTextHelpCaption};
 
 // A line of the help text as rows that fit `width`: broken between words, and inside a word
 // longer than the row (German compounds) rather than cut.
@@ -69,10 +70,6 @@ QStringList RowsOf(const QString& line, const QFont& font, int width) {
   }
   layout.endLayout();
   return rows;
-}
-
-QString Text(language::LanguageTexts& texts, unsigned number) {
-  return QString::fromStdU16String(texts.Text(number));
 }
 
 }  // namespace
@@ -99,9 +96,9 @@ QRect WarningHelpDialog::SequenceArea() {
 
 WarningHelpDialog::WarningHelpDialog(QWidget* owner, language::LanguageTexts& texts,
                                      kit::PanelState& state)
-    : platform::CeDialog(kTemplate, owner), texts_(texts), state_(state) {
-  setCaption(Text(texts_, kTextHelpCaption));
-  setControlText(kWarningHelpClose, Text(texts_, kTextClose));
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
+      texts_(texts),
+      state_(state) {
   auto* list = qobject_cast<QListWidget*>(control(kWarningHelpList));
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -141,7 +138,7 @@ void WarningHelpDialog::AskAboutMissingPicture() {
   askPosted_ = true;
   QTimer::singleShot(0, this, [this] {
     const platform::BoxAnswer answer = platform::ShowMessageBox(
-        this, Text(texts_, kTextPictureMissing), Text(texts_, kTextPictureMissingCaption),
+        this, kit::Tr(texts_, kTextPictureMissing), kit::Tr(texts_, kTextPictureMissingCaption),
         platform::BoxButtons::kRetryCancel, platform::BoxIcon::kInformation);
     askPosted_ = false;
     if (answer == platform::BoxAnswer::kRetry) {
@@ -191,7 +188,7 @@ void WarningHelpDialog::paintEvent(QPaintEvent* event) {
   constexpr int kLine = 16;
   const QRect room = area.adjusted(5, 5, -5, -5);
   const QFontMetrics metrics(platform::PanelFont(kFont.face, kFont.height, kFont.weight));
-  QStringList lines{Text(texts_, kTextPictureMissing)};
+  QStringList lines{kit::Tr(texts_, kTextPictureMissing)};
   const QString path = QString::fromStdString(picturePath_);
   const QChar separator = path.contains(u'\\') ? u'\\' : u'/';
   const QStringList parts = path.split(separator);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/language/help_text_reflow.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/message_box.h"
@@ -19,8 +20,7 @@ void ShowHelpText(QWidget* parent, language::LanguageTexts& texts, const char* f
   char16_t help[kHelpTextLimit + 2] = {};
   texts.ReadHelpText(fileName, help, kHelpTextLimit);
   platform::ShowMessageBox(parent, QString::fromStdU16String(language::ReflowHelpText(help)),
-                           QString::fromStdU16String(texts.Text(captionText)),
-                           platform::BoxButtons::kOkCancel);
+                           Tr(texts, captionText), platform::BoxButtons::kOkCancel);
 }
 
 }  // namespace kelvor::kit

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -40,37 +41,27 @@ constexpr platform::ControlTemplate kControls[] = {
     {1007, ControlKind::kPushButton, "2", 65, 148, 50, 29},
     {1008, ControlKind::kPushButton, "3", 125, 147, 50, 29},
     {1002, ControlKind::kPushButton, "0", 7, 184, 50, 29},
-    {kDelete, ControlKind::kPushButton, "DELETE", 66, 184, 110, 29},
-    {kClear, ControlKind::kPushButton, "CLEAR", 206, 73, 64, 29},
-    {kDefault, ControlKind::kPushButton, "DEFAULT", 206, 109, 64, 29},
-    {kAccept, ControlKind::kPushButton, "ACCEPT", 206, 146, 64, 29},
-    {kCancel, ControlKind::kPushButton, "CANCEL", 206, 184, 64, 29},
+    {kDelete, ControlKind::kPushButton, "DELETE", 66, 184, 110, 29, kTextDelete},
+    {kClear, ControlKind::kPushButton, "CLEAR", 206, 73, 64, 29, kTextClear},
+    {kDefault, ControlKind::kPushButton, "DEFAULT", 206, 109, 64, 29, kTextDefault},
+    {kAccept, ControlKind::kPushButton, "ACCEPT", 206, 146, 64, 29, kTextAccept},
+    {kCancel, ControlKind::kPushButton, "CANCEL", 206, 184, 64, 29, kTextCancel},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kTemperatureKeypadDialog, 277, 220,      "Modifying Temperature Setpoint - 22",
-    "MS Sans Serif",          8,   kControls};
-
-QString TextOf(kit::PanelContext& context, unsigned number) {
-  return QString::fromStdU16String(context.texts.Text(number));
-}
+    kTemperatureKeypadDialog, 277, 220,       "Modifying Temperature Setpoint - 22",
+    "MS Sans Serif",          8,   kControls, kTextCaption};
 
 }  // namespace
 
 TemperatureKeypadDialog::TemperatureKeypadDialog(QWidget* owner, kit::PanelContext& context,
                                                  TemperatureKeypadRequest& request)
-    : platform::CeDialog(kTemplate, owner),
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
       context_(context),
       request_(request),
       entry_(request.fahrenheit,
              context.shared.derived.siUnits.load(std::memory_order_relaxed) != 0) {
   request_.changed = false;
-  setCaption(TextOf(context, kTextCaption));
-  setControlText(kDelete, TextOf(context, kTextDelete));
-  setControlText(kClear, TextOf(context, kTextClear));
-  setControlText(kDefault, TextOf(context, kTextDefault));
-  setControlText(kAccept, TextOf(context, kTextAccept));
-  setControlText(kCancel, TextOf(context, kTextCancel));
   for (int id : kDigitIds) UseDigitFont(control(id));
   centreOverOwner();
   KeepOnPanelScreen(*this);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -43,7 +44,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {1071, ControlKind::kPushButton, "2", 44, 140, 31, 24},
     {1072, ControlKind::kPushButton, "3", 81, 140, 31, 24},
     {1046, ControlKind::kPushButton, "0", 7, 170, 31, 24},
-    {kFirstDelete, ControlKind::kPushButton, "DELETE", 44, 170, 69, 24},
+    {kFirstDelete, ControlKind::kPushButton, "DELETE", 44, 170, 69, 24, kTextDelete},
     {1081, ControlKind::kPushButton, "7", 211, 82, 31, 24},
     {1086, ControlKind::kPushButton, "8", 248, 82, 31, 24},
     {1088, ControlKind::kPushButton, "9", 286, 81, 31, 24},
@@ -54,18 +55,15 @@ constexpr platform::ControlTemplate kControls[] = {
     {1082, ControlKind::kPushButton, "2", 248, 140, 31, 24},
     {1083, ControlKind::kPushButton, "3", 285, 140, 31, 24},
     {1078, ControlKind::kPushButton, "0", 211, 170, 31, 24},
-    {kSecondDelete, ControlKind::kPushButton, "DELETE", 248, 170, 69, 24},
-    {kDefault, ControlKind::kPushButton, "DEFAULT", 125, 82, 72, 32},
-    {kAccept, ControlKind::kPushButton, "ACCEPT", 125, 122, 72, 32},
-    {kCancel, ControlKind::kPushButton, "CANCEL", 126, 162, 72, 32},
+    {kSecondDelete, ControlKind::kPushButton, "DELETE", 248, 170, 69, 24, kTextDelete},
+    {kDefault, ControlKind::kPushButton, "DEFAULT", 125, 82, 72, 32, kTextDefault},
+    {kAccept, ControlKind::kPushButton, "ACCEPT", 125, 122, 72, 32, kTextAccept},
+    {kCancel, ControlKind::kPushButton, "CANCEL", 126, 162, 72, 32, kTextCancel},
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kTimerKeypadDialog, 324, 201, "MODIFYING TIMER SETPOINT - 21", "System", 8, kControls};
-
-QString TextOf(kit::PanelContext& context, unsigned number) {
-  return QString::fromStdU16String(context.texts.Text(number));
-}
+    kTimerKeypadDialog, 324, 201,       "MODIFYING TIMER SETPOINT - 21",
+    "System",           8,   kControls, kTextCaption};
 
 int IndexOf(const int (&ids)[10], int id) {
   for (int d = 0; d < 10; ++d) {
@@ -78,16 +76,12 @@ int IndexOf(const int (&ids)[10], int id) {
 
 TimerKeypadDialog::TimerKeypadDialog(QWidget* owner, kit::PanelContext& context,
                                      TimerKeypadRequest& request)
-    : platform::CeDialog(kTemplate, owner), context_(context), request_(request) {
+    : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
+      context_(context),
+      request_(request) {
   request_.changed = false;
   entry_.firstPart = request.firstPart;
   entry_.secondPart = request.secondPart;
-  setCaption(TextOf(context, kTextCaption));
-  setControlText(kFirstDelete, TextOf(context, kTextDelete));
-  setControlText(kSecondDelete, TextOf(context, kTextDelete));
-  setControlText(kDefault, TextOf(context, kTextDefault));
-  setControlText(kAccept, TextOf(context, kTextAccept));
-  setControlText(kCancel, TextOf(context, kTextCancel));
   for (int id : kFirstDigitIds) UseDigitFont(control(id));
   for (int id : kSecondDigitIds) UseDigitFont(control(id));
   centreOverOwner();
@@ -141,7 +135,7 @@ void TimerKeypadDialog::paintEvent(QPaintEvent* event) {
   for (const auto& line : lines) {
     // Exactly 21 characters, so a shorter text covers all of a longer one drawn before.
     QString text =
-        TextOf(context_, line.text) + QString::asprintf(" = %02d:%02d", line.first, line.second);
+        Tr(context_.texts, line.text) + QString::asprintf(" = %02d:%02d", line.first, line.second);
     text = text.leftJustified(21, QLatin1Char(' '), true);
     const QRect box(410, ClientY(line.y), width() - 410, lineHeight);
     painter.fillRect(box, palette().window());

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/message_box.h"
 
@@ -66,9 +67,8 @@ void DryerPictureWindow::FollowBatchMessage(const DryerPictureInputs& in) {
   batchMessageLatched_ = true;
   // The box runs its own loop: it opens after this tick, while the ticks go on.
   QTimer::singleShot(0, this, [this] {
-    platform::ShowMessageBox(this, QString::fromStdU16String(texts_.Text(kTextBatchMessage)),
-                             QString::fromStdU16String(texts_.Text(kTextBatchMessageCaption)),
-                             platform::BoxButtons::kOk);
+    platform::ShowMessageBox(this, kit::Tr(texts_, kTextBatchMessage),
+                             kit::Tr(texts_, kTextBatchMessageCaption), platform::BoxButtons::kOk);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "panel/dialogs/auto_start_dialogs.h"
 #include "panel/dialogs/moisture_setpoint.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/menu_button.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
@@ -114,7 +115,7 @@ platform::BitmapButton* AutoStartConfigWindow::button(Button b) const {
 }
 
 void AutoStartConfigWindow::Refresh() {
-  setCaption(QStringLiteral(" ") + QString::fromStdU16String(context_.texts.Text(kTextAutoStart)));
+  setCaption(QStringLiteral(" ") + kit::Tr(context_.texts, kTextAutoStart));
   update();
 }
 

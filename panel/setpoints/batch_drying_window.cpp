@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
@@ -74,16 +75,13 @@ BatchDryingWindow::BatchDryingWindow(QWidget* parent, const screens::WindowPlace
 }
 
 void BatchDryingWindow::ShowLanguageTexts() {
-  const auto text = [this](unsigned n) {
-    return QString::fromStdU16String(context_.texts.Text(n));
-  };
-  setCaption(text(kTextBatchDryingCaption));
+  setCaption(kit::Tr(context_.texts, kTextBatchDryingCaption));
   for (int i = 0; i < kBatchButtonCount; ++i) {
     const BatchButtonSpec& b = kBatchButtons[i];
     // A push button keeps a few pixels of its face as a margin around the text.
-    const QString caption =
-        b.twoLines ? TwoLineCaption(text(b.text), buttons_[i]->font(), b.place.width() - 8)
-                   : text(b.text);
+    const QString caption = b.twoLines ? TwoLineCaption(kit::Tr(context_.texts, b.text),
+                                                        buttons_[i]->font(), b.place.width() - 8)
+                                       : kit::Tr(context_.texts, b.text);
     if (buttons_[i]->text() != caption) buttons_[i]->setText(caption);
   }
 }

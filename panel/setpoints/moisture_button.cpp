@@ -1,6 +1,7 @@
 #include "panel/setpoints/moisture_button.h"
 
 #include "panel/dialogs/moisture_setpoint.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypads.h"
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
@@ -89,8 +90,8 @@ MoistureButtonAction ChooseMoistureButtonPress(const link::LinkShared& shared) {
 
 void PressMoistureButton(QWidget* main, kit::PanelContext& context) {
   if (context.shared.meterRoll.panelKeys.load(std::memory_order_relaxed)) {
-    const QString question = QString::fromStdU16String(context.texts.Text(kTextPanelKeysQuestion));
-    const QString caption = QString::fromStdU16String(context.texts.Text(kTextPanelKeysCaption));
+    const QString question = kit::Tr(context.texts, kTextPanelKeysQuestion);
+    const QString caption = kit::Tr(context.texts, kTextPanelKeysCaption);
     if (platform::ShowMessageBox(main, question, caption, platform::BoxButtons::kYesNo,
                                  platform::BoxIcon::kQuestion) == platform::BoxAnswer::kYes) {
       context.navigator->OpenDialog(kMeterRollSpeedDialog,

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
@@ -77,10 +78,6 @@ ItemSpec EffectiveItem(TempItem item, int dryingMode) {
 
 bool IsGrainItem(int item) {
   return item >= kGrainSetpoint;
-}
-
-QString TextOf(kit::PanelContext& context, unsigned number) {
-  return QString::fromStdU16String(context.texts.Text(number));
 }
 
 }  // namespace
@@ -162,9 +159,9 @@ TempLayoutInputs TempSelectWindow::Inputs() const {
 void TempSelectWindow::Refresh() {
   shown_ = TempButtonsShown(Inputs(), shown_);
   for (int i = 0; i < kTempItemCount; ++i) buttons_[i]->setVisible(shown_[i]);
-  setCaption(TextOf(context_, kTextWindowCaption));
-  plenum_->setCaption(TextOf(context_, kTextPlenumCaption));
-  grain_->setCaption(TextOf(context_, kTextGrainCaption));
+  setCaption(kit::Tr(context_.texts, kTextWindowCaption));
+  plenum_->setCaption(kit::Tr(context_.texts, kTextPlenumCaption));
+  grain_->setCaption(kit::Tr(context_.texts, kTextGrainCaption));
   plenum_->update();
   grain_->update();
 }
@@ -225,8 +222,9 @@ void TempSelectWindow::PaintGrain(QPainter& p) {
   constexpr platform::LineFont kNormalFont{platform::FontFace::kDeviceDefault, 13, 400};
   const int right = p.device() ? p.device()->width() : 630;
   p.setPen(Qt::black);
-  platform::DrawPanelLine(p, QRect(5, 5, right - 10, 15), TextOf(context_, kTextGrainHeading),
-                          kNormalFont, platform::LineAlign::kLeft);
+  platform::DrawPanelLine(p, QRect(5, 5, right - 10, 15),
+                          kit::Tr(context_.texts, kTextGrainHeading), kNormalFont,
+                          platform::LineAlign::kLeft);
   const bool si = context_.shared.derived.siUnits.load(std::memory_order_relaxed) != 0;
   std::u16string joined;
   int maxLines;

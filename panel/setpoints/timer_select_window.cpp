@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
@@ -80,10 +81,6 @@ const ItemSpec kItems[kTimerItemCount] = {
      25},
 };
 
-QString TextOf(kit::PanelContext& context, unsigned number) {
-  return QString::fromStdU16String(context.texts.Text(number));
-}
-
 QFont NormalFont() {
   return platform::PanelFont(platform::FontFace::kDeviceDefault, 13, 400);
 }
@@ -119,9 +116,9 @@ TimerSelectWindow::TimerSelectWindow(QWidget* parent, const screens::WindowPlace
 }
 
 void TimerSelectWindow::Refresh() {
-  setCaption(TextOf(context_, kTextWindowCaption));
+  setCaption(kit::Tr(context_.texts, kTextWindowCaption));
   for (int i = 0; i < 4; ++i) {
-    panels_[i]->setCaption(TextOf(context_, kPanels[i].caption));
+    panels_[i]->setCaption(kit::Tr(context_.texts, kPanels[i].caption));
     panels_[i]->update();
   }
 }
@@ -144,21 +141,21 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
   for (const ItemSpec& item : kItems) {
     if (item.panel != panel) continue;
     const size_t offset = link::EntryOf(item.setting).sourceOffset;
-    DrawLine(p, 215, item.labelY, TextOf(context_, kTextPressToChange), kBlue);
+    DrawLine(p, 215, item.labelY, kit::Tr(context_.texts, kTextPressToChange), kBlue);
     p.setPen(kRed);
     const platform::LineFont font{platform::FontFace::kDeviceDefault, 13, 400};
-    platform::DrawPanelLine(
-        p, QRect(215, item.minutesY, 85, 15),
-        QString::asprintf("%03d ", dryer.TimerAt(offset).minutes) + TextOf(context_, kTextMinutes),
-        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
-    platform::DrawPanelLine(
-        p, QRect(215, item.minutesY + 15, 85, 15),
-        QString::asprintf("%02d ", dryer.TimerAt(offset).seconds) + TextOf(context_, kTextSeconds),
-        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
+    platform::DrawPanelLine(p, QRect(215, item.minutesY, 85, 15),
+                            QString::asprintf("%03d ", dryer.TimerAt(offset).minutes) +
+                                kit::Tr(context_.texts, kTextMinutes),
+                            font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
+    platform::DrawPanelLine(p, QRect(215, item.minutesY + 15, 85, 15),
+                            QString::asprintf("%02d ", dryer.TimerAt(offset).seconds) +
+                                kit::Tr(context_.texts, kTextSeconds),
+                            font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
   }
   const auto defaultLine = [&](int minutes) {
-    return TextOf(context_, kTextDefault) + QString::asprintf(" = %d ", minutes) +
-           TextOf(context_, kTextMinutes);
+    return kit::Tr(context_.texts, kTextDefault) + QString::asprintf(" = %d ", minutes) +
+           kit::Tr(context_.texts, kTextMinutes);
   };
   const auto wrapped = [&](const std::u16string& text, int lines, std::initializer_list<int> ys) {
     p.setPen(Qt::black);
@@ -170,11 +167,11 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
   };
   switch (panel) {
     case kLoadPanel:
-      DrawLine(p, 5, 70, TextOf(context_, 52), Qt::black);
-      DrawLine(p, 5, 90, TextOf(context_, 53), Qt::black);
-      DrawLine(p, 5, 110, TextOf(context_, 54), Qt::black);
+      DrawLine(p, 5, 70, kit::Tr(context_.texts, 52), Qt::black);
+      DrawLine(p, 5, 90, kit::Tr(context_.texts, 53), Qt::black);
+      DrawLine(p, 5, 110, kit::Tr(context_.texts, 54), Qt::black);
       DrawLine(p, 5, 125, defaultLine(1), kPurple);
-      DrawLine(p, 5, 140, TextOf(context_, 56), kDarkBlue);
+      DrawLine(p, 5, 140, kit::Tr(context_.texts, 56), kDarkBlue);
       break;
     case kOutOfGrainPanel: {
       // The previous load's timer needs the load switch in AUTO.
@@ -184,16 +181,17 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
       } else {
         const uint32_t seconds =
             context_.shared.derived.previousLoadTimer.load(std::memory_order_relaxed);
-        DrawLine(p, 5, 60, TextOf(context_, kTextPreviousLoad), kGreen);
-        DrawLine(p, 5, 75,
-                 TextOf(context_, kTextMinutes) + QString::asprintf(": %03u     ", seconds / 60) +
-                     TextOf(context_, kTextSeconds) + QString::asprintf(": %02u", seconds % 60),
-                 kGreen);
+        DrawLine(p, 5, 60, kit::Tr(context_.texts, kTextPreviousLoad), kGreen);
+        DrawLine(
+            p, 5, 75,
+            kit::Tr(context_.texts, kTextMinutes) + QString::asprintf(": %03u     ", seconds / 60) +
+                kit::Tr(context_.texts, kTextSeconds) + QString::asprintf(": %02u", seconds % 60),
+            kGreen);
       }
-      DrawLine(p, 5, 90, TextOf(context_, 60), kGreen);
-      DrawLine(p, 5, 110, TextOf(context_, 61), kGreen);
+      DrawLine(p, 5, 90, kit::Tr(context_.texts, 60), kGreen);
+      DrawLine(p, 5, 110, kit::Tr(context_.texts, 61), kGreen);
       DrawLine(p, 5, 125, defaultLine(8), kPurple);
-      DrawLine(p, 5, 140, TextOf(context_, 62), kDarkBlue);
+      DrawLine(p, 5, 140, kit::Tr(context_.texts, 62), kDarkBlue);
       break;
     }
     case kFanPanel: {
@@ -214,7 +212,7 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
     case kUnloadPanel:
       wrapped(context_.texts.Text(67) + u" " + context_.texts.Text(68), 3, {65, 80, 95});
       DrawLine(p, 5, 125, defaultLine(1), kPurple);
-      DrawLine(p, 5, 140, TextOf(context_, 69), kDarkBlue);
+      DrawLine(p, 5, 140, kit::Tr(context_.texts, 69), kDarkBlue);
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 #include "panel/setup/extended_setup_selection_window.h"
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/language_change.h"
 #include "panel/kit/menu_button.h"
 #include "panel/kit/navigator.h"
@@ -73,7 +74,7 @@ void ExtendedSetupSelectionWindow::showEvent(QShowEvent* event) {
 }
 
 void ExtendedSetupSelectionWindow::Refresh() {
-  setCaption(QString::fromStdU16String(context_.texts.Text(kTextExtendedSetupCaption)));
+  setCaption(kit::Tr(context_.texts, kTextExtendedSetupCaption));
   button(kClearBatchCountButton)
       ->setVisible(link::StatusView(context_.shared.image).DryingMode() != 0);
   update();

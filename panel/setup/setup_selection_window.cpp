@@ -1,5 +1,6 @@
 #include "panel/setup/setup_selection_window.h"
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/menu_button.h"
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
@@ -61,7 +62,7 @@ void SetupSelectionWindow::showEvent(QShowEvent* event) {
 }
 
 void SetupSelectionWindow::Refresh() {
-  setCaption(QString::fromStdU16String(context_.texts.Text(kTextSetupCaption)));
+  setCaption(kit::Tr(context_.texts, kTextSetupCaption));
   const link::StatusView dryer(context_.shared.image);
   const bool autoStartOffered =
       dryer.DryingMode() == 0 && !dryer.FamilyDescribedByModel() && dryer.AutoStartAvailable();

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "platform/widgets/bitmap_button.h"
@@ -92,22 +93,21 @@ GraphWindow::GraphWindow(QWidget* parent, const screens::WindowPlace& place,
     if (openSetup) openSetup();
   });
 
-  plot_ = new GraphPlotWindow(this, log_, settings_, offset_, [this] {
-    return QString::fromStdU16String(texts_.Text(kTextGraphHours));
-  });
+  plot_ = new GraphPlotWindow(this, log_, settings_, offset_,
+                              [this] { return kit::Tr(texts_, kTextGraphHours); });
   plot_->setGeometry(QRect(client + kPlotPlace, logging::kGraphPlotSize));
   plot_->raise();
   SetScrollBar();
 }
 
 void GraphWindow::showEvent(QShowEvent* event) {
-  setup_->setText(QString::fromStdU16String(texts_.Text(kTextGraphSetup)));
+  setup_->setText(kit::Tr(texts_, kTextGraphSetup));
   SetScrollBar();
   platform::CeWindow::showEvent(event);
 }
 
 void GraphWindow::Refresh() {
-  setup_->setText(QString::fromStdU16String(texts_.Text(kTextGraphSetup)));
+  setup_->setText(kit::Tr(texts_, kTextGraphSetup));
   SetScrollBar();
   update();
   plot_->update();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "panel/kit/dialog_texts.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
@@ -55,7 +56,7 @@ ViewSelectionWindow::ViewSelectionWindow(QWidget* parent, const screens::WindowP
 }
 
 void ViewSelectionWindow::showEvent(QShowEvent* event) {
-  setCaption(QString::fromStdU16String(context_.texts.Text(kTextViewSelectionCaption)));
+  setCaption(kit::Tr(context_.texts, kTextViewSelectionCaption));
   platform::CeWindow::showEvent(event);
 }
 

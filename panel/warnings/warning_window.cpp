@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "panel/kit/dialog_maker.h"
+#include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
@@ -113,7 +114,7 @@ void WarningWindow::StepCableMarker() {
 
 void WarningWindow::ShowLinkState(bool lost) {
   setCaption(lost ? QString(" CONNECTION TO DRYER LOST!")
-                  : QString::fromStdU16String(context_.texts.Text(kTextWarningCaption)));
+                  : kit::Tr(context_.texts, kTextWarningCaption));
   // The help button belongs to the warning view.
   const bool warning = link::StatusView(context_.shared.image).WarningPresent();
   help_->setVisible(!lost && warning);
@@ -131,8 +132,7 @@ void WarningWindow::paintClient(QPainter& p, const QSize& size) {
 void WarningWindow::PaintConnectionLost(QPainter& p) {
   // The headline keeps left of the dryer's picture at x 250, at the top of its box.
   p.setPen(QColor(0, 0, 150));
-  platform::DrawPanelLine(p, Box(5, 5, 245, 50),
-                          QString::fromStdU16String(context_.texts.Text(kTextConnectionLost)),
+  platform::DrawPanelLine(p, Box(5, 5, 245, 50), kit::Tr(context_.texts, kTextConnectionLost),
                           Font(24, 700), platform::LineAlign::kLeft);
   p.setPen(QPen(QColor(0, 125, 0), 10, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(105, 70, 255, 70);
@@ -154,9 +154,6 @@ void WarningWindow::PaintWarning(QPainter& p) {
   const uint8_t dryerState = link::StatusView(image).DryerState();
   const bool grainShutdown = dryerState & link::status::kGrainShutdown;
   const bool countingDown = dryerState & link::status::kShutdownCountingDown;
-  auto text = [this](unsigned number) {
-    return QString::fromStdU16String(context_.texts.Text(number));
-  };
   platform::LineFont font = Font(14, 300);
   auto centred = [&p, &font](const QRect& box, const QString& s) {
     platform::DrawPanelLine(p, box, s, font, platform::LineAlign::kCentre,
@@ -184,16 +181,16 @@ void WarningWindow::PaintWarning(QPainter& p) {
     font = Font(grainShutdown ? 30 : 40, 900);
     p.setPen(grainShutdown || countingDown ? QColor(0, 0, 255) : QColor(255, 0, 0));
     if (grainShutdown) {
-      centred(Box(50, 0, 575, 25), text(kTextGrainHeadline));
+      centred(Box(50, 0, 575, 25), kit::Tr(context_.texts, kTextGrainHeadline));
     } else if (countingDown) {
       centred(Box(50, 5, 575, 45),
               QString("%1: %2:%3")
-                  .arg(text(kTextCountdown))
+                  .arg(kit::Tr(context_.texts, kTextCountdown))
                   .arg(link::StatusView(image).TimerAt(status::kCountdownTime).minutes)
                   .arg(link::StatusView(image).TimerAt(status::kCountdownTime).seconds, 2, 10,
                        QChar('0')));
     } else {
-      centred(Box(50, 0, 575, 50), text(kTextWarningHeadline));
+      centred(Box(50, 0, 575, 50), kit::Tr(context_.texts, kTextWarningHeadline));
     }
   }
 
@@ -210,25 +207,25 @@ void WarningWindow::PaintWarning(QPainter& p) {
 
   font = Font(16, 900);
   p.setPen(QColor(0, 255, 0));
-  centred(Box(25, 200, 575, 225), text(kTextHelpHint));
+  centred(Box(25, 200, 575, 225), kit::Tr(context_.texts, kTextHelpHint));
 
   const QColor darkRed(175, 0, 0), blue(0, 0, 200);
   if (warning == 5 && node >= 2 && node <= 7) {  // a fan/heater's flame failure
     if (grainShutdown) {
       p.setPen(darkRed);
-      centred(Box(25, 220, 575, 250), text(kTextGrainFlame1));
-      centred(Box(25, 270, 575, 290), text(kTextGrainFlame2));
+      centred(Box(25, 220, 575, 250), kit::Tr(context_.texts, kTextGrainFlame1));
+      centred(Box(25, 270, 575, 290), kit::Tr(context_.texts, kTextGrainFlame2));
     } else {
       p.setPen(blue);
-      centred(Box(25, 220, 575, 250), text(kTextFlameHint));
+      centred(Box(25, 220, 575, 250), kit::Tr(context_.texts, kTextFlameHint));
       p.setPen(darkRed);
-      centred(Box(25, 250, 575, 270), text(kTextFlameCheck1));
-      centred(Box(25, 270, 575, 290), text(kTextFlameCheck2));
+      centred(Box(25, 250, 575, 270), kit::Tr(context_.texts, kTextFlameCheck1));
+      centred(Box(25, 270, 575, 290), kit::Tr(context_.texts, kTextFlameCheck2));
     }
   }
   if (countingDown) {
     p.setPen(blue);
-    centred(Box(25, 220, 575, 250), text(kTextCountdownHint));
+    centred(Box(25, 220, 575, 250), kit::Tr(context_.texts, kTextCountdownHint));
   }
 }
 
