@@ -18,12 +18,12 @@ constexpr unsigned kTextAreYouSure = 420;
 
 constexpr platform::ControlTemplate kControls[] = {
     {kAirSwitchLine, ControlKind::kCentredText, "", 8, 10, 310, 12},
-    {kAirSwitchYes, ControlKind::kPushButton, "Yes", 40, 52, 70, 22},
-    {kAirSwitchNo, ControlKind::kPushButton, "No", 128, 52, 70, 22},
-    {kAirSwitchCancel, ControlKind::kPushButton, "CANCEL", 216, 52, 70, 22},
+    {kAirSwitchYes, ControlKind::kPushButton, "Yes", 40, 52, 70, 22, kit::kTextYes},
+    {kAirSwitchNo, ControlKind::kPushButton, "No", 128, 52, 70, 22, kit::kTextNo},
+    {kAirSwitchCancel, ControlKind::kPushButton, "CANCEL", 216, 52, 70, 22, kit::kTextCancel},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kAirSwitchQuestionDialog, 326, 89, "Dialog", "System", 8, kControls};
+    kAirSwitchQuestionDialog, 326, 89, "Dialog", "System", 8, kControls, kTextCaption};
 
 }  // namespace
 
@@ -31,7 +31,6 @@ AirSwitchQuestionDialog::AirSwitchQuestionDialog(QWidget* owner, link::LinkShare
                                                  language::LanguageTexts& texts)
     : kit::QuestionDialog(kTemplate, {kAirSwitchYes, kAirSwitchNo, kAirSwitchCancel}, owner, texts),
       shared_(shared) {
-  setCaption(text(kTextCaption));
   ShowLine();
 }
 
@@ -39,7 +38,7 @@ void AirSwitchQuestionDialog::ShowLine() {
   unsigned line = confirmedOnce_ ? kTextAreYouSure : kTextTurnOff;
   if (AnyAirSwitchTestingDisabled(shared_.image)) line = kTextTurnBackOn;
   if (AirSwitchTestingLocked(shared_.image)) line = kTextLocked;
-  setControlText(kAirSwitchLine, text(line));
+  setControlText(kAirSwitchLine, kit::Tr(texts(), line));
 }
 
 void AirSwitchQuestionDialog::onYes() {

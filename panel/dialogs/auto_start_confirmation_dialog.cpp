@@ -28,17 +28,16 @@ constexpr int kNo = 1511;
 constexpr int kCancel = 1512;
 
 constexpr platform::ControlTemplate kControls[] =
-    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, platform::kNoText, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{
-    kAutoStartConfirmationDialog, 220, 80, "Auto-Start", "System", 8, kControls};
+    kAutoStartConfirmationDialog, 220, 80, "Auto-Start", "System", 8, kControls, kTextCaption};
 
 class AutoStartConfirmationDialog : public kit::QuestionDialog {
  public:
   AutoStartConfirmationDialog(QWidget* owner, kit::PanelContext& context)
       : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
         context_(context) {
-    setCaption(text(kTextCaption));
-    setControlText(kQuestion, text(Active() ? kTextStopQuestion : kTextStartQuestion));
+    setControlText(kQuestion, kit::Tr(texts(), Active() ? kTextStopQuestion : kTextStartQuestion));
   }
 
  protected:

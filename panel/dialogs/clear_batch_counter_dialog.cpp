@@ -16,18 +16,15 @@ constexpr int kNo = 1394;
 constexpr int kCancel = 1395;
 
 constexpr platform::ControlTemplate kControls[] =
-    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
-constexpr platform::DialogTemplate kTemplate{599,      220, 80,       "CLEAR BATCH COUNTER",
-                                             "System", 8,   kControls};
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kTextQuestion, kYes, kNo, kCancel);
+constexpr platform::DialogTemplate kTemplate{599,      220, 80,        "CLEAR BATCH COUNTER",
+                                             "System", 8,   kControls, kTextCaption};
 
 class ClearBatchCounterDialog : public kit::QuestionDialog {
  public:
   ClearBatchCounterDialog(QWidget* owner, kit::PanelContext& context)
       : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
-        shared_(context.shared) {
-    setCaption(text(kTextCaption));
-    setControlText(kQuestion, text(kTextQuestion));
-  }
+        shared_(context.shared) {}
 
  protected:
   void onYes() override {

@@ -8,9 +8,9 @@ namespace kelvor::dialogs {
 namespace {
 
 constexpr platform::ControlTemplate kControls[] =
-    KELVOR_HISTORY_QUESTION_CONTROLS(298, 1468, 1469, 1470, 1471);
-constexpr platform::DialogTemplate kTemplate{609, 298, 84, "Dialog", "System", 8, kControls};
-constexpr HistoryQuestionForm kForm{kTemplate, 1468, 1469, 1470, 1471, 437, 436};
+    KELVOR_HISTORY_QUESTION_CONTROLS(298, 1468, 1469, 1470, 1471, 436);
+constexpr platform::DialogTemplate kTemplate{609, 298, 84, "Dialog", "System", 8, kControls, 437};
+constexpr HistoryQuestionForm kForm{kTemplate, 1468, 1469, 1470};
 static_assert(kTemplate.resource == kClearHistoryQuestion);
 
 }  // namespace

@@ -12,22 +12,19 @@ constexpr unsigned kTextCaption = 388;
 constexpr unsigned kTextQuestion = 389;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kCycledSamplerLine, ControlKind::kCentredText, "", 10, 10, 220, 30},
-    {kCycledSamplerYes, ControlKind::kPushButton, "Yes", 20, 50, 60, 20},
-    {kCycledSamplerNo, ControlKind::kPushButton, "No", 90, 50, 60, 20},
-    {kCycledSamplerCancel, ControlKind::kPushButton, "CANCEL", 160, 50, 60, 20},
+    {kCycledSamplerLine, ControlKind::kCentredText, "", 10, 10, 220, 30, kTextQuestion},
+    {kCycledSamplerYes, ControlKind::kPushButton, "Yes", 20, 50, 60, 20, kit::kTextYes},
+    {kCycledSamplerNo, ControlKind::kPushButton, "No", 90, 50, 60, 20, kit::kTextNo},
+    {kCycledSamplerCancel, ControlKind::kPushButton, "CANCEL", 160, 50, 60, 20, kit::kTextCancel},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kCycledSamplerQuestion, 240, 80, "CYCLED SAMPLER", "System", 8, kControls};
+    kCycledSamplerQuestion, 240, 80, "CYCLED SAMPLER", "System", 8, kControls, kTextCaption};
 
 }  // namespace
 
 CycledSamplerQuestion::CycledSamplerQuestion(QWidget* owner, language::LanguageTexts& texts)
     : kit::QuestionDialog(kTemplate, {kCycledSamplerYes, kCycledSamplerNo, kCycledSamplerCancel},
-                          owner, texts) {
-  setCaption(text(kTextCaption));
-  setControlText(kCycledSamplerLine, text(kTextQuestion));
-}
+                          owner, texts) {}
 
 void CycledSamplerQuestion::onYes() {
   answer_ = true;

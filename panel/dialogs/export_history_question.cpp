@@ -8,9 +8,9 @@ namespace kelvor::dialogs {
 namespace {
 
 constexpr platform::ControlTemplate kControls[] =
-    KELVOR_HISTORY_QUESTION_CONTROLS(296, 1473, 1474, 1475, 1472);
-constexpr platform::DialogTemplate kTemplate{610, 296, 81, "Dialog", "System", 8, kControls};
-constexpr HistoryQuestionForm kForm{kTemplate, 1473, 1474, 1475, 1472, 439, 438};
+    KELVOR_HISTORY_QUESTION_CONTROLS(296, 1473, 1474, 1475, 1472, 438);
+constexpr platform::DialogTemplate kTemplate{610, 296, 81, "Dialog", "System", 8, kControls, 439};
+constexpr HistoryQuestionForm kForm{kTemplate, 1473, 1474, 1475};
 static_assert(kTemplate.resource == kExportHistoryQuestion);
 
 }  // namespace

@@ -10,8 +10,7 @@ namespace kelvor::dialogs {
 
 struct HistoryQuestionForm {
   const platform::DialogTemplate& dialogTemplate;
-  int yes, no, cancel, line;       // control ids
-  unsigned captionText, lineText;  // text numbers
+  int yes, no, cancel;  // control ids
 };
 
 class HistoryQuestionDialog : public kit::QuestionDialog {
@@ -24,13 +23,17 @@ class HistoryQuestionDialog : public kit::QuestionDialog {
   void onYes() override { accept(); }
 };
 
-// Controls of a question of this size: the line across the top, the three buttons below it.
-#define KELVOR_HISTORY_QUESTION_CONTROLS(cx, yes, no, cancel, line)                        \
-  {                                                                                        \
-    {line, platform::ControlKind::kCentredText, "", 7, 12, (cx)-14, 24},                   \
-        {yes, platform::ControlKind::kPushButton, "Yes", (cx) / 2 - 105, 48, 60, 22},      \
-        {no, platform::ControlKind::kPushButton, "No", (cx) / 2 - 30, 48, 60, 22},         \
-        {cancel, platform::ControlKind::kPushButton, "CANCEL", (cx) / 2 + 45, 48, 60, 22}, \
+// Controls of a question of this size: the line across the top (text number lineText), the
+// three buttons below it.
+// clang-format off
+#define KELVOR_HISTORY_QUESTION_CONTROLS(cx, yes, no, cancel, line, lineText)                     \
+  {                                                                                               \
+    {line, platform::ControlKind::kCentredText, "", 7, 12, (cx)-14, 24, lineText},                \
+    {yes, platform::ControlKind::kPushButton, "Yes", (cx) / 2 - 105, 48, 60, 22, kit::kTextYes},  \
+    {no, platform::ControlKind::kPushButton, "No", (cx) / 2 - 30, 48, 60, 22, kit::kTextNo},      \
+    {cancel, platform::ControlKind::kPushButton, "CANCEL", (cx) / 2 + 45, 48, 60, 22,             \
+     kit::kTextCancel},                                                                           \
   }
+// clang-format on
 
 }  // namespace kelvor::dialogs

@@ -21,17 +21,16 @@ constexpr int kCancel = 1385;
 constexpr int kQuestion = 1386;
 
 constexpr platform::ControlTemplate kControls[] =
-    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
-constexpr platform::DialogTemplate kTemplate{598,      220, 80,       "METERING ROLL REVERSE",
-                                             "System", 8,   kControls};
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, platform::kNoText, kYes, kNo, kCancel);
+constexpr platform::DialogTemplate kTemplate{598,      220, 80,        "METERING ROLL REVERSE",
+                                             "System", 8,   kControls, kTextCaption};
 
 class MeterRollReverseDialog : public kit::QuestionDialog {
  public:
   MeterRollReverseDialog(QWidget* owner, kit::PanelContext& context)
       : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
         shared_(context.shared) {
-    setCaption(text(kTextCaption));
-    setControlText(kQuestion, text(Active() ? kTextTurnOff : kTextTurnOn));
+    setControlText(kQuestion, kit::Tr(texts(), Active() ? kTextTurnOff : kTextTurnOn));
   }
 
  protected:

@@ -8,9 +8,9 @@ namespace kelvor::dialogs {
 namespace {
 
 constexpr platform::ControlTemplate kControls[] =
-    KELVOR_HISTORY_QUESTION_CONTROLS(310, 1477, 1478, 1479, 1476);
-constexpr platform::DialogTemplate kTemplate{611, 310, 82, "Dialog", "System", 8, kControls};
-constexpr HistoryQuestionForm kForm{kTemplate, 1477, 1478, 1479, 1476, 441, 440};
+    KELVOR_HISTORY_QUESTION_CONTROLS(310, 1477, 1478, 1479, 1476, 440);
+constexpr platform::DialogTemplate kTemplate{611, 310, 82, "Dialog", "System", 8, kControls, 441};
+constexpr HistoryQuestionForm kForm{kTemplate, 1477, 1478, 1479};
 static_assert(kTemplate.resource == kNoUsbDriveQuestion);
 
 }  // namespace

@@ -19,9 +19,9 @@ constexpr unsigned kTextKnobCaption = 410;
 constexpr platform::ControlTemplate kControls[] = {
     {kLine1, ControlKind::kCentredText, "", 8, 6, 280, 12},
     {kLine2, ControlKind::kCentredText, "", 8, 22, 280, 12},
-    {kPanelKeysYes, ControlKind::kPushButton, "Yes", 30, 52, 70, 22},
-    {kPanelKeysNo, ControlKind::kPushButton, "No", 113, 52, 70, 22},
-    {kPanelKeysCancel, ControlKind::kPushButton, "CANCEL", 196, 52, 70, 22},
+    {kPanelKeysYes, ControlKind::kPushButton, "Yes", 30, 52, 70, 22, kit::kTextYes},
+    {kPanelKeysNo, ControlKind::kPushButton, "No", 113, 52, 70, 22, kit::kTextNo},
+    {kPanelKeysCancel, ControlKind::kPushButton, "CANCEL", 196, 52, 70, 22, kit::kTextCancel},
 };
 constexpr platform::DialogTemplate kTemplate{
     kPanelKeysQuestionDialog, 295, 89, "Dialog", "System", 8, kControls};
@@ -33,9 +33,9 @@ PanelKeysQuestionDialog::PanelKeysQuestionDialog(QWidget* owner, link::LinkShare
     : kit::QuestionDialog(kTemplate, {kPanelKeysYes, kPanelKeysNo, kPanelKeysCancel}, owner, texts),
       shared_(shared) {
   const bool screen = shared_.meterRoll.panelKeys.load(std::memory_order_relaxed) != 0;
-  setCaption(text(screen ? kTextKnobCaption : kTextScreenCaption));
-  setControlText(kLine1, text(screen ? kTextKnobLine : kTextScreenLine1));
-  setControlText(kLine2, screen ? QString() : text(kTextScreenLine2));
+  setCaption(kit::Tr(texts, screen ? kTextKnobCaption : kTextScreenCaption));
+  setControlText(kLine1, kit::Tr(texts, screen ? kTextKnobLine : kTextScreenLine1));
+  setControlText(kLine2, screen ? QString() : kit::Tr(texts, kTextScreenLine2));
 }
 
 void PanelKeysQuestionDialog::onYes() {

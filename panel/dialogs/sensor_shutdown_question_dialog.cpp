@@ -23,9 +23,9 @@ constexpr unsigned kTextSuspendLine2 = 415;
 constexpr platform::ControlTemplate kControls[] = {
     {kLine1, ControlKind::kCentredText, "", 8, 6, 276, 12},
     {kLine2, ControlKind::kCentredText, "", 8, 22, 276, 12},
-    {kSensorShutdownYes, ControlKind::kPushButton, "Yes", 30, 52, 70, 22},
-    {kSensorShutdownNo, ControlKind::kPushButton, "No", 111, 52, 70, 22},
-    {kSensorShutdownCancel, ControlKind::kPushButton, "CANCEL", 192, 52, 70, 22},
+    {kSensorShutdownYes, ControlKind::kPushButton, "Yes", 30, 52, 70, 22, kit::kTextYes},
+    {kSensorShutdownNo, ControlKind::kPushButton, "No", 111, 52, 70, 22, kit::kTextNo},
+    {kSensorShutdownCancel, ControlKind::kPushButton, "CANCEL", 192, 52, 70, 22, kit::kTextCancel},
 };
 constexpr platform::DialogTemplate kTemplate{
     kSensorShutdownQuestionDialog, 292, 89, "Dialog", "System", 8, kControls};
@@ -37,9 +37,9 @@ SensorShutdownQuestionDialog::SensorShutdownQuestionDialog(QWidget* owner, link:
     : kit::QuestionDialog(kTemplate, {kSensorShutdownYes, kSensorShutdownNo, kSensorShutdownCancel},
                           owner, texts),
       shared_(shared) {
-  setCaption(text(suspended() ? kTextRestoreCaption : kTextSuspendCaption));
-  setControlText(kLine1, text(suspended() ? kTextRestoreLine : kTextSuspendLine1));
-  setControlText(kLine2, suspended() ? QString() : text(kTextSuspendLine2));
+  setCaption(kit::Tr(texts, suspended() ? kTextRestoreCaption : kTextSuspendCaption));
+  setControlText(kLine1, kit::Tr(texts, suspended() ? kTextRestoreLine : kTextSuspendLine1));
+  setControlText(kLine2, suspended() ? QString() : kit::Tr(texts, kTextSuspendLine2));
 }
 
 bool SensorShutdownQuestionDialog::suspended() const {

@@ -22,7 +22,7 @@ constexpr int kNo = 1381;
 constexpr int kQuestion = 1382;
 
 constexpr platform::ControlTemplate kControls[] =
-    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
+    KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, platform::kNoText, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{597, 220, 80, "UNITS", "System", 8, kControls};
 
 class UnitsSwitchDialog : public kit::QuestionDialog {
@@ -31,8 +31,8 @@ class UnitsSwitchDialog : public kit::QuestionDialog {
       : kit::QuestionDialog(kTemplate, {kYes, kNo, kCancel}, owner, context.texts),
         shared_(context.shared) {
     const bool si = SiUnits();
-    setCaption(text(si ? kTextToEnglishCaption : kTextToSiCaption));
-    setControlText(kQuestion, text(si ? kTextToEnglishQuestion : kTextToSiQuestion));
+    setCaption(kit::Tr(texts(), si ? kTextToEnglishCaption : kTextToSiCaption));
+    setControlText(kQuestion, kit::Tr(texts(), si ? kTextToEnglishQuestion : kTextToSiQuestion));
   }
 
  protected:

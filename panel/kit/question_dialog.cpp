@@ -7,15 +7,10 @@ namespace kelvor::kit {
 QuestionDialog::QuestionDialog(const platform::DialogTemplate& dialogTemplate,
                                QuestionButtons buttons, QWidget* owner,
                                language::LanguageTexts& texts)
-    : platform::CeDialog(dialogTemplate, owner), buttons_(buttons), texts_(texts) {
-  setControlText(buttons_.yes, text(kTextYes));
-  setControlText(buttons_.no, text(kTextNo));
-  setControlText(buttons_.cancel, text(kTextCancel));
+    : platform::CeDialog(dialogTemplate, owner, TemplateTexts(texts)),
+      buttons_(buttons),
+      texts_(texts) {
   centreOverOwner();
-}
-
-QString QuestionDialog::text(unsigned number) const {
-  return Tr(texts_, number);
 }
 
 void QuestionDialog::onCommand(int id) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "panel/kit/dialog_texts.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::language {
@@ -26,21 +27,23 @@ class QuestionDialog : public platform::CeDialog {
   virtual void onNo() {}
   virtual void onCancel() {}
   void onCommand(int id) override;
-  QString text(unsigned number) const;
+  language::LanguageTexts& texts() const { return texts_; }
 
  private:
   QuestionButtons buttons_;
   language::LanguageTexts& texts_;
 };
 
-// Controls of the small setup questions (220 x 80): the question across the top, the three
-// buttons below it.
-#define KELVOR_SMALL_QUESTION_CONTROLS(question, yes, no, cancel)                \
-  {                                                                              \
-    {question, platform::ControlKind::kCentredText, "", 10, 10, 200, 30},        \
-        {yes, platform::ControlKind::kPushButton, "Yes", 10, 50, 60, 20},        \
-        {no, platform::ControlKind::kPushButton, "No", 80, 50, 60, 20},          \
-        {cancel, platform::ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20}, \
+// Controls of the small setup questions (220 x 80): the question across the top (its text
+// number, or platform::kNoText for one the dialog chooses), the three buttons below it.
+// clang-format off
+#define KELVOR_SMALL_QUESTION_CONTROLS(question, questionText, yes, no, cancel)                 \
+  {                                                                                             \
+    {question, platform::ControlKind::kCentredText, "", 10, 10, 200, 30, questionText},         \
+    {yes, platform::ControlKind::kPushButton, "Yes", 10, 50, 60, 20, kit::kTextYes},            \
+    {no, platform::ControlKind::kPushButton, "No", 80, 50, 60, 20, kit::kTextNo},               \
+    {cancel, platform::ControlKind::kPushButton, "CANCEL", 150, 50, 60, 20, kit::kTextCancel},  \
   }
+// clang-format on
 
 }  // namespace kelvor::kit
