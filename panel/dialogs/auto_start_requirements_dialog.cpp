@@ -17,7 +17,7 @@ constexpr int kOk = 1491;
 constexpr int kLines[] = {1357, 1508, 1356, 1363, 1358, 1359, 1364, 1360, 1361, 1362, 1365};
 
 #define LINE(i) \
-  { kLines[i], ControlKind::kStaticText, "", 8, 6 + (i)*12, 280, 11 }
+  { kLines[i], ControlKind::kStaticText, "", 8, 6 + (i)*12, 280, 11, kTextFirstLine + (i) }
 constexpr platform::ControlTemplate kControls[] = {
     LINE(0), LINE(1), LINE(2),  LINE(3),
     LINE(4), LINE(5), LINE(6),  LINE(7),
@@ -32,9 +32,6 @@ class AutoStartRequirementsDialog : public platform::CeDialog {
  public:
   AutoStartRequirementsDialog(QWidget* owner, kit::PanelContext& context)
       : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)) {
-    for (size_t i = 0; i < std::size(kLines); ++i) {
-      setControlText(kLines[i], kit::Tr(context.texts, kTextFirstLine + static_cast<unsigned>(i)));
-    }
     centreOverOwner();
   }
 

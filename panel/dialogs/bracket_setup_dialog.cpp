@@ -50,11 +50,16 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBracketsGroup, ControlKind::kGroupBox, "Brackets", 4, 2, 228, 138, kTextBrackets},
     {kBracketMoistureCaption, ControlKind::kCentredText, "MOISTURE", kMoistureX, 16, 54, 12},
     {kSpeedCaption, ControlKind::kCentredText, "SPEED", kSpeedOffsetX, 16, 92, 12, kTextSpeed},
-    {kFirstLabel + 0, ControlKind::kStaticText, "OUTER HIGH", 6, kRowY[0] + 2, 66, 12},
-    {kFirstLabel + 1, ControlKind::kStaticText, "INNER HIGH", 6, kRowY[1] + 2, 66, 12},
-    {kFirstLabel + 2, ControlKind::kStaticText, "SETPOINT", 6, kRowY[2] + 2, 66, 12},
-    {kFirstLabel + 3, ControlKind::kStaticText, "INNER LOW", 6, kRowY[3] + 2, 66, 12},
-    {kFirstLabel + 4, ControlKind::kStaticText, "OUTER LOW", 6, kRowY[4] + 2, 66, 12},
+    {kFirstLabel + 0, ControlKind::kStaticText, "OUTER HIGH", 6, kRowY[0] + 2, 66, 12,
+     kTextFirstLabel + 0},
+    {kFirstLabel + 1, ControlKind::kStaticText, "INNER HIGH", 6, kRowY[1] + 2, 66, 12,
+     kTextFirstLabel + 1},
+    {kFirstLabel + 2, ControlKind::kStaticText, "SETPOINT", 6, kRowY[2] + 2, 66, 12,
+     kTextFirstLabel + 2},
+    {kFirstLabel + 3, ControlKind::kStaticText, "INNER LOW", 6, kRowY[3] + 2, 66, 12,
+     kTextFirstLabel + 3},
+    {kFirstLabel + 4, ControlKind::kStaticText, "OUTER LOW", 6, kRowY[4] + 2, 66, 12,
+     kTextFirstLabel + 4},
     {kBracketMoistureBoxes[0], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[0], 54,
      kRowHeight},
     {kBracketMoistureBoxes[1], ControlKind::kReadOnlyEdit, "", kMoistureX, kRowY[1], 54,
@@ -78,11 +83,11 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBracketSpeedBoxes[2], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[3], 44, kRowHeight},
     {kBracketSpeedBoxes[3], ControlKind::kReadOnlyEdit, "", kSpeedX, kRowY[4], 44, kRowHeight},
     {kBracketColumnButtonsLabel, ControlKind::kCentredText, "MOISTURE", 248, 16, 54, 12},
-    {kFirstLabel + 6, ControlKind::kCentredText, "SPEED", 306, 16, 54, 12},
-    {kBracketMoistureIncrease, ControlKind::kPushButton, "INC", 248, 30, 54, 20},
-    {kBracketMoistureDecrease, ControlKind::kPushButton, "DEC", 248, 54, 54, 20},
-    {kBracketSpeedIncrease, ControlKind::kPushButton, "INC", 306, 30, 54, 20},
-    {kBracketSpeedDecrease, ControlKind::kPushButton, "DEC", 306, 54, 54, 20},
+    {kFirstLabel + 6, ControlKind::kCentredText, "SPEED", 306, 16, 54, 12, kTextFirstLabel + 6},
+    {kBracketMoistureIncrease, ControlKind::kPushButton, "INC", 248, 30, 54, 20, kTextIncrease},
+    {kBracketMoistureDecrease, ControlKind::kPushButton, "DEC", 248, 54, 54, 20, kTextDecrease},
+    {kBracketSpeedIncrease, ControlKind::kPushButton, "INC", 306, 30, 54, 20, kTextIncrease},
+    {kBracketSpeedDecrease, ControlKind::kPushButton, "DEC", 306, 54, 54, 20, kTextDecrease},
     {kBracketSelect, ControlKind::kPushButton, "SELECT", 248, 82, 112, 20, kTextSelect},
     {kBracketDefaults, ControlKind::kPushButton, "SELECT DEFAULTS", 248, 106, 112, 20,
      kTextDefaults},
@@ -113,19 +118,11 @@ class BracketSetupDialog : public platform::CeDialog {
                   StartingByte(context.shared, kBracketRequests[2]),
                   StartingByte(context.shared, kBracketRequests[3])} {
     language::LanguageTexts& texts = context.texts;
-    for (int i = 0; i < 7; ++i)
-      setControlText(kFirstLabel + i, kit::Tr(texts, kTextFirstLabel + i));
     // The left column and the buttons that step it are named by what the scheme brackets.
     const QString bracketed =
         kit::Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture);
     setControlText(kBracketMoistureCaption, bracketed);
     setControlText(kBracketColumnButtonsLabel, bracketed);
-    for (int id : {kBracketMoistureIncrease, kBracketSpeedIncrease}) {
-      setControlText(id, kit::Tr(texts, kTextIncrease));
-    }
-    for (int id : {kBracketMoistureDecrease, kBracketSpeedDecrease}) {
-      setControlText(id, kit::Tr(texts, kTextDecrease));
-    }
     ShowValues();
     KeepFocusOutOfBoxes(*this);
     centreOverOwner();

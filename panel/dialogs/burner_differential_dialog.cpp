@@ -31,7 +31,7 @@ link::ChangeRequest DifferentialRequest(size_t plenum) {
   return static_cast<link::ChangeRequest>(
       static_cast<size_t>(link::ChangeRequest::kBurnerDifferential1) - plenum);
 }
-unsigned PlenumText(size_t plenum) {
+constexpr unsigned PlenumText(size_t plenum) {
   return kTextPlenum6 + 5 - static_cast<unsigned>(plenum);
 }
 
@@ -40,17 +40,22 @@ constexpr QPoint kLinePositions[] = {{15, 205},  {15, 112},  {15, 20},
                                      {197, 205}, {197, 112}, {197, 20}};
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kPlenumButtons[2], ControlKind::kPushButton, "PLENUM #3", 8, 24, 90, 20},
-    {kPlenumButtons[1], ControlKind::kPushButton, "PLENUM #2", 8, 77, 90, 20},
-    {kPlenumButtons[0], ControlKind::kPushButton, "PLENUM #1", 8, 130, 90, 20},
-    {kPlenumButtons[5], ControlKind::kPushButton, "PLENUM #6", 112, 24, 90, 20},
-    {kPlenumButtons[4], ControlKind::kPushButton, "PLENUM #5", 112, 77, 90, 20},
-    {kPlenumButtons[3], ControlKind::kPushButton, "PLENUM #4", 112, 130, 90, 20},
-    {kDifferentialStepButtons[0], ControlKind::kPushButton, "+/- 1 DEGREES", 222, 10, 104, 22},
-    {kDifferentialStepButtons[1], ControlKind::kPushButton, "+/- 2 DEGREES", 222, 38, 104, 22},
-    {kDifferentialStepButtons[2], ControlKind::kPushButton, "+/- 3 DEGREES", 222, 66, 104, 22},
-    {kDifferentialStepButtons[3], ControlKind::kPushButton, "+/- 4 DEGREES", 222, 94, 104, 22},
-    {kDifferentialStepButtons[4], ControlKind::kPushButton, "+/- 5 DEGREES", 222, 122, 104, 22},
+    {kPlenumButtons[2], ControlKind::kPushButton, "PLENUM #3", 8, 24, 90, 20, PlenumText(2)},
+    {kPlenumButtons[1], ControlKind::kPushButton, "PLENUM #2", 8, 77, 90, 20, PlenumText(1)},
+    {kPlenumButtons[0], ControlKind::kPushButton, "PLENUM #1", 8, 130, 90, 20, PlenumText(0)},
+    {kPlenumButtons[5], ControlKind::kPushButton, "PLENUM #6", 112, 24, 90, 20, PlenumText(5)},
+    {kPlenumButtons[4], ControlKind::kPushButton, "PLENUM #5", 112, 77, 90, 20, PlenumText(4)},
+    {kPlenumButtons[3], ControlKind::kPushButton, "PLENUM #4", 112, 130, 90, 20, PlenumText(3)},
+    {kDifferentialStepButtons[0], ControlKind::kPushButton, "+/- 1 DEGREES", 222, 10, 104, 22,
+     kTextStep1 + 0},
+    {kDifferentialStepButtons[1], ControlKind::kPushButton, "+/- 2 DEGREES", 222, 38, 104, 22,
+     kTextStep1 + 1},
+    {kDifferentialStepButtons[2], ControlKind::kPushButton, "+/- 3 DEGREES", 222, 66, 104, 22,
+     kTextStep1 + 2},
+    {kDifferentialStepButtons[3], ControlKind::kPushButton, "+/- 4 DEGREES", 222, 94, 104, 22,
+     kTextStep1 + 3},
+    {kDifferentialStepButtons[4], ControlKind::kPushButton, "+/- 5 DEGREES", 222, 122, 104, 22,
+     kTextStep1 + 4},
     {kBurnerDifferentialHelp, ControlKind::kPushButton, "HELP", 40, 188, 100, 22, kTextHelp},
     {kBurnerDifferentialAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 190, 188, 100, 22,
      kTextAccept},
@@ -74,11 +79,6 @@ BurnerDifferentialDialog::BurnerDifferentialDialog(QWidget* owner, link::LinkSha
       texts_(texts) {
   for (size_t p = 0; p < kPlenumButtons.size(); ++p) {
     differentials_[p] = link::StatusView(shared_.image).BurnerDifferential(static_cast<int>(p) + 1);
-    setControlText(kPlenumButtons[p], kit::Tr(texts_, PlenumText(p)));
-  }
-  for (size_t s = 0; s < kDifferentialStepButtons.size(); ++s) {
-    setControlText(kDifferentialStepButtons[s],
-                   kit::Tr(texts_, kTextStep1 + static_cast<unsigned>(s)));
   }
   centreOverOwner();
 }

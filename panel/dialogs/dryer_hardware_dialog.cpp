@@ -52,44 +52,45 @@ constexpr size_t kFirstLongLength = 11;
 
 // Three columns of groups, each with its SELECT under its radios; the two boxes and ACCEPT/EXIT
 // along the bottom.
-#define RADIO(id, text, x, y, cx) \
-  { id, ControlKind::kRadioButton, text, x, y, cx, 10 }
+#define RADIO(id, text, x, y, cx, number) \
+  { id, ControlKind::kRadioButton, text, x, y, cx, 10, number }
 #define SELECT(id, x, y) \
-  { id, ControlKind::kPushButton, "SELECT", x, y, 60, 16 }
-#define LENGTH(i, text) \
-  RADIO(kLengthRadios[i], text, (i) < 8 ? 240 : 292, 18 + 13 * ((i) < 8 ? (i) : (i)-8), 48)
+  { id, ControlKind::kPushButton, "SELECT", x, y, 60, 16, kTextSelect }
+#define LENGTH(i, text)                                                                     \
+  RADIO(kLengthRadios[i], text, (i) < 8 ? 240 : 292, 18 + 13 * ((i) < 8 ? (i) : (i)-8), 48, \
+        platform::kNoText)
 
 constexpr platform::ControlTemplate kControls[] = {
     {kHardwareModulesGroup, ControlKind::kGroupBox, "MODULES", 6, 4, 106, 68},
-    RADIO(kModuleRadios[2], "Three", 14, 16, 92),
-    RADIO(kModuleRadios[1], "Two", 14, 28, 92),
-    RADIO(kModuleRadios[0], "One", 14, 40, 92),
+    RADIO(kModuleRadios[2], "Three", 14, 16, 92, kModuleTexts[2]),
+    RADIO(kModuleRadios[1], "Two", 14, 28, 92, kModuleTexts[1]),
+    RADIO(kModuleRadios[0], "One", 14, 40, 92, kModuleTexts[0]),
     SELECT(kSelectModules, 29, 53),
 
     {kHardwareLoadSystemGroup, ControlKind::kGroupBox, "LOAD SYSTEM", 6, 76, 106, 68},
-    RADIO(kLoadSystemRadios[2], "Dual Fill", 14, 88, 92),
-    RADIO(kLoadSystemRadios[1], "Center Fill", 14, 100, 92),
-    RADIO(kLoadSystemRadios[0], "End Fill", 14, 112, 92),
+    RADIO(kLoadSystemRadios[2], "Dual Fill", 14, 88, 92, kLoadSystemTexts[2]),
+    RADIO(kLoadSystemRadios[1], "Center Fill", 14, 100, 92, kLoadSystemTexts[1]),
+    RADIO(kLoadSystemRadios[0], "End Fill", 14, 112, 92, kLoadSystemTexts[0]),
     SELECT(kSelectLoadSystem, 29, 125),
 
     {kHardwareMeterRollGroup, ControlKind::kGroupBox, "METER ROLL SIZE", 6, 148, 106, 48,
      kTextMeterRollSize},
-    RADIO(kFourInchRadio, "4 inch", 14, 161, 92),
-    RADIO(kSevenInchRadio, "7 inch", 14, 175, 92),
+    RADIO(kFourInchRadio, "4 inch", 14, 161, 92, kTextFourInch),
+    RADIO(kSevenInchRadio, "7 inch", 14, 175, 92, kTextSevenInch),
 
     {kHardwareFanHeatersGroup, ControlKind::kGroupBox, "FAN/HEATERS", 118, 4, 106, 96},
-    RADIO(kFanHeaterRadios[4], "Six", 126, 16, 92),
-    RADIO(kFanHeaterRadios[3], "Four", 126, 28, 92),
-    RADIO(kFanHeaterRadios[2], "Three", 126, 40, 92),
-    RADIO(kFanHeaterRadios[1], "Two", 126, 52, 92),
-    RADIO(kFanHeaterRadios[0], "One", 126, 64, 92),
+    RADIO(kFanHeaterRadios[4], "Six", 126, 16, 92, kFanHeaterTexts[4]),
+    RADIO(kFanHeaterRadios[3], "Four", 126, 28, 92, kFanHeaterTexts[3]),
+    RADIO(kFanHeaterRadios[2], "Three", 126, 40, 92, kFanHeaterTexts[2]),
+    RADIO(kFanHeaterRadios[1], "Two", 126, 52, 92, kFanHeaterTexts[1]),
+    RADIO(kFanHeaterRadios[0], "One", 126, 64, 92, kFanHeaterTexts[0]),
     SELECT(kSelectFanHeaters, 141, 79),
 
     {kHardwareFuelGroup, ControlKind::kGroupBox, "FUEL", 118, 104, 106, 92},
-    RADIO(kFuelRadios[3], "Diesel", 126, 117, 92),
-    RADIO(kFuelRadios[2], "Vapor", 126, 130, 92),
-    RADIO(kFuelRadios[1], "Natural Gas", 126, 143, 92),
-    RADIO(kFuelRadios[0], "LP", 126, 156, 92),
+    RADIO(kFuelRadios[3], "Diesel", 126, 117, 92, kFuelTexts[3]),
+    RADIO(kFuelRadios[2], "Vapor", 126, 130, 92, kFuelTexts[2]),
+    RADIO(kFuelRadios[1], "Natural Gas", 126, 143, 92, kFuelTexts[1]),
+    RADIO(kFuelRadios[0], "LP", 126, 156, 92, kFuelTexts[0]),
     SELECT(kSelectFuel, 141, 175),
 
     {kHardwareLengthGroup, ControlKind::kGroupBox, "DRYER LENGTH", 230, 4, 114, 192},
@@ -156,25 +157,6 @@ DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, kit::PanelContext& cont
     : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
   TakeUneditedFromImage();
   centreOverOwner();
-  language::LanguageTexts& texts = context_.texts;
-  for (int id :
-       {kSelectFanHeaters, kSelectModules, kSelectLoadSystem, kSelectFuel, kSelectLength}) {
-    setControlText(id, kit::Tr(texts, kTextSelect));
-  }
-  setControlText(kFourInchRadio, kit::Tr(texts, kTextFourInch));
-  setControlText(kSevenInchRadio, kit::Tr(texts, kTextSevenInch));
-  for (size_t i = 0; i < kModuleRadios.size(); ++i) {
-    setControlText(kModuleRadios[i], kit::Tr(texts, kModuleTexts[i]));
-  }
-  for (size_t i = 0; i < kLoadSystemRadios.size(); ++i) {
-    setControlText(kLoadSystemRadios[i], kit::Tr(texts, kLoadSystemTexts[i]));
-  }
-  for (size_t i = 0; i < kFanHeaterRadios.size(); ++i) {
-    setControlText(kFanHeaterRadios[i], kit::Tr(texts, kFanHeaterTexts[i]));
-  }
-  for (size_t i = 0; i < kFuelRadios.size(); ++i) {
-    setControlText(kFuelRadios[i], kit::Tr(texts, kFuelTexts[i]));
-  }
   // The radios only show the state: the SELECT buttons change it, and several groups each keep
   // one radio marked.
   for (QRadioButton* radio : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {

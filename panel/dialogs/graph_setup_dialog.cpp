@@ -17,10 +17,14 @@ using platform::ControlKind;
 constexpr int kIndicators[4] = {1005, 1006, 1007, 1008};
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kGraphSetupHourButtons[0], ControlKind::kPushButton, "1 HOUR", 30, 8, 80, 18},
-    {kGraphSetupHourButtons[1], ControlKind::kPushButton, "2 HOURS", 30, 30, 80, 18},
-    {kGraphSetupHourButtons[2], ControlKind::kPushButton, "4 HOURS", 30, 52, 80, 18},
-    {kGraphSetupHourButtons[3], ControlKind::kPushButton, "8 HOUR", 30, 74, 80, 18},
+    {kGraphSetupHourButtons[0], ControlKind::kPushButton, "1 HOUR", 30, 8, 80, 18,
+     kTextGraphScaleFirst + 0},
+    {kGraphSetupHourButtons[1], ControlKind::kPushButton, "2 HOURS", 30, 30, 80, 18,
+     kTextGraphScaleFirst + 1},
+    {kGraphSetupHourButtons[2], ControlKind::kPushButton, "4 HOURS", 30, 52, 80, 18,
+     kTextGraphScaleFirst + 2},
+    {kGraphSetupHourButtons[3], ControlKind::kPushButton, "8 HOUR", 30, 74, 80, 18,
+     kTextGraphScaleFirst + 3},
     {kIndicators[0], ControlKind::kRadioButton, "", 14, 12, 10, 10},
     {kIndicators[1], ControlKind::kRadioButton, "", 14, 34, 10, 10},
     {kIndicators[2], ControlKind::kRadioButton, "", 14, 56, 10, 10},
@@ -41,9 +45,7 @@ GraphSetupDialog::GraphSetupDialog(QWidget* owner, language::LanguageTexts& text
       settings_(settings),
       settingsKey_(settingsKey),
       owner_(owner) {
-  // The language's captions and the current scale, as the dialog first paints them.
   for (unsigned i = 0; i < 4; ++i) {
-    setControlText(kGraphSetupHourButtons[i], kit::Tr(texts, kTextGraphScaleFirst + i));
     auto* indicator = qobject_cast<QRadioButton*>(control(kIndicators[i]));
     indicator->setAutoExclusive(false);
     indicator->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -45,19 +45,14 @@ constexpr InputBox kBoxes[] = {
 };
 
 // Output i (0..15): J1 in the left column, J2 in the right.
-#define OUTPUT(i, caption)                                                                \
-  {kNoId, ControlKind::kGroupBox, caption, 6 + (i / 8) * 162, 4 + (i % 8) * 27, 158, 26}, \
-      {kBoxes[2 * i].box,                                                                 \
-       ControlKind::kCheckBox,                                                            \
-       "ACTIVATED",                                                                       \
-       12 + (i / 8) * 162,                                                                \
-       14 + (i % 8) * 27,                                                                 \
-       72,                                                                                \
-       10},                                                                               \
-  {                                                                                       \
-    kBoxes[2 * i + 1].box, ControlKind::kCheckBox, "SHORTED", 88 + (i / 8) * 162,         \
-        14 + (i % 8) * 27, 70, 10                                                         \
-  }
+// clang-format off
+#define OUTPUT(i, caption)                                                                     \
+  {kNoId, ControlKind::kGroupBox, caption, 6 + (i / 8) * 162, 4 + (i % 8) * 27, 158, 26},      \
+  {kBoxes[2 * i].box, ControlKind::kCheckBox, "ACTIVATED", 12 + (i / 8) * 162,                 \
+   14 + (i % 8) * 27, 72, 10, kTextActivated},                                                 \
+  {kBoxes[2 * i + 1].box, ControlKind::kCheckBox, "SHORTED", 88 + (i / 8) * 162,               \
+   14 + (i % 8) * 27, 70, 10, kTextShorted}
+// clang-format on
 
 constexpr platform::ControlTemplate kControls[] = {
     OUTPUT(0, "J1-01 / SPARE"),
@@ -92,9 +87,6 @@ LightOutputsDialog::LightOutputsDialog(QWidget* owner, const link::SharedBytes& 
     : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       image_(image),
       texts_(texts) {
-  for (size_t i = 0; i < std::size(kBoxes); ++i) {
-    setControlText(kBoxes[i].box, kit::Tr(texts_, i % 2 == 0 ? kTextActivated : kTextShorted));
-  }
   MakeDisplayOnly(*this, kBoxes);
   Refresh();
   centreOverOwner(20, 0);

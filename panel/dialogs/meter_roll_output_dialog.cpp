@@ -31,20 +31,22 @@ constexpr int kHighestMinimum = 64, kLowestMaximum = 165, kHighestMaximum = 255;
 constexpr int kDefaultMinimum = 32, kDefaultMaximum = 190;
 constexpr uint8_t kTestMaximum = 1, kTestMinimum = 2, kNoTest = 0;
 
-#define OUTPUT_GROUP(group, up, down, percent, volts, note, x)                        \
-  {group, ControlKind::kGroupBox, "", x, 4, 138, 100},                                \
-      {percent, ControlKind::kReadOnlyEdit, "", x + 8, 18, 60, 16},                   \
-      {volts, ControlKind::kReadOnlyEdit, "", x + 72, 18, 58, 16},                    \
-      {up, ControlKind::kPushButton, "UP", x + 8, 42, 58, 20},                        \
-      {down, ControlKind::kPushButton, "DOWN", x + 72, 42, 58, 20}, {                 \
-    note, ControlKind::kCentredText, "Meter rolls need to be on!", x + 4, 76, 130, 12 \
-  }
+// clang-format off
+#define OUTPUT_GROUP(group, groupText, up, down, percent, volts, note, x)                      \
+  {group, ControlKind::kGroupBox, "", x, 4, 138, 100, groupText},                              \
+  {percent, ControlKind::kReadOnlyEdit, "", x + 8, 18, 60, 16},                                \
+  {volts, ControlKind::kReadOnlyEdit, "", x + 72, 18, 58, 16},                                 \
+  {up, ControlKind::kPushButton, "UP", x + 8, 42, 58, 20, kTextUp},                            \
+  {down, ControlKind::kPushButton, "DOWN", x + 72, 42, 58, 20, kTextDown},                     \
+  {note, ControlKind::kCentredText, "Meter rolls need to be on!", x + 4, 76, 130, 12,          \
+   kTextRollsOn}
+// clang-format on
 
 constexpr platform::ControlTemplate kControls[] = {
-    OUTPUT_GROUP(kMinimumGroup, kMinimumOutputUp, kMinimumOutputDown, kMinimumPercentBox,
-                 kMinimumVoltsBox, kMinimumNote, 6),
-    OUTPUT_GROUP(kMaximumGroup, kMaximumOutputUp, kMaximumOutputDown, kMaximumPercentBox,
-                 kMaximumVoltsBox, kMaximumNote, 148),
+    OUTPUT_GROUP(kMinimumGroup, kTextMinimumGroup, kMinimumOutputUp, kMinimumOutputDown,
+                 kMinimumPercentBox, kMinimumVoltsBox, kMinimumNote, 6),
+    OUTPUT_GROUP(kMaximumGroup, kTextMaximumGroup, kMaximumOutputUp, kMaximumOutputDown,
+                 kMaximumPercentBox, kMaximumVoltsBox, kMaximumNote, 148),
     {kMeterRollOutputDefault, ControlKind::kPushButton, "DEFAULT", 12, 116, 80, 22, kTextDefault},
     {kMeterRollOutputAccept, ControlKind::kPushButton, "ACCEPT", 106, 116, 80, 22, kTextAccept},
     {kMeterRollOutputCancel, ControlKind::kPushButton, "CANCEL", 200, 116, 80, 22, kTextCancel},
@@ -75,14 +77,6 @@ MeterRollOutputDialog::MeterRollOutputDialog(QWidget* owner, link::LinkShared& s
       shared_(shared),
       minimum_(link::StatusView(shared.image).MeterRollMinimumOutput()),
       maximum_(link::StatusView(shared.image).MeterRollMaximumOutput()) {
-  setControlText(kMinimumGroup, kit::Tr(texts, kTextMinimumGroup));
-  setControlText(kMaximumGroup, kit::Tr(texts, kTextMaximumGroup));
-  for (int up : {kMinimumOutputUp, kMaximumOutputUp}) setControlText(up, kit::Tr(texts, kTextUp));
-  for (int down : {kMinimumOutputDown, kMaximumOutputDown}) {
-    setControlText(down, kit::Tr(texts, kTextDown));
-  }
-  for (int note : {kMinimumNote, kMaximumNote}) setControlText(note, kit::Tr(texts, kTextRollsOn));
-  // Each button is labelled with what it does.
   ShowOutputs();
   centreOverOwner();
 }

@@ -50,18 +50,19 @@ constexpr Offset kOffsets[] = {
 };
 
 // One offset group at the right of the sensor lines, top y (dialog units).
-#define OFFSET_GROUP(c, y)                                             \
-  {c.label, ControlKind::kStaticText, "", 192, y, 84, 10},             \
-      {c.lower, ControlKind::kPushButton, "<<<", 192, y + 11, 24, 16}, \
-      {c.box, ControlKind::kReadOnlyEdit, "", 219, y + 11, 30, 16}, {  \
-    c.raise, ControlKind::kPushButton, ">>>", 252, y + 11, 24, 16      \
-  }
+// clang-format off
+#define OFFSET_GROUP(offset, y)                                                               \
+  {offset.controls.label, ControlKind::kStaticText, "", 192, y, 84, 10, offset.labelText},    \
+  {offset.controls.lower, ControlKind::kPushButton, "<<<", 192, y + 11, 24, 16},              \
+  {offset.controls.box, ControlKind::kReadOnlyEdit, "", 219, y + 11, 30, 16},                 \
+  {offset.controls.raise, ControlKind::kPushButton, ">>>", 252, y + 11, 24, 16}
+// clang-format on
 
 constexpr platform::ControlTemplate kControls[] = {
-    OFFSET_GROUP(kWetMoistureOffsetControls, 2),
-    OFFSET_GROUP(kWetTemperatureOffsetControls, 34),
-    OFFSET_GROUP(kDryMoistureOffsetControls, 74),
-    OFFSET_GROUP(kDryTemperatureOffsetControls, 106),
+    OFFSET_GROUP(kOffsets[0], 2),
+    OFFSET_GROUP(kOffsets[2], 34),
+    OFFSET_GROUP(kOffsets[1], 74),
+    OFFSET_GROUP(kOffsets[3], 106),
     {kMoistureCalibrationHelp, ControlKind::kPushButton, "HELP", 40, 156, 70, 20, kTextHelp},
     {kMoistureCalibrationAccept, ControlKind::kPushButton, "ACCEPT", 170, 156, 70, 20, kTextAccept},
 };
@@ -89,7 +90,6 @@ MoistureCalibrationDialog::MoistureCalibrationDialog(QWidget* owner, link::LinkS
       texts_(texts) {
   for (size_t i = 0; i < std::size(kOffsets); ++i) {
     offsets_[i] = StatusTenths(shared_, kOffsets[i].statusOffset);
-    setControlText(kOffsets[i].controls.label, kit::Tr(texts_, kOffsets[i].labelText));
     ShowOffset(i);
   }
   centreOverOwner();

@@ -48,13 +48,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kPlenumManagerOffMark, ControlKind::kCheckBox, "OFF", 110, 22, 60, 12, kTextOff},
     {kTimeGroup, ControlKind::kGroupBox, "Time Between Steps", 6, 42, 173, 60, kTextTimeGroup},
     {kStepTimeBox, ControlKind::kReadOnlyEdit, "", 12, 56, 161, 16},
-    {kStepTimeIncrease, ControlKind::kPushButton, "INCREASE", 12, 77, 78, 20},
-    {kStepTimeDecrease, ControlKind::kPushButton, "DECREASE", 95, 77, 78, 20},
+    {kStepTimeIncrease, ControlKind::kPushButton, "INCREASE", 12, 77, 78, 20, kTextIncrease},
+    {kStepTimeDecrease, ControlKind::kPushButton, "DECREASE", 95, 77, 78, 20, kTextDecrease},
     {kSizeGroup, ControlKind::kGroupBox, "Size of Temperature Steps", 6, 108, 173, 60,
      kTextSizeGroup},
     {kStepSizeBox, ControlKind::kReadOnlyEdit, "", 12, 122, 161, 16},
-    {kStepSizeIncrease, ControlKind::kPushButton, "INCREASE", 12, 143, 78, 20},
-    {kStepSizeDecrease, ControlKind::kPushButton, "DECREASE", 95, 143, 78, 20},
+    {kStepSizeIncrease, ControlKind::kPushButton, "INCREASE", 12, 143, 78, 20, kTextIncrease},
+    {kStepSizeDecrease, ControlKind::kPushButton, "DECREASE", 95, 143, 78, 20, kTextDecrease},
     {kPlenumManagerAccept, ControlKind::kPushButton, "ACCEPT", 3, 180, 59, 22, kTextAccept},
     {kPlenumManagerCancel, ControlKind::kPushButton, "CANCEL", 63, 180, 59, 22, kTextCancel},
     {kPlenumManagerHelp, ControlKind::kPushButton, "HELP", 123, 180, 59, 22, kTextHelp},
@@ -81,10 +81,6 @@ PlenumManagerDialog::PlenumManagerDialog(QWidget* owner, link::LinkShared& share
       shared_(shared),
       texts_(texts),
       value_(link::StatusView(shared.image).PlenumTemperatureManager()) {
-  for (int id : {kStepTimeIncrease, kStepSizeIncrease})
-    setControlText(id, kit::Tr(texts_, kTextIncrease));
-  for (int id : {kStepTimeDecrease, kStepSizeDecrease})
-    setControlText(id, kit::Tr(texts_, kTextDecrease));
   MakeDisplayOnly(*this, kMarks);
   ShowValue();
   centreOverOwner(0, -20);

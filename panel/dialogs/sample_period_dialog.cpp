@@ -24,10 +24,14 @@ constexpr unsigned kTextTitle = 366, kTextGroup = 367, kTextFirstChoice = 368,
 
 constexpr platform::ControlTemplate kControls[] = {
     {kSampleGroup, ControlKind::kGroupBox, "Sample Time", 6, 4, 110, 104, kTextGroup},
-    {kSamplePeriodButtons[0], ControlKind::kPushButton, "1 MINUTE", 30, 16, 80, 18},
-    {kSamplePeriodButtons[1], ControlKind::kPushButton, "5 MINUTE", 30, 38, 80, 18},
-    {kSamplePeriodButtons[2], ControlKind::kPushButton, "10 MINUTE", 30, 60, 80, 18},
-    {kSamplePeriodButtons[3], ControlKind::kPushButton, "15 MINUTE", 30, 82, 80, 18},
+    {kSamplePeriodButtons[0], ControlKind::kPushButton, "1 MINUTE", 30, 16, 80, 18,
+     kTextFirstChoice + 0},
+    {kSamplePeriodButtons[1], ControlKind::kPushButton, "5 MINUTE", 30, 38, 80, 18,
+     kTextFirstChoice + 1},
+    {kSamplePeriodButtons[2], ControlKind::kPushButton, "10 MINUTE", 30, 60, 80, 18,
+     kTextFirstChoice + 2},
+    {kSamplePeriodButtons[3], ControlKind::kPushButton, "15 MINUTE", 30, 82, 80, 18,
+     kTextFirstChoice + 3},
     {kIndicators[0], ControlKind::kRadioButton, "", 14, 20, 10, 10},
     {kIndicators[1], ControlKind::kRadioButton, "", 14, 42, 10, 10},
     {kIndicators[2], ControlKind::kRadioButton, "", 14, 64, 10, 10},
@@ -59,7 +63,6 @@ SamplePeriodDialog::SamplePeriodDialog(QWidget* owner, kit::PanelContext context
       context_(context),
       owner_(owner) {
   for (unsigned i = 0; i < 4; ++i) {
-    setControlText(kSamplePeriodButtons[i], kit::Tr(context_.texts, kTextFirstChoice + i));
     auto* indicator = qobject_cast<QRadioButton*>(control(kIndicators[i]));
     indicator->setAutoExclusive(false);
     indicator->setAttribute(Qt::WA_TransparentForMouseEvents);

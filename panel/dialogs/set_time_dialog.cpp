@@ -33,27 +33,31 @@ constexpr int kDateGroup = 1417, kTimeGroup = 1422;
 constexpr int kMonthLabel = 1418, kDayLabel = 1419, kYearLabel = 1420, kWeekdayLabel = 1421;
 constexpr int kHourLabel = 1423, kMinuteLabel = 1424, kAmPmLabel = 1425;
 
-// A row: label, DOWN, value box, UP, at row top y (dialog units).
-#define TIME_ROW(label, down, box, up, y)                      \
-  {label, ControlKind::kStaticText, "", 12, y + 2, 44, 10},    \
-      {down, ControlKind::kPushButton, "DOWN", 58, y, 40, 15}, \
-      {box, ControlKind::kReadOnlyEdit, "", 102, y, 78, 15}, { \
-    up, ControlKind::kPushButton, "UP", 184, y, 40, 15         \
-  }
+// A row: label, DOWN, value box, UP, at row top y (dialog units), with their text numbers.
+// clang-format off
+#define TIME_ROW(label, labelText, down, downText, box, up, upText, y)              \
+  {label, ControlKind::kStaticText, "", 12, y + 2, 44, 10, labelText},              \
+  {down, ControlKind::kPushButton, "DOWN", 58, y, 40, 15, downText},                \
+  {box, ControlKind::kReadOnlyEdit, "", 102, y, 78, 15},                            \
+  {up, ControlKind::kPushButton, "UP", 184, y, 40, 15, upText}
+#define UP_DOWN_ROW(label, labelText, down, box, up, y) \
+  TIME_ROW(label, labelText, down, kTextDown, box, up, kTextUp, y)
+// clang-format on
 
 constexpr platform::ControlTemplate kControls[] = {
     {kDateGroup, ControlKind::kGroupBox, "DATE", 4, 2, 225, 92, kTextDate},
-    TIME_ROW(kMonthLabel, kMonthDown, kMonthBox, kMonthUp, 13),
-    TIME_ROW(kDayLabel, kDayDown, kDayBox, kDayUp, 32),
-    TIME_ROW(kYearLabel, kYearDown, kYearBox, kYearUp, 51),
-    TIME_ROW(kWeekdayLabel, kWeekdayDown, kWeekdayBox, kWeekdayUp, 70),
+    UP_DOWN_ROW(kMonthLabel, kTextMonth, kMonthDown, kMonthBox, kMonthUp, 13),
+    UP_DOWN_ROW(kDayLabel, kTextDate, kDayDown, kDayBox, kDayUp, 32),
+    UP_DOWN_ROW(kYearLabel, kTextYear, kYearDown, kYearBox, kYearUp, 51),
+    UP_DOWN_ROW(kWeekdayLabel, kTextDay, kWeekdayDown, kWeekdayBox, kWeekdayUp, 70),
     {kTimeGroup, ControlKind::kGroupBox, "TIME", 4, 97, 225, 73, kTextTime},
-    TIME_ROW(kHourLabel, kHourDown, kHourBox, kHourUp, 108),
-    TIME_ROW(kMinuteLabel, kMinuteDown, kMinuteBox, kMinuteUp, 127),
-    TIME_ROW(kAmPmLabel, kAmButton, kAmPmBox, kPmButton, 146),
+    UP_DOWN_ROW(kHourLabel, kTextHour, kHourDown, kHourBox, kHourUp, 108),
+    UP_DOWN_ROW(kMinuteLabel, kTextMinute, kMinuteDown, kMinuteBox, kMinuteUp, 127),
+    TIME_ROW(kAmPmLabel, platform::kNoText, kAmButton, kTextAm, kAmPmBox, kPmButton, kTextPm, 146),
     {kSetTimeAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 30, 178, 75, 20, kTextAccept},
     {kSetTimeCancel, ControlKind::kPushButton, "CANCEL", 128, 178, 75, 20, kTextCancel},
 };
+#undef UP_DOWN_ROW
 #undef TIME_ROW
 
 constexpr platform::DialogTemplate kTemplate{kSetTimeDialog, 233, 223,       "Set Time / Date - 18",
@@ -69,22 +73,7 @@ SetTimeDialog::SetTimeDialog(QWidget* owner, language::LanguageTexts& texts, pla
       texts_(texts),
       clock_(clock),
       values_(TimeDialogValues::FromLocalTime(clock.Now())) {
-  // The language does not change while the dialog is open: its texts are set once.
-  setControlText(kMonthLabel, kit::Tr(texts_, kTextMonth));
-  setControlText(kDayLabel, kit::Tr(texts_, kTextDate));
-  setControlText(kYearLabel, kit::Tr(texts_, kTextYear));
-  setControlText(kWeekdayLabel, kit::Tr(texts_, kTextDay));
-  setControlText(kHourLabel, kit::Tr(texts_, kTextHour));
-  setControlText(kMinuteLabel, kit::Tr(texts_, kTextMinute));
   setControlText(kAmPmLabel, kit::Tr(texts_, kTextAm) + "/" + kit::Tr(texts_, kTextPm));
-  for (int up : {kMonthUp, kDayUp, kYearUp, kWeekdayUp, kHourUp, kMinuteUp}) {
-    setControlText(up, kit::Tr(texts_, kTextUp));
-  }
-  for (int down : {kMonthDown, kDayDown, kYearDown, kWeekdayDown, kHourDown, kMinuteDown}) {
-    setControlText(down, kit::Tr(texts_, kTextDown));
-  }
-  setControlText(kAmButton, kit::Tr(texts_, kTextAm));
-  setControlText(kPmButton, kit::Tr(texts_, kTextPm));
   ShowValues();
   centreOverOwner();
 }

@@ -45,24 +45,25 @@ constexpr const char* kAcceptWarning =
     "\t\t\t\t\t\t\t\t\t\t\tSet defaults?  Pressing YES will set defaults (Hi = 80% and Low = 10%)."
     "   \t\t\t\t\t\t\t\t\t\t\tPressing NO will not change the previous settings.";
 
-#define RATE_GROUP(group, bph, bphLabel, rate, increase, decrease, note, y, caption) \
-  {group, ControlKind::kGroupBox, caption, 6, y, 215, 82},                           \
-      {bph, ControlKind::kReadOnlyEdit, "", 14, y + 14, 60, 16},                     \
-      {bphLabel, ControlKind::kStaticText, "BPH", 78, y + 16, 30, 12},               \
-      {rate, ControlKind::kReadOnlyEdit, "", 120, y + 14, 50, 16},                   \
-      {kNoId, ControlKind::kStaticText, "%", 174, y + 16, 20, 12},                   \
-      {increase, ControlKind::kPushButton, "INCREASE", 14, y + 36, 95, 22},          \
-      {decrease, ControlKind::kPushButton, "DECREASE", 118, y + 36, 95, 22}, {       \
-    note, ControlKind::kStaticText, "", 14, y + 64, 200, 12                          \
-  }
+// clang-format off
+#define RATE_GROUP(group, bph, bphLabel, rate, increase, decrease, note, y, caption, captionText) \
+  {group, ControlKind::kGroupBox, caption, 6, y, 215, 82, captionText},                           \
+  {bph, ControlKind::kReadOnlyEdit, "", 14, y + 14, 60, 16},                                     \
+  {bphLabel, ControlKind::kStaticText, "BPH", 78, y + 16, 30, 12, kTextBph},                     \
+  {rate, ControlKind::kReadOnlyEdit, "", 120, y + 14, 50, 16},                                   \
+  {kNoId, ControlKind::kStaticText, "%", 174, y + 16, 20, 12},                                   \
+  {increase, ControlKind::kPushButton, "INCREASE", 14, y + 36, 95, 22, kTextIncrease},           \
+  {decrease, ControlKind::kPushButton, "DECREASE", 118, y + 36, 95, 22, kTextDecrease},          \
+  {note, ControlKind::kStaticText, "", 14, y + 64, 200, 12}
+// clang-format on
 
 constexpr platform::ControlTemplate kControls[] = {
     RATE_GROUP(kMaximumGroup, kMaximumBphBox, kMaximumBphLabel, kMaximumRateBox,
                kMaximumRateIncrease, kMaximumRateDecrease, kMaximumNote, 4,
-               "Set Maximum Unload Rate"),
+               "Set Maximum Unload Rate", kTextMaximumGroup),
     RATE_GROUP(kMinimumGroup, kMinimumBphBox, kMinimumBphLabel, kMinimumRateBox,
                kMinimumRateIncrease, kMinimumRateDecrease, kMinimumNote, 92,
-               "Set Minimum Unload Rate"),
+               "Set Minimum Unload Rate", kTextMinimumGroup),
     {kUnloadParametersAccept, ControlKind::kPushButton, "ACCEPT", 6, 184, 68, 22, kTextAccept},
     {kUnloadParametersHelp, ControlKind::kPushButton, "HELP", 80, 184, 68, 22, kTextHelp},
     {kUnloadParametersCancel, ControlKind::kPushButton, "CANCEL", 154, 184, 67, 22, kTextCancel},
@@ -127,13 +128,6 @@ UnloadParametersDialog::UnloadParametersDialog(QWidget* owner, link::LinkShared&
       state_(state),
       maximum_(link::StatusView(shared.image).MaximumUnloadRate()),
       minimum_(link::StatusView(shared.image).MinimumUnloadRate()) {
-  setControlText(kMaximumGroup, kit::Tr(texts_, kTextMaximumGroup));
-  setControlText(kMinimumGroup, kit::Tr(texts_, kTextMinimumGroup));
-  for (int id : {kMaximumRateIncrease, kMinimumRateIncrease})
-    setControlText(id, kit::Tr(texts_, kTextIncrease));
-  for (int id : {kMaximumRateDecrease, kMinimumRateDecrease})
-    setControlText(id, kit::Tr(texts_, kTextDecrease));
-  for (int id : {kMaximumBphLabel, kMinimumBphLabel}) setControlText(id, kit::Tr(texts_, kTextBph));
   const QString note = Note(shared_.image);
   setControlText(kMaximumNote, note);
   setControlText(kMinimumNote, note);
