@@ -31,23 +31,18 @@ const QColor kBackground(40, 40, 40);
 
 // 366 x 240 dialog units: a client of 640 x 420 pixels, the chart's coordinates.
 constexpr platform::ControlTemplate kControls[] = {
-    {kCancelAutoStart, ControlKind::kPushButton, "Cancel   Auto-Start", 60, 205, 100, 25},
-    {kMinimize, ControlKind::kPushButton, "Minimize", 206, 205, 100, 25},
+    {kCancelAutoStart, ControlKind::kPushButton, "Cancel   Auto-Start", 60, 205, 100, 25,
+     kTextCancelAutoStart},
+    {kMinimize, ControlKind::kPushButton, "Minimize", 206, 205, 100, 25, kTextMinimize},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kAutoStartStatusDialog, 366, 240, "Auto-Start Status", "System", 8, kControls};
+    kAutoStartStatusDialog, 366, 240, "Auto-Start Status", "System", 8, kControls, kTextCaption};
 
 class AutoStartStatusDialog : public platform::CeDialog {
  public:
   AutoStartStatusDialog(QWidget* owner, kit::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner), context_(context) {
-    ApplyTexts();
+      : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
     centreOverOwner();
-  }
-
-  void statusChanged() override {
-    ApplyTexts();
-    update();
   }
 
  protected:
@@ -87,12 +82,6 @@ class AutoStartStatusDialog : public platform::CeDialog {
   }
 
  private:
-  void ApplyTexts() {
-    setCaption(kit::Tr(context_.texts, kTextCaption));
-    setControlText(kCancelAutoStart, kit::Tr(context_.texts, kTextCancelAutoStart));
-    setControlText(kMinimize, kit::Tr(context_.texts, kTextMinimize));
-  }
-
   kit::PanelContext& context_;
 };
 

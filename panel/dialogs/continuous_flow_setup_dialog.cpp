@@ -50,49 +50,68 @@ constexpr uint8_t kSafetyBitsOfThisSetup =
     link::status::kMaximumGrainTemperatureLimit | link::status::kSafetyParameters;
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kControlByGroup, ControlKind::kGroupBox, "Control By", 6, 2, 158, 54},
-    {kFlowTemperature, ControlKind::kPushButton, "TEMPERATURE", 12, 13, 68, 18},
-    {kFlowTemperatureMark, ControlKind::kRadioButton, "TEMPERATURE", 84, 16, 78, 12},
-    {kFlowMoisture, ControlKind::kPushButton, "MOISTURE", 12, 34, 68, 18},
-    {kFlowMoistureMark, ControlKind::kRadioButton, "MOISTURE", 84, 37, 78, 12},
-    {kTemperatureGroup, ControlKind::kGroupBox, "Temperature Control", 6, 58, 158, 54},
-    {kFlowTemperatureTwoSpeed, ControlKind::kPushButton, "2 SPEED", 12, 69, 68, 18},
-    {kFlowTemperatureTwoSpeedMark, ControlKind::kRadioButton, "2 SPEED", 84, 72, 78, 12},
-    {kFlowTemperatureFiveSpeed, ControlKind::kPushButton, "5 SPEED", 12, 90, 68, 18},
-    {kFlowTemperatureFiveSpeedMark, ControlKind::kRadioButton, "5 SPEED", 84, 93, 78, 12},
-    {kMoistureGroup, ControlKind::kGroupBox, "Moisture Control", 6, 114, 158, 54},
-    {kFlowMoistureVariable, ControlKind::kPushButton, "VARIABLE", 12, 125, 68, 18},
-    {kFlowMoistureVariableMark, ControlKind::kRadioButton, "VARIABLE", 84, 128, 78, 12},
-    {kFlowMoistureFiveSpeed, ControlKind::kPushButton, "5 SPEED", 12, 146, 68, 18},
-    {kFlowMoistureFiveSpeedMark, ControlKind::kRadioButton, "5 SPEED", 84, 149, 78, 12},
-    {kFiveSpeedGroup, ControlKind::kGroupBox, "5 Speed Options", 170, 2, 158, 54},
-    {kFlowAutoCentering, ControlKind::kPushButton, "AUTO CENTERING", 176, 13, 86, 18},
-    {kFlowAutoCenteringMark, ControlKind::kRadioButton, "ENABLED", 266, 16, 60, 12},
-    {kFlowFiveSpeedSetup, ControlKind::kPushButton, "5 SPEED SETUP", 176, 34, 86, 18},
-    {kUpperSensorGroup, ControlKind::kGroupBox, "", 170, 58, 158, 54},
-    {kFlowUpperSensorSelect, ControlKind::kPushButton, "SELECT", 176, 72, 86, 18},
-    {kFlowUpperSensorEnabledMark, ControlKind::kRadioButton, "ENABLED", 266, 70, 60, 12},
-    {kFlowUpperSensorDisabledMark, ControlKind::kRadioButton, "DISABLED", 266, 86, 60, 12},
-    {kSafetyGroup, ControlKind::kGroupBox, "Safety Limits", 170, 114, 158, 54},
+    {kControlByGroup, ControlKind::kGroupBox, "Control By", 6, 2, 158, 54, kTextControlBy},
+    {kFlowTemperature, ControlKind::kPushButton, "TEMPERATURE", 12, 13, 68, 18, kTextTemperature},
+    {kFlowTemperatureMark, ControlKind::kRadioButton, "TEMPERATURE", 84, 16, 78, 12,
+     kTextTemperature},
+    {kFlowMoisture, ControlKind::kPushButton, "MOISTURE", 12, 34, 68, 18, kTextMoisture},
+    {kFlowMoistureMark, ControlKind::kRadioButton, "MOISTURE", 84, 37, 78, 12, kTextMoisture},
+    {kTemperatureGroup, ControlKind::kGroupBox, "Temperature Control", 6, 58, 158, 54,
+     kTextTemperatureControl},
+    {kFlowTemperatureTwoSpeed, ControlKind::kPushButton, "2 SPEED", 12, 69, 68, 18, kTextTwoSpeed},
+    {kFlowTemperatureTwoSpeedMark, ControlKind::kRadioButton, "2 SPEED", 84, 72, 78, 12,
+     kTextTwoSpeed},
+    {kFlowTemperatureFiveSpeed, ControlKind::kPushButton, "5 SPEED", 12, 90, 68, 18,
+     kTextFiveSpeed},
+    {kFlowTemperatureFiveSpeedMark, ControlKind::kRadioButton, "5 SPEED", 84, 93, 78, 12,
+     kTextFiveSpeed},
+    {kMoistureGroup, ControlKind::kGroupBox, "Moisture Control", 6, 114, 158, 54,
+     kTextMoistureControl},
+    {kFlowMoistureVariable, ControlKind::kPushButton, "VARIABLE", 12, 125, 68, 18, kTextVariable},
+    {kFlowMoistureVariableMark, ControlKind::kRadioButton, "VARIABLE", 84, 128, 78, 12,
+     kTextVariable},
+    {kFlowMoistureFiveSpeed, ControlKind::kPushButton, "5 SPEED", 12, 146, 68, 18, kTextFiveSpeed},
+    {kFlowMoistureFiveSpeedMark, ControlKind::kRadioButton, "5 SPEED", 84, 149, 78, 12,
+     kTextFiveSpeed},
+    {kFiveSpeedGroup, ControlKind::kGroupBox, "5 Speed Options", 170, 2, 158, 54,
+     kTextFiveSpeedOptions},
+    {kFlowAutoCentering, ControlKind::kPushButton, "AUTO CENTERING", 176, 13, 86, 18,
+     kTextAutoCentering},
+    {kFlowAutoCenteringMark, ControlKind::kRadioButton, "ENABLED", 266, 16, 60, 12, kTextEnabled},
+    {kFlowFiveSpeedSetup, ControlKind::kPushButton, "5 SPEED SETUP", 176, 34, 86, 18,
+     kTextFiveSpeedSetup},
+    {kUpperSensorGroup, ControlKind::kGroupBox, "", 170, 58, 158, 54, kTextUpperSensor},
+    {kFlowUpperSensorSelect, ControlKind::kPushButton, "SELECT", 176, 72, 86, 18, kTextSelect},
+    {kFlowUpperSensorEnabledMark, ControlKind::kRadioButton, "ENABLED", 266, 70, 60, 12,
+     kTextEnabled},
+    {kFlowUpperSensorDisabledMark, ControlKind::kRadioButton, "DISABLED", 266, 86, 60, 12,
+     kTextDisabled},
+    {kSafetyGroup, ControlKind::kGroupBox, "Safety Limits", 170, 114, 158, 54, kTextSafetyLimits},
     {kFlowSafety, ControlKind::kPushButton, "ENABLE", 176, 125, 86, 18},
-    {kFlowMaximumGrainTemperature, ControlKind::kPushButton, "MAX GRAIN TEMP", 176, 146, 86, 18},
+    {kFlowMaximumGrainTemperature, ControlKind::kPushButton, "MAX GRAIN TEMP", 176, 146, 86, 18,
+     kTextMaximumGrainTemperature},
     {kFlowMaximumGrainTemperatureBox, ControlKind::kReadOnlyEdit, "", 266, 147, 58, 16},
-    {kFlowHelp, ControlKind::kPushButton, "HELP", 6, 174, 60, 22},
-    {kFlowAccept, ControlKind::kPushButton, "ACCEPT", 268, 174, 60, 22},
+    {kFlowHelp, ControlKind::kPushButton, "HELP", 6, 174, 60, 22, kTextHelp},
+    {kFlowAccept, ControlKind::kPushButton, "ACCEPT", 268, 174, 60, 22, kTextAccept},
 };
-constexpr platform::DialogTemplate kTemplate{
-    kContinuousFlowSetupDialog, 334, 202, "CONTINUOUS FLOW SETUP", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{kContinuousFlowSetupDialog,
+                                             334,
+                                             202,
+                                             "CONTINUOUS FLOW SETUP",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 class ContinuousFlowSetupDialog : public platform::CeDialog {
  public:
   ContinuousFlowSetupDialog(QWidget* owner, kit::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner),
+      : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
         context_(context),
         moistureControl_(StartingByte(context.shared, ChangeRequest::kMoistureControl)),
         criteria_(StartingByte(context.shared, ChangeRequest::kDryingCriteria)),
         options_(StartingByte(context.shared, ChangeRequest::kPanelOptions)),
         maximumGrainTemperature_(StartingMaximumGrainTemperature(context.shared)) {
-    SetTexts();
     MakeIndicators(*this, {kFlowTemperatureMark, kFlowMoistureMark, kFlowTemperatureTwoSpeedMark,
                            kFlowTemperatureFiveSpeedMark, kFlowMoistureVariableMark,
                            kFlowMoistureFiveSpeedMark, kFlowAutoCenteringMark,
@@ -169,35 +188,6 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
     RaiseIfChanged(shared, ChangeRequest::kDryingCriteria, criteria_);
     RaiseBitsIfChanged(shared, ChangeRequest::kPanelOptions, options_, kSafetyBitsOfThisSetup);
     RaiseMaximumGrainTemperatureIfChanged(shared, maximumGrainTemperature_);
-  }
-
-  void SetTexts() {
-    language::LanguageTexts& texts = context_.texts;
-    const auto set = [&](std::initializer_list<int> ids, unsigned text) {
-      for (int id : ids) setControlText(id, kit::Tr(texts, text));
-    };
-    setCaption(kit::Tr(texts, kTextCaption));
-    set({kControlByGroup}, kTextControlBy);
-    set({kFlowTemperature, kFlowTemperatureMark}, kTextTemperature);
-    set({kFlowMoisture, kFlowMoistureMark}, kTextMoisture);
-    set({kSafetyGroup}, kTextSafetyLimits);
-    set({kFlowMaximumGrainTemperature}, kTextMaximumGrainTemperature);
-    set({kTemperatureGroup}, kTextTemperatureControl);
-    set({kFlowTemperatureTwoSpeed, kFlowTemperatureTwoSpeedMark}, kTextTwoSpeed);
-    set({kFlowTemperatureFiveSpeed, kFlowMoistureFiveSpeed, kFlowTemperatureFiveSpeedMark,
-         kFlowMoistureFiveSpeedMark},
-        kTextFiveSpeed);
-    set({kMoistureGroup}, kTextMoistureControl);
-    set({kFlowMoistureVariable, kFlowMoistureVariableMark}, kTextVariable);
-    set({kFiveSpeedGroup}, kTextFiveSpeedOptions);
-    set({kFlowAutoCentering}, kTextAutoCentering);
-    set({kFlowFiveSpeedSetup}, kTextFiveSpeedSetup);
-    set({kFlowAutoCenteringMark, kFlowUpperSensorEnabledMark}, kTextEnabled);
-    set({kFlowUpperSensorDisabledMark}, kTextDisabled);
-    set({kUpperSensorGroup}, kTextUpperSensor);
-    set({kFlowUpperSensorSelect}, kTextSelect);
-    set({kFlowHelp}, kTextHelp);
-    set({kFlowAccept}, kTextAccept);
   }
 
   // The radios and groups follow the working bytes. A scheme this setup does not offer shows as

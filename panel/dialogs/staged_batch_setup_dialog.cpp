@@ -52,44 +52,53 @@ constexpr int kFirstNote = 1398, kSecondNote = 1399;
 constexpr kit::TimerLimits kMaximumTimeLimits{0, 0, 255, 0, 255, 0};  // hours and minutes
 
 constexpr platform::ControlTemplate kControls[] = {
-    {kCriteriaGroup, ControlKind::kGroupBox, "Drying Criteria", 6, 2, 160, 76},
-    {kBatchTime, ControlKind::kPushButton, "TIME", 12, 13, 70, 18},
-    {kBatchTimeMark, ControlKind::kRadioButton, "Time", 88, 16, 76, 12},
-    {kBatchTemperature, ControlKind::kPushButton, "TEMPERATURE", 12, 34, 70, 18},
-    {kBatchTemperatureMark, ControlKind::kRadioButton, "Temperature", 88, 37, 76, 12},
-    {kBatchMoisture, ControlKind::kPushButton, "MOISTURE", 12, 55, 70, 18},
-    {kBatchMoistureMark, ControlKind::kRadioButton, "Moisture", 88, 58, 76, 12},
-    {kPlenumGroup, ControlKind::kGroupBox, "Plenum Mode", 6, 80, 160, 84},
-    {kBatchSingle, ControlKind::kPushButton, "SINGLE", 12, 91, 70, 18},
-    {kBatchSingleMark, ControlKind::kRadioButton, "Single Plenum", 88, 94, 76, 12},
-    {kBatchDual, ControlKind::kPushButton, "DUAL", 12, 112, 70, 18},
-    {kBatchDualMark, ControlKind::kRadioButton, "Dual Plenum", 88, 115, 76, 12},
-    {kFirstNote, ControlKind::kStaticText, "", 12, 134, 150, 12},
-    {kSecondNote, ControlKind::kStaticText, "", 12, 147, 150, 12},
-    {kHeatGroup, ControlKind::kGroupBox, "Heat Fraction", 172, 2, 162, 76},
-    {kBatchFullHeat, ControlKind::kPushButton, "FULL", 178, 13, 70, 18},
-    {kBatchFullHeatMark, ControlKind::kRadioButton, "Full", 254, 16, 78, 12},
+    {kCriteriaGroup, ControlKind::kGroupBox, "Drying Criteria", 6, 2, 160, 76, kTextCriteriaGroup},
+    {kBatchTime, ControlKind::kPushButton, "TIME", 12, 13, 70, 18, kTextTime},
+    {kBatchTimeMark, ControlKind::kRadioButton, "Time", 88, 16, 76, 12, kTextTimeMark},
+    {kBatchTemperature, ControlKind::kPushButton, "TEMPERATURE", 12, 34, 70, 18, kTextTemperature},
+    {kBatchTemperatureMark, ControlKind::kRadioButton, "Temperature", 88, 37, 76, 12,
+     kTextTimeMark + 1},
+    {kBatchMoisture, ControlKind::kPushButton, "MOISTURE", 12, 55, 70, 18, kTextMoisture},
+    {kBatchMoistureMark, ControlKind::kRadioButton, "Moisture", 88, 58, 76, 12, kTextTimeMark + 2},
+    {kPlenumGroup, ControlKind::kGroupBox, "Plenum Mode", 6, 80, 160, 84, kTextPlenumGroup},
+    {kBatchSingle, ControlKind::kPushButton, "SINGLE", 12, 91, 70, 18, kTextSingle},
+    {kBatchSingleMark, ControlKind::kRadioButton, "Single Plenum", 88, 94, 76, 12, kTextSingleMark},
+    {kBatchDual, ControlKind::kPushButton, "DUAL", 12, 112, 70, 18, kTextDual},
+    {kBatchDualMark, ControlKind::kRadioButton, "Dual Plenum", 88, 115, 76, 12, kTextDualMark},
+    {kFirstNote, ControlKind::kStaticText, "", 12, 134, 150, 12, kTextFirstNote},
+    {kSecondNote, ControlKind::kStaticText, "", 12, 147, 150, 12, kTextSecondNote},
+    {kHeatGroup, ControlKind::kGroupBox, "Heat Fraction", 172, 2, 162, 76, kTextHeatGroup},
+    {kBatchFullHeat, ControlKind::kPushButton, "FULL", 178, 13, 70, 18, kTextFull},
+    {kBatchFullHeatMark, ControlKind::kRadioButton, "Full", 254, 16, 78, 12, kTextFullMark},
     {kBatchTwoThirdsHeat, ControlKind::kPushButton, "1/3 - 2/3", 178, 34, 70, 18},
-    {kBatchTwoThirdsHeatMark, ControlKind::kRadioButton, "Two thirds", 254, 37, 78, 12},
+    {kBatchTwoThirdsHeatMark, ControlKind::kRadioButton, "Two thirds", 254, 37, 78, 12,
+     kTextFullMark + 1},
     {kBatchHalfHeat, ControlKind::kPushButton, "1/2 - 1/2", 178, 55, 70, 18},
-    {kBatchHalfHeatMark, ControlKind::kRadioButton, "One half", 254, 58, 78, 12},
-    {kSafetyGroup, ControlKind::kGroupBox, "Safety Limits", 172, 80, 162, 84},
+    {kBatchHalfHeatMark, ControlKind::kRadioButton, "One half", 254, 58, 78, 12, kTextFullMark + 2},
+    {kSafetyGroup, ControlKind::kGroupBox, "Safety Limits", 172, 80, 162, 84, kTextSafetyGroup},
     {kBatchSafety, ControlKind::kPushButton, "ENABLE", 178, 91, 70, 18},
-    {kBatchMaximumTime, ControlKind::kPushButton, "MAX TIME", 178, 112, 70, 18},
+    {kBatchMaximumTime, ControlKind::kPushButton, "MAX TIME", 178, 112, 70, 18, kTextMaximumTime},
     {kBatchMaximumTimeBox, ControlKind::kReadOnlyEdit, "", 254, 113, 74, 16},
-    {kBatchMaximumGrainTemperature, ControlKind::kPushButton, "MAX GRAIN TEMP", 178, 135, 70, 18},
+    {kBatchMaximumGrainTemperature, ControlKind::kPushButton, "MAX GRAIN TEMP", 178, 135, 70, 18,
+     kTextMaximumGrainTemperature},
     {kBatchMaximumGrainTemperatureBox, ControlKind::kReadOnlyEdit, "", 254, 136, 74, 16},
     {kBatchExplanation, ControlKind::kReadOnlyEdit, "", 6, 170, 328, 16},
-    {kBatchHelp, ControlKind::kPushButton, "HELP", 6, 192, 60, 22},
-    {kBatchAccept, ControlKind::kPushButton, "ACCEPT", 274, 192, 60, 22},
+    {kBatchHelp, ControlKind::kPushButton, "HELP", 6, 192, 60, 22, kTextHelp},
+    {kBatchAccept, ControlKind::kPushButton, "ACCEPT", 274, 192, 60, 22, kTextAccept},
 };
-constexpr platform::DialogTemplate kTemplate{
-    kStagedBatchSetupDialog, 340, 218, "STAGED BATCH SETUP - 09", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{kStagedBatchSetupDialog,
+                                             340,
+                                             218,
+                                             "STAGED BATCH SETUP - 09",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 class StagedBatchSetupDialog : public platform::CeDialog {
  public:
   StagedBatchSetupDialog(QWidget* owner, kit::PanelContext& context)
-      : platform::CeDialog(kTemplate, owner),
+      : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
         context_(context),
         dualMode_(StartingByte(context.shared, ChangeRequest::kDualMode)),
         criteria_(StartingByte(context.shared, ChangeRequest::kDryingCriteria)),
@@ -99,7 +108,6 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     maximumHours_ = time.firstPart;
     maximumMinutes_ = time.secondPart;
     maximumGrainTemperature_ = StartingMaximumGrainTemperature(context.shared);
-    SetTexts();
     MakeIndicators(
         *this, {kBatchTimeMark, kBatchTemperatureMark, kBatchMoistureMark, kBatchSingleMark,
                 kBatchDualMark, kBatchFullHeatMark, kBatchTwoThirdsHeatMark, kBatchHalfHeatMark});
@@ -226,38 +234,6 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     RaiseMaximumGrainTemperatureIfChanged(shared, maximumGrainTemperature_);
     accept();
     CloseDryingModeDialog();
-  }
-
-  void SetTexts() {
-    language::LanguageTexts& texts = context_.texts;
-    const auto set = [&](std::initializer_list<int> ids, unsigned text) {
-      for (int id : ids) setControlText(id, kit::Tr(texts, text));
-    };
-    setCaption(kit::Tr(texts, kTextCaption));
-    set({kBatchTime}, kTextTime);
-    set({kBatchTemperature}, kTextTemperature);
-    set({kBatchMoisture}, kTextMoisture);
-    set({kCriteriaGroup}, kTextCriteriaGroup);
-    set({kBatchTimeMark}, kTextTimeMark);
-    set({kBatchTemperatureMark}, kTextTimeMark + 1);
-    set({kBatchMoistureMark}, kTextTimeMark + 2);
-    set({kSafetyGroup}, kTextSafetyGroup);
-    set({kBatchMaximumTime}, kTextMaximumTime);
-    set({kBatchMaximumGrainTemperature}, kTextMaximumGrainTemperature);
-    set({kPlenumGroup}, kTextPlenumGroup);
-    set({kBatchSingle}, kTextSingle);
-    set({kBatchDual}, kTextDual);
-    set({kBatchSingleMark}, kTextSingleMark);
-    set({kBatchDualMark}, kTextDualMark);
-    set({kFirstNote}, kTextFirstNote);
-    set({kSecondNote}, kTextSecondNote);
-    set({kHeatGroup}, kTextHeatGroup);
-    set({kBatchFullHeat}, kTextFull);
-    set({kBatchFullHeatMark}, kTextFullMark);
-    set({kBatchTwoThirdsHeatMark}, kTextFullMark + 1);
-    set({kBatchHalfHeatMark}, kTextFullMark + 2);
-    set({kBatchHelp}, kTextHelp);
-    set({kBatchAccept}, kTextAccept);
   }
 
   // The options follow the criteria: the plenum choice goes with time and temperature, the heat
