@@ -94,8 +94,7 @@ void DiagnosticsDialog::Refresh() {
     box->setChecked(disabled);
   }
   setControlText(kAirSwitchTestingButton,
-                 QString::fromStdU16String(
-                     context_.texts.Text(disabled ? kTextEnableTesting : kTextDisableTesting)));
+                 kit::Tr(context_.texts, disabled ? kTextEnableTesting : kTextDisableTesting));
 }
 
 void DiagnosticsDialog::Open(int resource) {

@@ -40,12 +40,18 @@ constexpr unsigned kTextNoRowSelectedCaption = 472;
 // The English captions are replaced from the language when the window opens.
 constexpr platform::ControlTemplate kControls[] = {
     {kHistoryList, ControlKind::kListView, "", 4, 4, 352, 150},
-    {kHistorySortByWarning, ControlKind::kPushButton, "SORT BY WARNING", 4, 160, 80, 24},
-    {kHistorySortByDateTime, ControlKind::kPushButton, "SORT BY DATE/TIME", 88, 160, 80, 24},
-    {kHistorySortByNode, ControlKind::kPushButton, "SORT BY    NODE ID", 172, 160, 80, 24},
-    {kHistorySortedByWarning, ControlKind::kRadioButton, "Sorted by warning.", 4, 188, 84, 10},
-    {kHistorySortedByDateTime, ControlKind::kRadioButton, "Sorted by date/time.", 88, 188, 84, 10},
-    {kHistorySortedByNode, ControlKind::kRadioButton, "Sorted by node id.", 172, 188, 84, 10},
+    {kHistorySortByWarning, ControlKind::kPushButton, "SORT BY WARNING", 4, 160, 80, 24,
+     kTextSortByWarning},
+    {kHistorySortByDateTime, ControlKind::kPushButton, "SORT BY DATE/TIME", 88, 160, 80, 24,
+     kTextSortByDateTime},
+    {kHistorySortByNode, ControlKind::kPushButton, "SORT BY    NODE ID", 172, 160, 80, 24,
+     kTextSortByNode},
+    {kHistorySortedByWarning, ControlKind::kRadioButton, "Sorted by warning.", 4, 188, 84, 10,
+     kTextSortByWarning},
+    {kHistorySortedByDateTime, ControlKind::kRadioButton, "Sorted by date/time.", 88, 188, 84, 10,
+     kTextSortByDateTime},
+    {kHistorySortedByNode, ControlKind::kRadioButton, "Sorted by node id.", 172, 188, 84, 10,
+     kTextSortByNode},
     {kHistoryClear, ControlKind::kPushButton, "CLEAR HISTORY", 260, 160, 96, 24},
     {kHistoryExport, ControlKind::kPushButton,
      "COPY TO USB FLASH CARD AS \"DryerShutdownHistory.txt\"", 4, 204, 248, 22},
@@ -91,14 +97,8 @@ HistoryWindow::HistoryWindow(QWidget* owner, kit::PanelContext& context)
     : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)),
       context_(context),
       rows_(new HistoryListModel(context.history, this)) {
-  // The window's texts cannot change while it is up (it is modal): set once, not in a paint.
-  for (auto [button, indicator, number] :
-       {std::tuple{kHistorySortByWarning, kHistorySortedByWarning, kTextSortByWarning},
-        std::tuple{kHistorySortByDateTime, kHistorySortedByDateTime, kTextSortByDateTime},
-        std::tuple{kHistorySortByNode, kHistorySortedByNode, kTextSortByNode}}) {
-    setControlText(button, kit::Tr(context.texts, number));
-    setControlText(indicator, kit::Tr(context.texts, number));
-    // The indicators only show the sort; the buttons choose it.
+  // The indicators only show the sort; the buttons choose it.
+  for (int indicator : {kHistorySortedByWarning, kHistorySortedByDateTime, kHistorySortedByNode}) {
     control(indicator)->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   setControlText(kHistoryExport,
