@@ -7,10 +7,6 @@
 #include "panel/kit/dialog_texts.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::language {
-class LanguageTexts;
-}
-
 namespace kelvor::kit {
 
 struct QuestionButtons {
