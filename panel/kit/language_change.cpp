@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "panel/kit/language_problem_line.h"
-#include "panel/language/held_language_bitmaps.h"
-#include "panel/language/language_texts.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/resources/held_language_bitmaps.h"
 
 namespace kelvor::kit {
 

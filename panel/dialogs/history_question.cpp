@@ -1,9 +1,0 @@
-#include "panel/dialogs/history_question.h"
-
-namespace kelvor::dialogs {
-
-HistoryQuestionDialog::HistoryQuestionDialog(const HistoryQuestionForm& form, QWidget* owner,
-                                             language::LanguageTexts& texts)
-    : kit::QuestionDialog(form.dialogTemplate, {form.yes, form.no, form.cancel}, owner, texts) {}
-
-}  // namespace kelvor::dialogs
