@@ -9,6 +9,7 @@
 #include "panel/dialogs/software_info_dialog.h"
 #include "panel/dialogs/warning_help_dialog.h"
 #include "panel/history/history_writer.h"
+#include "panel/kit/menu_window.h"
 #include "panel/language/help_text_reflow.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
@@ -21,8 +22,6 @@
 #include "panel/screens/dryer_picture_window.h"
 #include "panel/screens/status_window.h"
 #include "panel/setpoints/batch_drying_window.h"
-#include "panel/setup/extended_setup_selection_window.h"
-#include "panel/setup/setup_selection_window.h"
 #include "panel/views/graph_window.h"
 #include "panel/views/status_chart_window.h"
 #include "panel/warnings/warning_window.h"
@@ -126,12 +125,9 @@ void PanelTicks::Tick1s() {
   context_.logger.LowerStatusChartCountdown();
 
   // 6. The setup menus' buttons by the dryer's options.
-  if (auto* extended = main_.windowAs<setup::ExtendedSetupSelectionWindow>(
-          kit::PanelWindow::kExtendedSetupSelection)) {
-    extended->AdaptToDryerOptions();
-  }
-  if (auto* menu = main_.windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)) {
-    menu->AdaptToDryerOptions();
+  for (const kit::PanelWindow window :
+       {kit::PanelWindow::kExtendedSetupSelection, kit::PanelWindow::kSetupSelection}) {
+    if (auto* menu = main_.windowAs<kit::MenuWindow>(window)) menu->AdaptToDryer();
   }
 
   // 7. The system information dialog shows live figures.
