@@ -15,6 +15,7 @@ using W = ExtendedSetupSelectionWindow;
 using kit::DialogTarget;
 using kit::LanguagePicture;
 using kit::PanelWindow;
+using kit::ResourcePicture;
 using kit::ScreenTarget;
 
 constexpr unsigned kTextExtendedSetupCaption = 470;
@@ -52,71 +53,23 @@ bool BatchCountOffered(const link::StatusView& dryer) {
   return dryer.DryingMode() != 0;
 }
 
+// clang-format off
 const kit::MenuRow kRows[] = {
-    {W::kDiagnosticsButton,
-     {10, 20, 175, 50},
-     LanguagePicture{30},
-     "DIAGNOSTICS",
-     DialogTarget{kDiagnosticsDialog, PanelWindow::kSetupSelection}},
-    {W::kBurnerDifferentialButton,
-     {10, 90, 175, 50},
-     LanguagePicture{31},
-     "BURNER DIFF",
-     DialogTarget{kBurnerDifferentialDialog}},
-    {W::kMeteringRollReverseButton,
-     {10, 230, 175, 50},
-     LanguagePicture{33},
-     "MR REVERSE",
-     DialogTarget{kMeteringRollReverseDialog},
-     ReverseOffered},
-    {W::kBushelsCalibrationButton,
-     {222, 20, 175, 50},
-     LanguagePicture{35},
-     "BPH CALIBRATION",
-     DialogTarget{kBushelsSetupDialog}},
-    {W::kDateTimeButton,
-     {222, 90, 175, 50},
-     LanguagePicture{36},
-     "DATE / TIME",
-     DialogTarget{kDateTimeDialog}},
-    {W::kTemperatureScaleButton,
-     {222, 160, 175, 50},
-     LanguagePicture{37},
-     "TEMP SCALE",
-     DialogTarget{kUnitsSwitchDialog}},
-    {W::kDryerModelButton,
-     {222, 230, 175, 50},
-     LanguagePicture{38},
-     "DRYER MODEL",
-     DialogTarget{kDryerHardwareDialog}},
-    {W::kDataLoggerButton,
-     {440, 20, 175, 50},
-     LanguagePicture{39},
-     "DATA LOGGER",
-     DialogTarget{kDataLoggerDialog},
-     DataLoggerOffered},
-    {W::kUserDefaultsButton,
-     {440, 90, 175, 50},
-     LanguagePicture{40},
-     "USER DEFAULTS",
-     DialogTarget{kUserSettingsDialog}},
-    {W::kClearBatchCountButton,
-     {440, 160, 175, 50},
-     LanguagePicture{63},
-     "CLEAR BATCH",
-     DialogTarget{kClearBatchCounterDialog},
-     BatchCountOffered},
-    {W::kExitButton,
-     {230, 395, 159, 41},
-     LanguagePicture{41},
-     "EXIT",
-     ScreenTarget{PanelWindow::kSetupSelection}},
-    {W::kLanguageButton,
-     {555, 300, 60, 60},
-     kit::ResourcePicture{resources::kBitmapLanguageButton},
-     "LANGUAGE",
-     ChooseLanguage},
+    // button                      place                picture              text               target                                    shown when
+    {W::kDiagnosticsButton,        {10, 20, 175, 50},   LanguagePicture{30}, "DIAGNOSTICS",     DialogTarget{kDiagnosticsDialog, PanelWindow::kSetupSelection}},
+    {W::kBurnerDifferentialButton, {10, 90, 175, 50},   LanguagePicture{31}, "BURNER DIFF",     DialogTarget{kBurnerDifferentialDialog}},
+    {W::kMeteringRollReverseButton, {10, 230, 175, 50}, LanguagePicture{33}, "MR REVERSE",      DialogTarget{kMeteringRollReverseDialog}, ReverseOffered},
+    {W::kBushelsCalibrationButton, {222, 20, 175, 50},  LanguagePicture{35}, "BPH CALIBRATION", DialogTarget{kBushelsSetupDialog}},
+    {W::kDateTimeButton,           {222, 90, 175, 50},  LanguagePicture{36}, "DATE / TIME",     DialogTarget{kDateTimeDialog}},
+    {W::kTemperatureScaleButton,   {222, 160, 175, 50}, LanguagePicture{37}, "TEMP SCALE",      DialogTarget{kUnitsSwitchDialog}},
+    {W::kDryerModelButton,         {222, 230, 175, 50}, LanguagePicture{38}, "DRYER MODEL",     DialogTarget{kDryerHardwareDialog}},
+    {W::kDataLoggerButton,         {440, 20, 175, 50},  LanguagePicture{39}, "DATA LOGGER",     DialogTarget{kDataLoggerDialog},          DataLoggerOffered},
+    {W::kUserDefaultsButton,       {440, 90, 175, 50},  LanguagePicture{40}, "USER DEFAULTS",   DialogTarget{kUserSettingsDialog}},
+    {W::kClearBatchCountButton,    {440, 160, 175, 50}, LanguagePicture{63}, "CLEAR BATCH",     DialogTarget{kClearBatchCounterDialog},   BatchCountOffered},
+    {W::kExitButton,               {230, 395, 159, 41}, LanguagePicture{41}, "EXIT",            ScreenTarget{PanelWindow::kSetupSelection}},
+    {W::kLanguageButton,           {555, 300, 60, 60},  ResourcePicture{resources::kBitmapLanguageButton}, "LANGUAGE", ChooseLanguage},
 };
+// clang-format on
 
 }  // namespace
 

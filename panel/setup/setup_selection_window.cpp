@@ -74,51 +74,20 @@ bool BurnerModeOffered(const link::StatusView& dryer) {
   return !dryer.FamilyDescribedByModel();
 }
 
+// clang-format off
 const kit::MenuRow kRows[] = {
-    {W::kDryingModeButton,
-     {10, 20, 175, 50},
-     LanguagePicture{23},
-     "DRYING MODE",
-     DialogTarget{kDryingModeDialog}},
-    {W::kMoistureControlButton,
-     {10, 90, 175, 50},
-     LanguagePicture{24},
-     "MOISTURE CONTROL",
-     OpenMoistureControl},
-    {W::kAutoStartButton,
-     {10, 160, 175, 50},
-     LanguagePicture{73},
-     "AUTO-START",
-     StartAutoStartSetup,
-     AutoStartOffered},
-    {W::kUnloadButton,
-     {222, 20, 175, 50},
-     LanguagePicture{25},
-     "UNLOAD",
-     DialogTarget{kUnloadParametersDialog}},
-    {W::kTemperatureManagerButton,
-     {222, 90, 175, 50},
-     LanguagePicture{26},
-     "TEMP MANAGER",
-     DialogTarget{kTemperatureManagerDialog}},
-    {W::kBurnerModeButton,
-     {222, 160, 175, 50},
-     LanguagePicture{27},
-     "BURNER MODE",
-     DialogTarget{kBurnerModeDialog},
-     BurnerModeOffered},
-    {W::kCalibrateMoistureButton,
-     {440, 20, 175, 50},
-     LanguagePicture{28},
-     "CALIBRATE",
-     DialogTarget{kMoistureCalibrationDialog}},
-    {W::kExtendedSetupButton,
-     {440, 90, 175, 50},
-     LanguagePicture{29},
-     "EXTENDED SETUP",
-     ScreenTarget{PanelWindow::kExtendedSetupSelection}},
-    {W::kExitButton, {230, 395, 159, 41}, LanguagePicture{41}, "EXIT", Exit},
+    // button                     place                picture              text                target                                    shown when
+    {W::kDryingModeButton,         {10, 20, 175, 50},   LanguagePicture{23}, "DRYING MODE",      DialogTarget{kDryingModeDialog}},
+    {W::kMoistureControlButton,    {10, 90, 175, 50},   LanguagePicture{24}, "MOISTURE CONTROL", OpenMoistureControl},
+    {W::kAutoStartButton,          {10, 160, 175, 50},  LanguagePicture{73}, "AUTO-START",       StartAutoStartSetup,                      AutoStartOffered},
+    {W::kUnloadButton,             {222, 20, 175, 50},  LanguagePicture{25}, "UNLOAD",           DialogTarget{kUnloadParametersDialog}},
+    {W::kTemperatureManagerButton, {222, 90, 175, 50},  LanguagePicture{26}, "TEMP MANAGER",     DialogTarget{kTemperatureManagerDialog}},
+    {W::kBurnerModeButton,         {222, 160, 175, 50}, LanguagePicture{27}, "BURNER MODE",      DialogTarget{kBurnerModeDialog},          BurnerModeOffered},
+    {W::kCalibrateMoistureButton,  {440, 20, 175, 50},  LanguagePicture{28}, "CALIBRATE",        DialogTarget{kMoistureCalibrationDialog}},
+    {W::kExtendedSetupButton,      {440, 90, 175, 50},  LanguagePicture{29}, "EXTENDED SETUP",   ScreenTarget{PanelWindow::kExtendedSetupSelection}},
+    {W::kExitButton,               {230, 395, 159, 41}, LanguagePicture{41}, "EXIT",             Exit},
 };
+// clang-format on
 
 }  // namespace
 
