@@ -1,5 +1,5 @@
 #pragma once
-// A full-screen menu made from a table of rows. A row is one button: its place, picture and
+// A menu made from a table of rows. A row is one button: its place, picture and
 // window text, the condition on the dryer it shows under and where a press leads. The window
 // lays the rows out, shows and hides them as the dryer's options and state change, and carries a
 // press to its target.
