@@ -12,11 +12,6 @@
 namespace kelvor::kit {
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-
 platform::BitmapButton* MakeRowButton(MenuWindow* menu, language::LanguageTexts& texts,
                                       const MenuRow& row) {
   if (const auto* own = std::get_if<ResourcePicture>(&row.picture)) {
@@ -78,18 +73,14 @@ void MenuWindow::onCommand(int command) {
 
 void MenuWindow::Follow(const MenuTarget& target) {
   Navigator& navigator = *context_.navigator;
-  std::visit(Overloaded{
-                 [&](const DialogTarget& dialog) {
-                   QWidget* owner = dialog.over ? navigator.WindowOf(*dialog.over) : this;
-                   navigator.OpenDialog(dialog.resource, owner);
-                 },
-                 [&](const ScreenTarget& screen) {
-                   hide();
-                   navigator.ShowFullScreen(screen.window);
-                 },
-                 [&](MenuAction action) { action(*this); },
-             },
-             target);
+  if (const auto* dialog = std::get_if<DialogTarget>(&target)) {
+    navigator.OpenDialog(dialog->resource, dialog->over ? navigator.WindowOf(*dialog->over) : this);
+  } else if (const auto* screen = std::get_if<ScreenTarget>(&target)) {
+    hide();
+    navigator.ShowFullScreen(screen->window);
+  } else {
+    std::get<MenuAction>(target)(*this);
+  }
 }
 
 }  // namespace kelvor::kit

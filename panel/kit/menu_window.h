@@ -1,8 +1,7 @@
 #pragma once
-// A menu made from a table of rows. A row is one button: its place, picture and
-// window text, the condition on the dryer it shows under and where a press leads. The window
-// lays the rows out, shows and hides them as the dryer's options and state change, and carries a
-// press to its target.
+// A menu made from a table of rows. A row is one button: its place, picture and window text, the
+// condition on the dryer it shows under and where a press leads. The window lays the rows out,
+// shows and hides them as the dryer's options and state change, and carries a press to its target.
 
 #include <QRect>
 #include <optional>
