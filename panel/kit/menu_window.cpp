@@ -3,9 +3,9 @@
 #include "panel/kit/menu_button.h"
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_view.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_view.h"
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 

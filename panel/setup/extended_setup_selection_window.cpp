@@ -3,9 +3,9 @@
 #include "panel/kit/language_problem_line.h"
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/held_language_bitmaps.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/status_view.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/status_view.h"
+#include "panel/resources/held_language_bitmaps.h"
 #include "panel/resources/resource_bitmaps.h"
 
 namespace kelvor::setup {

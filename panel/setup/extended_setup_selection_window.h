@@ -4,7 +4,7 @@
 // count and the language choice.
 
 #include "panel/kit/menu_window.h"
-#include "panel/screens/status_window.h"
+#include "panel/main_screen/status_window.h"
 
 namespace kelvor::setup {
 

@@ -2,9 +2,9 @@
 
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_view.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_view.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::setup {

@@ -3,7 +3,7 @@
 // manager, burner mode, moisture sensor calibration and the way to the extended setup menu.
 
 #include "panel/kit/menu_window.h"
-#include "panel/screens/status_window.h"
+#include "panel/main_screen/status_window.h"
 
 namespace kelvor::setup {
 
