@@ -36,15 +36,15 @@ class MenuRowsTest : public kelvor::testing::PanelFixture {
     image.Set(status::kAutoStartOptions, o.autoStartOptions);
     image.Set(status::kMeterRollByte, o.meterRoll);
   }
-  // The buttons of the menu's rows `first`..`last` that the operator sees.
-  std::set<int> Shown(PanelWindow w, int first, int last) {
-    std::set<int> shown;
+  // The buttons of the menu's rows `first`..`last` that the operator does not see.
+  std::set<int> Hidden(PanelWindow w, int first, int last) {
+    std::set<int> hidden;
     for (int command = first; command <= last; ++command) {
       platform::BitmapButton* b = menu(w).button(command);
       EXPECT_NE(b, nullptr) << "row " << command;
-      if (b && b->isVisibleTo(&menu(w))) shown.insert(command);
+      if (b && !b->isVisibleTo(&menu(w))) hidden.insert(command);
     }
-    return shown;
+    return hidden;
   }
   // The dialog a press of `button` opens (closed again at once) and the window it opens over;
   // 0 when none opens.
@@ -65,76 +65,50 @@ class MenuRowsTest : public kelvor::testing::PanelFixture {
 TEST_F(MenuRowsTest, EachRowIsShownExactlyUnderItsCondition) {
   using S = SetupMenu;
   using E = Extended;
-  const std::set<int> allSetup{S::kDryingModeButton,
-                               S::kMoistureControlButton,
-                               S::kAutoStartButton,
-                               S::kUnloadButton,
-                               S::kTemperatureManagerButton,
-                               S::kBurnerModeButton,
-                               S::kCalibrateMoistureButton,
-                               S::kExtendedSetupButton,
-                               S::kExitButton};
-  auto setupWithout = [&](std::set<int> hidden) {
-    std::set<int> shown;
-    for (int c : allSetup)
-      if (!hidden.count(c)) shown.insert(c);
-    return shown;
-  };
-  const std::set<int> allExtended{
-      E::kDiagnosticsButton,        E::kBurnerDifferentialButton, E::kMeteringRollReverseButton,
-      E::kBushelsCalibrationButton, E::kDateTimeButton,           E::kTemperatureScaleButton,
-      E::kDryerModelButton,         E::kDataLoggerButton,         E::kUserDefaultsButton,
-      E::kClearBatchCountButton,    E::kLanguageButton,           E::kExitButton};
-  auto extendedWithout = [&](std::set<int> hidden) {
-    std::set<int> shown;
-    for (int c : allExtended)
-      if (!hidden.count(c)) shown.insert(c);
-    return shown;
-  };
   struct Case {
     const char* dryer;
     DryerOptions options;
-    std::set<int> setupShown, extendedShown;
+    std::set<int> setupHidden, extendedHidden;
   };
   const Case cases[] = {
       {"continuous flow with everything fitted",
        {0, 0x00, 0x40, 0x06},
-       setupWithout({}),
-       extendedWithout({E::kClearBatchCountButton})},
+       {},
+       {E::kClearBatchCountButton}},
       {"staged batch: no auto-start, a batch count",
        {1, 0x00, 0x40, 0x06},
-       setupWithout({S::kAutoStartButton}),
-       extendedWithout({})},
+       {S::kAutoStartButton},
+       {}},
       {"no auto-start fitted",
        {0, 0x00, 0x00, 0x06},
-       setupWithout({S::kAutoStartButton}),
-       extendedWithout({E::kClearBatchCountButton})},
+       {S::kAutoStartButton},
+       {E::kClearBatchCountButton}},
       {"no data logger",
        {0, 0x00, 0x40, 0x02},
-       setupWithout({}),
-       extendedWithout({E::kClearBatchCountButton, E::kDataLoggerButton})},
+       {},
+       {E::kClearBatchCountButton, E::kDataLoggerButton}},
       {"no four-inch rolls",
        {0, 0x00, 0x40, 0x04},
-       setupWithout({}),
-       extendedWithout({E::kClearBatchCountButton, E::kMeteringRollReverseButton})},
+       {},
+       {E::kClearBatchCountButton, E::kMeteringRollReverseButton}},
       {"a family described by model (towers)",
        {0, 0x20, 0x40, 0x06},
-       setupWithout({S::kAutoStartButton, S::kBurnerModeButton}),
-       extendedWithout({E::kClearBatchCountButton, E::kMeteringRollReverseButton})},
+       {S::kAutoStartButton, S::kBurnerModeButton},
+       {E::kClearBatchCountButton, E::kMeteringRollReverseButton}},
       {"batch, nothing fitted",
        {2, 0x00, 0x00, 0x00},
-       setupWithout({S::kAutoStartButton}),
-       extendedWithout({E::kDataLoggerButton, E::kMeteringRollReverseButton})},
+       {S::kAutoStartButton},
+       {E::kDataLoggerButton, E::kMeteringRollReverseButton}},
   };
   main().Command(kCommandSetup);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dryer);
     SetDryer(c.options);
     ticks().Tick1s();
-    EXPECT_EQ(Shown(PanelWindow::kSetupSelection, S::kDryingModeButton, S::kExitButton),
-              c.setupShown);
-    EXPECT_EQ(Shown(PanelWindow::kExtendedSetupSelection, E::kDiagnosticsButton, E::kExitButton),
-              c.extendedShown);
+    EXPECT_EQ(Hidden(PanelWindow::kSetupSelection, S::kDryingModeButton, S::kExitButton),
+              c.setupHidden);
+    EXPECT_EQ(Hidden(PanelWindow::kExtendedSetupSelection, E::kDiagnosticsButton, E::kExitButton),
+              c.extendedHidden);
   }
 }
 
