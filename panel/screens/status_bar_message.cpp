@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "panel/link/status_view.h"
+#include "panel/link/units.h"
 #include "panel/screens/status_bits.h"
 
 namespace kelvor::screens {
@@ -134,8 +135,9 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     if (!shortfall) {
       m.text = text(kTextGrainLow);
     } else if (siUnits) {
-      m.text = Format(u"%s [- %d %cC]", {text(kTextGrainLow),
-                                         Num(DisplayCelsiusDifference(*shortfall)), kDegreeSign});
+      m.text = Format(
+          u"%s [- %d %cC]",
+          {text(kTextGrainLow), Num(link::DisplayCelsiusDifference(*shortfall)), kDegreeSign});
     } else {
       m.text = Format(u"%s [- %d %cF]", {text(kTextGrainLow), Num(*shortfall), kDegreeSign});
     }
