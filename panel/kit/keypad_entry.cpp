@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "panel/link/units.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::kit {
 namespace {

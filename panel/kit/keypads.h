@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "panel/kit/keypad_entry.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/settings.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/settings.h"
 
 class QWidget;
 

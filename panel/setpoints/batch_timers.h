@@ -6,8 +6,8 @@
 #include <QRect>
 #include <array>
 
-#include "panel/link/change_requests.h"
-#include "panel/link/settings.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/settings.h"
 
 namespace kelvor::setpoints {
 

@@ -20,7 +20,7 @@
 #include "common/version.h"
 #include "panel/app/dialog_registry.h"
 #include "panel/app/permanent_windows.h"
-#include "panel/dialogs/software_info_dialog.h"
+#include "panel/service/software_info_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/fonts.h"
 #include "support/fixture_record.h"

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "panel/app/command_ids.h"
-#include "panel/dialogs/data_logger_dialog.h"
-#include "panel/dialogs/meter_roll_speed_dialog.h"
-#include "panel/dialogs/moisture_setpoint.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_offsets.h"
+#include "panel/logs/data_logger_dialog.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_offsets.h"
+#include "panel/setpoints/meter_roll_speed_dialog.h"
+#include "panel/setpoints/moisture_setpoint.h"
 #include "panel/setpoints/temp_select_window.h"
 #include "panel/setpoints/timer_select_window.h"
 #include "platform/widgets/bitmap_button.h"

@@ -6,8 +6,8 @@
 #include "panel/app/dialog_registry.h"
 #include "panel/app/main_window.h"
 #include "panel/app/panel_ticks.h"
-#include "panel/screens/status_window.h"
-#include "panel/warnings/warning_window.h"
+#include "panel/main_screen/status_window.h"
+#include "panel/main_screen/warning_window.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::shot {
