@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "panel/model/link/status_vocabulary.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::kit {
 namespace {
@@ -131,22 +131,7 @@ void TemperatureEntry::Default(int defaultFahrenheit) {
 
 int TemperatureEntry::Fahrenheit() const {
   if (exactFahrenheit_) return *exactFahrenheit_;
-  if (!si_) return entry_;
-  const int v = entry_;
-  int f = 9 * v / 5 + 32;
-  // Adds back what the division dropped, so that (f - 32) x 5 / 9 is v again.
-  switch (v % 5) {
-    case 0:
-      break;
-    case 4:
-    case -4:
-      f += v > 0 ? 1 : -1;
-      break;
-    default:
-      f += v > 0 ? 2 : -2;
-      break;
-  }
-  return f;
+  return si_ ? link::FahrenheitForCelsius(entry_) : entry_;
 }
 
 std::optional<int16_t> AcceptedFahrenheit(const TemperatureEntry& entry,
@@ -173,10 +158,6 @@ void MoistureEntry::Digit(int digit) {
 void MoistureEntry::Delete() {
   tenths = (typed ? tenths : 0) / 10;
   typed = true;
-}
-
-bool MoistureInRange(int tenths) {
-  return tenths >= kMinimumMoistureTenths && tenths <= kMaximumMoistureTenths;
 }
 
 }  // namespace kelvor::kit
