@@ -4,6 +4,7 @@
 #include "panel/app/dialog_registry.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/link/status_view.h"
@@ -44,10 +45,6 @@ constexpr bool IsSetupScreen(kit::PanelWindow w) {
   return w == kit::PanelWindow::kSetupSelection || w == kit::PanelWindow::kExtendedSetupSelection ||
          w == kit::PanelWindow::kAutoStartConfig;
 }
-
-constexpr int kMeterRollSpeedDialog = 166;
-constexpr int kDipswitchReminderDialog = 179;
-constexpr int kAutoStartStatusDialog = 612;
 
 }  // namespace
 
@@ -240,13 +237,13 @@ void MainWindow::Command(int id) {
       setpoints::PressMoistureButton(this, context_);
       break;
     case kCommandDipswitch:
-      OpenDialog(kDipswitchReminderDialog);
+      OpenDialog(link::DialogId::kDipswitchReminder);
       break;
     case kCommandSpeedDialog:
       setpoints::OpenSpeedDialogFromKnob(this, context_);
       break;
     case kCommandQuickStatus:
-      OpenDialog(kAutoStartStatusDialog);
+      OpenDialog(link::DialogId::kAutoStartStatus);
       break;
     default:
       break;

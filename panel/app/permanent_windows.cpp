@@ -6,6 +6,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/logging/data_logger.h"
 #include "panel/screens/dryer_picture_window.h"
@@ -105,15 +106,14 @@ platform::CeWindow* GrainMoisture(MainWindow& main, const PanelWindowSpec& spec,
 
 platform::CeWindow* UnloadStatus(MainWindow& main, const PanelWindowSpec& spec,
                                  kit::PanelContext& c) {
-  constexpr int kSpeedSetpointsDialog = 166;
   return new screens::UnloadStatusWindow(&main, Place(spec), c.shared.image, [&c](QWidget* owner) {
-    kit::RunDialog(kSpeedSetpointsDialog, owner, c);
+    kit::RunDialog(link::DialogId::kMeterRollSpeed, owner, c);
   });
 }
 
 platform::CeWindow* Graph(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& c) {
   return new views::GraphWindow(&main, Place(spec), c.logger.graphLog(), c.settings, c.settingsKey,
-                                c.texts, [&main] { main.OpenDialog(views::kGraphSetupDialog); });
+                                c.texts, [&main] { main.OpenDialog(link::DialogId::kGraphSetup); });
 }
 
 platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec,
@@ -122,7 +122,7 @@ platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec,
   return new views::StatusChartWindow(
       &main, Place(spec), c.logger, c.shared.derived.siUnits,
       [&texts](unsigned n) { return texts.Text(n); },
-      [&main] { main.OpenDialog(views::kSamplePeriodDialog); });
+      [&main] { main.OpenDialog(link::DialogId::kSamplePeriod); });
 }
 
 platform::CeWindow* ViewSelection(MainWindow& main, const PanelWindowSpec& spec,

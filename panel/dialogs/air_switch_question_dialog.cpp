@@ -3,6 +3,7 @@
 #include "panel/dialogs/fan_heater_bytes.h"
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 
 namespace kelvor::dialogs {
@@ -23,7 +24,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kAirSwitchCancel, ControlKind::kPushButton, "CANCEL", 216, 52, 70, 22},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kAirSwitchQuestionDialog, 326, 89, "Dialog", "System", 8, kControls};
+    link::DialogId::kAirSwitch, 326, 89, "Dialog", "System", 8, kControls};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/link/status_view.h"
@@ -54,7 +55,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBurnerDifferentialAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 190, 188, 100, 22},
 };
 
-constexpr platform::DialogTemplate kTemplate{kBurnerDifferentialDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kBurnerDifferential,
                                              333,
                                              222,
                                              "MODIFYING BURNER DIFFERENTIAL SETTINGS - 15",

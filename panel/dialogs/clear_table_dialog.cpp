@@ -3,6 +3,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/logging/data_logger.h"
 #include "panel/views/status_chart_window.h"
 
@@ -23,7 +24,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kClearTableDialogResource, 180, 66, "CLEAR TABLE", "System", 8, kControls};
+    link::DialogId::kClearTable, 180, 66, "CLEAR TABLE", "System", 8, kControls};
 
 }  // namespace
 

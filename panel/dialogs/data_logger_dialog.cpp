@@ -11,6 +11,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
@@ -48,7 +49,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kDataLoggerDialogResource, 200, 164, "DAY DATA LOGGER SETUP - 19", "System", 8, kControls};
+    link::DialogId::kDataLogger, 200, 164, "DAY DATA LOGGER SETUP - 19", "System", 8, kControls};
 
 }  // namespace
 

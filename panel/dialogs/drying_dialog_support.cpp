@@ -5,6 +5,7 @@
 
 #include "panel/dialogs/drying_mode_dialog.h"
 #include "panel/kit/keypads.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/screens/screen_text.h"
 #include "platform/widgets/ce_dialog.h"
@@ -85,7 +86,8 @@ void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, 
 }
 
 void CloseDryingModeDialog() {
-  if (platform::CeDialog* modeDialog = platform::CeDialog::OpenDialog(kDryingModeDialog)) {
+  if (platform::CeDialog* modeDialog =
+          platform::CeDialog::OpenDialog(link::DialogId::kDryingMode)) {
     modeDialog->accept();
   }
 }

@@ -5,6 +5,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/logging/panel_settings.h"
 #include "panel/views/graph_window.h"
 
@@ -28,7 +29,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kGraphSetupDialogResource, 130, 128, "GRAPH SETUP - 25", "System", 8, kControls};
+    link::DialogId::kGraphSetup, 130, 128, "GRAPH SETUP - 25", "System", 8, kControls};
 
 QString Text(language::LanguageTexts& texts, unsigned n) {
   return QString::fromStdU16String(texts.Text(n));

@@ -7,6 +7,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/screens/screen_drawing.h"
@@ -66,7 +67,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 #undef OFFSET_GROUP
 
-constexpr platform::DialogTemplate kTemplate{kMoistureCalibrationDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kMoistureCalibration,
                                              280,
                                              183,
                                              " MOISTURE SENSOR CALIBRATION - 13",

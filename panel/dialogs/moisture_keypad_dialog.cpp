@@ -7,6 +7,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
+#include "panel/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -42,7 +43,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kMoistureKeypadDialog, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls};
+    link::DialogId::kMoistureKeypad, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls};
 
 QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));

@@ -8,6 +8,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
@@ -57,8 +58,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kPlenumManagerHelp, ControlKind::kPushButton, "HELP", 123, 180, 59, 22},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kPlenumManagerDialog, 185, 210, "PLENUM TEMPERATURE MANAGER - 12", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kPlenumManager,
+                                             185,
+                                             210,
+                                             "PLENUM TEMPERATURE MANAGER - 12",
+                                             "System",
+                                             8,
+                                             kControls};
 
 constexpr InputBox kMarks[] = {{kPlenumManagerOnMark, link::status::kPlenumTemperatureManager, 7},
                                {kPlenumManagerOffMark, link::status::kPlenumTemperatureManager, 7}};

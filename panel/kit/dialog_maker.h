@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "panel/kit/dialog_refresh.h"
 #include "panel/kit/panel_window.h"
 
 namespace kelvor::platform {
@@ -19,10 +20,21 @@ struct PanelContext;
 
 using DialogMaker = std::unique_ptr<platform::CeDialog>(QWidget* owner, PanelContext& context);
 
+// The control that leaves a dialog without sending anything; 0: the Escape key.
+struct DialogWayOut {
+  int control;
+};
+constexpr DialogWayOut LeaveBy(int control) {
+  return {control};
+}
+inline constexpr DialogWayOut kLeaveByEscape{0};
+
 struct DialogEntry {
   int resource;
   DialogMaker* make;
   std::optional<PanelWindow> owner;  // nullopt: the main window
+  DialogRefresh refresh;
+  DialogWayOut wayOut;
 };
 
 // The row of dialog `resource` in the program's table; nullptr when the program has none.

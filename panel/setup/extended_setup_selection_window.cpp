@@ -6,6 +6,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/held_language_bitmaps.h"
 #include "panel/language/language_texts.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
@@ -20,18 +21,6 @@ namespace status = link::status;
 using W = ExtendedSetupSelectionWindow;
 
 constexpr unsigned kTextExtendedSetupCaption = 470;
-
-constexpr int kDiagnosticsDialog = 168;
-constexpr int kBurnerDifferentialDialog = 170;
-constexpr int kMeteringRollReverseDialog = 598;
-constexpr int kBushelsSetupDialog = 226;
-constexpr int kDateTimeDialog = 199;
-constexpr int kUnitsSwitchDialog = 597;
-constexpr int kDryerHardwareDialog = 164;
-constexpr int kDataLoggerDialog = 258;
-constexpr int kUserSettingsDialog = 479;
-constexpr int kClearBatchCounterDialog = 599;
-constexpr int kLanguageSelectionDialog = 615;
 
 const kit::MenuButtonSpec kButtons[] = {
     {W::kDiagnosticsButton, "DIAGNOSTICS", 30, {10, 20, 175, 50}},
@@ -95,34 +84,35 @@ void ExtendedSetupSelectionWindow::onCommand(int command) {
   switch (command) {
     case kDiagnosticsButton:
       context_.navigator->OpenDialog(
-          kDiagnosticsDialog, context_.navigator->WindowOf(kit::PanelWindow::kSetupSelection));
+          link::DialogId::kDiagnostics,
+          context_.navigator->WindowOf(kit::PanelWindow::kSetupSelection));
       break;
     case kBurnerDifferentialButton:
-      context_.navigator->OpenDialog(kBurnerDifferentialDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kBurnerDifferential, this);
       break;
     case kMeteringRollReverseButton:
-      context_.navigator->OpenDialog(kMeteringRollReverseDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kMeterRollReverse, this);
       break;
     case kBushelsCalibrationButton:
-      context_.navigator->OpenDialog(kBushelsSetupDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kUnloadBushels, this);
       break;
     case kDateTimeButton:
-      context_.navigator->OpenDialog(kDateTimeDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kSetTime, this);
       break;
     case kTemperatureScaleButton:
-      context_.navigator->OpenDialog(kUnitsSwitchDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kUnitsSwitch, this);
       break;
     case kDryerModelButton:
-      context_.navigator->OpenDialog(kDryerHardwareDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kDryerHardware, this);
       break;
     case kDataLoggerButton:
-      context_.navigator->OpenDialog(kDataLoggerDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kDataLogger, this);
       break;
     case kUserDefaultsButton:
-      context_.navigator->OpenDialog(kUserSettingsDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kUserSettings, this);
       break;
     case kClearBatchCountButton:
-      context_.navigator->OpenDialog(kClearBatchCounterDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kClearBatchCounter, this);
       break;
     case kLanguageButton:
       ChooseLanguage();
@@ -138,7 +128,7 @@ void ExtendedSetupSelectionWindow::onCommand(int command) {
 }
 
 void ExtendedSetupSelectionWindow::ChooseLanguage() {
-  if (!context_.navigator->OpenDialog(kLanguageSelectionDialog, this)) return;
+  if (!context_.navigator->OpenDialog(link::DialogId::kLanguageSelection, this)) return;
   // Every held picture of every window, the button row's too, now in the chosen language.
   language::ReloadLanguageBitmaps(context_.texts);
   QWidget* main = window();

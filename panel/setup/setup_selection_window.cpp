@@ -5,6 +5,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
 #include "panel/link/status_view.h"
@@ -18,16 +19,6 @@ namespace status = link::status;
 using W = SetupSelectionWindow;
 
 constexpr unsigned kTextSetupCaption = 461;
-
-constexpr int kDryingModeDialog = 512;
-constexpr int kContinuousFlowSetupDialog = 515;
-constexpr int kStagedBatchSetupDialog = 516;
-constexpr int kUnloadParametersDialog = 513;
-constexpr int kTemperatureManagerDialog = 514;
-constexpr int kBurnerModeDialog = 177;
-constexpr int kMoistureCalibrationDialog = 223;
-constexpr int kAutoStartRequirementsDialog = 614;
-constexpr int kAutoStartStatusDialog = 612;
 
 const kit::MenuButtonSpec kButtons[] = {
     {W::kDryingModeButton, "DRYING MODE", 23, {10, 20, 175, 50}},
@@ -79,28 +70,29 @@ void SetupSelectionWindow::onCommand(int command) {
   const link::StatusView dryer(context_.shared.image);
   switch (command) {
     case kDryingModeButton:
-      context_.navigator->OpenDialog(kDryingModeDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kDryingMode, this);
       break;
     case kMoistureControlButton:
-      context_.navigator->OpenDialog(
-          dryer.DryingMode() == 0 ? kContinuousFlowSetupDialog : kStagedBatchSetupDialog, this);
+      context_.navigator->OpenDialog(dryer.DryingMode() == 0 ? link::DialogId::kContinuousFlowSetup
+                                                             : link::DialogId::kStagedBatchSetup,
+                                     this);
       break;
     case kAutoStartButton:
       StartAutoStartSetup();
       break;
     case kUnloadButton:
-      context_.navigator->OpenDialog(kUnloadParametersDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kUnloadParameters, this);
       break;
     case kTemperatureManagerButton:
-      context_.navigator->OpenDialog(kTemperatureManagerDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kPlenumManager, this);
       break;
     case kBurnerModeButton:
       if (!dryer.FamilyDescribedByModel()) {
-        context_.navigator->OpenDialog(kBurnerModeDialog, this);
+        context_.navigator->OpenDialog(link::DialogId::kBurnerMode, this);
       }
       break;
     case kCalibrateMoistureButton:
-      context_.navigator->OpenDialog(kMoistureCalibrationDialog, this);
+      context_.navigator->OpenDialog(link::DialogId::kMoistureCalibration, this);
       break;
     case kExtendedSetupButton:
       hide();
@@ -118,11 +110,11 @@ void SetupSelectionWindow::onCommand(int command) {
 void SetupSelectionWindow::StartAutoStartSetup() {
   const link::SharedBytes& image = context_.shared.image;
   if (!link::StatusView(image).AutoStartActive()) {
-    context_.navigator->OpenDialog(kAutoStartRequirementsDialog, this);
+    context_.navigator->OpenDialog(link::DialogId::kAutoStartRequirements, this);
   }
   // The requirements dialog ran its own loop: the image may have moved on meanwhile.
   if (link::StatusView(image).AutoStartActive()) {
-    context_.navigator->OpenDialog(kAutoStartStatusDialog, this);
+    context_.navigator->OpenDialog(link::DialogId::kAutoStartStatus, this);
     return;
   }
   if (link::StatusView(image).DryerRunning()) {

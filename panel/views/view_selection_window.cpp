@@ -5,6 +5,7 @@
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_bits.h"
 #include "panel/link/status_offsets.h"
@@ -101,11 +102,11 @@ void ViewSelectionWindow::Press(ViewButton button) {
     }
     case ViewButton::kHistory:
       hide();
-      if (actions_.openDialog) actions_.openDialog(kShutdownHistoryDialog);
+      if (actions_.openDialog) actions_.openDialog(link::DialogId::kHistoryWindow);
       break;
     case ViewButton::kSoftwareInformation:
       hide();
-      if (actions_.openDialog) actions_.openDialog(kSoftwareInformationDialog);
+      if (actions_.openDialog) actions_.openDialog(link::DialogId::kSoftwareInfo);
       break;
     case ViewButton::kExit:
       hide();

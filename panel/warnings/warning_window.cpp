@@ -7,6 +7,7 @@
 #include "panel/language/language_bitmap.h"
 #include "panel/language/language_texts.h"
 #include "panel/language/split_text.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/link/status_view.h"
@@ -92,7 +93,7 @@ void RequestHelpForLiveWarning(kit::PanelContext& context) {
 
 void WarningWindow::OpenHelp() {
   RequestHelpForLiveWarning(context_);
-  kit::RunDialog(kWarningHelpDialog, this, context_);
+  kit::RunDialog(link::DialogId::kWarningHelp, this, context_);
 }
 
 void WarningWindow::StepCableMarker() {

@@ -22,6 +22,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/link/change_request_builder.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_decoder.h"
 #include "panel/link/status_offsets.h"
@@ -84,7 +85,7 @@ class DryerHardwareTest : public kelvor::testing::PanelFixture {
     for (const auto& [offset, value] : changes) image.Set(offset, value);
   }
   std::unique_ptr<platform::CeDialog> Open() {
-    auto dialog = app::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
+    auto dialog = app::FindDialog(link::DialogId::kDryerHardware)->make(&main(), main().context());
     dialog->show();
     return dialog;
   }
@@ -200,14 +201,14 @@ TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
       kit::PanelWindow::kExtendedSetupSelection);
   QWidget* parent = nullptr;
   QTimer::singleShot(0, [&] {
-    platform::CeDialog* d = platform::CeDialog::OpenDialog(kDryerHardwareDialog);
+    platform::CeDialog* d = platform::CeDialog::OpenDialog(link::DialogId::kDryerHardware);
     ASSERT_NE(d, nullptr);
     parent = d->parentWidget();
     d->sendCommand(kHardwareAccept);
   });
   extended->button(setup::ExtendedSetupSelectionWindow::kDryerModelButton)->click();
   EXPECT_EQ(parent, extended);
-  EXPECT_EQ(platform::CeDialog::OpenDialog(kDryerHardwareDialog), nullptr);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kDryerHardware), nullptr);
   EXPECT_TRUE(extended->isVisible());
   EXPECT_EQ(PendingItems(), (std::vector<Bytes>{{0x01, 0x01, 1, 0x01}}));
 }
@@ -358,14 +359,14 @@ TEST_F(DryerHardwareTest, CycledSamplerQuestionAnswers) {
     auto d = Open();
     QString question, caption;
     QTimer::singleShot(0, [&] {
-      platform::CeDialog* q = platform::CeDialog::OpenDialog(kCycledSamplerQuestion);
+      platform::CeDialog* q = platform::CeDialog::OpenDialog(link::DialogId::kCycledSampler);
       ASSERT_NE(q, nullptr);
       caption = q->caption();
       question = qobject_cast<QLabel*>(q->control(kCycledSamplerLine))->text();
       qobject_cast<QPushButton*>(q->control(c.answer))->click();
     });
     d->sendCommand(kCycledSamplerBox);
-    EXPECT_EQ(platform::CeDialog::OpenDialog(kCycledSamplerQuestion), nullptr) << c.what;
+    EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kCycledSampler), nullptr) << c.what;
     EXPECT_EQ(caption, "CYCLED SAMPLER") << c.what;
     EXPECT_EQ(question, "Is a cycled moisture sampler fitted?") << c.what;
     EXPECT_EQ(Checked(*d, kCycledSamplerBox), c.enabledAfterAnswer) << c.what;
@@ -385,7 +386,7 @@ TEST_F(DryerHardwareTest, YesToTheSamplerGoesOutWithTheOtherBitsAsTheDryerHoldsT
   SetImage({});
   auto d = Open();
   QTimer::singleShot(0, [] {
-    platform::CeDialog* q = platform::CeDialog::OpenDialog(kCycledSamplerQuestion);
+    platform::CeDialog* q = platform::CeDialog::OpenDialog(link::DialogId::kCycledSampler);
     ASSERT_NE(q, nullptr);
     q->sendCommand(kCycledSamplerYes);
   });
@@ -430,7 +431,7 @@ TEST_F(DryerHardwareOnTheWire, TheDryerTakesTheChangedFuelAndLength) {
     return image.Get(status::kDryerFamily) == 0x80 && image.Get(status::kDryerLengthIndex) == 3;
   }));
 
-  auto d = app::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
+  auto d = app::FindDialog(link::DialogId::kDryerHardware)->make(&main(), main().context());
   d->show();
   d->sendCommand(kSelectFuel);
   d->sendCommand(kSelectLength);

@@ -12,6 +12,7 @@
 #include "panel/app/command_ids.h"
 #include "panel/dialogs/meter_roll_speed_rules.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
@@ -111,7 +112,7 @@ class SpeedDialogTest : public kelvor::testing::PanelFixture {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<MeterRollSpeedDialog*>(
-          platform::CeDialog::OpenDialog(kMeterRollSpeedDialog));
+          platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed));
       ASSERT_NE(dialog, nullptr);
       ran = true;
       use(*dialog);
@@ -236,7 +237,7 @@ TEST_F(SpeedDialogTest, LearningPeriodIsAskedFirstInSchemeThree) {
   boxes.Answer(platform::BoxAnswer::kNo);
   bool opened = false;
   QTimer::singleShot(0, [&] {
-    if (auto* d = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog)) {
+    if (auto* d = platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed)) {
       opened = true;
       d->reject();
     }

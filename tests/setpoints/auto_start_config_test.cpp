@@ -9,6 +9,7 @@
 #include "moisture_page_pixels.h"
 #include "panel/dialogs/moisture_setpoint.h"
 #include "panel/link/change_requests.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/link/link_shared.h"
 #include "panel/link/status_offsets.h"
 #include "panel/setpoints/auto_start_config_window.h"
@@ -165,7 +166,7 @@ TEST_F(AutoStartConfig, MoistureButtonsOpenTheMoistureDialogOverTheMainWindow) {
   for (Button b : {Button::kAutoStartMoisture, Button::kMoistureSetpoint}) {
     QWidget* parent = nullptr;
     QTimer::singleShot(0, [&parent] {
-      platform::CeDialog* d = platform::CeDialog::OpenDialog(dialogs::kMoistureSetpointDialog);
+      platform::CeDialog* d = platform::CeDialog::OpenDialog(link::DialogId::kMoistureSetpoint);
       ASSERT_NE(d, nullptr);
       parent = d->parentWidget();
       d->reject();

@@ -7,6 +7,7 @@
 
 #include "panel/app/dialog_registry.h"
 #include "panel/dialogs/graph_setup_dialog.h"
+#include "panel/link/dialog_ids.h"
 #include "platform/widgets/bitmap_button.h"
 #include "views/views_fixture.h"
 
@@ -26,7 +27,7 @@ class GraphWindowTest : public testing::ViewsFixture {
     return graph().plotWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   std::unique_ptr<platform::CeDialog> SetupDialog() {
-    const kit::DialogEntry* entry = app::FindDialog(kGraphSetupDialog);
+    const kit::DialogEntry* entry = app::FindDialog(link::DialogId::kGraphSetup);
     EXPECT_NE(entry, nullptr);
     auto c = context();
     return entry->make(&graph(), c);

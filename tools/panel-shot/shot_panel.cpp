@@ -6,6 +6,7 @@
 #include "panel/app/dialog_registry.h"
 #include "panel/app/main_window.h"
 #include "panel/app/panel_ticks.h"
+#include "panel/link/dialog_ids.h"
 #include "panel/screens/status_window.h"
 #include "panel/warnings/warning_window.h"
 #include "platform/widgets/ce_dialog.h"
@@ -74,7 +75,7 @@ std::optional<QImage> ShotPanel::Dialog(int resource,
                                 : static_cast<QWidget*>(main_.get());
   kit::PanelContext context = Context();
   // The warning help drawn alone shows the help of the warning the dryer reports.
-  if (resource == warnings::kWarningHelpDialog) warnings::RequestHelpForLiveWarning(context);
+  if (resource == link::DialogId::kWarningHelp) warnings::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
   if (!dialog) return std::nullopt;
   dialog->show();
