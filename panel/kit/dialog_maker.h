@@ -9,6 +9,7 @@
 
 #include "panel/kit/dialog_refresh.h"
 #include "panel/kit/panel_window.h"
+#include "panel/link/change_requests.h"
 
 namespace kelvor::platform {
 class CeDialog;
@@ -20,14 +21,17 @@ struct PanelContext;
 
 using DialogMaker = std::unique_ptr<platform::CeDialog>(QWidget* owner, PanelContext& context);
 
-// The control that leaves a dialog without sending anything; 0: the Escape key.
+// The control that leaves a dialog without sending anything (0: the Escape key), and the one
+// request a dialog may send as it opens, before the operator did anything.
 struct DialogWayOut {
   int control;
+  std::optional<link::ChangeRequest> sentOnOpening;
 };
-constexpr DialogWayOut LeaveBy(int control) {
-  return {control};
+constexpr DialogWayOut LeaveBy(int control,
+                               std::optional<link::ChangeRequest> sentOnOpening = std::nullopt) {
+  return {control, sentOnOpening};
 }
-inline constexpr DialogWayOut kLeaveByEscape{0};
+inline constexpr DialogWayOut kLeaveByEscape{0, std::nullopt};
 
 struct DialogEntry {
   int resource;

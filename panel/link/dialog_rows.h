@@ -11,7 +11,9 @@
 // - The refresh is what the ticks do for it while it is open: nothing, a step each second, a
 //   step after the logs took a record, or `statusChanged()` when a flag of the status decoding
 //   is up.
-// - The way out is the control (or Escape) that leaves it without sending anything.
+// - The way out is the control (or Escape) that leaves it without sending anything, and the
+//   request it sends as it opens where it does (the speed dialog asks the dryer for its
+//   alternative medium speed).
 //
 // The link reads the ids and the repaint bits; the program's table (panel/app) reads the
 // makers, owners, refreshes and ways out. Each side expands only the columns it can name, so
@@ -24,7 +26,8 @@
   ROW(165, kTimerKeypad, kit, MakeTimerKeypadDialog, kit::PanelWindow::kTimerSelect, kNotLive,     \
       kit::kNoRefresh, kit::LeaveBy(1089))                                                         \
   ROW(166, kMeterRollSpeed, dialogs, MakeMeterRollSpeedDialog, std::nullopt, Live(12),             \
-      kit::OnDerivedFlag<&link::StatusDerived::meterRollSetupChanged>, kit::LeaveBy(1044))         \
+      kit::OnDerivedFlag<&link::StatusDerived::meterRollSetupChanged>,                             \
+      kit::LeaveBy(1043, link::ChangeRequest::kAlternativeMediumSpeed))                            \
   ROW(168, kDiagnostics, dialogs, MakeDiagnosticsDialog, std::nullopt, Live(13), kit::kNoRefresh,  \
       kit::LeaveBy(1043))                                                                          \
   ROW(169, kWarningHelp, dialogs, MakeWarningHelpDialog, kit::PanelWindow::kWarning, kNotLive,     \
@@ -74,7 +77,7 @@
   ROW(515, kContinuousFlowSetup, dialogs, MakeContinuousFlowSetupDialog, std::nullopt, Live(20),   \
       kit::kNoRefresh, kit::LeaveBy(1008))                                                         \
   ROW(516, kStagedBatchSetup, dialogs, MakeStagedBatchSetupDialog, std::nullopt, Live(21),         \
-      kit::kNoRefresh, kit::LeaveBy(1008))                                                         \
+      kit::kNoRefresh, kit::kLeaveByEscape)                                                        \
   ROW(597, kUnitsSwitch, dialogs, MakeUnitsSwitchDialog, std::nullopt, kNotLive, kit::kNoRefresh,  \
       kit::LeaveBy(1380))                                                                          \
   ROW(598, kMeterRollReverse, dialogs, MakeMeterRollReverseDialog, std::nullopt, kNotLive,         \
