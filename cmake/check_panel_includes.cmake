@@ -1,7 +1,7 @@
 # cmake -DPANEL_DIR=<panel folder> -DLAYERS_FILE=<panel_layers.cmake> -P check_panel_includes.cmake
 # Fails, naming every offending line, when a file of a panel folder includes a header of a
 # folder above its own (cmake/panel_layers.cmake) or of a part of the tree other than panel/,
-# common/ and platform/.
+# common/ and platform/, or when a file of panel/model/ includes a Qt header.
 include(${LAYERS_FILE})
 file(GLOB_RECURSE files RELATIVE ${PANEL_DIR} ${PANEL_DIR}/*.h ${PANEL_DIR}/*.cpp)
 set(faults "")
@@ -10,6 +10,13 @@ foreach(file ${files})
   if(own EQUAL -1)
     string(APPEND faults "\n  panel/${file}: its folder has no place in the layer list")
     continue()
+  endif()
+  if(file MATCHES "^model/")
+    file(STRINGS ${PANEL_DIR}/${file} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+    foreach(line ${qt_includes})
+      string(REGEX REPLACE "^[^<\"]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+      string(APPEND faults "\n  panel/${file} includes ${header}, a Qt header in the model")
+    endforeach()
   endif()
   file(STRINGS ${PANEL_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})

@@ -3,18 +3,20 @@
 # library of one of them links only libraries of its own folder, of folders before it and of
 # the rest of the tree outside panel/. The configure step checks the links
 # (kelvor_check_panel_links), the test panel_layers the includes
-# (cmake/check_panel_includes.cmake).
+# (cmake/check_panel_includes.cmake). The folders of panel/model/ are the model, plain C++ that
+# includes no Qt header (the same test checks that too).
 set(KELVOR_PANEL_LAYERS
-  resources language link logging history stream
+  model/language model/link model/logging model/history model/stream model/rules
+  resources
   kit
-  screens views dialogs setpoints setup warnings
+  main_screen setpoints auto_start logs history service setup
   app)
 
 # The folder of panel/ that `path` lies in (empty when none) and its place in the list.
 function(kelvor_panel_layer_of path folder_var index_var)
   set(folder "")
   set(index -1)
-  if(path MATCHES "(^|/)panel/([a-z_]+)(/|$)")
+  if(path MATCHES "(^|/)panel/(model/[a-z_]+|[a-z_]+)(/|$)")
     set(folder ${CMAKE_MATCH_2})
     list(FIND KELVOR_PANEL_LAYERS ${folder} index)
   endif()
@@ -23,12 +25,12 @@ function(kelvor_panel_layer_of path folder_var index_var)
 endfunction()
 
 # Stops the configure step when a library of a panel folder links one of a folder above it, or
-# when a folder of panel/ is missing from the list.
+# when a folder of panel/ (or of panel/model/) is missing from the list.
 function(kelvor_check_panel_links)
   file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/panel
-       ${CMAKE_SOURCE_DIR}/panel/*)
+       ${CMAKE_SOURCE_DIR}/panel/* ${CMAKE_SOURCE_DIR}/panel/model/*)
   foreach(folder ${folders})
-    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/panel/${folder})
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/panel/${folder} OR folder STREQUAL "model")
       continue()
     endif()
     list(FIND KELVOR_PANEL_LAYERS ${folder} own)

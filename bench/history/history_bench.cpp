@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "panel/history/history_writer.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/link_shared.h"
+#include "panel/model/history/history_writer.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/link_shared.h"
 #include "support/faulty_storage.h"
 #include "support/temp_root.h"
 

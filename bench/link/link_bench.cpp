@@ -5,10 +5,10 @@
 #include <array>
 
 #include "common/crc16.h"
-#include "panel/link/change_request_builder.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/controller_link.h"
-#include "panel/link/status_decoder.h"
+#include "panel/model/link/change_request_builder.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/controller_link.h"
+#include "panel/model/link/status_decoder.h"
 #include "support/allocation_count.h"
 #include "support/fixed_answer_port.h"
 

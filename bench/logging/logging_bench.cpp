@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <memory>
 
-#include "logging/log_test_support.h"
-#include "panel/logging/data_logger.h"
-#include "panel/logging/graph_plot.h"
+#include "model/logging/log_test_support.h"
+#include "panel/logs/graph_plot.h"
+#include "panel/model/logging/data_logger.h"
 #include "platform/medium_flusher.h"
 
 extern char** environ;

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <memory>
 
-#include "logging/log_test_support.h"
-#include "panel/language/language_texts.h"
-#include "panel/logging/graph_log.h"
-#include "panel/views/graph_window.h"
+#include "model/logging/log_test_support.h"
+#include "panel/logs/graph_window.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/logging/graph_log.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/history/shutdown_history.h"
+#include "panel/model/history/shutdown_history.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "panel/language/language_texts.h"
-#include "panel/language/split_text.h"
-#include "panel/language/text_table.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/language/split_text.h"
+#include "panel/model/language/text_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kelvor::language;

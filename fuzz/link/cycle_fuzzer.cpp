@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/crc16.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/controller_link.h"
-#include "panel/link/link_frames.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/controller_link.h"
+#include "panel/model/link/link_frames.h"
 
 namespace {
 

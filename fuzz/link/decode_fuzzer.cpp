@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "common/crc16.h"
-#include "panel/link/change_request_builder.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/link_frames.h"
-#include "panel/link/status_decoder.h"
+#include "panel/model/link/change_request_builder.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/link_frames.h"
+#include "panel/model/link/status_decoder.h"
 #include "platform/clock.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "panel/logging/graph_log.h"
-#include "panel/logging/graph_traces.h"
-#include "panel/logging/short_term_log.h"
+#include "panel/model/logging/graph_log.h"
+#include "panel/model/logging/graph_traces.h"
+#include "panel/model/logging/short_term_log.h"
 #include "tools/kelvor-logs/csv_rows.h"
 
 namespace {

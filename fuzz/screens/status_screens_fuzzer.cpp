@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "panel/link/link_shared.h"
+#include "panel/main_screen/dryer_animation.h"
+#include "panel/main_screen/dryer_drawing_layout.h"
+#include "panel/main_screen/dryer_status_lines.h"
+#include "panel/main_screen/status_bar_message.h"
+#include "panel/model/link/link_shared.h"
 #include "panel/resources/resource_bitmaps.h"
-#include "panel/screens/dryer_animation.h"
-#include "panel/screens/dryer_drawing_layout.h"
-#include "panel/screens/dryer_status_lines.h"
-#include "panel/screens/status_bar_message.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "panel/app/batch_timer_restart.h"
 
 #include "panel/kit/panel_context.h"
-#include "panel/language/language_texts.h"
-#include "panel/language/text_format.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/link_shared.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/language/text_format.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/link_shared.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/message_box.h"
 

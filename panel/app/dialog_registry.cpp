@@ -1,9 +1,9 @@
 #include "panel/app/dialog_registry.h"
 
-#include "panel/dialogs/data_logger_dialog.h"
-#include "panel/dialogs/history_window.h"
-#include "panel/dialogs/software_info_dialog.h"
-#include "panel/link/dialog_rows.h"
+#include "panel/history/history_window.h"
+#include "panel/logs/data_logger_dialog.h"
+#include "panel/model/link/dialog_rows.h"
+#include "panel/service/software_info_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 
 #define KELVOR_DECLARE_MAKER(resource, name, space, maker, owner, live, refresh, way_out) \

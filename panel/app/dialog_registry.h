@@ -1,7 +1,7 @@
 #pragma once
 // Every dialog of the panel by its resource number, made from its row in
-// panel/link/dialog_rows.h: the function that makes it (each dialog is a file of its own), the
-// window it opens over, what the ticks refresh in it and its way out. Menus, deferred commands
+// panel/model/link/dialog_rows.h: the function that makes it (each dialog is a file of its own),
+// the window it opens over, what the ticks refresh in it and its way out. Menus, deferred commands
 // and panel-shot open dialogs through this table.
 
 #include <span>

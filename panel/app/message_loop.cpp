@@ -5,7 +5,7 @@
 
 #include "panel/app/command_ids.h"
 #include "panel/app/main_window.h"
-#include "panel/link/link_shared.h"
+#include "panel/model/link/link_shared.h"
 
 namespace kelvor::app {
 

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "panel/history/history_writer.h"
-#include "panel/history/shutdown_history.h"
 #include "panel/kit/panel_state.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/controller_link.h"
-#include "panel/link/link_shared.h"
-#include "panel/logging/data_logger.h"
-#include "panel/logging/panel_settings.h"
-#include "panel/stream/status_publisher.h"
+#include "panel/model/history/history_writer.h"
+#include "panel/model/history/shutdown_history.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/controller_link.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/logging/data_logger.h"
+#include "panel/model/logging/panel_settings.h"
+#include "panel/model/stream/status_publisher.h"
 #include "platform/registry.h"
 
 namespace kelvor::platform {

@@ -1,9 +1,9 @@
 #include "panel/app/window_request_pump.h"
 
 #include "panel/app/main_window.h"
-#include "panel/link/dialog_ids.h"
-#include "panel/link/window_requests.h"
-#include "panel/screens/status_window.h"
+#include "panel/main_screen/status_window.h"
+#include "panel/model/link/dialog_ids.h"
+#include "panel/model/link/window_requests.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/thread_waker.h"

@@ -9,7 +9,7 @@
 
 #include "panel/kit/dialog_refresh.h"
 #include "panel/kit/panel_window.h"
-#include "panel/link/change_requests.h"
+#include "panel/model/link/change_requests.h"
 
 namespace kelvor::platform {
 class CeDialog;

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "panel/link/link_shared.h"
+#include "panel/model/link/link_shared.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::kit {

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "panel/language/language_texts.h"
+#include "panel/model/language/language_texts.h"
 
 namespace kelvor::kit {
 

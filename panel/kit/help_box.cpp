@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstddef>
 
-#include "panel/language/help_text_reflow.h"
-#include "panel/language/language_texts.h"
+#include "panel/model/language/help_text_reflow.h"
+#include "panel/model/language/language_texts.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::kit {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "panel/link/status_vocabulary.h"
+#include "panel/model/link/status_vocabulary.h"
 
 namespace kelvor::kit {
 namespace {

@@ -5,7 +5,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/kit/temperature_keypad_dialog.h"
 #include "panel/kit/timer_keypad_dialog.h"
-#include "panel/link/link_shared.h"
+#include "panel/model/link/link_shared.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::kit {

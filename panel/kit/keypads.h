@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "panel/kit/keypad_entry.h"
-#include "panel/link/change_requests.h"
+#include "panel/model/link/change_requests.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "panel/kit/menu_button.h"
 
-#include "panel/language/held_language_bitmaps.h"
+#include "panel/resources/held_language_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_window.h"
 

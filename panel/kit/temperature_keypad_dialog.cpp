@@ -5,9 +5,9 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/dialog_ids.h"
-#include "panel/link/link_shared.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
+#include "panel/model/link/link_shared.h"
 
 namespace kelvor::kit {
 namespace {

@@ -5,8 +5,8 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/dialog_ids.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/panel_text.h"
 

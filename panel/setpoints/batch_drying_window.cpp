@@ -5,11 +5,11 @@
 
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_view.h"
-#include "panel/screens/batch_timer_panel.h"
-#include "panel/screens/status_bits.h"
+#include "panel/main_screen/batch_timer_panel.h"
+#include "panel/main_screen/status_bits.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_view.h"
 #include "platform/widgets/fonts.h"
 
 namespace kelvor::setpoints {

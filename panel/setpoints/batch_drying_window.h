@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "panel/screens/status_window.h"
+#include "panel/main_screen/status_window.h"
 #include "panel/setpoints/batch_timers.h"
 
 namespace kelvor::kit {

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "panel/kit/keypad_entry.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/status_offsets.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/status_offsets.h"
 
 namespace kelvor::setpoints {
 

@@ -2,7 +2,7 @@
 
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/held_language_bitmaps.h"
+#include "panel/resources/held_language_bitmaps.h"
 #include "platform/widgets/bitmap_button.h"
 
 namespace kelvor::setpoints {

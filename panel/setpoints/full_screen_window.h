@@ -6,7 +6,7 @@
 #include <QPoint>
 
 #include "panel/kit/panel_window.h"
-#include "panel/screens/status_window.h"
+#include "panel/main_screen/status_window.h"
 
 namespace kelvor::platform {
 class BitmapButton;

@@ -1,14 +1,14 @@
 #include "panel/setpoints/moisture_button.h"
 
-#include "panel/dialogs/moisture_setpoint.h"
 #include "panel/kit/keypads.h"
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/dialog_ids.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_offsets.h"
-#include "panel/link/status_view.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_offsets.h"
+#include "panel/model/link/status_view.h"
+#include "panel/setpoints/moisture_setpoint.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::setpoints {

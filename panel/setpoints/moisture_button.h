@@ -2,7 +2,7 @@
 // What the moisture control button (MISC) does, by the drying mode, the moisture control
 // scheme and the dual-mode byte of the status image.
 
-#include "panel/link/link_shared.h"
+#include "panel/model/link/link_shared.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "panel/setpoints/setpoint_panel.h"
 
 #include "panel/kit/panel_context.h"
-#include "panel/language/held_language_bitmaps.h"
-#include "panel/language/language_bitmap.h"
+#include "panel/resources/held_language_bitmaps.h"
+#include "panel/resources/language_bitmap.h"
 #include "platform/widgets/bitmap_button.h"
 
 namespace kelvor::setpoints {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "panel/link/change_requests.h"
+#include "panel/model/link/change_requests.h"
 #include "panel/setpoints/full_screen_window.h"
 
 namespace kelvor::platform {

@@ -3,7 +3,7 @@
 // hour, date and time, temperature scale, dryer model, data logger, user defaults, clear batch
 // count and the language choice.
 
-#include "panel/screens/status_window.h"
+#include "panel/main_screen/status_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::platform {

@@ -2,7 +2,7 @@
 // The setup menu (SETUP button): drying mode, moisture control, auto-start, unload, temperature
 // manager, burner mode, moisture sensor calibration and the way to the extended setup menu.
 
-#include "panel/screens/status_window.h"
+#include "panel/main_screen/status_window.h"
 #include "platform/widgets/ce_window.h"
 
 namespace kelvor::platform {

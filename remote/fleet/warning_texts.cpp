@@ -4,7 +4,7 @@
 
 #include "common/languages.h"
 #include "common/utf.h"
-#include "panel/language/language_texts.h"
+#include "panel/model/language/language_texts.h"
 #include "platform/ce_path.h"
 
 namespace kelvor::fleet {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdio>
 
-#include "panel/link/shared_bytes.h"
-#include "panel/link/status_vocabulary.h"
-#include "panel/screens/status_bar_message.h"
+#include "panel/main_screen/status_bar_message.h"
+#include "panel/model/link/shared_bytes.h"
+#include "panel/model/link/status_vocabulary.h"
 
 namespace kelvor::telemetry {
 namespace {

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "common/status_stream/stream_reader.h"
-#include "panel/history/shutdown_history.h"
-#include "panel/language/language_texts.h"
+#include "panel/model/history/shutdown_history.h"
+#include "panel/model/language/language_texts.h"
 #include "platform/ce_path.h"
 #include "platform/clock.h"
 #include "platform/widgets/fonts.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "panel/history/shutdown_history.h"
+#include "panel/model/history/shutdown_history.h"
 
 namespace kelvor::web {
 

@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "panel/link/status_decoder.h"
+#include "panel/model/link/status_decoder.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "common/utf.h"
-#include "panel/link/shared_bytes.h"
-#include "panel/link/status_offsets.h"
-#include "panel/link/status_vocabulary.h"
-#include "panel/screens/plenum_window.h"
-#include "panel/screens/status_bar_message.h"
+#include "panel/main_screen/plenum_window.h"
+#include "panel/main_screen/status_bar_message.h"
+#include "panel/model/link/shared_bytes.h"
+#include "panel/model/link/status_offsets.h"
+#include "panel/model/link/status_vocabulary.h"
 #include "remote/web/json_writer.h"
 #include "remote/web/page_texts.h"
 

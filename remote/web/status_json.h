@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "panel/screens/screen_text.h"
+#include "panel/main_screen/screen_text.h"
 #include "remote/web/live_status.h"
 
 namespace kelvor::web {

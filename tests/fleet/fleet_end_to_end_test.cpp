@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "fleet_fixture.h"
-#include "panel/link/status_offsets.h"
+#include "panel/model/link/status_offsets.h"
 
 namespace kelvor::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/link/controller_link.h"
-#include "panel/link/link_shared.h"
+#include "panel/model/link/controller_link.h"
+#include "panel/model/link/link_shared.h"
 #include "platform/serial_port.h"
 #include "support/fixture_record.h"
 #include "tools/dryer-sim/scenario.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/language/language_texts.h"
+#include "panel/model/language/language_texts.h"
 #include "platform/ce_path.h"
 #include "support/temp_root.h"
 

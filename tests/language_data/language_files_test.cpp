@@ -11,8 +11,8 @@
 #include <fstream>
 #include <set>
 
-#include "panel/language/language_bitmap.h"
-#include "panel/language/language_texts.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/resources/language_bitmap.h"
 #include "support/temp_root.h"
 #include "tools/langgen/bitmap_file.h"
 #include "tools/langgen/generator.h"

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "logging/log_test_support.h"
-#include "panel/logging/data_logger.h"
-#include "panel/logging/graph_plot.h"
-#include "panel/logging/long_term_copy.h"
+#include "model/logging/log_test_support.h"
+#include "panel/logs/graph_plot.h"
+#include "panel/model/logging/data_logger.h"
+#include "panel/model/logging/long_term_copy.h"
 #include "support/usb_mount.h"
 #include "tools/kelvor-logs/csv_rows.h"
 

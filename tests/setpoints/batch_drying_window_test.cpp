@@ -12,9 +12,9 @@
 #include <string>
 
 #include "panel/app/window_request_pump.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/status_offsets.h"
-#include "panel/link/window_requests.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/status_offsets.h"
+#include "panel/model/link/window_requests.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"

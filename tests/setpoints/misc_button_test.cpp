@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "panel/app/command_ids.h"
-#include "panel/language/language_texts.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_offsets.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_offsets.h"
 #include "panel/setpoints/moisture_button.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"

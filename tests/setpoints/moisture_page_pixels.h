@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <string>
 
-#include "panel/screens/screen_drawing.h"
-#include "panel/screens/screen_text.h"
+#include "panel/main_screen/screen_drawing.h"
+#include "panel/main_screen/screen_text.h"
 
 namespace kelvor::setpoints {
 

@@ -1,17 +1,17 @@
 // The moisture setpoint dialog and its keypad: what they show and what goes to the dryer.
 
-#include "panel/dialogs/moisture_setpoint.h"
+#include "panel/setpoints/moisture_setpoint.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QTimer>
 
-#include "panel/dialogs/moisture_setpoint_dialog.h"
 #include "panel/kit/keypad_entry.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_offsets.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_offsets.h"
+#include "panel/setpoints/moisture_setpoint_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "panel/app/command_ids.h"
-#include "panel/link/link_shared.h"
-#include "panel/link/status_offsets.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_offsets.h"
 #include "panel/setpoints/temp_select_window.h"
 #include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/ce_dialog.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <string>
 
-#include "panel/link/change_requests.h"
+#include "panel/model/link/change_requests.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_on_sim.h"

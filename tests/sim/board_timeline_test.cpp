@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/crc16.h"
-#include "panel/link/change_request_builder.h"
-#include "panel/link/change_requests.h"
-#include "panel/link/status_decoder.h"
+#include "panel/model/link/change_request_builder.h"
+#include "panel/model/link/change_requests.h"
+#include "panel/model/link/status_decoder.h"
 #include "tools/dryer-sim/sim_board.h"
 
 namespace kelvor::sim {

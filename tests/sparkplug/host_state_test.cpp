@@ -27,7 +27,9 @@ TEST(SparkplugHostState, ReadsWhatAHostSends) {
       {R"({"online":true,"timestamp":7} trailing)", std::nullopt},
       {R"({"online":true,"timestamp":7)", std::nullopt},
       {R"({"online":true,"timestamp":7,})", std::nullopt},
-      {R"({"online":true,"timestamp":7,"nested":{}})", std::nullopt},
+      {R"({"online":true,"timestamp":7,"metrics":{"a":[1,2]}})", HostState{true, 7}},
+      {R"({"online":true,"timestamp":18446744073709551616})", std::nullopt},
+      {R"({"online":true,"timestamp":7.5})", std::nullopt},
       {"", std::nullopt},
       {"{}", std::nullopt},
       {"OFFLINE", std::nullopt},  // the STATE of Sparkplug B before 3.0

@@ -9,7 +9,7 @@
 #include <atomic>
 
 #include "dryer_session.h"
-#include "panel/language/language_texts.h"
+#include "panel/model/language/language_texts.h"
 #include "platform/widgets/bitmap_button.h"
 #include "startmenu/app/dialog_templates.h"
 #include "startmenu/app/selection_dialog.h"

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <thread>
 
-#include "panel/language/language_texts.h"
+#include "panel/model/language/language_texts.h"
 #include "update_bench.h"
 
 namespace kelvor::testing {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/link/link_shared.h"
-#include "panel/link/status_offsets.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/model/link/status_offsets.h"
 #include "support/board_on_pty.h"
 #include "support/line_trace.h"
 #include "support/panel_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/link/status_offsets.h"
+#include "panel/model/link/status_offsets.h"
 #include "support/status_frames.h"
 
 namespace kelvor::telemetry {

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "panel/logging/log_records.h"
+#include "panel/model/logging/log_records.h"
 
 namespace kelvor::logtool {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "panel/logging/graph_plot.h"
+#include "panel/logs/graph_plot.h"
 #include "tools/kelvor-logs/csv_rows.h"
 
 namespace kelvor::logtool {

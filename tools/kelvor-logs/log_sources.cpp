@@ -4,11 +4,11 @@
 #include <array>
 #include <system_error>
 
-#include "panel/logging/graph_log.h"
-#include "panel/logging/log_folder.h"
-#include "panel/logging/log_records.h"
-#include "panel/logging/long_term_log.h"
-#include "panel/logging/short_term_log.h"
+#include "panel/model/logging/graph_log.h"
+#include "panel/model/logging/log_folder.h"
+#include "panel/model/logging/log_records.h"
+#include "panel/model/logging/long_term_log.h"
+#include "panel/model/logging/short_term_log.h"
 #include "platform/ce_path.h"
 #include "platform/record_file.h"
 

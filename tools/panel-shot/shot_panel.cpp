@@ -6,9 +6,9 @@
 #include "panel/app/dialog_registry.h"
 #include "panel/app/main_window.h"
 #include "panel/app/panel_ticks.h"
-#include "panel/link/dialog_ids.h"
-#include "panel/screens/status_window.h"
-#include "panel/warnings/warning_window.h"
+#include "panel/main_screen/status_window.h"
+#include "panel/main_screen/warning_window.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::shot {

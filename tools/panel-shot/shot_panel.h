@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "panel/history/history_writer.h"
-#include "panel/history/shutdown_history.h"
 #include "panel/kit/panel_context.h"
 #include "panel/kit/panel_state.h"
-#include "panel/link/controller_link.h"
-#include "panel/logging/data_logger.h"
-#include "panel/logging/panel_settings.h"
+#include "panel/model/history/history_writer.h"
+#include "panel/model/history/shutdown_history.h"
+#include "panel/model/link/controller_link.h"
+#include "panel/model/logging/data_logger.h"
+#include "panel/model/logging/panel_settings.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/widgets/message_box.h"

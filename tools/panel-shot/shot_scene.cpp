@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "common/languages.h"
-#include "panel/link/status_decoder.h"
+#include "panel/model/link/status_decoder.h"
 #include "tools/dryer-sim/status_model.h"
 
 namespace kelvor::shot {

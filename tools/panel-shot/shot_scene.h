@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "panel/language/language_texts.h"
-#include "panel/link/link_shared.h"
+#include "panel/model/language/language_texts.h"
+#include "panel/model/link/link_shared.h"
 #include "platform/ce_path.h"
 #include "tools/dryer-sim/scenario.h"
 

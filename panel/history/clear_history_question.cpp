@@ -1,0 +1,26 @@
+// Asks whether to delete every record of the shutdown history.
+#include "panel/history/history_question.h"
+#include "panel/history/history_window.h"
+#include "panel/kit/dialog_maker.h"
+#include "panel/kit/panel_context.h"
+#include "panel/link/dialog_ids.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+constexpr platform::ControlTemplate kControls[] =
+    KELVOR_HISTORY_QUESTION_CONTROLS(298, 1468, 1469, 1470, 1471);
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kClearHistory, 298, 84, "Dialog", "System", 8, kControls};
+constexpr HistoryQuestionForm kForm{kTemplate, 1468, 1469, 1470, 1471, 437, 436};
+static_assert(kTemplate.resource == link::DialogId::kClearHistory);
+
+}  // namespace
+
+kit::DialogMaker MakeClearHistoryQuestion;
+std::unique_ptr<platform::CeDialog> MakeClearHistoryQuestion(QWidget* owner,
+                                                             kit::PanelContext& context) {
+  return std::make_unique<HistoryQuestionDialog>(kForm, owner, context.texts);
+}
+
+}  // namespace kelvor::dialogs

@@ -1,0 +1,102 @@
+#include "panel/setup/drying_dialog_support.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "panel/kit/keypads.h"
+#include "panel/main_screen/screen_text.h"
+#include "panel/model/link/dialog_ids.h"
+#include "panel/model/link/link_shared.h"
+#include "panel/setup/drying_mode_dialog.h"
+#include "platform/widgets/ce_dialog.h"
+
+namespace kelvor::dialogs {
+namespace {
+
+constexpr kit::TemperatureLimits kMaximumGrainTemperatureLimits{100, 200, 150};
+
+}  // namespace
+uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
+  if (link::IsChangeRequestPending(shared, id)) {
+    uint8_t value = 0;
+    link::ReadOutgoing(shared, id, {&value, 1});
+    return value;
+  }
+  return shared.image.Get(link::EntryOf(id).sourceOffset);
+}
+
+void RaiseIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value) {
+  if (value != shared.image.Get(link::EntryOf(id).sourceOffset)) {
+    link::RaiseChangeRequest(shared, id, {&value, 1});
+  }
+}
+
+void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value,
+                        uint8_t mask) {
+  if ((value ^ shared.image.Get(link::EntryOf(id).sourceOffset)) & mask) {
+    link::RaiseSettingBits(shared, id, value & mask, static_cast<uint8_t>(~value & mask));
+  }
+}
+
+int StartingMaximumGrainTemperature(const link::LinkShared& shared) {
+  return kit::TemperatureRequestFor(shared, link::ChangeRequest::kMaximumGrainTemperature,
+                                    kMaximumGrainTemperatureLimits)
+      .fahrenheit;
+}
+
+void EditMaximumGrainTemperature(QWidget* parent, kit::PanelContext& context, int& fahrenheit) {
+  kit::TemperatureKeypadRequest request{fahrenheit, kMaximumGrainTemperatureLimits, std::nullopt,
+                                        false};
+  kit::OpenTemperatureKeypad(parent, context, request);
+  if (request.changed) fahrenheit = request.fahrenheit;
+}
+
+void RaiseMaximumGrainTemperatureIfChanged(link::LinkShared& shared, int fahrenheit) {
+  const size_t offset = link::EntryOf(link::ChangeRequest::kMaximumGrainTemperature).sourceOffset;
+  if (fahrenheit == static_cast<int16_t>(shared.image.U16LowFirst(offset))) return;
+  const auto value = static_cast<uint16_t>(fahrenheit);
+  const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+  link::RaiseChangeRequest(shared, link::ChangeRequest::kMaximumGrainTemperature, bytes);
+}
+
+void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids) {
+  for (int id : ids) {
+    auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id));
+    if (!radio) continue;
+    radio->setAutoExclusive(false);
+    radio->setAttribute(Qt::WA_TransparentForMouseEvents);
+    radio->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void Mark(platform::CeDialog& dialog, int id, bool marked) {
+  if (auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id))) radio->setChecked(marked);
+}
+
+void KeepFocusOutOfBoxes(platform::CeDialog& dialog) {
+  for (auto* box : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    box->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, bool enabled) {
+  for (int id : ids) {
+    if (QWidget* w = dialog.control(id)) w->setEnabled(enabled);
+  }
+}
+
+void CloseDryingModeDialog() {
+  if (platform::CeDialog* modeDialog =
+          platform::CeDialog::OpenDialog(link::DialogId::kDryingMode)) {
+    modeDialog->accept();
+  }
+}
+
+QString TemperatureBoxText(int fahrenheit, bool siUnits) {
+  if (siUnits) {
+    return QString("%1 C").arg(screens::DisplayCelsius(static_cast<int16_t>(fahrenheit)));
+  }
+  return QString("%1 F").arg(fahrenheit);
+}
+
+}  // namespace kelvor::dialogs

@@ -1,4 +1,0 @@
-#pragma once
-// A link header that reaches up into the kit: the check must name it.
-#include "panel/kit/panel_context.h"
-#include "panel/link/status_image.h"
