@@ -3,7 +3,7 @@
 #include "panel/history/history_window.h"
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
-#include "panel/link/dialog_ids.h"
+#include "panel/model/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {

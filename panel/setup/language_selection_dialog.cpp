@@ -6,7 +6,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
-#include "panel/link/dialog_ids.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {

@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "panel/app/dialog_registry.h"
-#include "panel/link/dialog_ids.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 #include "support/usb_mount.h"
