@@ -13,9 +13,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "platform/widgets/ce_dialog.h"
-#include "support/english_texts.h"
 #include "support/panel_fixture.h"
-#include "support/utf16_file.h"
 
 namespace kelvor::app {
 namespace {
@@ -40,10 +38,7 @@ class EveryDialog : public kelvor::testing::PanelFixture,
  protected:
   void SetUp() override {
     kelvor::testing::TestApp();
-    root.Write("Languages/EN/EnglishStrings.txt",
-               kelvor::testing::Utf16File(kelvor::testing::EnglishTexts()));
-    Start();
-    panel->texts.LoadLanguageStrings();
+    StartInEnglish();
   }
   // The change requests raised, but for the one the dialog's row says it sends as it opens.
   std::vector<size_t> PendingRequests(std::optional<link::ChangeRequest> sentOnOpening) const {

@@ -104,10 +104,10 @@ TEST_F(AutoStartConfig, ExitPictureLeavesNoGreyStrip) {
 }
 
 TEST_F(AutoStartConfig, CaptionFollowsTheLanguageChoice) {
-  constexpr int kLanguageDialog = 615, kGermanButton = 1497;
+  constexpr int kGermanButton = 1497;
   main().ShowWindow(kit::PanelWindow::kExtendedSetupSelection);
   QTimer::singleShot(0, [] {
-    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(kLanguageDialog);
+    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(link::DialogId::kLanguageSelection);
     ASSERT_NE(dialog, nullptr);
     dialog->sendCommand(kGermanButton);
   });

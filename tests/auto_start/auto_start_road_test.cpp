@@ -27,7 +27,7 @@ namespace {
 namespace status = link::status;
 using Button = AutoStartConfigWindow::Button;
 
-constexpr int kRequirementsDialog = 614, kRequirementsOk = 1491;
+constexpr int kRequirementsOk = 1491;
 constexpr int kYes = 1510, kCancelAutoStart = 1360;
 constexpr int kTotal = 120;
 
@@ -96,7 +96,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   // Setup menu, auto-start setup; the switch requirements come first.
   main().Command(app::kCommandSetup);
   auto* setup = main().windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
-  AnswerWhenOpen(kRequirementsDialog, kRequirementsOk);
+  AnswerWhenOpen(link::DialogId::kAutoStartRequirements, kRequirementsOk);
   Click(setup->button(setup::SetupSelectionWindow::kAutoStartButton));
   ASSERT_TRUE(config().isVisible());
   EXPECT_FALSE(setup->isVisible());

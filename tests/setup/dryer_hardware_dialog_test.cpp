@@ -29,10 +29,8 @@
 #include "panel/setup/extended_setup_selection_window.h"
 #include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
-#include "support/english_texts.h"
 #include "support/panel_fixture.h"
 #include "support/panel_on_sim.h"
-#include "support/utf16_file.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -67,10 +65,7 @@ class DryerHardwareTest : public kelvor::testing::PanelFixture {
  protected:
   void SetUp() override {
     kelvor::testing::TestApp();
-    root.Write("Languages/EN/EnglishStrings.txt",
-               kelvor::testing::Utf16File(kelvor::testing::EnglishTexts()));
-    Start();
-    panel->texts.LoadLanguageStrings();
+    StartInEnglish();
   }
   // A dryer of the family described by length: one module, one fan/heater, natural gas, 14 ft,
   // sampler options and auto-start state with other bits set, dual plenum temperature mode on.

@@ -19,7 +19,6 @@
 #include "panel/setup/staged_batch_setup_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
-#include "support/english_texts.h"
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
 
@@ -30,7 +29,6 @@ namespace status = link::status;
 using link::ChangeRequest;
 using platform::BoxAnswer;
 
-constexpr int kTemperatureKeypad = 101, kTimerKeypad = 165;
 constexpr int kTemperatureClear = 1015, kTemperatureAccept = 1013;
 constexpr int kTemperatureDigits[10] = {1002, 1003, 1007, 1008, 1004, 1009, 1011, 1005, 1010, 1012};
 constexpr int kTimerDefault = 1066, kTimerAccept = 1090;
@@ -39,10 +37,7 @@ class DryingDialogsTest : public kelvor::testing::PanelFixture {
  protected:
   void SetUp() override {
     kelvor::testing::TestApp();
-    root.Write("Languages/EN/EnglishStrings.txt",
-               kelvor::testing::Utf16File(kelvor::testing::EnglishTexts()));
-    Start();
-    panel->texts.LoadLanguageStrings();
+    StartInEnglish();
   }
   kit::PanelContext& context() { return main().context(); }
   link::LinkShared& shared() { return panel->shared; }
@@ -209,7 +204,7 @@ TEST_F(DryingDialogsTest, ContinuousFlowAcceptSendsOnlyWhatChanged) {
   d->sendCommand(kFlowSafety);
   EXPECT_TRUE(Enabled(*d, kFlowMaximumGrainTemperature));
   EXPECT_EQ(TextOf(*d, kFlowSafety), "DISABLE");
-  PressWhenOpen(kTemperatureKeypad,
+  PressWhenOpen(link::DialogId::kTemperatureKeypad,
                 {kTemperatureClear, kTemperatureDigits[1], kTemperatureDigits[7],
                  kTemperatureDigits[5], kTemperatureAccept});
   d->sendCommand(kFlowMaximumGrainTemperature);
@@ -404,7 +399,7 @@ TEST_F(DryingDialogsTest, SafetyLimitsThroughTheKeypadsGoOutOnAccept) {
   d->sendCommand(kBatchTemperature);
   EXPECT_TRUE(Enabled(*d, kBatchMaximumTime));
   EXPECT_FALSE(Enabled(*d, kBatchMaximumGrainTemperature));
-  PressWhenOpen(kTimerKeypad, {kTimerDefault, kTimerAccept});
+  PressWhenOpen(link::DialogId::kTimerKeypad, {kTimerDefault, kTimerAccept});
   d->sendCommand(kBatchMaximumTime);
   EXPECT_EQ(TextOf(*d, kBatchMaximumTimeBox), "255:00");
   EXPECT_FALSE(Pending(ChangeRequest::kMaximumBatchTime));
