@@ -5,6 +5,7 @@
 #include "panel/model/language/text_format.h"
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/link_shared.h"
+#include "panel/model/link/settings.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/message_box.h"
 
@@ -42,9 +43,9 @@ void AskBatchTimerRestart(QWidget* parent, kit::PanelContext& context,
                           const BatchRestartOffer& offer) {
   const setpoints::BatchTimerSpec& timer = setpoints::kBatchTimers[offer.timer];
   const link::SharedBytes& image = context.shared.image;
+  const link::TimerParts shown = link::DecodeTimer(link::ImageBytes(image, timer.setpoint));
   const std::u16string question = language::FormatText(
-      context.texts.Text(offer.question),
-      {int64_t{image.Get(timer.setpointOffset)}, int64_t{image.Get(timer.setpointOffset + 1)}});
+      context.texts.Text(offer.question), {int64_t{shown.first}, int64_t{shown.second}});
   const QString caption =
       QString::fromStdU16String(context.texts.Text(setpoints::kTextRestartCaption));
   if (platform::ShowMessageBox(parent, QString::fromStdU16String(question), caption,
@@ -53,9 +54,7 @@ void AskBatchTimerRestart(QWidget* parent, kit::PanelContext& context,
     return;
   }
   // The setpoint as the dryer holds it when the operator says yes.
-  const uint8_t setpoint[2] = {image.Get(timer.setpointOffset),
-                               image.Get(timer.setpointOffset + 1)};
-  link::RaiseChangeRequest(context.shared, timer.restart, setpoint);
+  link::RaiseChangeRequest(context.shared, timer.restart, link::ImageBytes(image, timer.setpoint));
 }
 
 }  // namespace kelvor::app

@@ -5,6 +5,7 @@
 #include "panel/app/batch_timer_restart.h"
 #include "panel/app/dialog_registry.h"
 #include "panel/app/main_window.h"
+#include "panel/kit/menu_window.h"
 #include "panel/logs/graph_window.h"
 #include "panel/logs/size_warning.h"
 #include "panel/logs/status_chart_window.h"
@@ -23,8 +24,6 @@
 #include "panel/model/link/status_view.h"
 #include "panel/model/logging/data_logger.h"
 #include "panel/setpoints/batch_drying_window.h"
-#include "panel/setup/extended_setup_selection_window.h"
-#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/ce_window.h"
 #include "platform/widgets/message_box.h"
@@ -133,12 +132,9 @@ void PanelTicks::Tick1s() {
   context_.logger.LowerStatusChartCountdown();
 
   // 6. The setup menus' buttons by the dryer's options.
-  if (auto* extended = main_.windowAs<setup::ExtendedSetupSelectionWindow>(
-          kit::PanelWindow::kExtendedSetupSelection)) {
-    extended->AdaptToDryerOptions();
-  }
-  if (auto* menu = main_.windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)) {
-    menu->AdaptToDryerOptions();
+  for (const kit::PanelWindow window :
+       {kit::PanelWindow::kExtendedSetupSelection, kit::PanelWindow::kSetupSelection}) {
+    if (auto* menu = main_.windowAs<kit::MenuWindow>(window)) menu->AdaptToDryer();
   }
 
   // 7. The open dialog's step of each second (the system information's live figures, the

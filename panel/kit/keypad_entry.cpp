@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "panel/model/link/status_vocabulary.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::kit {
 namespace {
@@ -131,27 +131,22 @@ void TemperatureEntry::Default(int defaultFahrenheit) {
 
 int TemperatureEntry::Fahrenheit() const {
   if (exactFahrenheit_) return *exactFahrenheit_;
-  if (!si_) return entry_;
-  const int v = entry_;
-  int f = 9 * v / 5 + 32;
-  // Adds back what the division dropped, so that (f - 32) x 5 / 9 is v again.
-  switch (v % 5) {
-    case 0:
-      break;
-    case 4:
-    case -4:
-      f += v > 0 ? 1 : -1;
-      break;
-    default:
-      f += v > 0 ? 2 : -2;
-      break;
-  }
-  return f;
+  return si_ ? link::FahrenheitForCelsius(entry_) : entry_;
 }
 
 std::optional<int16_t> AcceptedFahrenheit(const TemperatureEntry& entry,
                                           const TemperatureLimits& limits) {
-  const int f = entry.Fahrenheit();
+  int f = entry.Fahrenheit();
+  // A limit in deg C is shown as its display conversion (160 deg F as 71 deg C), and that typed
+  // back converts one or two degrees past it (161 deg F): it stands for the limit itself.
+  if (entry.siUnits()) {
+    if (f > limits.maximum && entry.shown() == link::DisplayCelsius(limits.maximum)) {
+      f = limits.maximum;
+    }
+    if (f < limits.minimum && entry.shown() == link::DisplayCelsius(limits.minimum)) {
+      f = limits.minimum;
+    }
+  }
   if (f > limits.maximum || f < limits.minimum) return std::nullopt;
   if (f < std::numeric_limits<int16_t>::min() || f > std::numeric_limits<int16_t>::max()) {
     return std::nullopt;
@@ -173,10 +168,6 @@ void MoistureEntry::Digit(int digit) {
 void MoistureEntry::Delete() {
   tenths = (typed ? tenths : 0) / 10;
   typed = true;
-}
-
-bool MoistureInRange(int tenths) {
-  return tenths >= kMinimumMoistureTenths && tenths <= kMaximumMoistureTenths;
 }
 
 }  // namespace kelvor::kit

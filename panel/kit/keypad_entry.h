@@ -85,9 +85,4 @@ struct MoistureEntry {
   void Delete();
 };
 
-// What a moisture setting may be set to, in tenths of a percent.
-inline constexpr int kMinimumMoistureTenths = 50;   // 5.0 %
-inline constexpr int kMaximumMoistureTenths = 400;  // 40.0 %
-bool MoistureInRange(int tenths);
-
 }  // namespace kelvor::kit

@@ -1,6 +1,6 @@
 #include "panel/kit/keypads.h"
 
-#include <array>
+#include <cassert>
 
 #include "panel/kit/panel_context.h"
 #include "panel/kit/temperature_keypad_dialog.h"
@@ -9,21 +9,6 @@
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::kit {
-namespace {
-
-// The setting's two bytes as the keypad should start from them.
-std::array<uint8_t, 2> StartingBytes(const link::LinkShared& shared, link::ChangeRequest setting) {
-  std::array<uint8_t, 2> bytes{};
-  if (link::IsChangeRequestPending(shared, setting)) {
-    link::ReadOutgoing(shared, setting, bytes);
-  } else {
-    const size_t offset = link::EntryOf(setting).sourceOffset;
-    bytes = {shared.image.Get(offset), shared.image.Get(offset + 1)};
-  }
-  return bytes;
-}
-
-}  // namespace
 
 void ShowOutOfRange(QWidget* parent) {
   platform::ShowMessageBox(parent, QStringLiteral("The value entered is out of range."),
@@ -31,18 +16,44 @@ void ShowOutOfRange(QWidget* parent) {
                            platform::BoxIcon::kExclamation);
 }
 
-TimerKeypadRequest TimerRequestFor(const link::LinkShared& shared, link::ChangeRequest setting,
-                                   const TimerLimits& limits) {
-  const auto bytes = StartingBytes(shared, setting);
-  return {bytes[0], bytes[1], limits, setting, false};
+TimerLimits TimerLimitsOf(const link::SettingDescriptor& setting) {
+  assert(setting.keypad == link::KeypadKind::kTimer);
+  const link::TimerParts minimum = link::TimerPartsOf(setting.limits.minimum);
+  const link::TimerParts maximum = link::TimerPartsOf(setting.limits.maximum);
+  const link::TimerParts defaultValue = link::TimerPartsOf(setting.limits.defaultValue);
+  return {minimum.first,  minimum.second,     maximum.first,
+          maximum.second, defaultValue.first, defaultValue.second};
+}
+
+TemperatureLimits TemperatureLimitsOf(const link::SettingDescriptor& setting) {
+  assert(setting.keypad == link::KeypadKind::kTemperature);
+  return {setting.limits.minimum, setting.limits.maximum, setting.limits.defaultValue};
+}
+
+TimerKeypadRequest TimerRequestEditing(const link::SettingDescriptor& setting,
+                                       link::TimerParts working) {
+  return {working.first, working.second, TimerLimitsOf(setting), std::nullopt, false};
+}
+
+TemperatureKeypadRequest TemperatureRequestEditing(const link::SettingDescriptor& setting,
+                                                   int fahrenheit) {
+  return {fahrenheit, TemperatureLimitsOf(setting), std::nullopt, false};
+}
+
+TimerKeypadRequest TimerRequestFor(const link::LinkShared& shared,
+                                   const link::SettingDescriptor& setting) {
+  TimerKeypadRequest request =
+      TimerRequestEditing(setting, link::DecodeTimer(link::StartingBytes(shared, setting)));
+  request.destination = setting.request;
+  return request;
 }
 
 TemperatureKeypadRequest TemperatureRequestFor(const link::LinkShared& shared,
-                                               link::ChangeRequest setting,
-                                               const TemperatureLimits& limits) {
-  const auto bytes = StartingBytes(shared, setting);
-  const auto value = static_cast<int16_t>(bytes[0] | bytes[1] << 8);
-  return {value, limits, setting, false};
+                                               const link::SettingDescriptor& setting) {
+  TemperatureKeypadRequest request = TemperatureRequestEditing(
+      setting, link::DecodeFahrenheit(link::StartingBytes(shared, setting)));
+  request.destination = setting.request;
+  return request;
 }
 
 bool AcceptTimer(QWidget* parent, link::LinkShared& shared, TimerKeypadRequest& request,
@@ -55,9 +66,8 @@ bool AcceptTimer(QWidget* parent, link::LinkShared& shared, TimerKeypadRequest& 
   request.secondPart = entry.secondPart;
   request.changed = true;
   if (request.destination) {
-    const uint8_t bytes[2] = {static_cast<uint8_t>(entry.firstPart),
-                              static_cast<uint8_t>(entry.secondPart)};
-    link::RaiseChangeRequest(shared, *request.destination, bytes);
+    link::RaiseChangeRequest(shared, *request.destination,
+                             link::EncodeTimer({entry.firstPart, entry.secondPart}));
   }
   return true;
 }
@@ -72,9 +82,7 @@ bool AcceptTemperature(QWidget* parent, link::LinkShared& shared, TemperatureKey
   request.fahrenheit = *value;
   request.changed = true;
   if (request.destination) {
-    const auto u = static_cast<uint16_t>(*value);
-    const uint8_t bytes[2] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8)};
-    link::RaiseChangeRequest(shared, *request.destination, bytes);
+    link::RaiseChangeRequest(shared, *request.destination, link::EncodeFahrenheit(*value));
   }
   return true;
 }

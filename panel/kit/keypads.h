@@ -1,12 +1,11 @@
 #pragma once
 // The timer and temperature keypads that every screen editing a time or a temperature opens.
-// The caller fills a request (usually with TimerRequestFor / TemperatureRequestFor), opens the
-// keypad modally and, when it returns, reads `changed`. With a destination the keypad itself
-// raises that setting's change request on ACCEPT; without one the caller takes the value.
+// The caller fills a request from the setting's row (TimerRequestFor / TemperatureRequestFor),
+// opens the keypad modally and, when it returns, reads `changed`. With a destination the keypad
+// itself raises that setting's change request on ACCEPT; without one (a dialog's working value,
+// the ...Editing makers) the caller takes the value.
 //
-//   auto request = kit::TemperatureRequestFor(context.shared,
-//                                                 link::ChangeRequest::kPlenumSetpoint1,
-//                                                 {50, 250, 180});
+//   auto request = kit::TemperatureRequestFor(context.shared, link::kPlenumSetpoint1Setting);
 //   kit::OpenTemperatureKeypad(this, context, request);
 //
 // The entry stays inside the keypad until ACCEPT: CANCEL and a refused value leave the setting's
@@ -16,6 +15,7 @@
 
 #include "panel/kit/keypad_entry.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/settings.h"
 
 class QWidget;
 
@@ -44,13 +44,24 @@ struct TemperatureKeypadRequest {
   bool changed = false;
 };
 
-// A request for a setting: the value it starts from is the one the panel is sending while the
-// setting's request is pending (the operator's last change, not yet echoed), else the dryer's.
-TimerKeypadRequest TimerRequestFor(const link::LinkShared& shared, link::ChangeRequest setting,
-                                   const TimerLimits& limits);
+// The keypad's limits as the setting's row gives them.
+TimerLimits TimerLimitsOf(const link::SettingDescriptor& setting);
+TemperatureLimits TemperatureLimitsOf(const link::SettingDescriptor& setting);
+
+// A request for a setting, raised on ACCEPT: the value it starts from is the one the panel is
+// sending while the setting's request is pending (the operator's last change, not yet echoed),
+// else the dryer's.
+TimerKeypadRequest TimerRequestFor(const link::LinkShared& shared,
+                                   const link::SettingDescriptor& setting);
 TemperatureKeypadRequest TemperatureRequestFor(const link::LinkShared& shared,
-                                               link::ChangeRequest setting,
-                                               const TemperatureLimits& limits);
+                                               const link::SettingDescriptor& setting);
+
+// A request on a dialog's working value of the setting, inside the setting's limits; nothing is
+// raised on ACCEPT.
+TimerKeypadRequest TimerRequestEditing(const link::SettingDescriptor& setting,
+                                       link::TimerParts working);
+TemperatureKeypadRequest TemperatureRequestEditing(const link::SettingDescriptor& setting,
+                                                   int fahrenheit);
 
 // "The value entered is out of range." / "WARNING!", the answer of every keypad to a value
 // outside its limits.

@@ -122,8 +122,7 @@ kit::DialogMaker MakeTemperatureKeypadDialog;
 std::unique_ptr<platform::CeDialog> MakeTemperatureKeypadDialog(QWidget* owner,
                                                                 kit::PanelContext& context) {
   static TemperatureKeypadRequest request;
-  request =
-      TemperatureRequestFor(context.shared, link::ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+  request = TemperatureRequestFor(context.shared, link::kPlenumSetpoint1Setting);
   return std::make_unique<TemperatureKeypadDialog>(owner, context, request);
 }
 

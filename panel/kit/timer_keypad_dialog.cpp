@@ -161,8 +161,7 @@ kit::DialogMaker MakeTimerKeypadDialog;
 std::unique_ptr<platform::CeDialog> MakeTimerKeypadDialog(QWidget* owner,
                                                           kit::PanelContext& context) {
   static TimerKeypadRequest request;
-  request = TimerRequestFor(context.shared, link::ChangeRequest::kOutOfGrainTimerSetpoint,
-                            {0, 0, 30, 0, 8, 0});
+  request = TimerRequestFor(context.shared, link::kOutOfGrainTimerSetting);
   return std::make_unique<TimerKeypadDialog>(owner, context, request);
 }
 

@@ -1,6 +1,7 @@
 #include "panel/main_screen/dryer_status_lines.h"
 
 #include "panel/model/link/status_vocabulary.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::screens {
 namespace {
@@ -158,7 +159,7 @@ std::u16string TotalLine(const DryerPictureInputs& in, const TextOf& text) {
 
 std::u16string DischargeGrainTemperatureLine(const DryerPictureInputs& in) {
   const int16_t whole = static_cast<int16_t>(in.dischargedGrainTemperature / 10);
-  if (in.siUnits) return Format(u"%d %cC", {Num(DisplayCelsius(whole)), kDegreeSign});
+  if (in.siUnits) return Format(u"%d %cC", {Num(link::DisplayCelsius(whole)), kDegreeSign});
   return Format(u"%d %cF", {Num(whole), kDegreeSign});
 }
 

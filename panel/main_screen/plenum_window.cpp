@@ -4,6 +4,7 @@
 
 #include "panel/main_screen/screen_drawing.h"
 #include "panel/model/link/status_view.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::screens {
 namespace {
@@ -224,7 +225,7 @@ void PlenumWindow::Refresh() {
 
 QString PlenumWindow::Temperature(int fahrenheit, bool withUnit) const {
   const bool si = siUnits_.load(std::memory_order_relaxed);
-  const int shown = si ? DisplayCelsius(static_cast<int16_t>(fahrenheit)) : fahrenheit;
+  const int shown = si ? link::DisplayCelsius(static_cast<int16_t>(fahrenheit)) : fahrenheit;
   if (!withUnit) return QString::number(shown);
   return QString("%1 %2%3 ").arg(shown).arg(QChar(0xB0)).arg(si ? 'C' : 'F');
 }

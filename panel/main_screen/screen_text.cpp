@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "panel/model/link/status_vocabulary.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::screens {
 namespace {
@@ -20,17 +20,9 @@ std::u16string FixedPoint(int value, int scale, std::u16string_view digitsFormat
 
 }  // namespace
 
-int16_t DisplayCelsius(int16_t fahrenheit) {
-  return link::DisplayCelsius(fahrenheit);
-}
-
-int DisplayCelsiusDifference(int fahrenheit) {
-  return fahrenheit * 5 / 9;
-}
-
 std::u16string TemperatureText(int16_t fahrenheit, bool withDegreeSign, bool withUnit,
                                bool siUnits) {
-  const int shown = siUnits ? DisplayCelsius(fahrenheit) : fahrenheit;
+  const int shown = link::InShownUnits(link::UnitRule::kTemperature, fahrenheit, siUnits);
   const char16_t unit = siUnits ? u'C' : u'F';
   if (!withUnit) return Decimal(shown);
   if (withDegreeSign) return Format(u"%d%c%c", {Num(shown), kDegreeSign, unit});

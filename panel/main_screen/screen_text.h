@@ -1,7 +1,7 @@
 #pragma once
-// How the status screens turn the dryer's values into text: the display conversion from deg F
-// to deg C, the temperature text, values held in tenths, and the texts by number of the current
-// language. Plain C++: tests use it without a display.
+// How the status screens turn the dryer's values into text: the temperature text (converted by
+// the unit rule of panel/link/units.h), values held in tenths, and the texts by number of the
+// current language. Plain C++: tests use it without a display.
 
 #include <cstdint>
 #include <functional>
@@ -22,12 +22,6 @@ inline constexpr char16_t kDegreeSign = u'\u00B0';
 constexpr int16_t Signed16(uint16_t value) {
   return static_cast<int16_t>(value);
 }
-
-// Whole deg F to whole deg C: (F - 32) x 5 / 9, truncated toward zero.
-int16_t DisplayCelsius(int16_t fahrenheit);
-
-// A temperature difference in deg F as deg C: x 5 / 9, truncated, no offset.
-int DisplayCelsiusDifference(int fahrenheit);
 
 // The temperature text of a whole deg F value given as its high and low byte: "180°F", "180F"
 // or "180" (converted to deg C first in SI units: "82°C").

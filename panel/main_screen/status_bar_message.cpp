@@ -4,6 +4,7 @@
 
 #include "panel/main_screen/status_bits.h"
 #include "panel/model/link/status_view.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::screens {
 namespace {
@@ -134,8 +135,9 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
     if (!shortfall) {
       m.text = text(kTextGrainLow);
     } else if (siUnits) {
-      m.text = Format(u"%s [- %d %cC]", {text(kTextGrainLow),
-                                         Num(DisplayCelsiusDifference(*shortfall)), kDegreeSign});
+      m.text = Format(
+          u"%s [- %d %cC]",
+          {text(kTextGrainLow), Num(link::DisplayCelsiusDifference(*shortfall)), kDegreeSign});
     } else {
       m.text = Format(u"%s [- %d %cF]", {text(kTextGrainLow), Num(*shortfall), kDegreeSign});
     }

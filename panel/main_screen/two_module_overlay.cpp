@@ -1,6 +1,7 @@
 // The values over the two-module drawing.
 #include "panel/main_screen/dryer_overlays.h"
 #include "panel/main_screen/dryer_status_lines.h"
+#include "panel/model/link/units.h"
 
 namespace kelvor::screens {
 
@@ -28,7 +29,7 @@ void PaintTwoModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const
           DischargeGrainTemperatureLine(InEnglishUnits(in)));
   if (TemperatureControlled(in)) {
     const int16_t setpoint = in.grainSetpoint;
-    const int shown = in.siUnits ? DisplayCelsius(setpoint) : setpoint;
+    const int shown = in.siUnits ? link::DisplayCelsius(setpoint) : setpoint;
     w.Write(Box(155, 356, 255, 376), 16, 500, kSetpointYellow,
             Format(u"%s: %d %c%c",
                    {text(kTextSetpoint), Num(shown), kDegreeSign, in.siUnits ? u'C' : u'F'}));

@@ -117,7 +117,7 @@ void BatchDryingWindow::showEvent(QShowEvent* event) {
 
 void BatchDryingWindow::Press(BatchButton b) {
   const BatchTimerSpec& timer = kBatchTimers[kBatchButtons[b].timer];
-  auto request = kit::TimerRequestFor(context_.shared, timer.setpoint, timer.limits);
+  auto request = kit::TimerRequestFor(context_.shared, timer.setpoint);
   kit::OpenTimerKeypad(this, context_, request);
   update();
 }

@@ -1,43 +1,28 @@
 #pragma once
 // The four batch timers of staged batch drying and the five buttons of the batch drying window
-// that edit them: which setting each button edits, its limits, and the question the panel asks
-// when the button is held to restart its timer.
+// that edit them: which setting each button edits and the question the panel asks when the
+// button is held to restart its timer.
 
 #include <QRect>
 #include <array>
 
-#include "panel/kit/keypad_entry.h"
 #include "panel/model/link/change_requests.h"
-#include "panel/model/link/status_offsets.h"
+#include "panel/model/link/settings.h"
 
 namespace kelvor::setpoints {
 
 enum BatchTimer : int { kHeatTimer, kLowHeatTimer, kCoolTimer, kUnloadTimer, kBatchTimerCount };
 
 struct BatchTimerSpec {
-  link::ChangeRequest setpoint;  // the keypad's destination
-  link::ChangeRequest restart;   // loads the current value from the outgoing bytes
-  size_t setpointOffset;         // in the status image: minutes, seconds
-  kit::TimerLimits limits;       // minimum, maximum, default: minutes, seconds
+  link::SettingDescriptor setpoint;  // what the keypad edits
+  link::ChangeRequest restart;       // loads the current value from the outgoing bytes
 };
 
 inline constexpr std::array<BatchTimerSpec, kBatchTimerCount> kBatchTimers = {{
-    {link::ChangeRequest::kHeatTimerSetpoint,
-     link::ChangeRequest::kHeatTimerRestart,
-     link::status::kHeatTimerSetpoint,
-     {0, 0, 200, 0, 60, 0}},
-    {link::ChangeRequest::kLowHeatTimerSetpoint,
-     link::ChangeRequest::kLowHeatTimerRestart,
-     link::status::kLowHeatTimerSetpoint,
-     {0, 0, 200, 0, 60, 0}},
-    {link::ChangeRequest::kCoolTimerSetpoint,
-     link::ChangeRequest::kCoolTimerRestart,
-     link::status::kCoolTimerSetpoint,
-     {0, 0, 60, 0, 20, 0}},
-    {link::ChangeRequest::kUnloadTimerSetpoint,
-     link::ChangeRequest::kUnloadTimerRestart,
-     link::status::kUnloadTimerSetpoint,
-     {0, 0, 60, 0, 10, 0}},
+    {link::kHeatTimerSetting, link::ChangeRequest::kHeatTimerRestart},
+    {link::kLowHeatTimerSetting, link::ChangeRequest::kLowHeatTimerRestart},
+    {link::kCoolTimerSetting, link::ChangeRequest::kCoolTimerRestart},
+    {link::kUnloadTimerSetting, link::ChangeRequest::kUnloadTimerRestart},
 }};
 
 enum BatchButton : int {

@@ -6,6 +6,7 @@
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
+#include "panel/model/link/settings.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 #include "panel/setpoints/moisture_setpoint.h"
@@ -23,9 +24,12 @@ bool Bit(uint8_t value, int bit) {
 constexpr unsigned kTextPanelKeysQuestion = 299;
 constexpr unsigned kTextPanelKeysCaption = 300;
 
-// The temperature keypad on a grain temperature setting, over the temperature window.
-void GrainKeypad(kit::PanelContext& context, link::ChangeRequest setting) {
-  auto request = kit::TemperatureRequestFor(context.shared, setting, {50, 160, 105});
+// The temperature keypad on a grain temperature setting, over the temperature window. This
+// keypad keeps the grain temperature setpoint's limits whichever of the three it edits.
+void GrainKeypad(kit::PanelContext& context, const link::SettingDescriptor& setting) {
+  const link::SettingDescriptor limited =
+      link::WithLimitsOf(setting, link::kGrainTemperatureSetpointSetting);
+  auto request = kit::TemperatureRequestFor(context.shared, limited);
   kit::OpenTemperatureKeypad(context.navigator->WindowOf(kit::PanelWindow::kTempSelect), context,
                              request);
 }
@@ -97,7 +101,6 @@ void PressMoistureButton(QWidget* main, kit::PanelContext& context) {
                                     nullptr);  // nothing when the panel has no such dialog
     }
   }
-  using link::ChangeRequest;
   switch (ChooseMoistureButtonPress(context.shared)) {
     case MoistureButtonAction::kNothing:
       break;
@@ -108,11 +111,11 @@ void PressMoistureButton(QWidget* main, kit::PanelContext& context) {
       context.navigator->ShowFullScreen(kit::PanelWindow::kTempSelect);
       break;
     case MoistureButtonAction::kGrainSetpointKeypad:
-      GrainKeypad(context, ChangeRequest::kGrainTemperatureSetpoint);
+      GrainKeypad(context, link::kGrainTemperatureSetpointSetting);
       break;
     case MoistureButtonAction::kGrainLowThenHighKeypads:
-      GrainKeypad(context, ChangeRequest::kGrainLowSetpoint);
-      GrainKeypad(context, ChangeRequest::kGrainHighSetpoint);
+      GrainKeypad(context, link::kGrainLowSetpointSetting);
+      GrainKeypad(context, link::kGrainHighSetpointSetting);
       break;
     case MoistureButtonAction::kAskLearningPeriodFirst:
       if (AskLearningPeriod(main)) MoistureSetpointDialog(context);

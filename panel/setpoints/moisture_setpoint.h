@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "panel/model/link/change_requests.h"
+#include "panel/model/link/settings.h"
 
 class QWidget;
 
@@ -21,17 +21,13 @@ enum class MoistureEntryMode : uint8_t {
   kAutoStartMoisture = 4,  // setting 25 of the second code page, low byte first
 };
 
-struct MoistureSetting {
-  link::ChangeRequest request;
-  bool highByteFirst;
-};
-MoistureSetting SettingOf(MoistureEntryMode mode);
+const link::SettingDescriptor& SettingOf(MoistureEntryMode mode);
 
 // The value in tenths the dialog shows: what the panel is sending while the request is
 // pending, else the dryer's.
 int CurrentMoistureTenths(const link::LinkShared& shared, MoistureEntryMode mode);
 
-// Refuses a value outside the moisture range with the keypads' out-of-range message, else raises
+// Refuses a value outside the setting's limits with the keypads' out-of-range message, else raises
 // the mode's setting with it in the setting's byte order. Returns whether it was raised.
 bool AcceptMoisture(QWidget* parent, link::LinkShared& shared, MoistureEntryMode mode, int tenths);
 

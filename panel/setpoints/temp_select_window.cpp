@@ -7,6 +7,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/link_shared.h"
+#include "panel/model/link/settings.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 #include "panel/resources/held_language_bitmaps.h"
@@ -20,7 +21,6 @@
 namespace kelvor::setpoints {
 namespace {
 
-using link::ChangeRequest;
 namespace status = link::status;
 
 constexpr unsigned kTextWindowCaption = 193;
@@ -38,40 +38,29 @@ struct ItemSpec {
   QRect button;  // panel client coordinates
   QPoint value;
   int valueRight;  // where the value's room ends: the next column, the explanations or the edge
-  ChangeRequest setting;
-  kit::TemperatureLimits limits;
+  link::SettingDescriptor setting;
 };
 
-constexpr kit::TemperatureLimits kPlenumLimits{50, 250, 180};
-
 const ItemSpec kItems[kTempItemCount] = {
-    {17, {3, 135, 180, 50}, {180, 140}, 323, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
-    {16, {3, 70, 180, 50}, {180, 75}, 323, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
-    {15, {3, 5, 180, 50}, {180, 10}, 323, ChangeRequest::kPlenumSetpoint3, kPlenumLimits},
-    {14, {323, 135, 180, 50}, {500, 140}, 630, ChangeRequest::kPlenumSetpoint4, kPlenumLimits},
-    {13, {323, 70, 180, 50}, {500, 75}, 630, ChangeRequest::kPlenumSetpoint5, kPlenumLimits},
-    {12, {323, 5, 180, 50}, {500, 10}, 630, ChangeRequest::kPlenumSetpoint6, kPlenumLimits},
-    {19, {3, 70, 180, 50}, {180, 75}, 323, ChangeRequest::kPlenumSetpoint1, kPlenumLimits},
-    {20, {3, 135, 180, 50}, {180, 140}, 323, ChangeRequest::kPlenumLowSetpoint, kPlenumLimits},
-    {71, {323, 70, 180, 50}, {500, 75}, 630, ChangeRequest::kPlenumSetpoint2, kPlenumLimits},
-    {70, {323, 135, 180, 50}, {500, 140}, 630, ChangeRequest::kPlenum2LowSetpoint, kPlenumLimits},
-    {18,
-     {3, 35, 200, 50},
-     {200, 42},
-     310,
-     ChangeRequest::kGrainTemperatureSetpoint,
-     {50, 160, 105}},
-    {21, {3, 25, 127, 25}, {200, 25}, 310, ChangeRequest::kGrainHighSetpoint, {50, 180, 120}},
-    {22, {3, 75, 127, 25}, {200, 75}, 310, ChangeRequest::kGrainLowSetpoint, {50, 180, 105}},
+    {17, {3, 135, 180, 50}, {180, 140}, 323, link::kPlenumSetpoint1Setting},
+    {16, {3, 70, 180, 50}, {180, 75}, 323, link::kPlenumSetpoint2Setting},
+    {15, {3, 5, 180, 50}, {180, 10}, 323, link::kPlenumSetpoint3Setting},
+    {14, {323, 135, 180, 50}, {500, 140}, 630, link::kPlenumSetpoint4Setting},
+    {13, {323, 70, 180, 50}, {500, 75}, 630, link::kPlenumSetpoint5Setting},
+    {12, {323, 5, 180, 50}, {500, 10}, 630, link::kPlenumSetpoint6Setting},
+    {19, {3, 70, 180, 50}, {180, 75}, 323, link::kPlenumSetpoint1Setting},
+    {20, {3, 135, 180, 50}, {180, 140}, 323, link::kPlenumLowSetpointSetting},
+    {71, {323, 70, 180, 50}, {500, 75}, 630, link::kPlenumSetpoint2Setting},
+    {70, {323, 135, 180, 50}, {500, 140}, 630, link::kPlenum2LowSetpointSetting},
+    {18, {3, 35, 200, 50}, {200, 42}, 310, link::kGrainTemperatureSetpointSetting},
+    {21, {3, 25, 127, 25}, {200, 25}, 310, link::kGrainHighSetpointSetting},
+    {22, {3, 75, 127, 25}, {200, 75}, 310, link::kGrainLowSetpointSetting},
 };
 
 // In drying mode 3 the grain setpoint button edits the grain high setpoint.
 ItemSpec EffectiveItem(TempItem item, int dryingMode) {
   ItemSpec spec = kItems[item];
-  if (item == kGrainSetpoint && dryingMode == 3) {
-    spec.setting = ChangeRequest::kGrainHighSetpoint;
-    spec.limits = {50, 180, 120};
-  }
+  if (item == kGrainSetpoint && dryingMode == 3) spec.setting = link::kGrainHighSetpointSetting;
   return spec;
 }
 
@@ -178,7 +167,7 @@ void TempSelectWindow::Press(TempItem item) {
   const TempLayoutInputs in = Inputs();
   if (!shown_[item] || !TempItemAvailable(item, in.fanHeaterIndex)) return;
   const ItemSpec spec = EffectiveItem(item, in.dryingMode);
-  auto request = kit::TemperatureRequestFor(context_.shared, spec.setting, spec.limits);
+  auto request = kit::TemperatureRequestFor(context_.shared, spec.setting);
   kit::OpenTemperatureKeypad(this, context_, request);
   Refresh();
 }
@@ -188,10 +177,9 @@ void TempSelectWindow::paintClient(QPainter&, const QSize&) {}
 namespace {
 
 void DrawValue(QPainter& p, const link::LinkShared& shared, const ItemSpec& item) {
-  const size_t offset = link::EntryOf(item.setting).sourceOffset;
-  const int16_t f = screens::Signed16(shared.image.U16LowFirst(offset));
+  const int16_t f = link::DecodeFahrenheit(link::ImageBytes(shared.image, item.setting));
   const bool si = shared.derived.siUnits.load(std::memory_order_relaxed) != 0;
-  const int shown = si ? screens::DisplayCelsius(f) : f;
+  const int shown = link::InShownUnits(item.setting.unit, f, si);
   const QString text = QString::asprintf(" %3d ", shown) + QChar(0x00B0) +
                        QLatin1Char(si ? 'C' : 'F') + QLatin1Char(' ');
   constexpr platform::LineFont kValueFont{platform::FontFace::kDeviceDefault, 30, 900};

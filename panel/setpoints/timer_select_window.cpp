@@ -6,6 +6,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/link_shared.h"
+#include "panel/model/link/settings.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 #include "panel/resources/held_language_bitmaps.h"
@@ -19,7 +20,6 @@
 namespace kelvor::setpoints {
 namespace {
 
-using link::ChangeRequest;
 namespace status = link::status;
 
 constexpr unsigned kTextWindowCaption = 44;
@@ -55,29 +55,16 @@ struct ItemSpec {
   Panel panel;
   int bitmap;
   QPoint button;
-  ChangeRequest setting;
-  kit::TimerLimits limits;  // minimum, maximum, default: minutes, seconds
-  int labelY, minutesY;     // "press" label and minutes line; seconds 15 below
+  link::SettingDescriptor setting;
+  int labelY, minutesY;  // "press" label and minutes line; seconds 15 below
 };
 
 const ItemSpec kItems[kTimerItemCount] = {
-    {kLoadPanel, 7, {3, 10}, ChangeRequest::kLoadStartupDelaySetpoint, {0, 1, 10, 0, 1, 0}, 10, 25},
-    {kOutOfGrainPanel,
-     10,
-     {3, 10},
-     ChangeRequest::kOutOfGrainTimerSetpoint,
-     {0, 0, 30, 0, 8, 0},
-     10,
-     25},
-    {kFanPanel, 8, {3, 1}, ChangeRequest::kFanDelaySetpoint, {0, 1, 0, 25, 0, 3}, 3, 18},
-    {kFanPanel, 9, {3, 80}, ChangeRequest::kCoolDownTimerSetpoint, {0, 0, 60, 0, 0, 0}, 80, 95},
-    {kUnloadPanel,
-     11,
-     {3, 10},
-     ChangeRequest::kUnloadCleanoutDelaySetpoint,
-     {0, 0, 10, 0, 1, 0},
-     10,
-     25},
+    {kLoadPanel, 7, {3, 10}, link::kLoadStartupDelaySetting, 10, 25},
+    {kOutOfGrainPanel, 10, {3, 10}, link::kOutOfGrainTimerSetting, 10, 25},
+    {kFanPanel, 8, {3, 1}, link::kFanDelaySetting, 3, 18},
+    {kFanPanel, 9, {3, 80}, link::kCoolDownTimerSetting, 80, 95},
+    {kUnloadPanel, 11, {3, 10}, link::kUnloadCleanoutDelaySetting, 10, 25},
 };
 
 QString TextOf(kit::PanelContext& context, unsigned number) {
@@ -133,7 +120,7 @@ void TimerSelectWindow::showEvent(QShowEvent* event) {
 
 void TimerSelectWindow::Press(TimerItem item) {
   const ItemSpec& spec = kItems[item];
-  auto request = kit::TimerRequestFor(context_.shared, spec.setting, spec.limits);
+  auto request = kit::TimerRequestFor(context_.shared, spec.setting);
   kit::OpenTimerKeypad(panels_[spec.panel], context_, request);
   Refresh();
 }
@@ -143,20 +130,22 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
   const link::StatusView dryer(context_.shared.image);
   for (const ItemSpec& item : kItems) {
     if (item.panel != panel) continue;
-    const size_t offset = link::EntryOf(item.setting).sourceOffset;
+    const link::TimerParts value =
+        link::DecodeTimer(link::ImageBytes(context_.shared.image, item.setting));
     DrawLine(p, 215, item.labelY, TextOf(context_, kTextPressToChange), kBlue);
     p.setPen(kRed);
     const platform::LineFont font{platform::FontFace::kDeviceDefault, 13, 400};
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY, 85, 15),
-        QString::asprintf("%03d ", dryer.TimerAt(offset).minutes) + TextOf(context_, kTextMinutes),
-        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
+        QString::asprintf("%03d ", value.first) + TextOf(context_, kTextMinutes), font,
+        platform::LineAlign::kLeft, platform::LineRow::kCentre);
     platform::DrawPanelLine(
         p, QRect(215, item.minutesY + 15, 85, 15),
-        QString::asprintf("%02d ", dryer.TimerAt(offset).seconds) + TextOf(context_, kTextSeconds),
-        font, platform::LineAlign::kLeft, platform::LineRow::kCentre);
+        QString::asprintf("%02d ", value.second) + TextOf(context_, kTextSeconds), font,
+        platform::LineAlign::kLeft, platform::LineRow::kCentre);
   }
-  const auto defaultLine = [&](int minutes) {
+  const auto defaultLine = [&](const link::SettingDescriptor& setting) {
+    const int minutes = link::TimerPartsOf(setting.limits.defaultValue).first;
     return TextOf(context_, kTextDefault) + QString::asprintf(" = %d ", minutes) +
            TextOf(context_, kTextMinutes);
   };
@@ -173,7 +162,7 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
       DrawLine(p, 5, 70, TextOf(context_, 52), Qt::black);
       DrawLine(p, 5, 90, TextOf(context_, 53), Qt::black);
       DrawLine(p, 5, 110, TextOf(context_, 54), Qt::black);
-      DrawLine(p, 5, 125, defaultLine(1), kPurple);
+      DrawLine(p, 5, 125, defaultLine(link::kLoadStartupDelaySetting), kPurple);
       DrawLine(p, 5, 140, TextOf(context_, 56), kDarkBlue);
       break;
     case kOutOfGrainPanel: {
@@ -192,7 +181,7 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
       }
       DrawLine(p, 5, 90, TextOf(context_, 60), kGreen);
       DrawLine(p, 5, 110, TextOf(context_, 61), kGreen);
-      DrawLine(p, 5, 125, defaultLine(8), kPurple);
+      DrawLine(p, 5, 125, defaultLine(link::kOutOfGrainTimerSetting), kPurple);
       DrawLine(p, 5, 140, TextOf(context_, 62), kDarkBlue);
       break;
     }
@@ -213,7 +202,7 @@ void TimerSelectWindow::PaintPanel(int panel, QPainter& p) {
     }
     case kUnloadPanel:
       wrapped(context_.texts.Text(67) + u" " + context_.texts.Text(68), 3, {65, 80, 95});
-      DrawLine(p, 5, 125, defaultLine(1), kPurple);
+      DrawLine(p, 5, 125, defaultLine(link::kUnloadCleanoutDelaySetting), kPurple);
       DrawLine(p, 5, 140, TextOf(context_, 69), kDarkBlue);
       break;
     default:

@@ -4,18 +4,15 @@
 #include <QLineEdit>
 
 #include "panel/kit/keypads.h"
-#include "panel/main_screen/screen_text.h"
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
+#include "panel/model/link/settings.h"
+#include "panel/model/link/units.h"
 #include "panel/setup/drying_mode_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
-namespace {
 
-constexpr kit::TemperatureLimits kMaximumGrainTemperatureLimits{100, 200, 150};
-
-}  // namespace
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
   if (link::IsChangeRequestPending(shared, id)) {
     uint8_t value = 0;
@@ -39,24 +36,18 @@ void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_
 }
 
 int StartingMaximumGrainTemperature(const link::LinkShared& shared) {
-  return kit::TemperatureRequestFor(shared, link::ChangeRequest::kMaximumGrainTemperature,
-                                    kMaximumGrainTemperatureLimits)
-      .fahrenheit;
+  return link::DecodeFahrenheit(link::StartingBytes(shared, link::kMaximumGrainTemperatureSetting));
 }
 
 void EditMaximumGrainTemperature(QWidget* parent, kit::PanelContext& context, int& fahrenheit) {
-  kit::TemperatureKeypadRequest request{fahrenheit, kMaximumGrainTemperatureLimits, std::nullopt,
-                                        false};
+  auto request = kit::TemperatureRequestEditing(link::kMaximumGrainTemperatureSetting, fahrenheit);
   kit::OpenTemperatureKeypad(parent, context, request);
   if (request.changed) fahrenheit = request.fahrenheit;
 }
 
 void RaiseMaximumGrainTemperatureIfChanged(link::LinkShared& shared, int fahrenheit) {
-  const size_t offset = link::EntryOf(link::ChangeRequest::kMaximumGrainTemperature).sourceOffset;
-  if (fahrenheit == static_cast<int16_t>(shared.image.U16LowFirst(offset))) return;
-  const auto value = static_cast<uint16_t>(fahrenheit);
-  const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-  link::RaiseChangeRequest(shared, link::ChangeRequest::kMaximumGrainTemperature, bytes);
+  link::RaiseSettingIfChanged(shared, link::kMaximumGrainTemperatureSetting,
+                              link::EncodeFahrenheit(static_cast<int16_t>(fahrenheit)));
 }
 
 void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids) {
@@ -94,7 +85,7 @@ void CloseDryingModeDialog() {
 
 QString TemperatureBoxText(int fahrenheit, bool siUnits) {
   if (siUnits) {
-    return QString("%1 C").arg(screens::DisplayCelsius(static_cast<int16_t>(fahrenheit)));
+    return QString("%1 C").arg(link::DisplayCelsius(static_cast<int16_t>(fahrenheit)));
   }
   return QString("%1 F").arg(fahrenheit);
 }

@@ -31,8 +31,8 @@ void RaiseIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t va
 void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value,
                         uint8_t mask);
 
-// The maximum grain temperature of both setups' safety limits, whole deg F (100 to 200, 150 by
-// default): its starting value, its edit on the temperature keypad, and its request on ACCEPT
+// The maximum grain temperature of both setups' safety limits, whole deg F inside its setting's
+// limits: its starting value, its edit on the temperature keypad, and its request on ACCEPT
 // where it differs from the dryer's.
 int StartingMaximumGrainTemperature(const link::LinkShared& shared);
 void EditMaximumGrainTemperature(QWidget* parent, kit::PanelContext& context, int& fahrenheit);

@@ -6,6 +6,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/dialog_ids.h"
+#include "panel/model/link/settings.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/rules/drying_setup_rules.h"
@@ -50,8 +51,6 @@ constexpr unsigned kTextNoCriterionCaption = 450;
 constexpr int kCriteriaGroup = 1396, kSafetyGroup = 1397, kPlenumGroup = 1323, kHeatGroup = 1324;
 constexpr int kFirstNote = 1398, kSecondNote = 1399;
 
-constexpr kit::TimerLimits kMaximumTimeLimits{0, 0, 255, 0, 255, 0};  // hours and minutes
-
 constexpr platform::ControlTemplate kControls[] = {
     {kCriteriaGroup, ControlKind::kGroupBox, "Drying Criteria", 6, 2, 160, 76},
     {kBatchTime, ControlKind::kPushButton, "TIME", 12, 13, 70, 18},
@@ -95,10 +94,8 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         dualMode_(StartingByte(context.shared, ChangeRequest::kDualMode)),
         criteria_(StartingByte(context.shared, ChangeRequest::kDryingCriteria)),
         options_(StartingByte(context.shared, ChangeRequest::kPanelOptions)) {
-    const kit::TimerKeypadRequest time =
-        kit::TimerRequestFor(context.shared, ChangeRequest::kMaximumBatchTime, kMaximumTimeLimits);
-    maximumHours_ = time.firstPart;
-    maximumMinutes_ = time.secondPart;
+    maximumTime_ =
+        link::DecodeTimer(link::StartingBytes(context.shared, link::kMaximumBatchTimeSetting));
     maximumGrainTemperature_ = StartingMaximumGrainTemperature(context.shared);
     SetTexts();
     MakeIndicators(
@@ -141,13 +138,9 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
         break;
       case kBatchMaximumTime: {
-        kit::TimerKeypadRequest request{maximumHours_, maximumMinutes_, kMaximumTimeLimits,
-                                        std::nullopt, false};
+        auto request = kit::TimerRequestEditing(link::kMaximumBatchTimeSetting, maximumTime_);
         kit::OpenTimerKeypad(this, context_, request);
-        if (request.changed) {
-          maximumHours_ = request.firstPart;
-          maximumMinutes_ = request.secondPart;
-        }
+        if (request.changed) maximumTime_ = {request.firstPart, request.secondPart};
         break;
       }
       case kBatchMaximumGrainTemperature:
@@ -218,12 +211,8 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     RaiseIfChanged(shared, ChangeRequest::kDryingCriteria, criteria_);
     RaiseBitsIfChanged(shared, ChangeRequest::kPanelOptions, options_,
                        link::status::kSafetyLimitBits);
-    if (maximumHours_ != Image(status::kMaximumBatchTime) ||
-        maximumMinutes_ != Image(status::kMaximumBatchTime + 1)) {
-      const uint8_t bytes[2] = {static_cast<uint8_t>(maximumHours_),
-                                static_cast<uint8_t>(maximumMinutes_)};
-      link::RaiseChangeRequest(shared, ChangeRequest::kMaximumBatchTime, bytes);
-    }
+    link::RaiseSettingIfChanged(shared, link::kMaximumBatchTimeSetting,
+                                link::EncodeTimer(maximumTime_));
     RaiseMaximumGrainTemperatureIfChanged(shared, maximumGrainTemperature_);
     accept();
     CloseDryingModeDialog();
@@ -292,7 +281,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
     Mark(*this, kBatchTwoThirdsHeatMark, (criteria_ & link::status::kTwoThirdsHeat) != 0);
     Mark(*this, kBatchHalfHeatMark, (criteria_ & link::status::kHalfHeat) != 0);
     setControlText(kBatchMaximumTimeBox,
-                   QString::asprintf("%03d:%02d", maximumHours_, maximumMinutes_));
+                   QString::asprintf("%03d:%02d", maximumTime_.first, maximumTime_.second));
     setControlText(
         kBatchMaximumGrainTemperatureBox,
         TemperatureBoxText(maximumGrainTemperature_, context_.shared.derived.siUnits.load() != 0));
@@ -304,8 +293,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
   uint8_t dualMode_;
   uint8_t criteria_;
   uint8_t options_;
-  int maximumHours_ = 0;
-  int maximumMinutes_ = 0;
+  link::TimerParts maximumTime_{};  // hours, minutes
   int maximumGrainTemperature_ = 0;
 };
 

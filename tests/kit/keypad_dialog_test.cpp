@@ -11,6 +11,7 @@
 #include "panel/kit/timer_keypad_dialog.h"
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/link_shared.h"
+#include "panel/model/link/settings.h"
 #include "panel/model/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
@@ -56,8 +57,7 @@ constexpr size_t kPlenum1 = link::status::kPlenumSetpoints + 10;
 
 TEST_F(KeypadDialog, AcceptRaisesTheSettingWithTheTypedValue) {
   SetImage16(kPlenum1, 180);
-  auto request =
-      kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+  auto request = kit::TemperatureRequestFor(shared(), link::kPlenumSetpoint1Setting);
   EXPECT_EQ(request.fahrenheit, 180);
   auto ctx = context();
   kit::TemperatureKeypadDialog d(nullptr, ctx, request);
@@ -72,14 +72,12 @@ TEST_F(KeypadDialog, OutOfRangeAndCancelLeaveThePendingValueAlone) {
   SetImage16(kPlenum1, 180);
   auto ctx = context();
   {
-    auto request =
-        kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+    auto request = kit::TemperatureRequestFor(shared(), link::kPlenumSetpoint1Setting);
     kit::TemperatureKeypadDialog d(nullptr, ctx, request);
     Type(d, {kT2, kT0, kT0, kTAccept});
   }
   // Not echoed yet: the keypad starts from what is being sent.
-  auto again =
-      kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+  auto again = kit::TemperatureRequestFor(shared(), link::kPlenumSetpoint1Setting);
   EXPECT_EQ(again.fahrenheit, 200);
   {
     kit::TemperatureKeypadDialog d(nullptr, ctx, again);
@@ -106,15 +104,15 @@ TEST_F(KeypadDialog, CelsiusEntryIsCheckedAndSentInFahrenheit) {
     bool changed;
     int sent;
   } cases[] = {
-      {{kTAccept}, true, 180},                // untouched: 82 deg C shown, 180 sent
-      {{kT8, kT2, kTAccept}, true, 181},      // 9 x 82 / 5 + 32 = 179, +2
-      {{kT1, kT2, kT1, kTAccept}, false, 0},  // 121 deg C is 251 deg F
+      {{kTAccept}, true, 180},                 // untouched: 82 deg C shown, 180 sent
+      {{kT8, kT2, kTAccept}, true, 181},       // 9 x 82 / 5 + 32 = 179, +2
+      {{kT1, kT2, kT1, kTAccept}, true, 250},  // the maximum as shown, not 251 past it
+      {{kT1, kT2, kT2, kTAccept}, false, 0},   // 122 deg C is above the maximum
       {{kTDefault, kTAccept}, true, 180},
   };
   for (const Case& c : cases) {
     link::WithdrawChangeRequest(shared(), ChangeRequest::kPlenumSetpoint1);
-    auto request =
-        kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+    auto request = kit::TemperatureRequestFor(shared(), link::kPlenumSetpoint1Setting);
     kit::TemperatureKeypadDialog d(nullptr, ctx, request);
     EXPECT_EQ(d.entry().shown(), 82);
     Type(d, c.keys);
@@ -134,8 +132,10 @@ TEST_F(KeypadDialog, TimerSendsMinutesThenSeconds) {
   shared().image.Set(o, 2);
   shared().image.Set(o + 1, 15);
   auto ctx = context();
-  auto request =
-      kit::TimerRequestFor(shared(), ChangeRequest::kFanDelaySetpoint, {0, 1, 10, 0, 1, 0});
+  // The fan delay with wider limits than its own: 0:01 to 10:00.
+  link::SettingDescriptor fanDelay = link::kFanDelaySetting;
+  fanDelay.limits = {1, 600, 60};
+  auto request = kit::TimerRequestFor(shared(), fanDelay);
   EXPECT_EQ(request.firstPart, 2);
   EXPECT_EQ(request.secondPart, 15);
   {
@@ -164,8 +164,7 @@ TEST_F(KeypadDialog, TimerSendsMinutesThenSeconds) {
 TEST_F(KeypadDialog, PressThatSlidesOffDoesNothing) {
   SetImage16(kPlenum1, 180);
   auto ctx = context();
-  auto request =
-      kit::TemperatureRequestFor(shared(), ChangeRequest::kPlenumSetpoint1, {50, 250, 180});
+  auto request = kit::TemperatureRequestFor(shared(), link::kPlenumSetpoint1Setting);
   kit::TemperatureKeypadDialog d(nullptr, ctx, request);
   d.show();
   auto* accept = qobject_cast<QPushButton*>(d.control(kTAccept));

@@ -1,4 +1,4 @@
-// The display conversion, the temperature text, tenths, and the font switch.
+// The temperature text, tenths, and the font switch.
 #include "panel/main_screen/screen_text.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,6 @@
 
 namespace kelvor::screens {
 namespace {
-
-TEST(DisplayConversion, TruncatesTowardZero) {
-  const struct {
-    int16_t fahrenheit, celsius;
-  } cases[] = {
-      {32, 0}, {212, 100}, {0, -17},  {-40, -40},       {33, 0},
-      {31, 0}, {30, -1},   {180, 82}, {-32768, -18222}, {32767, 18186},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DisplayCelsius(c.fahrenheit), c.celsius) << c.fahrenheit;
-  EXPECT_EQ(DisplayCelsiusDifference(15), 8);
-  EXPECT_EQ(DisplayCelsiusDifference(-15), -8);
-}
 
 TEST(TemperatureText, FlagsAndUnits) {
   const struct {

@@ -119,11 +119,6 @@ int64_t RawValue(const StatusField& field, std::span<const uint8_t> image) {
   return 0;
 }
 
-int16_t DisplayCelsius(int16_t fahrenheit) {
-  // int arithmetic: even -32768 F stays inside 16 bits once converted.
-  return static_cast<int16_t>((fahrenheit - 32) * 5 / 9);
-}
-
 uint32_t TotalBushels(uint32_t bushelSeconds) {
   return bushelSeconds / 3600;
 }

@@ -11,6 +11,8 @@
 #include <span>
 #include <string_view>
 
+#include "panel/model/link/units.h"
+
 namespace kelvor::link {
 
 enum class Encoding : uint8_t {
@@ -56,8 +58,6 @@ ShownValue ShowValue(const StatusField& field, std::span<const uint8_t> image, b
 
 // The conversion rules the screens use.
 inline constexpr double kTonnesPerBushel = 0.0254000508001016;
-// Whole deg F to whole deg C: (F - 32) x 5 / 9, truncated toward zero.
-int16_t DisplayCelsius(int16_t fahrenheit);
 uint32_t TotalBushels(uint32_t bushelSeconds);
 uint32_t TotalTonnes(uint32_t bushelSeconds);
 
