@@ -9,6 +9,7 @@
 #include "platform/widgets/thread_waker.h"
 
 namespace kelvor::app {
+
 WindowRequestPump::WindowRequestPump(MainWindow& main, link::WindowRequests& requests)
     : QObject(&main), main_(main), requests_(requests), waker_(new platform::ThreadWaker(this)) {
   requests_.SetWaker([](void* w) { static_cast<const platform::ThreadWaker*>(w)->Wake(); }, waker_);

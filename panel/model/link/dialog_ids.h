@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "panel/model/link/dialog_rows.h"
+#include "panel/model/link/window_requests.h"
 
 namespace kelvor::link {
 
@@ -19,6 +20,8 @@ using dialog_ids::DialogId;
 
 // The window request bits below this one belong to the permanent windows.
 inline constexpr int kFirstDialogRepaintBit = 12;
+static_assert(kRepaintMoistureButton < (1u << kFirstDialogRepaintBit),
+              "the permanent windows' repaint bits stay below the live dialogs'");
 
 constexpr uint32_t Live(int bit) {
   return 1u << bit;
