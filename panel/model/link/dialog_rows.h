@@ -101,7 +101,7 @@
   ROW(611, kNoUsbDrive, dialogs, MakeNoUsbDriveQuestion, std::nullopt, kNotLive, kit::kNoRefresh,  \
       kit::LeaveBy(1479))                                                                          \
   ROW(612, kAutoStartStatus, dialogs, MakeAutoStartStatusDialog, std::nullopt, Live(22),           \
-      kit::kNoRefresh, kit::kLeaveByEscape)                                                        \
+      kit::kNoRefresh, kit::LeaveBy(1361))                                                         \
   ROW(614, kAutoStartRequirements, dialogs, MakeAutoStartRequirementsDialog,                       \
       kit::PanelWindow::kSetupSelection, kNotLive, kit::kNoRefresh, kit::LeaveBy(1491))            \
   ROW(615, kLanguageSelection, dialogs, MakeLanguageSelectionDialog, std::nullopt, kNotLive,       \
