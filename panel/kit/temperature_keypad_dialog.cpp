@@ -7,6 +7,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 
 namespace kelvor::kit {
@@ -48,9 +49,14 @@ constexpr platform::ControlTemplate kControls[] = {
     {kCancel, ControlKind::kPushButton, "CANCEL", 206, 184, 64, 29, kTextCancel},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kTemperatureKeypadDialog, 277, 220,       "Modifying Temperature Setpoint - 22",
-    "MS Sans Serif",          8,   kControls, kTextCaption};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kTemperatureKeypad,
+                                             277,
+                                             220,
+                                             "Modifying Temperature Setpoint - 22",
+                                             "MS Sans Serif",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 }  // namespace
 

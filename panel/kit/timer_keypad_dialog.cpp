@@ -7,6 +7,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/panel_text.h"
 
@@ -61,9 +62,14 @@ constexpr platform::ControlTemplate kControls[] = {
     {kCancel, ControlKind::kPushButton, "CANCEL", 126, 162, 72, 32, kTextCancel},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kTimerKeypadDialog, 324, 201,       "MODIFYING TIMER SETPOINT - 21",
-    "System",           8,   kControls, kTextCaption};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kTimerKeypad,
+                                             324,
+                                             201,
+                                             "MODIFYING TIMER SETPOINT - 21",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 int IndexOf(const int (&ids)[10], int id) {
   for (int d = 0; d < 10; ++d) {

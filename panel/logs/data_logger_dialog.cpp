@@ -12,6 +12,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -49,7 +50,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kDataLoggerExit, ControlKind::kPushButton, "EXIT", 70, 140, 60, 18, kTextExit},
 };
 
-constexpr platform::DialogTemplate kTemplate{kDataLoggerDialogResource,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kDataLogger,
                                              200,
                                              164,
                                              "DAY DATA LOGGER SETUP - 19",

@@ -7,6 +7,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/setpoints/moisture_setpoint.h"
 
 namespace kelvor::dialogs {
@@ -42,8 +43,14 @@ constexpr platform::ControlTemplate kControls[] = {
     {kAccept, ControlKind::kPushButton, "ACCEPT", 122, 125, 53, 27, kTextAccept},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kMoistureKeypadDialog, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls, kTextCaption};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kMoistureKeypad,
+                                             181,
+                                             156,
+                                             "MODIFY M/C SETPOINT",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 }  // namespace
 

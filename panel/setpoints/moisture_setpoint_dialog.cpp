@@ -7,6 +7,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/setpoints/moisture_keypad_dialog.h"
 
 namespace kelvor::dialogs {
@@ -28,7 +29,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kExit, ControlKind::kPushButton, "EXIT", 12, 78, 101, 28, kTextExit},
 };
 
-constexpr platform::DialogTemplate kTemplate{kMoistureSetpointDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kMoistureSetpoint,
                                              125,
                                              113,
                                              " MOISTURE SETPOINT - 26",

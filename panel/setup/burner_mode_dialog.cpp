@@ -7,6 +7,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -59,8 +60,14 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 #undef HEATER
 
-constexpr platform::DialogTemplate kTemplate{
-    kBurnerModeDialog, 300, 166, "Select Burner Mode - 10", "System", 8, kControls, kTextCaption};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kBurnerMode,
+                                             300,
+                                             166,
+                                             "Select Burner Mode - 10",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 BurnerMode NextMode(BurnerMode m) {
   switch (m) {

@@ -2,6 +2,7 @@
 
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -17,8 +18,14 @@ constexpr platform::ControlTemplate kControls[] = {
     {kCycledSamplerNo, ControlKind::kPushButton, "No", 90, 50, 60, 20, kit::kTextNo},
     {kCycledSamplerCancel, ControlKind::kPushButton, "CANCEL", 160, 50, 60, 20, kit::kTextCancel},
 };
-constexpr platform::DialogTemplate kTemplate{
-    kCycledSamplerQuestion, 240, 80, "CYCLED SAMPLER", "System", 8, kControls, kTextCaption};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kCycledSampler,
+                                             240,
+                                             80,
+                                             "CYCLED SAMPLER",
+                                             "System",
+                                             8,
+                                             kControls,
+                                             kTextCaption};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/clock.h"
 #include "platform/widgets/message_box.h"
 
@@ -60,8 +61,9 @@ constexpr platform::ControlTemplate kControls[] = {
 #undef UP_DOWN_ROW
 #undef TIME_ROW
 
-constexpr platform::DialogTemplate kTemplate{kSetTimeDialog, 233, 223,       "Set Time / Date - 18",
-                                             "System",       8,   kControls, kTextSetTimeCaption};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kSetTime, 233, 223, "Set Time / Date - 18", "System", 8, kControls,
+    kTextSetTimeCaption};
 
 // A clock that cannot be set is said so; the dialog stays open for another try or CANCEL.
 constexpr const char* kClockNotSet = "The panel's clock could not be set.";

@@ -5,6 +5,7 @@
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/settings.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -85,7 +86,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBatchHelp, ControlKind::kPushButton, "HELP", 6, 192, 60, 22, kTextHelp},
     {kBatchAccept, ControlKind::kPushButton, "ACCEPT", 274, 192, 60, 22, kTextAccept},
 };
-constexpr platform::DialogTemplate kTemplate{kStagedBatchSetupDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kStagedBatchSetup,
                                              340,
                                              218,
                                              "STAGED BATCH SETUP - 09",

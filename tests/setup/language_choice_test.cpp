@@ -15,6 +15,7 @@
 #include "panel/kit/language_problem_line.h"
 #include "panel/logs/view_selection_window.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/setup/burner_mode_dialog.h"
 #include "panel/setup/extended_setup_selection_window.h"
 #include "panel/setup/setup_selection_window.h"
@@ -133,7 +134,7 @@ TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
 TEST_F(LanguageChoiceTest, AnOpenDialogsTemplateTextsFollowTheChosenLanguage) {
   const int firstHeaterGroup = dialogs::kBurnerModeControls[0].group;
   std::unique_ptr<platform::CeDialog> dialog =
-      kit::MakeDialog(dialogs::kBurnerModeDialog, &main(), main().context());
+      kit::MakeDialog(link::DialogId::kBurnerMode, &main(), main().context());
   ASSERT_NE(dialog, nullptr);
   dialog->show();
   auto button = [&] {
