@@ -5,6 +5,7 @@
 #include "panel/app/batch_timer_restart.h"
 #include "panel/app/main_window.h"
 #include "panel/history/history_window.h"
+#include "panel/kit/menu_window.h"
 #include "panel/logs/data_logger_dialog.h"
 #include "panel/logs/graph_window.h"
 #include "panel/logs/size_warning.h"
@@ -24,8 +25,6 @@
 #include "panel/model/logging/data_logger.h"
 #include "panel/service/software_info_dialog.h"
 #include "panel/setpoints/batch_drying_window.h"
-#include "panel/setup/extended_setup_selection_window.h"
-#include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/ce_window.h"
 #include "platform/widgets/message_box.h"
@@ -118,12 +117,9 @@ void PanelTicks::Tick1s() {
   context_.logger.LowerStatusChartCountdown();
 
   // 6. The setup menus' buttons by the dryer's options.
-  if (auto* extended = main_.windowAs<setup::ExtendedSetupSelectionWindow>(
-          kit::PanelWindow::kExtendedSetupSelection)) {
-    extended->AdaptToDryerOptions();
-  }
-  if (auto* menu = main_.windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection)) {
-    menu->AdaptToDryerOptions();
+  for (const kit::PanelWindow window :
+       {kit::PanelWindow::kExtendedSetupSelection, kit::PanelWindow::kSetupSelection}) {
+    if (auto* menu = main_.windowAs<kit::MenuWindow>(window)) menu->AdaptToDryer();
   }
 
   // 7. The system information dialog shows live figures.

@@ -139,7 +139,6 @@ platform::CeWindow* ViewSelection(MainWindow& main, const PanelWindowSpec& spec,
       main.HideWindow(kit::PanelWindow::kGraph);
     }
   };
-  actions.openDialog = [&main](int resource) { return main.OpenDialog(resource); };
   return new views::ViewSelectionWindow(&main, Place(spec), c, std::move(actions));
 }
 

@@ -136,7 +136,17 @@ int TemperatureEntry::Fahrenheit() const {
 
 std::optional<int16_t> AcceptedFahrenheit(const TemperatureEntry& entry,
                                           const TemperatureLimits& limits) {
-  const int f = entry.Fahrenheit();
+  int f = entry.Fahrenheit();
+  // A limit in deg C is shown as its display conversion (160 deg F as 71 deg C), and that typed
+  // back converts one or two degrees past it (161 deg F): it stands for the limit itself.
+  if (entry.siUnits()) {
+    if (f > limits.maximum && entry.shown() == link::DisplayCelsius(limits.maximum)) {
+      f = limits.maximum;
+    }
+    if (f < limits.minimum && entry.shown() == link::DisplayCelsius(limits.minimum)) {
+      f = limits.minimum;
+    }
+  }
   if (f > limits.maximum || f < limits.minimum) return std::nullopt;
   if (f < std::numeric_limits<int16_t>::min() || f > std::numeric_limits<int16_t>::max()) {
     return std::nullopt;

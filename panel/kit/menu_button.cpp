@@ -17,14 +17,6 @@ platform::BitmapButton* MakeMenuButton(platform::CeWindow* menu, language::Langu
   return button;
 }
 
-void MakeMenuButtons(platform::CeWindow* menu, language::LanguageTexts& texts,
-                     std::span<const MenuButtonSpec> specs, std::function<void(int)> onCommand) {
-  for (const MenuButtonSpec& spec : specs) {
-    QObject::connect(MakeMenuButton(menu, texts, spec), &platform::BitmapButton::command, menu,
-                     onCommand);
-  }
-}
-
 platform::BitmapButton* FindMenuButton(const QWidget* menu, int command) {
   for (auto* b : menu->findChildren<platform::BitmapButton*>()) {
     if (b->commandId() == command) return b;

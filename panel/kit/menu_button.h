@@ -4,8 +4,6 @@
 
 #include <QRect>
 #include <QString>
-#include <functional>
-#include <span>
 
 class QWidget;
 
@@ -28,10 +26,6 @@ struct MenuButtonSpec {
 
 platform::BitmapButton* MakeMenuButton(platform::CeWindow* menu, language::LanguageTexts& texts,
                                        const MenuButtonSpec& spec);
-
-// Every button of a menu's table; a press hands its command to `onCommand`.
-void MakeMenuButtons(platform::CeWindow* menu, language::LanguageTexts& texts,
-                     std::span<const MenuButtonSpec> specs, std::function<void(int)> onCommand);
 
 // The menu's button with that command, or nullptr.
 platform::BitmapButton* FindMenuButton(const QWidget* menu, int command);

@@ -2,70 +2,94 @@
 
 #include <cstdio>
 
+#include "panel/kit/navigator.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
-#include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 #include "panel/model/logging/panel_settings.h"
-#include "panel/resources/language_bitmap.h"
 #include "platform/process_start.h"
-#include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::views {
 namespace {
 
-struct ButtonSpec {
-  ViewButton button;
-  const char* name;
-  QRect place;
-  int bitmap;  // language bitmap number
-};
-// The software information button carries the history button's window name, as it always has.
-const ButtonSpec kButtons[] = {
-    {ViewButton::kChart, "CHART VIEW BUTTON", {10, 10, 200, 50}, 42},
-    {ViewButton::kGraph, "GRAPH VIEW BUTTON", {10, 70, 200, 50}, 43},
-    {ViewButton::kManuals, "MANUALS BUTTON", {10, 130, 200, 50}, 44},
-    {ViewButton::kHistory, "HISTORY BUTTON", {230, 10, 200, 50}, 45},
-    {ViewButton::kSoftwareInformation, "HISTORY BUTTON", {230, 70, 200, 50}, 46},
-    {ViewButton::kExit, "EXIT VIEW BUTTON", {151, 190, 158, 41}, 41},
-};
+using kit::LanguagePicture;
 
 const char kNotPermittedCaption[] = " REQUESTED FUNCTION NOT PERMITTED";
+
+void ShowChart(kit::MenuWindow& menu) {
+  static_cast<ViewSelectionWindow&>(menu).ChooseView(false);
+}
+void ShowGraph(kit::MenuWindow& menu) {
+  static_cast<ViewSelectionWindow&>(menu).ChooseView(true);
+}
+
+void OpenManuals(kit::MenuWindow& menu) {
+  menu.hide();
+  std::string error;
+  const auto folder = menu.context().texts.fs().Resolve(kManualsFolder);
+  if (!folder || !platform::StartShell(*folder, &error)) {
+    std::fprintf(stderr, "KelvorDryer: manuals: %s\n", error.c_str());
+    platform::ShowMessageBox(&menu, " Trying to Open Manuals",
+                             " Could not execute Explorer Program!", platform::BoxButtons::kOk);
+  }
+}
+
+// The selection makes way for the dialog, which opens over the main screen.
+void OpenOverMainScreen(kit::MenuWindow& menu, int resource) {
+  menu.hide();
+  menu.context().navigator->OpenDialog(resource, nullptr);
+}
+void OpenShutdownHistory(kit::MenuWindow& menu) {
+  OpenOverMainScreen(menu, kShutdownHistoryDialog);
+}
+void OpenSoftwareInformation(kit::MenuWindow& menu) {
+  OpenOverMainScreen(menu, kSoftwareInformationDialog);
+}
+
+void Close(kit::MenuWindow& menu) {
+  menu.hide();
+}
+
+constexpr int Id(ViewButton b) {
+  return static_cast<int>(b);
+}
+
+// The software information button carries the history button's window name, as it always has.
+// clang-format off
+const kit::MenuRow kRows[] = {
+    // button                              place               picture              text                 target
+    {Id(ViewButton::kChart),               {10, 10, 200, 50},  LanguagePicture{42}, "CHART VIEW BUTTON", ShowChart},
+    {Id(ViewButton::kGraph),               {10, 70, 200, 50},  LanguagePicture{43}, "GRAPH VIEW BUTTON", ShowGraph},
+    {Id(ViewButton::kManuals),             {10, 130, 200, 50}, LanguagePicture{44}, "MANUALS BUTTON",    OpenManuals},
+    {Id(ViewButton::kHistory),             {230, 10, 200, 50}, LanguagePicture{45}, "HISTORY BUTTON",    OpenShutdownHistory},
+    {Id(ViewButton::kSoftwareInformation), {230, 70, 200, 50}, LanguagePicture{46}, "HISTORY BUTTON",    OpenSoftwareInformation},
+    {Id(ViewButton::kExit),                {151, 190, 158, 41}, LanguagePicture{41}, "EXIT VIEW BUTTON", Close},
+};
+// clang-format on
 
 }  // namespace
 
 ViewSelectionWindow::ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
-                                         kit::PanelContext context, ViewSelectionActions actions)
-    : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
-      context_(context),
+                                         kit::PanelContext& context, ViewSelectionActions actions)
+    : kit::MenuWindow(parent, place.className, place.caption, place.place, place.style, context,
+                      {kTextViewSelectionCaption, kRows}),
       actions_(std::move(actions)) {
-  const QPoint client = clientRect().topLeft();
-  for (const ButtonSpec& spec : kButtons) {
-    auto* b = new platform::BitmapButton(this, static_cast<int>(spec.button), spec.name,
-                                         spec.place.translated(client));
-    b->setObjectName(spec.name);
-    b->setPicture(language::LoadLanguageBitmap(context_.texts, spec.bitmap));
-    connect(b, &platform::BitmapButton::command, this,
-            [this](int id) { Press(static_cast<ViewButton>(id)); });
-    buttons_[static_cast<size_t>(spec.button)] = b;
-  }
-}
-
-void ViewSelectionWindow::showEvent(QShowEvent* event) {
-  setCaption(QString::fromStdU16String(context_.texts.Text(kTextViewSelectionCaption)));
-  platform::CeWindow::showEvent(event);
+  // Unlike the setup menus, the selection takes its caption in the operator's language only
+  // once it is shown.
+  setCaption(place.caption);
 }
 
 void ViewSelectionWindow::ChooseView(bool graph) {
+  kit::PanelContext& c = context();
   // The dryer hears of the choice even when batch drying keeps the windows as they are. The
   // other bits of the byte go out as the dryer holds them.
-  link::RaiseSettingBits(context_.shared, link::ChangeRequest::kPanelOptions,
+  link::RaiseSettingBits(c.shared, link::ChangeRequest::kPanelOptions,
                          graph ? link::status::kGraphView : 0,
                          graph ? 0 : link::status::kGraphView);
-  if (link::StatusView(context_.shared.image).DryingMode() != 0) {
+  if (link::StatusView(c.shared.image).DryingMode() != 0) {
     platform::ShowMessageBox(this,
                              graph ? "Graph is not available in Batch Drying."
                                    : "Status Chart is not available in Batch Drying.",
@@ -74,43 +98,10 @@ void ViewSelectionWindow::ChooseView(bool graph) {
   }
   if (actions_.showView) actions_.showView(graph);
   hide();
-  context_.state.graphView = graph ? 1 : 0;
-  context_.settings.screenViewSelection = graph ? 1 : 0;
-  logging::StorePanelSetting(context_.settingsKey, logging::kScreenViewSelection,
-                             context_.settings.screenViewSelection);
-}
-
-void ViewSelectionWindow::Press(ViewButton button) {
-  switch (button) {
-    case ViewButton::kChart:
-      ChooseView(false);
-      break;
-    case ViewButton::kGraph:
-      ChooseView(true);
-      break;
-    case ViewButton::kManuals: {
-      hide();
-      std::string error;
-      const auto folder = context_.texts.fs().Resolve(kManualsFolder);
-      if (!folder || !platform::StartShell(*folder, &error)) {
-        std::fprintf(stderr, "KelvorDryer: manuals: %s\n", error.c_str());
-        platform::ShowMessageBox(this, " Trying to Open Manuals",
-                                 " Could not execute Explorer Program!", platform::BoxButtons::kOk);
-      }
-      break;
-    }
-    case ViewButton::kHistory:
-      hide();
-      if (actions_.openDialog) actions_.openDialog(kShutdownHistoryDialog);
-      break;
-    case ViewButton::kSoftwareInformation:
-      hide();
-      if (actions_.openDialog) actions_.openDialog(kSoftwareInformationDialog);
-      break;
-    case ViewButton::kExit:
-      hide();
-      break;
-  }
+  c.state.graphView = graph ? 1 : 0;
+  c.settings.screenViewSelection = graph ? 1 : 0;
+  logging::StorePanelSetting(c.settingsKey, logging::kScreenViewSelection,
+                             c.settings.screenViewSelection);
 }
 
 }  // namespace kelvor::views

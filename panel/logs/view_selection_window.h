@@ -3,17 +3,11 @@
 // the dryer as bit 6 of the panel options byte and stored), and the way to the manuals, the
 // shutdown history and the software information.
 
-#include <array>
 #include <functional>
 
+#include "panel/kit/menu_window.h"
 #include "panel/kit/panel_context.h"
 #include "panel/main_screen/status_window.h"
-#include "panel/model/link/status_bits.h"
-#include "platform/widgets/ce_window.h"
-
-namespace kelvor::platform {
-class BitmapButton;
-}
 
 namespace kelvor::views {
 
@@ -26,28 +20,23 @@ enum class ViewButton { kChart, kGraph, kManuals, kHistory, kSoftwareInformation
 
 // What the view selection asks of the main window.
 struct ViewSelectionActions {
-  std::function<void(bool graph)> showView;      // the windows of the chosen view
-  std::function<bool(int resource)> openDialog;  // false: no such dialog (yet)
+  std::function<void(bool graph)> showView;  // the windows of the chosen view
 };
 
-class ViewSelectionWindow : public platform::CeWindow {
+class ViewSelectionWindow : public kit::MenuWindow {
   Q_OBJECT
  public:
-  ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext context,
-                      ViewSelectionActions actions);
+  ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
+                      kit::PanelContext& context, ViewSelectionActions actions);
 
-  void Press(ViewButton button);
-  platform::BitmapButton* button(ViewButton b) const { return buttons_[static_cast<size_t>(b)]; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
+  platform::BitmapButton* button(ViewButton b) const {
+    return MenuWindow::button(static_cast<int>(b));
+  }
+  // The status chart or the graph in the main screen's right-hand part.
   void ChooseView(bool graph);
 
-  kit::PanelContext context_;
+ private:
   ViewSelectionActions actions_;
-  std::array<platform::BitmapButton*, 6> buttons_{};
 };
 
 }  // namespace kelvor::views

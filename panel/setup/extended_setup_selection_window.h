@@ -3,20 +3,12 @@
 // hour, date and time, temperature scale, dryer model, data logger, user defaults, clear batch
 // count and the language choice.
 
+#include "panel/kit/menu_window.h"
 #include "panel/main_screen/status_window.h"
-#include "platform/widgets/ce_window.h"
-
-namespace kelvor::platform {
-class BitmapButton;
-}
-
-namespace kelvor::kit {
-struct PanelContext;
-}
 
 namespace kelvor::setup {
 
-class ExtendedSetupSelectionWindow : public platform::CeWindow {
+class ExtendedSetupSelectionWindow : public kit::MenuWindow {
   Q_OBJECT
  public:
   enum Command {
@@ -37,19 +29,7 @@ class ExtendedSetupSelectionWindow : public platform::CeWindow {
   ExtendedSetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
                                kit::PanelContext& context);
 
-  platform::BitmapButton* button(Command command) const;
-  void onCommand(int command);
-  // The 1 s tick: the data logger and metering roll reverse entries by the dryer's options.
-  void AdaptToDryerOptions();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  void Refresh();
-  void ChooseLanguage();
-
-  kit::PanelContext& context_;
+  platform::BitmapButton* button(Command command) const { return MenuWindow::button(command); }
 };
 
 }  // namespace kelvor::setup

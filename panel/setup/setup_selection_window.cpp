@@ -1,21 +1,20 @@
 #include "panel/setup/setup_selection_window.h"
 
-#include "panel/kit/menu_button.h"
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
-#include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
-#include "panel/model/link/status_bits.h"
-#include "panel/model/link/status_offsets.h"
+#include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_view.h"
-#include "platform/widgets/bitmap_button.h"
 #include "platform/widgets/message_box.h"
 
 namespace kelvor::setup {
 namespace {
 
-namespace status = link::status;
 using W = SetupSelectionWindow;
+using kit::DialogTarget;
+using kit::LanguagePicture;
+using kit::PanelWindow;
+using kit::ScreenTarget;
 
 constexpr unsigned kTextSetupCaption = 461;
 
@@ -29,118 +28,72 @@ constexpr int kMoistureCalibrationDialog = 223;
 constexpr int kAutoStartRequirementsDialog = 614;
 constexpr int kAutoStartStatusDialog = 612;
 
-const kit::MenuButtonSpec kButtons[] = {
-    {W::kDryingModeButton, "DRYING MODE", 23, {10, 20, 175, 50}},
-    {W::kMoistureControlButton, "MOISTURE CONTROL", 24, {10, 90, 175, 50}},
-    {W::kAutoStartButton, "AUTO-START", 73, {10, 160, 175, 50}},
-    {W::kUnloadButton, "UNLOAD", 25, {222, 20, 175, 50}},
-    {W::kTemperatureManagerButton, "TEMP MANAGER", 26, {222, 90, 175, 50}},
-    {W::kBurnerModeButton, "BURNER MODE", 27, {222, 160, 175, 50}},
-    {W::kCalibrateMoistureButton, "CALIBRATE", 28, {440, 20, 175, 50}},
-    {W::kExtendedSetupButton, "EXTENDED SETUP", 29, {440, 90, 175, 50}},
-    {W::kExitButton, "EXIT", 41, {230, 395, 159, 41}},
+// Continuous flow and staged batch drying keep their moisture settings in dialogs of their own.
+void OpenMoistureControl(kit::MenuWindow& menu) {
+  kit::PanelContext& context = menu.context();
+  context.navigator->OpenDialog(link::StatusView(context.shared.image).DryingMode() == 0
+                                    ? kContinuousFlowSetupDialog
+                                    : kStagedBatchSetupDialog,
+                                &menu);
+}
+
+void StartAutoStartSetup(kit::MenuWindow& menu) {
+  kit::PanelContext& context = menu.context();
+  const link::SharedBytes& image = context.shared.image;
+  if (!link::StatusView(image).AutoStartActive()) {
+    context.navigator->OpenDialog(kAutoStartRequirementsDialog, &menu);
+  }
+  // The requirements dialog ran its own loop: the image may have moved on meanwhile.
+  if (link::StatusView(image).AutoStartActive()) {
+    context.navigator->OpenDialog(kAutoStartStatusDialog, &menu);
+    return;
+  }
+  if (link::StatusView(image).DryerRunning()) {
+    platform::ShowMessageBox(&menu, "Cannot initiate auto-start with dryer running.", "ATTENTION",
+                             platform::BoxButtons::kOk, platform::BoxIcon::kExclamation);
+    return;
+  }
+  link::ResetOutgoingToImage(context.shared, link::ChangeRequest::kAutoStartState);
+  link::ResetOutgoingToImage(context.shared, link::ChangeRequest::kAutoStartGrain);
+  menu.hide();
+  context.navigator->ShowFullScreen(PanelWindow::kAutoStartConfig);
+}
+
+void Exit(kit::MenuWindow& menu) {
+  kit::PanelContext& context = menu.context();
+  // An edit of the drying criteria that was never sent is dropped; an accepted one that the
+  // dryer has not confirmed yet goes on being sent.
+  link::ResetOutgoingToImage(context.shared, link::ChangeRequest::kDryingCriteria);
+  context.navigator->BackToMainScreen(PanelWindow::kSetupSelection);
+}
+
+bool AutoStartOffered(const link::StatusView& dryer) {
+  return dryer.DryingMode() == 0 && !dryer.FamilyDescribedByModel() && dryer.AutoStartAvailable();
+}
+bool BurnerModeOffered(const link::StatusView& dryer) {
+  return !dryer.FamilyDescribedByModel();
+}
+
+// clang-format off
+const kit::MenuRow kRows[] = {
+    // button                     place                picture              text                target                                    shown when
+    {W::kDryingModeButton,         {10, 20, 175, 50},   LanguagePicture{23}, "DRYING MODE",      DialogTarget{kDryingModeDialog}},
+    {W::kMoistureControlButton,    {10, 90, 175, 50},   LanguagePicture{24}, "MOISTURE CONTROL", OpenMoistureControl},
+    {W::kAutoStartButton,          {10, 160, 175, 50},  LanguagePicture{73}, "AUTO-START",       StartAutoStartSetup,                      AutoStartOffered},
+    {W::kUnloadButton,             {222, 20, 175, 50},  LanguagePicture{25}, "UNLOAD",           DialogTarget{kUnloadParametersDialog}},
+    {W::kTemperatureManagerButton, {222, 90, 175, 50},  LanguagePicture{26}, "TEMP MANAGER",     DialogTarget{kTemperatureManagerDialog}},
+    {W::kBurnerModeButton,         {222, 160, 175, 50}, LanguagePicture{27}, "BURNER MODE",      DialogTarget{kBurnerModeDialog},          BurnerModeOffered},
+    {W::kCalibrateMoistureButton,  {440, 20, 175, 50},  LanguagePicture{28}, "CALIBRATE",        DialogTarget{kMoistureCalibrationDialog}},
+    {W::kExtendedSetupButton,      {440, 90, 175, 50},  LanguagePicture{29}, "EXTENDED SETUP",   ScreenTarget{PanelWindow::kExtendedSetupSelection}},
+    {W::kExitButton,               {230, 395, 159, 41}, LanguagePicture{41}, "EXIT",             Exit},
 };
+// clang-format on
 
 }  // namespace
 
 SetupSelectionWindow::SetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
                                            kit::PanelContext& context)
-    : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
-      context_(context) {
-  kit::MakeMenuButtons(this, context.texts, kButtons, [this](int command) { onCommand(command); });
-  AdaptToDryerOptions();
-}
-
-platform::BitmapButton* SetupSelectionWindow::button(Command command) const {
-  return kit::FindMenuButton(this, command);
-}
-
-void SetupSelectionWindow::showEvent(QShowEvent* event) {
-  AdaptToDryerOptions();
-  platform::CeWindow::showEvent(event);
-}
-
-void SetupSelectionWindow::Refresh() {
-  setCaption(QString::fromStdU16String(context_.texts.Text(kTextSetupCaption)));
-  const link::StatusView dryer(context_.shared.image);
-  const bool autoStartOffered =
-      dryer.DryingMode() == 0 && !dryer.FamilyDescribedByModel() && dryer.AutoStartAvailable();
-  button(kAutoStartButton)->setVisible(autoStartOffered);
-  update();
-}
-
-void SetupSelectionWindow::AdaptToDryerOptions() {
-  button(kBurnerModeButton)
-      ->setVisible(!link::StatusView(context_.shared.image).FamilyDescribedByModel());
-  Refresh();
-}
-
-void SetupSelectionWindow::onCommand(int command) {
-  const link::StatusView dryer(context_.shared.image);
-  switch (command) {
-    case kDryingModeButton:
-      context_.navigator->OpenDialog(kDryingModeDialog, this);
-      break;
-    case kMoistureControlButton:
-      context_.navigator->OpenDialog(
-          dryer.DryingMode() == 0 ? kContinuousFlowSetupDialog : kStagedBatchSetupDialog, this);
-      break;
-    case kAutoStartButton:
-      StartAutoStartSetup();
-      break;
-    case kUnloadButton:
-      context_.navigator->OpenDialog(kUnloadParametersDialog, this);
-      break;
-    case kTemperatureManagerButton:
-      context_.navigator->OpenDialog(kTemperatureManagerDialog, this);
-      break;
-    case kBurnerModeButton:
-      if (!dryer.FamilyDescribedByModel()) {
-        context_.navigator->OpenDialog(kBurnerModeDialog, this);
-      }
-      break;
-    case kCalibrateMoistureButton:
-      context_.navigator->OpenDialog(kMoistureCalibrationDialog, this);
-      break;
-    case kExtendedSetupButton:
-      hide();
-      context_.navigator->ShowFullScreen(kit::PanelWindow::kExtendedSetupSelection);
-      break;
-    case kExitButton:
-      Exit();
-      break;
-    default:
-      break;
-  }
-  Refresh();
-}
-
-void SetupSelectionWindow::StartAutoStartSetup() {
-  const link::SharedBytes& image = context_.shared.image;
-  if (!link::StatusView(image).AutoStartActive()) {
-    context_.navigator->OpenDialog(kAutoStartRequirementsDialog, this);
-  }
-  // The requirements dialog ran its own loop: the image may have moved on meanwhile.
-  if (link::StatusView(image).AutoStartActive()) {
-    context_.navigator->OpenDialog(kAutoStartStatusDialog, this);
-    return;
-  }
-  if (link::StatusView(image).DryerRunning()) {
-    platform::ShowMessageBox(this, "Cannot initiate auto-start with dryer running.", "ATTENTION",
-                             platform::BoxButtons::kOk, platform::BoxIcon::kExclamation);
-    return;
-  }
-  link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kAutoStartState);
-  link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kAutoStartGrain);
-  hide();
-  context_.navigator->ShowFullScreen(kit::PanelWindow::kAutoStartConfig);
-}
-
-void SetupSelectionWindow::Exit() {
-  // An edit of the drying criteria that was never sent is dropped; an accepted one that the
-  // dryer has not confirmed yet goes on being sent.
-  link::ResetOutgoingToImage(context_.shared, link::ChangeRequest::kDryingCriteria);
-  context_.navigator->BackToMainScreen(kit::PanelWindow::kSetupSelection);
-}
+    : kit::MenuWindow(parent, place.className, place.caption, place.place, place.style, context,
+                      {kTextSetupCaption, kRows}) {}
 
 }  // namespace kelvor::setup

@@ -104,9 +104,10 @@ TEST_F(KeypadDialog, CelsiusEntryIsCheckedAndSentInFahrenheit) {
     bool changed;
     int sent;
   } cases[] = {
-      {{kTAccept}, true, 180},                // untouched: 82 deg C shown, 180 sent
-      {{kT8, kT2, kTAccept}, true, 181},      // 9 x 82 / 5 + 32 = 179, +2
-      {{kT1, kT2, kT1, kTAccept}, false, 0},  // 121 deg C is 251 deg F
+      {{kTAccept}, true, 180},                 // untouched: 82 deg C shown, 180 sent
+      {{kT8, kT2, kTAccept}, true, 181},       // 9 x 82 / 5 + 32 = 179, +2
+      {{kT1, kT2, kT1, kTAccept}, true, 250},  // the maximum as shown, not 251 past it
+      {{kT1, kT2, kT2, kTAccept}, false, 0},   // 122 deg C is above the maximum
       {{kTDefault, kTAccept}, true, 180},
   };
   for (const Case& c : cases) {

@@ -135,8 +135,10 @@ TEST(TemperatureEntry, AcceptChecksTheValueThatIsSent) {
       {180, false, "", 180},
       {180, true, "82", 181},            // 179 plus the remainder's correction
       {180, true, "", 180},              // untouched: the setting itself, not 82 deg C back
-      {180, true, "121", std::nullopt},  // 251 deg F would be sent: refused
+      {180, true, "121", 250},           // the maximum as shown: 251 deg F would pass it
+      {180, true, "122", std::nullopt},  // above what the maximum shows
       {180, true, "120", 248},
+      {180, true, "9", std::nullopt},  // below what the minimum (10 deg C) shows
       {180, true, "10", 50},
       {180, true, "F", 180},          // the default itself
       {20, false, "", std::nullopt},  // below the minimum, even untouched

@@ -112,7 +112,9 @@ TEST_F(TempWindow, EachKeypadTakesItsSettingsLimits) {
       {0, false, kPlenum1, {2, 5, 1}, ChangeRequest::kPlenumSetpoint1, std::nullopt},
       {0, false, kPlenum1, {4, 9}, ChangeRequest::kPlenumSetpoint1, std::nullopt},
       {0, true, kPlenum1, {1, 2, 0}, ChangeRequest::kPlenumSetpoint1, 248},
-      {0, true, kPlenum1, {1, 2, 1}, ChangeRequest::kPlenumSetpoint1, std::nullopt},
+      {0, true, kPlenum1, {1, 2, 1}, ChangeRequest::kPlenumSetpoint1, 250},  // 250 deg F shown
+      {0, true, kPlenum1, {1, 2, 2}, ChangeRequest::kPlenumSetpoint1, std::nullopt},
+      {0, true, kGrainSetpoint, {7, 1}, ChangeRequest::kGrainTemperatureSetpoint, 160},
       {0, true, kPlenum1, {1, 0}, ChangeRequest::kPlenumSetpoint1, 50},
       {0, false, kPlenum1, {kDefault}, ChangeRequest::kPlenumSetpoint1, 180},
       {0, false, kGrainSetpoint, {1, 6, 0}, ChangeRequest::kGrainTemperatureSetpoint, 160},

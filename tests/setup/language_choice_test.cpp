@@ -10,6 +10,7 @@
 
 #include "panel/app/command_ids.h"
 #include "panel/kit/language_problem_line.h"
+#include "panel/logs/view_selection_window.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/setup/extended_setup_selection_window.h"
 #include "panel/setup/setup_selection_window.h"
@@ -95,6 +96,22 @@ TEST_F(LanguageChoiceTest, EveryHeldPictureAndTheMenuCaptionsChangeAtOnce) {
   EXPECT_EQ(setup().caption(), "DE 461");
   EXPECT_EQ(root.Read("Hard Disk/KelvorLangConfig.txt").find("German") != std::string::npos, true)
       << "the choice is kept for the next start";
+}
+
+// The view selection was never shown before the choice: it shows the chosen language once opened.
+TEST_F(LanguageChoiceTest, TheViewSelectionFollowsTheChoiceToo) {
+  auto& selection = *main().windowAs<views::ViewSelectionWindow>(kit::PanelWindow::kViewSelection);
+  ASSERT_EQ(Colour(selection.button(views::ViewButton::kExit)), kEnglishColour);
+  main().Command(kCommandSetup);
+  setup().button(setup::SetupSelectionWindow::kExtendedSetupButton)->click();
+  ChooseLanguage(kGermanButton);
+  extended().button(setup::ExtendedSetupSelectionWindow::kExitButton)->click();
+  setup().button(setup::SetupSelectionWindow::kExitButton)->click();
+
+  main().Command(kCommandView);
+  ASSERT_TRUE(visible(kit::PanelWindow::kViewSelection));
+  EXPECT_EQ(selection.caption(), "DE 469");
+  EXPECT_EQ(Colour(selection.button(views::ViewButton::kExit)), kGermanColour);
 }
 
 TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
