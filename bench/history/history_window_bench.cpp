@@ -22,6 +22,7 @@
 #include "panel/app/main_window.h"
 #include "panel/history/history_window.h"
 #include "panel/model/history/shutdown_history.h"
+#include "panel/model/link/dialog_ids.h"
 #include "support/temp_root.h"
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
@@ -91,7 +92,7 @@ PanelWithHistory& PanelOf(int records) {
 std::unique_ptr<platform::CeDialog> OpenHistoryWindow(PanelWithHistory& p) {
   app::MainWindow& main = p.panel->main();
   std::unique_ptr<platform::CeDialog> window =
-      app::FindDialog(dialogs::kHistoryWindowDialog)->make(&main, main.context());
+      app::FindDialog(link::DialogId::kHistoryWindow)->make(&main, main.context());
   window->show();
   // Shown and drawn: the paint that the show asked for is done.
   QCoreApplication::processEvents();

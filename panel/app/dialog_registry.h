@@ -1,7 +1,8 @@
 #pragma once
-// Every dialog of the panel by its resource number: the function that makes it (each dialog is
-// a file of its own) and the window it opens over. Menus, deferred commands and panel-shot open
-// dialogs through this table; a new dialog is its file and one row here.
+// Every dialog of the panel by its resource number, made from its row in
+// panel/model/link/dialog_rows.h: the function that makes it (each dialog is a file of its own),
+// the window it opens over, what the ticks refresh in it and its way out. Menus, deferred commands
+// and panel-shot open dialogs through this table.
 
 #include <span>
 

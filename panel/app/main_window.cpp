@@ -3,6 +3,7 @@
 #include "panel/app/command_ids.h"
 #include "panel/app/dialog_registry.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
@@ -44,10 +45,6 @@ constexpr bool IsSetupScreen(kit::PanelWindow w) {
   return w == kit::PanelWindow::kSetupSelection || w == kit::PanelWindow::kExtendedSetupSelection ||
          w == kit::PanelWindow::kAutoStartConfig;
 }
-
-constexpr int kMeterRollSpeedDialog = 166;
-constexpr int kDipswitchReminderDialog = 179;
-constexpr int kAutoStartStatusDialog = 612;
 
 }  // namespace
 
@@ -240,13 +237,13 @@ void MainWindow::Command(int id) {
       setpoints::PressMoistureButton(this, context_);
       break;
     case kCommandDipswitch:
-      OpenDialog(kDipswitchReminderDialog);
+      OpenDialog(link::DialogId::kDipswitchReminder);
       break;
     case kCommandSpeedDialog:
       setpoints::OpenSpeedDialogFromKnob(this, context_);
       break;
     case kCommandQuickStatus:
-      OpenDialog(kAutoStartStatusDialog);
+      OpenDialog(link::DialogId::kAutoStartStatus);
       break;
     default:
       break;

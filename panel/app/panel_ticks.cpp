@@ -3,10 +3,9 @@
 #include <QGuiApplication>
 
 #include "panel/app/batch_timer_restart.h"
+#include "panel/app/dialog_registry.h"
 #include "panel/app/main_window.h"
-#include "panel/history/history_window.h"
 #include "panel/kit/menu_window.h"
-#include "panel/logs/data_logger_dialog.h"
 #include "panel/logs/graph_window.h"
 #include "panel/logs/size_warning.h"
 #include "panel/logs/status_chart_window.h"
@@ -19,11 +18,11 @@
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/controller_link.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 #include "panel/model/logging/data_logger.h"
-#include "panel/service/software_info_dialog.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/ce_window.h"
@@ -34,8 +33,19 @@ namespace {
 
 namespace status = link::status;
 
-constexpr int kMeterRollSpeedDialog = 166;
 constexpr size_t kHelpTextLimit = 1999;
+
+// The open dialogs whose rows ask for this refresh take their step.
+void RefreshOpenDialogs(kit::RefreshCadence cadence, const link::StatusDerived& derived) {
+  for (const kit::DialogEntry& entry : DialogTable()) {
+    const kit::DialogRefresh& refresh = entry.refresh;
+    if (refresh.cadence != cadence) continue;
+    if (refresh.flag && !(derived.*refresh.flag).load(std::memory_order_relaxed)) continue;
+    if (platform::CeDialog* dialog = platform::CeDialog::OpenDialog(entry.resource)) {
+      refresh.step(*dialog);
+    }
+  }
+}
 
 }  // namespace
 
@@ -95,7 +105,7 @@ void PanelTicks::Tick1s() {
   const logging::LoggerTickResult logs = context_.logger.Tick(shared.image, context_.clock);
   if (logs.askSizeWarning) {
     QTimer::singleShot(0, this, [this] {
-      if (logging::AskDataLogSizeWarning(&main_)) main_.OpenDialog(logging::kDataLoggerDialog);
+      if (logging::AskDataLogSizeWarning(&main_)) main_.OpenDialog(link::DialogId::kDataLogger);
     });
   }
   if (logs.repaintStatusChart) {
@@ -108,10 +118,7 @@ void PanelTicks::Tick1s() {
       graph->Refresh();
   }
   if (logs.repaintDataLoggerDialog) {
-    if (auto* dialog = qobject_cast<dialogs::DataLoggerDialog*>(
-            platform::CeDialog::OpenDialog(logging::kDataLoggerDialog))) {
-      dialog->Refresh();
-    }
+    RefreshOpenDialogs(kit::RefreshCadence::kAfterLogRecord, shared.derived);
   }
   // 5. The status chart's countdown.
   context_.logger.LowerStatusChartCountdown();
@@ -122,23 +129,15 @@ void PanelTicks::Tick1s() {
     if (auto* menu = main_.windowAs<kit::MenuWindow>(window)) menu->AdaptToDryer();
   }
 
-  // 7. The system information dialog shows live figures.
-  if (auto* info = dynamic_cast<dialogs::SoftwareInfoDialog*>(
-          platform::CeDialog::OpenDialog(dialogs::kSoftwareInfoDialog))) {
-    info->Refresh();
-  }
+  // 7. The open dialog's step of each second (the system information's live figures, the
+  // history window's held EXIT counting towards the hidden clear).
+  RefreshOpenDialogs(kit::RefreshCadence::kEverySecond, shared.derived);
 
-  // 8. Holding the history window's EXIT button counts towards the hidden clear.
-  if (auto* history = dynamic_cast<dialogs::HistoryWindow*>(
-          platform::CeDialog::OpenDialog(dialogs::kHistoryWindowDialog))) {
-    history->CountExitHeld();
-  }
-
-  // 9. A batch timer button held down offers to restart its timer: asked once this tick has
+  // 8. A batch timer button held down offers to restart its timer: asked once this tick has
   // returned, one question at a time, the hold counters already set back.
   OfferBatchTimerRestarts();
 
-  // 10. The end of auto-start.
+  // 9. The end of auto-start.
   AnnounceAutoStartFinished();
 }
 
@@ -186,7 +185,7 @@ void PanelTicks::Tick100() {
   auto* w = main_.windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
   w->ShowLinkState(lost);
   auto* help = static_cast<dialogs::WarningHelpDialog*>(
-      platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog));
+      platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp));
   if (!warning && !lost) {
     w->hide();
     // The warning has cleared: its help goes too, unless the shutdown history opened it.
@@ -214,11 +213,9 @@ void PanelTicks::Tick100() {
 
   // 4. Held step buttons of the calibration and speed dialogs repeat.
   holdToRepeat_.Tick();
-  // The dryer's meter roll setup changed: the speed dialog looks at it again.
-  if (shared.derived.meterRollSetupChanged.load(std::memory_order_relaxed)) {
-    if (auto* speeds = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog))
-      speeds->statusChanged();
-  }
+  // An open dialog whose flag the status decoding raised (the meter roll setup changed) looks
+  // at the dryer again.
+  RefreshOpenDialogs(kit::RefreshCadence::kOnDerivedFlag, shared.derived);
 }
 
 }  // namespace kelvor::app

@@ -16,6 +16,7 @@
 #include "panel/main_screen/unload_status_window.h"
 #include "panel/main_screen/warning_window.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/logging/data_logger.h"
 #include "panel/setpoints/batch_drying_window.h"
@@ -105,15 +106,14 @@ platform::CeWindow* GrainMoisture(MainWindow& main, const PanelWindowSpec& spec,
 
 platform::CeWindow* UnloadStatus(MainWindow& main, const PanelWindowSpec& spec,
                                  kit::PanelContext& c) {
-  constexpr int kSpeedSetpointsDialog = 166;
   return new screens::UnloadStatusWindow(&main, Place(spec), c.shared.image, [&c](QWidget* owner) {
-    kit::RunDialog(kSpeedSetpointsDialog, owner, c);
+    kit::RunDialog(link::DialogId::kMeterRollSpeed, owner, c);
   });
 }
 
 platform::CeWindow* Graph(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& c) {
   return new views::GraphWindow(&main, Place(spec), c.logger.graphLog(), c.settings, c.settingsKey,
-                                c.texts, [&main] { main.OpenDialog(views::kGraphSetupDialog); });
+                                c.texts, [&main] { main.OpenDialog(link::DialogId::kGraphSetup); });
 }
 
 platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec,
@@ -122,7 +122,7 @@ platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec,
   return new views::StatusChartWindow(
       &main, Place(spec), c.logger, c.shared.derived.siUnits,
       [&texts](unsigned n) { return texts.Text(n); },
-      [&main] { main.OpenDialog(views::kSamplePeriodDialog); });
+      [&main] { main.OpenDialog(link::DialogId::kSamplePeriod); });
 }
 
 platform::CeWindow* ViewSelection(MainWindow& main, const PanelWindowSpec& spec,

@@ -2,13 +2,13 @@
 
 #include "panel/app/main_window.h"
 #include "panel/main_screen/status_window.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/window_requests.h"
 #include "panel/setpoints/batch_drying_window.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/thread_waker.h"
 
 namespace kelvor::app {
-namespace {}  // namespace
 
 WindowRequestPump::WindowRequestPump(MainWindow& main, link::WindowRequests& requests)
     : QObject(&main), main_(main), requests_(requests), waker_(new platform::ThreadWaker(this)) {
@@ -56,20 +56,9 @@ void WindowRequestPump::Apply() {
       main_.window(t.window)->update();
     }
   }
-  static constexpr struct {
-    uint32_t bit;
-    int resource;
-  } kDialogTargets[] = {
-      {link::kRepaintDialog164, 164}, {link::kRepaintDialog166, 166},
-      {link::kRepaintDialog168, 168}, {link::kRepaintDialog202, 202},
-      {link::kRepaintDialog203, 203}, {link::kRepaintDialog223, 223},
-      {link::kRepaintDialog225, 225}, {link::kRepaintDialog226, 226},
-      {link::kRepaintDialog435, 435}, {link::kRepaintDialog515, 515},
-      {link::kRepaintDialog516, 516}, {link::kRepaintDialog612, 612},
-  };
-  for (const auto& t : kDialogTargets) {
-    if (!(repaints & t.bit)) continue;
-    if (platform::CeDialog* dialog = platform::CeDialog::OpenDialog(t.resource)) {
+  for (const link::DialogRepaint& live : link::kDialogRepaints) {
+    if (!(repaints & live.bit)) continue;
+    if (platform::CeDialog* dialog = platform::CeDialog::OpenDialog(live.dialog)) {
       dialog->statusChanged();
     }
   }

@@ -7,6 +7,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/kit/question_dialog.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -30,7 +31,7 @@ constexpr int kCancel = 1512;
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
 constexpr platform::DialogTemplate kTemplate{
-    kAutoStartConfirmationDialog, 220, 80, "Auto-Start", "System", 8, kControls};
+    link::DialogId::kAutoStartConfirmation, 220, 80, "Auto-Start", "System", 8, kControls};
 
 class AutoStartConfirmationDialog : public kit::QuestionDialog {
  public:
@@ -96,7 +97,7 @@ class AutoStartConfirmationDialog : public kit::QuestionDialog {
 }  // namespace
 
 void OpenAutoStartConfirmation(QWidget* owner, kit::PanelContext& context) {
-  kit::RunDialog(kAutoStartConfirmationDialog, owner, context);
+  kit::RunDialog(link::DialogId::kAutoStartConfirmation, owner, context);
 }
 
 kit::DialogMaker MakeAutoStartConfirmationDialog;

@@ -12,9 +12,6 @@ struct PanelContext;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kAutoStartStatusDialog = 612;
-inline constexpr int kAutoStartConfirmationDialog = 617;
-
 // The status dialog's top line for the auto-start options byte: finished (bit 7), hold (bit 2),
 // running (bit 1); text 0 is the built-in line for none of them.
 struct AutoStartStatusLine {

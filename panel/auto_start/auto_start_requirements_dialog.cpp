@@ -2,6 +2,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -24,8 +25,13 @@ constexpr platform::ControlTemplate kControls[] = {
     LINE(8), LINE(9), LINE(10), {kOk, ControlKind::kPushButton, "OK", 118, 142, 60, 18},
 };
 #undef LINE
-constexpr platform::DialogTemplate kTemplate{
-    614, 296, 166, "Auto-Start Control Panel Switch Requirements", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kAutoStartRequirements,
+                                             296,
+                                             166,
+                                             "Auto-Start Control Panel Switch Requirements",
+                                             "System",
+                                             8,
+                                             kControls};
 
 class AutoStartRequirementsDialog : public platform::CeDialog {
  public:

@@ -9,6 +9,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/main_screen/screen_drawing.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
@@ -35,7 +36,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kMinimize, ControlKind::kPushButton, "Minimize", 206, 205, 100, 25},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kAutoStartStatusDialog, 366, 240, "Auto-Start Status", "System", 8, kControls};
+    link::DialogId::kAutoStartStatus, 366, 240, "Auto-Start Status", "System", 8, kControls};
 
 class AutoStartStatusDialog : public platform::CeDialog {
  public:

@@ -3,15 +3,17 @@
 #include "panel/history/history_window.h"
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_HISTORY_QUESTION_CONTROLS(298, 1468, 1469, 1470, 1471);
-constexpr platform::DialogTemplate kTemplate{609, 298, 84, "Dialog", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kClearHistory, 298, 84, "Dialog", "System", 8, kControls};
 constexpr HistoryQuestionForm kForm{kTemplate, 1468, 1469, 1470, 1471, 437, 436};
-static_assert(kTemplate.resource == kClearHistoryQuestion);
+static_assert(kTemplate.resource == link::DialogId::kClearHistory);
 
 }  // namespace
 

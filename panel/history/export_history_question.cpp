@@ -3,15 +3,17 @@
 #include "panel/history/history_window.h"
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_HISTORY_QUESTION_CONTROLS(296, 1473, 1474, 1475, 1472);
-constexpr platform::DialogTemplate kTemplate{610, 296, 81, "Dialog", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kExportHistory, 296, 81, "Dialog", "System", 8, kControls};
 constexpr HistoryQuestionForm kForm{kTemplate, 1473, 1474, 1475, 1472, 439, 438};
-static_assert(kTemplate.resource == kExportHistoryQuestion);
+static_assert(kTemplate.resource == link::DialogId::kExportHistory);
 
 }  // namespace
 

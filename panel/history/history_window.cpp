@@ -15,6 +15,7 @@
 #include "panel/history/history_list_model.h"
 #include "panel/kit/dialog_maker.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/usb_drive.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_box.h"
@@ -53,7 +54,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kHistoryWindowDialog, 360, 230, "Shutdown History", "System", 8, kControls};
+    link::DialogId::kHistoryWindow, 360, 230, "Shutdown History", "System", 8, kControls};
 
 constexpr int kColumnWidths[] = {325, 90, 90, 90};
 // How often the window thread looks whether the export has finished.
@@ -219,11 +220,11 @@ void HistoryWindow::ShowHelpOfSelectedRow() {
   help.helpWarningId = warning;
   // The mark keeps the help's own check from closing a help that no current warning asks for.
   help.helpOpenedByHistory = 1;
-  const bool shown = kit::RunDialog(kWarningHelpDialog, this, context_);
+  const bool shown = kit::RunDialog(link::DialogId::kWarningHelp, this, context_);
   help.helpOpenedByHistory = 0;
   if (!shown) {
     std::fprintf(stderr, "KelvorDryer: the warning help (dialog %d) is not in this program\n",
-                 kWarningHelpDialog);
+                 link::DialogId::kWarningHelp);
   }
 }
 
@@ -236,12 +237,12 @@ void HistoryWindow::AskForExport() {
   if (!platform::IsMountedDrive(context_.fs, history::kUsbDriveFolder)) {
     // Yes asks again once this question has closed, as the export button would: with the drive
     // still missing the same question comes back, never one over the other.
-    if (RunQuestion(kNoUsbDriveQuestion)) {
+    if (RunQuestion(link::DialogId::kNoUsbDrive)) {
       QTimer::singleShot(0, this, [this] { sendCommand(kHistoryExport); });
     }
     return;
   }
-  if (RunQuestion(kExportHistoryQuestion)) Export();
+  if (RunQuestion(link::DialogId::kExportHistory)) Export();
 }
 
 void HistoryWindow::Export() {
@@ -276,7 +277,7 @@ void HistoryWindow::Export() {
 void HistoryWindow::OfferClear() {
   // The window stays; the gesture must be made again for another offer.
   exitGesture_ = kClearGestureAfterOffer;
-  if (!RunQuestion(kClearHistoryQuestion)) return;
+  if (!RunQuestion(link::DialogId::kClearHistory)) return;
   const history::HistoryResult cleared = context_.history.ClearShutdownHistory();
   if (!cleared.ok() && !cleared.message.empty()) {
     platform::ShowMessageBox(this, QString::fromStdString(cleared.message), QString(),

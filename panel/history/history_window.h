@@ -20,11 +20,6 @@ namespace kelvor::dialogs {
 
 class HistoryListModel;
 
-inline constexpr int kHistoryWindowDialog = 197;
-inline constexpr int kClearHistoryQuestion = 609;
-inline constexpr int kExportHistoryQuestion = 610;
-inline constexpr int kNoUsbDriveQuestion = 611;
-
 inline constexpr int kHistoryList = 1380;
 inline constexpr int kHistorySortByWarning = 1381;
 inline constexpr int kHistorySortByDateTime = 1382;

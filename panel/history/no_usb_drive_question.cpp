@@ -3,15 +3,17 @@
 #include "panel/history/history_window.h"
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_HISTORY_QUESTION_CONTROLS(310, 1477, 1478, 1479, 1476);
-constexpr platform::DialogTemplate kTemplate{611, 310, 82, "Dialog", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kNoUsbDrive, 310, 82, "Dialog", "System", 8, kControls};
 constexpr HistoryQuestionForm kForm{kTemplate, 1477, 1478, 1479, 1476, 441, 440};
-static_assert(kTemplate.resource == kNoUsbDriveQuestion);
+static_assert(kTemplate.resource == link::DialogId::kNoUsbDrive);
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
+#include "panel/kit/dialog_refresh.h"
 #include "panel/kit/panel_window.h"
+#include "panel/model/link/change_requests.h"
 
 namespace kelvor::platform {
 class CeDialog;
@@ -19,10 +21,24 @@ struct PanelContext;
 
 using DialogMaker = std::unique_ptr<platform::CeDialog>(QWidget* owner, PanelContext& context);
 
+// The control that leaves a dialog without sending anything (0: the Escape key), and the one
+// request a dialog may send as it opens, before the operator did anything.
+struct DialogWayOut {
+  int control;
+  std::optional<link::ChangeRequest> sentOnOpening;
+};
+constexpr DialogWayOut LeaveBy(int control,
+                               std::optional<link::ChangeRequest> sentOnOpening = std::nullopt) {
+  return {control, sentOnOpening};
+}
+inline constexpr DialogWayOut kLeaveByEscape{0, std::nullopt};
+
 struct DialogEntry {
   int resource;
   DialogMaker* make;
   std::optional<PanelWindow> owner;  // nullopt: the main window
+  DialogRefresh refresh;
+  DialogWayOut wayOut;
 };
 
 // The row of dialog `resource` in the program's table; nullptr when the program has none.

@@ -25,9 +25,6 @@ struct PanelContext;
 
 namespace kelvor::kit {
 
-inline constexpr int kTimerKeypadDialog = 165;
-inline constexpr int kTemperatureKeypadDialog = 101;
-
 struct TimerKeypadRequest {
   int firstPart = 0;   // the current value: minutes (or hours)
   int secondPart = 0;  // seconds (or minutes)

@@ -6,6 +6,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 
 namespace kelvor::kit {
@@ -47,9 +48,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kCancel, ControlKind::kPushButton, "CANCEL", 206, 184, 64, 29},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kTemperatureKeypadDialog, 277, 220,      "Modifying Temperature Setpoint - 22",
-    "MS Sans Serif",          8,   kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kTemperatureKeypad,
+                                             277,
+                                             220,
+                                             "Modifying Temperature Setpoint - 22",
+                                             "MS Sans Serif",
+                                             8,
+                                             kControls};
 
 QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));

@@ -6,6 +6,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/panel_text.h"
 
@@ -60,8 +61,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kCancel, ControlKind::kPushButton, "CANCEL", 126, 162, 72, 32},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kTimerKeypadDialog, 324, 201, "MODIFYING TIMER SETPOINT - 21", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kTimerKeypad,
+                                             324,
+                                             201,
+                                             "MODIFYING TIMER SETPOINT - 21",
+                                             "System",
+                                             8,
+                                             kControls};
 
 QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));

@@ -4,6 +4,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/logs/status_chart_window.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/logging/data_logger.h"
 
 namespace kelvor::dialogs {
@@ -23,7 +24,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kClearTableDialogResource, 180, 66, "CLEAR TABLE", "System", 8, kControls};
+    link::DialogId::kClearTable, 180, 66, "CLEAR TABLE", "System", 8, kControls};
 
 }  // namespace
 

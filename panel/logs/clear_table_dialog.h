@@ -11,7 +11,6 @@ class LanguageTexts;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kClearTableDialogResource = 604;
 inline constexpr int kClearTableYes = 1031;
 inline constexpr int kClearTableNo = 1032;
 inline constexpr int kClearTableCancel = 1033;

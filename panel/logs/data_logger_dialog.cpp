@@ -11,6 +11,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -48,7 +49,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kDataLoggerDialogResource, 200, 164, "DAY DATA LOGGER SETUP - 19", "System", 8, kControls};
+    link::DialogId::kDataLogger, 200, 164, "DAY DATA LOGGER SETUP - 19", "System", 8, kControls};
 
 }  // namespace
 

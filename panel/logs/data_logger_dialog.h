@@ -6,7 +6,6 @@
 
 namespace kelvor::dialogs {
 
-inline constexpr int kDataLoggerDialogResource = 258;
 inline constexpr int kDataLoggerOn = 1041;
 inline constexpr int kDataLoggerOff = 1042;
 inline constexpr int kDataLoggerOnIndicator = 1043;

@@ -6,6 +6,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/logs/graph_window.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/logging/panel_settings.h"
 
 namespace kelvor::dialogs {
@@ -28,7 +29,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kGraphSetupDialogResource, 130, 128, "GRAPH SETUP - 25", "System", 8, kControls};
+    link::DialogId::kGraphSetup, 130, 128, "GRAPH SETUP - 25", "System", 8, kControls};
 
 QString Text(language::LanguageTexts& texts, unsigned n) {
   return QString::fromStdU16String(texts.Text(n));

@@ -18,7 +18,6 @@ class RegistryKey;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kGraphSetupDialogResource = 196;
 inline constexpr int kGraphSetupHourButtons[4] = {1001, 1002, 1003, 1004};  // 1, 2, 4, 8 hours
 inline constexpr int kGraphSetupAccept = 1009;
 inline constexpr unsigned kTextGraphSetupTitle = 453;

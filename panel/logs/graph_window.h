@@ -29,7 +29,6 @@ namespace kelvor::views {
 
 inline constexpr unsigned kTextGraphSetup = 453;
 inline constexpr unsigned kTextGraphHours = 460;
-inline constexpr int kGraphSetupDialog = 196;
 inline constexpr char kDrawGraphWindowClass[] = "DRAW_GRAPH_WINDOW";
 
 // The plot child: reads one screen of the log and draws it at every paint.

@@ -5,6 +5,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/logs/status_chart_window.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/logging/data_logger.h"
 #include "panel/model/logging/panel_settings.h"
 
@@ -16,7 +17,6 @@ using platform::ControlKind;
 constexpr int kIndicators[4] = {1015, 1016, 1017, 1018};
 constexpr int kSampleGroup = 1021;
 constexpr int kOptionsGroup = 1022;
-constexpr int kClearTableDialogResource = 604;
 
 constexpr unsigned kTextTitle = 366, kTextGroup = 367, kTextFirstChoice = 368,
                    kTextAcceptExit = 350, kTextOptions = 372, kTextClearTable = 373;
@@ -36,7 +36,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kSamplePeriodAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 124, 84, 90, 24},
 };
 
-constexpr platform::DialogTemplate kTemplate{kSamplePeriodDialogResource,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kSamplePeriod,
                                              220,
                                              116,
                                              "Select Data Log Sample Time - 35",
@@ -113,7 +113,7 @@ void SamplePeriodDialog::onCommand(int id) {
     accept();
     RefreshChart(owner_);
   } else if (id == kSamplePeriodClearTable) {
-    kit::RunDialog(kClearTableDialogResource, owner_, context_);
+    kit::RunDialog(link::DialogId::kClearTable, owner_, context_);
     reject();
   }
   platform::CeDialog::onCommand(id);

@@ -9,7 +9,6 @@ class QRadioButton;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kSamplePeriodDialogResource = 245;
 inline constexpr int kSamplePeriodButtons[4] = {1011, 1012, 1013, 1014};  // 1, 5, 10, 15 min
 inline constexpr int kSamplePeriodAccept = 1019;
 inline constexpr int kSamplePeriodClearTable = 1020;

@@ -6,8 +6,6 @@ class QWidget;
 
 namespace kelvor::logging {
 
-inline constexpr int kDataLoggerDialog = 258;
-
 // "DATA LOG FILE SIZE WARNING", Yes and No. True when the operator wants the data logger dialog.
 bool AskDataLogSizeWarning(QWidget* parent);
 

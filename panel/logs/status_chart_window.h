@@ -29,7 +29,6 @@ inline constexpr unsigned kTextMinutes = 342;
 inline constexpr unsigned kTextLoggerOn = 14;
 inline constexpr unsigned kTextLoggerOff = 15;
 inline constexpr unsigned kTextLogFull = 243;
-inline constexpr int kSamplePeriodDialog = 245;
 inline constexpr uint32_t kChartRows = 8;
 
 // One short-term record as the chart's row shows it (tests compare these texts).

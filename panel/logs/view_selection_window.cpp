@@ -5,6 +5,7 @@
 #include "panel/kit/navigator.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_view.h"
@@ -43,10 +44,10 @@ void OpenOverMainScreen(kit::MenuWindow& menu, int resource) {
   menu.context().navigator->OpenDialog(resource, nullptr);
 }
 void OpenShutdownHistory(kit::MenuWindow& menu) {
-  OpenOverMainScreen(menu, kShutdownHistoryDialog);
+  OpenOverMainScreen(menu, link::DialogId::kHistoryWindow);
 }
 void OpenSoftwareInformation(kit::MenuWindow& menu) {
-  OpenOverMainScreen(menu, kSoftwareInformationDialog);
+  OpenOverMainScreen(menu, link::DialogId::kSoftwareInfo);
 }
 
 void Close(kit::MenuWindow& menu) {

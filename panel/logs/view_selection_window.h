@@ -12,8 +12,6 @@
 namespace kelvor::views {
 
 inline constexpr unsigned kTextViewSelectionCaption = 469;
-inline constexpr int kShutdownHistoryDialog = 197;
-inline constexpr int kSoftwareInformationDialog = 440;
 inline constexpr char kManualsFolder[] = "\\hard disk\\manuals";
 
 enum class ViewButton { kChart, kGraph, kManuals, kHistory, kSoftwareInformation, kExit };

@@ -13,6 +13,7 @@
 #include "panel/kit/panel_state.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/language/warning_help_text.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/resources/language_bitmap.h"
 #include "platform/files.h"
 #include "platform/widgets/fonts.h"
@@ -47,8 +48,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kWarningHelpList, ControlKind::kListBox, "", 297, 32, 57, 222},
 };
 
-constexpr platform::DialogTemplate kTemplate{kWarningHelpDialog, 360, 258,      "WARNING HELP",
-                                             "System",           8,   kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kWarningHelp, 360, 258, "WARNING HELP", "System", 8, kControls};
 
 // A line of the help text as rows that fit `width`: broken between words, and inside a word
 // longer than the row (German compounds) rather than cut.

@@ -17,7 +17,6 @@ struct PanelState;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kWarningHelpDialog = 169;
 inline constexpr int kWarningHelpClose = 1224;
 inline constexpr int kWarningHelpList = 1225;
 inline constexpr int kHelpPictureFrames = 7;  // frames 0..6

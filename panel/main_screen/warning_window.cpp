@@ -6,6 +6,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/language/split_text.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
@@ -92,7 +93,7 @@ void RequestHelpForLiveWarning(kit::PanelContext& context) {
 
 void WarningWindow::OpenHelp() {
   RequestHelpForLiveWarning(context_);
-  kit::RunDialog(kWarningHelpDialog, this, context_);
+  kit::RunDialog(link::DialogId::kWarningHelp, this, context_);
 }
 
 void WarningWindow::CountCableMarkerTick() {

@@ -21,7 +21,6 @@ struct PanelContext;
 namespace kelvor::warnings {
 
 inline constexpr int kWarningHelpCommand = 34884;
-inline constexpr int kWarningHelpDialog = 169;
 
 // The two lines of a warning's text as the window draws them: one line below 61 characters,
 // else two halves; a node and warning without a text show their numbers.

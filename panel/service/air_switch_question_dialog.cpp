@@ -2,6 +2,7 @@
 
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/rules/fan_heater_bytes.h"
 
@@ -23,7 +24,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kAirSwitchCancel, ControlKind::kPushButton, "CANCEL", 216, 52, 70, 22},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kAirSwitchQuestionDialog, 326, 89, "Dialog", "System", 8, kControls};
+    link::DialogId::kAirSwitch, 326, 89, "Dialog", "System", 8, kControls};
 
 }  // namespace
 

@@ -8,7 +8,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kAirSwitchQuestionDialog = 608;
 inline constexpr int kAirSwitchYes = 1462;
 inline constexpr int kAirSwitchNo = 1463;
 inline constexpr int kAirSwitchCancel = 1464;

@@ -5,6 +5,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/help_box.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -37,8 +38,6 @@ constexpr unsigned kTextExit = 145;
 constexpr unsigned kTextHelpCaption = 390;
 
 constexpr int kIoGroup = 1387, kAirSwitchGroup = 1388, kMeteringRollsGroup = 1389;
-constexpr int kLightOutputsDialog = 202, kSwitchTestDialog = 203, kMeterRollOutputDialog = 252,
-              kMoistureCalibrationDialog = 223;
 
 constexpr platform::ControlTemplate kControls[] = {
     {kIoGroup, ControlKind::kGroupBox, "Display I/O Testing", 6, 4, 168, 78},
@@ -61,7 +60,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kDiagnosticsDialog, 355, 236, "System Diagnostics - 14", "System", 8, kControls};
+    link::DialogId::kDiagnostics, 355, 236, "System Diagnostics - 14", "System", 8, kControls};
 
 }  // namespace
 
@@ -114,16 +113,16 @@ void DiagnosticsDialog::Open(int resource) {
 void DiagnosticsDialog::onCommand(int id) {
   switch (id) {
     case kCheckLightOutputs:
-      Open(kLightOutputsDialog);
+      Open(link::DialogId::kLightOutputs);
       break;
     case kCheckSwitchWiring:
-      Open(kSwitchTestDialog);
+      Open(link::DialogId::kSwitchTest);
       break;
     case kSetupMeteringRolls:
-      Open(kMeterRollOutputDialog);
+      Open(link::DialogId::kMeterRollOutput);
       break;
     case kCalibrateMoistureSensors:
-      Open(kMoistureCalibrationDialog);
+      Open(link::DialogId::kMoistureCalibration);
       break;
     case kAirSwitchTestingButton: {
       AirSwitchQuestionDialog question(this, context_.shared, context_.texts);

@@ -5,7 +5,6 @@
 
 namespace kelvor::dialogs {
 
-inline constexpr int kDiagnosticsDialog = 168;
 inline constexpr int kDiagnosticsExit = 1043;
 inline constexpr int kSetupMeteringRolls = 1044;
 inline constexpr int kAirSwitchTestingButton = 1045;

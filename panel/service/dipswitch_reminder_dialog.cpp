@@ -2,6 +2,7 @@
 
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/resources/resource_bitmaps.h"
 
@@ -24,7 +25,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kDipswitchExit, ControlKind::kPushButton, "EXIT", 95, 112, 70, 20},
 };
 
-constexpr platform::DialogTemplate kTemplate{kDipswitchReminderDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kDipswitchReminder,
                                              260,
                                              138,
                                              "Please turn off DEFAULTS dipswitch! - 33",

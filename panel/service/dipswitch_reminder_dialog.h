@@ -8,7 +8,6 @@ struct DeferredCommands;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kDipswitchReminderDialog = 179;
 inline constexpr int kDipswitchExit = 1101;
 
 // Reminds the operator to switch the RESET DEFAULTS dipswitch back off. EXIT dismisses the

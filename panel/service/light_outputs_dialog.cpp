@@ -5,6 +5,7 @@
 #include "panel/kit/input_boxes.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 
@@ -80,8 +81,13 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 #undef OUTPUT
 
-constexpr platform::DialogTemplate kTemplate{
-    kLightOutputsDialog, 331, 250, "Display I/O Switch Light Outputs - 28", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kLightOutputs,
+                                             331,
+                                             250,
+                                             "Display I/O Switch Light Outputs - 28",
+                                             "System",
+                                             8,
+                                             kControls};
 
 }  // namespace
 

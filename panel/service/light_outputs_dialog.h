@@ -11,7 +11,6 @@ class SharedBytes;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kLightOutputsDialog = 202;
 inline constexpr int kLightOutputsHelp = 1044;
 inline constexpr int kLightOutputsExit = 1124;
 

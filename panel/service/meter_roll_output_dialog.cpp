@@ -4,6 +4,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
@@ -50,7 +51,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 #undef OUTPUT_GROUP
 
-constexpr platform::DialogTemplate kTemplate{kMeterRollOutputDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kMeterRollOutput,
                                              292,
                                              145,
                                              "Meter Rolls Output Voltage Setup - 27",

@@ -11,7 +11,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kMeterRollOutputDialog = 252;
 inline constexpr int kMinimumOutputUp = 1215, kMinimumOutputDown = 1216;
 inline constexpr int kMaximumOutputUp = 1045, kMaximumOutputDown = 1046;
 inline constexpr int kMinimumPercentBox = 1146, kMaximumPercentBox = 1147;

@@ -2,6 +2,7 @@
 
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 
 namespace kelvor::dialogs {
@@ -24,7 +25,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kPanelKeysCancel, ControlKind::kPushButton, "CANCEL", 196, 52, 70, 22},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kPanelKeysQuestionDialog, 295, 89, "Dialog", "System", 8, kControls};
+    link::DialogId::kPanelKeys, 295, 89, "Dialog", "System", 8, kControls};
 
 }  // namespace
 

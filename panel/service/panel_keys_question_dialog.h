@@ -8,7 +8,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kPanelKeysQuestionDialog = 606;
 inline constexpr int kPanelKeysYes = 1453;
 inline constexpr int kPanelKeysNo = 1454;
 inline constexpr int kPanelKeysCancel = 1455;

@@ -3,6 +3,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -28,7 +29,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kSensorShutdownCancel, ControlKind::kPushButton, "CANCEL", 192, 52, 70, 22},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kSensorShutdownQuestionDialog, 292, 89, "Dialog", "System", 8, kControls};
+    link::DialogId::kSensorShutdown, 292, 89, "Dialog", "System", 8, kControls};
 
 }  // namespace
 

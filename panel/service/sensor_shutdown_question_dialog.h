@@ -8,7 +8,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kSensorShutdownQuestionDialog = 607;
 inline constexpr int kSensorShutdownYes = 1458;
 inline constexpr int kSensorShutdownNo = 1459;
 inline constexpr int kSensorShutdownCancel = 1460;

@@ -4,6 +4,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/clock.h"
 #include "platform/memory_status.h"
 
@@ -29,7 +30,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kSoftwareInfoExit, ControlKind::kPushButton, "EXIT", 77, 82, 70, 18},
 };
 
-constexpr platform::DialogTemplate kTemplate{kSoftwareInfoDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kSoftwareInfo,
                                              225,
                                              107,
                                              " SYSTEM INFORMATION / SOFTWARE VERSION - 32",

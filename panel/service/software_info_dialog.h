@@ -11,7 +11,6 @@ class Clock;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kSoftwareInfoDialog = 440;
 inline constexpr int kSoftwareInfoExit = 1244;
 inline constexpr int kSoftwareInfoVersionLine = 1245;
 inline constexpr int kSoftwareInfoTimeLine = 1246;

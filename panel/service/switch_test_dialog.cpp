@@ -4,6 +4,7 @@
 #include "panel/kit/input_boxes.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 
@@ -164,7 +165,7 @@ constexpr platform::ControlTemplate kControls[] = {
 #undef BOX
 
 constexpr platform::DialogTemplate kTemplate{
-    kSwitchTestDialog, 347, 258, "Display I/O Switch Test - 31", "System", 8, kControls};
+    link::DialogId::kSwitchTest, 347, 258, "Display I/O Switch Test - 31", "System", 8, kControls};
 
 }  // namespace
 

@@ -11,7 +11,6 @@ class SharedBytes;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kSwitchTestDialog = 203;
 inline constexpr int kSwitchTestExit = 1126;
 
 // The Display I/O board's switch inputs (connectors J3 to J6), the metering roll encoder, the

@@ -10,6 +10,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
@@ -45,7 +46,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kSpeedCancel, ControlKind::kPushButton, "CANCEL / EXIT", 232, 210, 80, 22},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kMeterRollSpeedDialog,
+    link::DialogId::kMeterRollSpeed,
     315,
     235,
     "MODIFYING METER ROLL SPEED SETPOINTS (Use knob on control panel) - 23",

@@ -15,7 +15,6 @@ struct PanelContext;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kMeterRollSpeedDialog = 166;
 inline constexpr int kSpeedAccept = 1043;
 inline constexpr int kSpeedCancel = 1044;
 inline constexpr int kSpeedDecrease = 1046;

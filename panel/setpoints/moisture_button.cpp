@@ -4,6 +4,7 @@
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/settings.h"
 #include "panel/model/link/status_offsets.h"
@@ -22,7 +23,6 @@ bool Bit(uint8_t value, int bit) {
 
 constexpr unsigned kTextPanelKeysQuestion = 299;
 constexpr unsigned kTextPanelKeysCaption = 300;
-constexpr int kMeterRollSpeedDialog = 166;
 
 // The temperature keypad on a grain temperature setting, over the temperature window. This
 // keypad keeps the grain temperature setpoint's limits whichever of the three it edits.
@@ -97,7 +97,7 @@ void PressMoistureButton(QWidget* main, kit::PanelContext& context) {
     const QString caption = QString::fromStdU16String(context.texts.Text(kTextPanelKeysCaption));
     if (platform::ShowMessageBox(main, question, caption, platform::BoxButtons::kYesNo,
                                  platform::BoxIcon::kQuestion) == platform::BoxAnswer::kYes) {
-      context.navigator->OpenDialog(kMeterRollSpeedDialog,
+      context.navigator->OpenDialog(link::DialogId::kMeterRollSpeed,
                                     nullptr);  // nothing when the panel has no such dialog
     }
   }
@@ -127,7 +127,7 @@ void OpenSpeedDialogFromKnob(QWidget* main, kit::PanelContext& context) {
   const link::SharedBytes& image = context.shared.image;
   const bool learning = link::StatusView(image).ControlScheme() == 3 && LearningPeriodActive(image);
   if (learning && !AskLearningPeriod(main)) return;
-  context.navigator->OpenDialog(kMeterRollSpeedDialog, nullptr);
+  context.navigator->OpenDialog(link::DialogId::kMeterRollSpeed, nullptr);
 }
 
 }  // namespace kelvor::setpoints

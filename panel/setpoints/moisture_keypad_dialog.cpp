@@ -6,6 +6,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/setpoints/moisture_setpoint.h"
 
 namespace kelvor::dialogs {
@@ -42,7 +43,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kMoistureKeypadDialog, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls};
+    link::DialogId::kMoistureKeypad, 181, 156, "MODIFY M/C SETPOINT", "System", 8, kControls};
 
 QString TextOf(kit::PanelContext& context, unsigned number) {
   return QString::fromStdU16String(context.texts.Text(number));

@@ -15,9 +15,6 @@ struct PanelContext;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kMoistureSetpointDialog = 225;
-inline constexpr int kMoistureKeypadDialog = 224;
-
 // The setting the dialog edits; the numbers are the panel's moisture entry modes.
 enum class MoistureEntryMode : uint8_t {
   kMoistureSetpoint = 3,   // setting 199, high byte first

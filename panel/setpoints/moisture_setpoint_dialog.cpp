@@ -6,6 +6,7 @@
 #include "panel/kit/keypad_drawing.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/setpoints/moisture_keypad_dialog.h"
 
 namespace kelvor::dialogs {
@@ -28,7 +29,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 
 constexpr platform::DialogTemplate kTemplate{
-    kMoistureSetpointDialog, 125, 113, " MOISTURE SETPOINT - 26", "System", 8, kControls};
+    link::DialogId::kMoistureSetpoint, 125, 113, " MOISTURE SETPOINT - 26", "System", 8, kControls};
 
 // The dialog stands 200 pixels right of the centre of its owner, inside the panel's screen.
 constexpr int kShiftRight = 200;

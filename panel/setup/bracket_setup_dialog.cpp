@@ -7,6 +7,7 @@
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
@@ -87,7 +88,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBracketDefaults, ControlKind::kPushButton, "SELECT DEFAULTS", 248, 106, 112, 20},
     {kBracketAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 248, 150, 112, 24},
 };
-constexpr platform::DialogTemplate kTemplate{kBracketSetupDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kBracketSetup,
                                              364,
                                              180,
                                              "BRACKETED 5 SPEED MOISTURE CONTROL SETUP - 23",

@@ -4,7 +4,6 @@
 
 namespace kelvor::dialogs {
 
-inline constexpr int kBracketSetupDialog = 435;
 inline constexpr int kBracketMoistureIncrease = 1242, kBracketMoistureDecrease = 2;
 inline constexpr int kBracketSpeedIncrease = 1243, kBracketSpeedDecrease = 3;
 inline constexpr int kBracketSelect = 1244;

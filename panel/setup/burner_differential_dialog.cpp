@@ -9,6 +9,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
@@ -54,7 +55,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBurnerDifferentialAccept, ControlKind::kPushButton, "ACCEPT / EXIT", 190, 188, 100, 22},
 };
 
-constexpr platform::DialogTemplate kTemplate{kBurnerDifferentialDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kBurnerDifferential,
                                              333,
                                              222,
                                              "MODIFYING BURNER DIFFERENTIAL SETTINGS - 15",

@@ -13,7 +13,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kBurnerDifferentialDialog = 170;
 inline constexpr int kBurnerDifferentialAccept = 1108;
 inline constexpr int kBurnerDifferentialHelp = 1094;
 // PLENUM #1 to #6, and the "+/- 1" to "+/- 5 DEGREES" step buttons.

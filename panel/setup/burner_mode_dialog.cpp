@@ -6,6 +6,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -53,7 +54,7 @@ constexpr platform::ControlTemplate kControls[] = {
 #undef HEATER
 
 constexpr platform::DialogTemplate kTemplate{
-    kBurnerModeDialog, 300, 166, "Select Burner Mode - 10", "System", 8, kControls};
+    link::DialogId::kBurnerMode, 300, 166, "Select Burner Mode - 10", "System", 8, kControls};
 
 QString Text(language::LanguageTexts& texts, unsigned number) {
   return QString::fromStdU16String(texts.Text(number));

@@ -13,7 +13,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kBurnerModeDialog = 177;
 inline constexpr int kBurnerModeAccept = 1044;
 inline constexpr int kBurnerModeCancel = 1063;
 inline constexpr int kAllHighLow = 1064;

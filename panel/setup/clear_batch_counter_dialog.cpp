@@ -3,6 +3,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/kit/question_dialog.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -17,8 +18,8 @@ constexpr int kCancel = 1395;
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
-constexpr platform::DialogTemplate kTemplate{599,      220, 80,       "CLEAR BATCH COUNTER",
-                                             "System", 8,   kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kClearBatchCounter, 220, 80, "CLEAR BATCH COUNTER", "System", 8, kControls};
 
 class ClearBatchCounterDialog : public kit::QuestionDialog {
  public:

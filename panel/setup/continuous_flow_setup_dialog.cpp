@@ -5,6 +5,7 @@
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/rules/drying_setup_rules.h"
 #include "panel/setup/bracket_setup_dialog.h"
@@ -80,8 +81,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kFlowHelp, ControlKind::kPushButton, "HELP", 6, 174, 60, 22},
     {kFlowAccept, ControlKind::kPushButton, "ACCEPT", 268, 174, 60, 22},
 };
-constexpr platform::DialogTemplate kTemplate{
-    kContinuousFlowSetupDialog, 334, 202, "CONTINUOUS FLOW SETUP", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kContinuousFlowSetup,
+                                             334,
+                                             202,
+                                             "CONTINUOUS FLOW SETUP",
+                                             "System",
+                                             8,
+                                             kControls};
 
 class ContinuousFlowSetupDialog : public platform::CeDialog {
  public:
@@ -136,7 +142,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
         EditMaximumGrainTemperature(this, context_, maximumGrainTemperature_);
         break;
       case kFlowFiveSpeedSetup:
-        kit::RunDialog(kBracketSetupDialog, this, context_);
+        kit::RunDialog(link::DialogId::kBracketSetup, this, context_);
         break;
       case kFlowHelp:
         kit::ShowHelpText(this, context_.texts, "SelectDryingCriteriaHelp.txt", kTextHelpCaption);

@@ -4,7 +4,6 @@
 
 namespace kelvor::dialogs {
 
-inline constexpr int kContinuousFlowSetupDialog = 515;
 inline constexpr int kFlowTemperature = 1308, kFlowTemperatureMark = 1310;
 inline constexpr int kFlowMoisture = 1309, kFlowMoistureMark = 1311;
 inline constexpr int kFlowTemperatureTwoSpeed = 1312, kFlowTemperatureTwoSpeedMark = 1046;

@@ -2,6 +2,7 @@
 
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -18,7 +19,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kCycledSamplerCancel, ControlKind::kPushButton, "CANCEL", 160, 50, 60, 20},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kCycledSamplerQuestion, 240, 80, "CYCLED SAMPLER", "System", 8, kControls};
+    link::DialogId::kCycledSampler, 240, 80, "CYCLED SAMPLER", "System", 8, kControls};
 
 }  // namespace
 

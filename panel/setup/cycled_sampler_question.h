@@ -6,7 +6,6 @@
 
 namespace kelvor::dialogs {
 
-inline constexpr int kCycledSamplerQuestion = 605;
 inline constexpr int kCycledSamplerLine = 1436;
 inline constexpr int kCycledSamplerYes = 1437;
 inline constexpr int kCycledSamplerNo = 1438;

@@ -7,6 +7,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -118,7 +119,7 @@ constexpr platform::ControlTemplate kControls[] = {
 #undef RADIO
 
 constexpr platform::DialogTemplate kTemplate{
-    kDryerHardwareDialog, 350, 225, "DRYER HARDWARE SETUP - 05", "System", 8, kControls};
+    link::DialogId::kDryerHardware, 350, 225, "DRYER HARDWARE SETUP - 05", "System", 8, kControls};
 
 // What the family described by model leaves out: it has one module, one load system and no
 // choice of meter rolls, and only One or Three fan/heaters.

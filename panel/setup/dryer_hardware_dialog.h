@@ -14,8 +14,6 @@ struct PanelContext;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kDryerHardwareDialog = 164;
-
 inline constexpr int kHardwareModulesGroup = 1268;
 inline constexpr int kHardwareLoadSystemGroup = 1267;
 inline constexpr int kHardwareFanHeatersGroup = 1269;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "panel/kit/keypads.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/settings.h"
 #include "panel/model/link/units.h"
@@ -76,7 +77,8 @@ void EnableControls(platform::CeDialog& dialog, std::initializer_list<int> ids, 
 }
 
 void CloseDryingModeDialog() {
-  if (platform::CeDialog* modeDialog = platform::CeDialog::OpenDialog(kDryingModeDialog)) {
+  if (platform::CeDialog* modeDialog =
+          platform::CeDialog::OpenDialog(link::DialogId::kDryingMode)) {
     modeDialog->accept();
   }
 }

@@ -6,6 +6,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/rules/drying_setup_rules.h"
@@ -42,7 +43,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kDryingModeAccept, ControlKind::kPushButton, "ACCEPT", 180, 108, 56, 20},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kDryingModeDialog, 244, 134, "Drying Mode Selection - 07", "System", 8, kControls};
+    link::DialogId::kDryingMode, 244, 134, "Drying Mode Selection - 07", "System", 8, kControls};
 
 class DryingModeDialog : public platform::CeDialog {
  public:
@@ -131,7 +132,8 @@ class DryingModeDialog : public platform::CeDialog {
 
   void OpenModeSetup() {
     RaiseChanged();
-    const int setup = mode_ == 0 ? kContinuousFlowSetupDialog : kStagedBatchSetupDialog;
+    const int setup =
+        mode_ == 0 ? link::DialogId::kContinuousFlowSetup : link::DialogId::kStagedBatchSetup;
     // Centred over the setup menu like this dialog, not over this smaller one.
     kit::RunDialog(setup, parentWidget() ? parentWidget() : this, context_);
   }

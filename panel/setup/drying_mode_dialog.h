@@ -4,7 +4,6 @@
 
 namespace kelvor::dialogs {
 
-inline constexpr int kDryingModeDialog = 512;
 inline constexpr int kDryingModeContinuousFlow = 1298;
 inline constexpr int kDryingModeStagedBatch = 1299;
 inline constexpr int kDryingModeContinuousFlowMark = 1297;

@@ -4,6 +4,7 @@
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_view.h"
 #include "panel/resources/held_language_bitmaps.h"
 #include "panel/resources/resource_bitmaps.h"
@@ -20,21 +21,9 @@ using kit::ScreenTarget;
 
 constexpr unsigned kTextExtendedSetupCaption = 470;
 
-constexpr int kDiagnosticsDialog = 168;
-constexpr int kBurnerDifferentialDialog = 170;
-constexpr int kMeteringRollReverseDialog = 598;
-constexpr int kBushelsSetupDialog = 226;
-constexpr int kDateTimeDialog = 199;
-constexpr int kUnitsSwitchDialog = 597;
-constexpr int kDryerHardwareDialog = 164;
-constexpr int kDataLoggerDialog = 258;
-constexpr int kUserSettingsDialog = 479;
-constexpr int kClearBatchCounterDialog = 599;
-constexpr int kLanguageSelectionDialog = 615;
-
 void ChooseLanguage(kit::MenuWindow& menu) {
   kit::PanelContext& context = menu.context();
-  if (!context.navigator->OpenDialog(kLanguageSelectionDialog, &menu)) return;
+  if (!context.navigator->OpenDialog(link::DialogId::kLanguageSelection, &menu)) return;
   // Every held picture of every window, the button row's too, now in the chosen language.
   language::ReloadLanguageBitmaps(context.texts);
   QWidget* main = menu.window();
@@ -56,16 +45,16 @@ bool BatchCountOffered(const link::StatusView& dryer) {
 // clang-format off
 const kit::MenuRow kRows[] = {
     // button                      place                picture              text               target                                    shown when
-    {W::kDiagnosticsButton,        {10, 20, 175, 50},   LanguagePicture{30}, "DIAGNOSTICS",     DialogTarget{kDiagnosticsDialog, PanelWindow::kSetupSelection}},
-    {W::kBurnerDifferentialButton, {10, 90, 175, 50},   LanguagePicture{31}, "BURNER DIFF",     DialogTarget{kBurnerDifferentialDialog}},
-    {W::kMeteringRollReverseButton, {10, 230, 175, 50}, LanguagePicture{33}, "MR REVERSE",      DialogTarget{kMeteringRollReverseDialog}, ReverseOffered},
-    {W::kBushelsCalibrationButton, {222, 20, 175, 50},  LanguagePicture{35}, "BPH CALIBRATION", DialogTarget{kBushelsSetupDialog}},
-    {W::kDateTimeButton,           {222, 90, 175, 50},  LanguagePicture{36}, "DATE / TIME",     DialogTarget{kDateTimeDialog}},
-    {W::kTemperatureScaleButton,   {222, 160, 175, 50}, LanguagePicture{37}, "TEMP SCALE",      DialogTarget{kUnitsSwitchDialog}},
-    {W::kDryerModelButton,         {222, 230, 175, 50}, LanguagePicture{38}, "DRYER MODEL",     DialogTarget{kDryerHardwareDialog}},
-    {W::kDataLoggerButton,         {440, 20, 175, 50},  LanguagePicture{39}, "DATA LOGGER",     DialogTarget{kDataLoggerDialog},          DataLoggerOffered},
-    {W::kUserDefaultsButton,       {440, 90, 175, 50},  LanguagePicture{40}, "USER DEFAULTS",   DialogTarget{kUserSettingsDialog}},
-    {W::kClearBatchCountButton,    {440, 160, 175, 50}, LanguagePicture{63}, "CLEAR BATCH",     DialogTarget{kClearBatchCounterDialog},   BatchCountOffered},
+    {W::kDiagnosticsButton,        {10, 20, 175, 50},   LanguagePicture{30}, "DIAGNOSTICS",     DialogTarget{link::DialogId::kDiagnostics, PanelWindow::kSetupSelection}},
+    {W::kBurnerDifferentialButton, {10, 90, 175, 50},   LanguagePicture{31}, "BURNER DIFF",     DialogTarget{link::DialogId::kBurnerDifferential}},
+    {W::kMeteringRollReverseButton, {10, 230, 175, 50}, LanguagePicture{33}, "MR REVERSE",      DialogTarget{link::DialogId::kMeterRollReverse}, ReverseOffered},
+    {W::kBushelsCalibrationButton, {222, 20, 175, 50},  LanguagePicture{35}, "BPH CALIBRATION", DialogTarget{link::DialogId::kUnloadBushels}},
+    {W::kDateTimeButton,           {222, 90, 175, 50},  LanguagePicture{36}, "DATE / TIME",     DialogTarget{link::DialogId::kSetTime}},
+    {W::kTemperatureScaleButton,   {222, 160, 175, 50}, LanguagePicture{37}, "TEMP SCALE",      DialogTarget{link::DialogId::kUnitsSwitch}},
+    {W::kDryerModelButton,         {222, 230, 175, 50}, LanguagePicture{38}, "DRYER MODEL",     DialogTarget{link::DialogId::kDryerHardware}},
+    {W::kDataLoggerButton,         {440, 20, 175, 50},  LanguagePicture{39}, "DATA LOGGER",     DialogTarget{link::DialogId::kDataLogger},          DataLoggerOffered},
+    {W::kUserDefaultsButton,       {440, 90, 175, 50},  LanguagePicture{40}, "USER DEFAULTS",   DialogTarget{link::DialogId::kUserSettings}},
+    {W::kClearBatchCountButton,    {440, 160, 175, 50}, LanguagePicture{63}, "CLEAR BATCH",     DialogTarget{link::DialogId::kClearBatchCounter},   BatchCountOffered},
     {W::kExitButton,               {230, 395, 159, 41}, LanguagePicture{41}, "EXIT",            ScreenTarget{PanelWindow::kSetupSelection}},
     {W::kLanguageButton,           {555, 300, 60, 60},  ResourcePicture{resources::kBitmapLanguageButton}, "LANGUAGE", ChooseLanguage},
 };

@@ -6,6 +6,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::dialogs {
@@ -61,7 +62,8 @@ constexpr platform::ControlTemplate kControls[] = {
     LANGUAGE_BUTTON(12, 1503),
 };
 #undef LANGUAGE_BUTTON
-constexpr platform::DialogTemplate kTemplate{615, 302, 134, "LANGUAGE", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kLanguageSelection, 302, 134, "LANGUAGE", "System", 8, kControls};
 
 class LanguageSelectionDialog : public platform::CeDialog {
  public:

@@ -3,6 +3,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/kit/question_dialog.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -22,8 +23,8 @@ constexpr int kQuestion = 1386;
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
-constexpr platform::DialogTemplate kTemplate{598,      220, 80,       "METERING ROLL REVERSE",
-                                             "System", 8,   kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kMeterRollReverse, 220, 80, "METERING ROLL REVERSE", "System", 8, kControls};
 
 class MeterRollReverseDialog : public kit::QuestionDialog {
  public:

@@ -9,6 +9,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 
@@ -66,7 +67,7 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 #undef OFFSET_GROUP
 
-constexpr platform::DialogTemplate kTemplate{kMoistureCalibrationDialog,
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kMoistureCalibration,
                                              280,
                                              183,
                                              " MOISTURE SENSOR CALIBRATION - 13",

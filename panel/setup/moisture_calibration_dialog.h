@@ -14,7 +14,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kMoistureCalibrationDialog = 223;
 inline constexpr int kMoistureCalibrationAccept = 1147;
 inline constexpr int kMoistureCalibrationHelp = 1151;
 

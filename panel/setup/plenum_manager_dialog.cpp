@@ -9,6 +9,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -57,8 +58,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kPlenumManagerHelp, ControlKind::kPushButton, "HELP", 123, 180, 59, 22},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kPlenumManagerDialog, 185, 210, "PLENUM TEMPERATURE MANAGER - 12", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kPlenumManager,
+                                             185,
+                                             210,
+                                             "PLENUM TEMPERATURE MANAGER - 12",
+                                             "System",
+                                             8,
+                                             kControls};
 
 constexpr InputBox kMarks[] = {{kPlenumManagerOnMark, link::status::kPlenumTemperatureManager, 7},
                                {kPlenumManagerOffMark, link::status::kPlenumTemperatureManager, 7}};

@@ -13,7 +13,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kPlenumManagerDialog = 514;
 inline constexpr int kPlenumManagerOnOff = 1304;
 inline constexpr int kPlenumManagerOnMark = 1305, kPlenumManagerOffMark = 1306;
 inline constexpr int kStepTimeIncrease = 1307, kStepTimeDecrease = 1045;

@@ -3,6 +3,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/clock.h"
 #include "platform/widgets/message_box.h"
 
@@ -55,8 +56,8 @@ constexpr platform::ControlTemplate kControls[] = {
 };
 #undef TIME_ROW
 
-constexpr platform::DialogTemplate kTemplate{kSetTimeDialog, 233, 223,      "Set Time / Date - 18",
-                                             "System",       8,   kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kSetTime, 233, 223, "Set Time / Date - 18", "System", 8, kControls};
 
 QString Text(language::LanguageTexts& texts, unsigned number) {
   return QString::fromStdU16String(texts.Text(number));

@@ -12,7 +12,6 @@ class Clock;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kSetTimeDialog = 199;
 inline constexpr int kSetTimeAccept = 1008;
 inline constexpr int kSetTimeCancel = 1009;
 // UP and DOWN of each value, and AM and PM.

@@ -3,6 +3,7 @@
 #include "panel/kit/navigator.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_view.h"
 #include "platform/widgets/message_box.h"
@@ -18,22 +19,12 @@ using kit::ScreenTarget;
 
 constexpr unsigned kTextSetupCaption = 461;
 
-constexpr int kDryingModeDialog = 512;
-constexpr int kContinuousFlowSetupDialog = 515;
-constexpr int kStagedBatchSetupDialog = 516;
-constexpr int kUnloadParametersDialog = 513;
-constexpr int kTemperatureManagerDialog = 514;
-constexpr int kBurnerModeDialog = 177;
-constexpr int kMoistureCalibrationDialog = 223;
-constexpr int kAutoStartRequirementsDialog = 614;
-constexpr int kAutoStartStatusDialog = 612;
-
 // Continuous flow and staged batch drying keep their moisture settings in dialogs of their own.
 void OpenMoistureControl(kit::MenuWindow& menu) {
   kit::PanelContext& context = menu.context();
   context.navigator->OpenDialog(link::StatusView(context.shared.image).DryingMode() == 0
-                                    ? kContinuousFlowSetupDialog
-                                    : kStagedBatchSetupDialog,
+                                    ? link::DialogId::kContinuousFlowSetup
+                                    : link::DialogId::kStagedBatchSetup,
                                 &menu);
 }
 
@@ -41,11 +32,11 @@ void StartAutoStartSetup(kit::MenuWindow& menu) {
   kit::PanelContext& context = menu.context();
   const link::SharedBytes& image = context.shared.image;
   if (!link::StatusView(image).AutoStartActive()) {
-    context.navigator->OpenDialog(kAutoStartRequirementsDialog, &menu);
+    context.navigator->OpenDialog(link::DialogId::kAutoStartRequirements, &menu);
   }
   // The requirements dialog ran its own loop: the image may have moved on meanwhile.
   if (link::StatusView(image).AutoStartActive()) {
-    context.navigator->OpenDialog(kAutoStartStatusDialog, &menu);
+    context.navigator->OpenDialog(link::DialogId::kAutoStartStatus, &menu);
     return;
   }
   if (link::StatusView(image).DryerRunning()) {
@@ -77,13 +68,13 @@ bool BurnerModeOffered(const link::StatusView& dryer) {
 // clang-format off
 const kit::MenuRow kRows[] = {
     // button                     place                picture              text                target                                    shown when
-    {W::kDryingModeButton,         {10, 20, 175, 50},   LanguagePicture{23}, "DRYING MODE",      DialogTarget{kDryingModeDialog}},
+    {W::kDryingModeButton,         {10, 20, 175, 50},   LanguagePicture{23}, "DRYING MODE",      DialogTarget{link::DialogId::kDryingMode}},
     {W::kMoistureControlButton,    {10, 90, 175, 50},   LanguagePicture{24}, "MOISTURE CONTROL", OpenMoistureControl},
     {W::kAutoStartButton,          {10, 160, 175, 50},  LanguagePicture{73}, "AUTO-START",       StartAutoStartSetup,                      AutoStartOffered},
-    {W::kUnloadButton,             {222, 20, 175, 50},  LanguagePicture{25}, "UNLOAD",           DialogTarget{kUnloadParametersDialog}},
-    {W::kTemperatureManagerButton, {222, 90, 175, 50},  LanguagePicture{26}, "TEMP MANAGER",     DialogTarget{kTemperatureManagerDialog}},
-    {W::kBurnerModeButton,         {222, 160, 175, 50}, LanguagePicture{27}, "BURNER MODE",      DialogTarget{kBurnerModeDialog},          BurnerModeOffered},
-    {W::kCalibrateMoistureButton,  {440, 20, 175, 50},  LanguagePicture{28}, "CALIBRATE",        DialogTarget{kMoistureCalibrationDialog}},
+    {W::kUnloadButton,             {222, 20, 175, 50},  LanguagePicture{25}, "UNLOAD",           DialogTarget{link::DialogId::kUnloadParameters}},
+    {W::kTemperatureManagerButton, {222, 90, 175, 50},  LanguagePicture{26}, "TEMP MANAGER",     DialogTarget{link::DialogId::kPlenumManager}},
+    {W::kBurnerModeButton,         {222, 160, 175, 50}, LanguagePicture{27}, "BURNER MODE",      DialogTarget{link::DialogId::kBurnerMode},          BurnerModeOffered},
+    {W::kCalibrateMoistureButton,  {440, 20, 175, 50},  LanguagePicture{28}, "CALIBRATE",        DialogTarget{link::DialogId::kMoistureCalibration}},
     {W::kExtendedSetupButton,      {440, 90, 175, 50},  LanguagePicture{29}, "EXTENDED SETUP",   ScreenTarget{PanelWindow::kExtendedSetupSelection}},
     {W::kExitButton,               {230, 395, 159, 41}, LanguagePicture{41}, "EXIT",             Exit},
 };

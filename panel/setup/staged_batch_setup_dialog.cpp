@@ -5,6 +5,7 @@
 #include "panel/kit/keypads.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/settings.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -83,7 +84,7 @@ constexpr platform::ControlTemplate kControls[] = {
     {kBatchAccept, ControlKind::kPushButton, "ACCEPT", 274, 192, 60, 22},
 };
 constexpr platform::DialogTemplate kTemplate{
-    kStagedBatchSetupDialog, 340, 218, "STAGED BATCH SETUP - 09", "System", 8, kControls};
+    link::DialogId::kStagedBatchSetup, 340, 218, "STAGED BATCH SETUP - 09", "System", 8, kControls};
 
 class StagedBatchSetupDialog : public platform::CeDialog {
  public:

@@ -4,7 +4,6 @@
 
 namespace kelvor::dialogs {
 
-inline constexpr int kStagedBatchSetupDialog = 516;
 inline constexpr int kBatchTime = 1311, kBatchTimeMark = 1046;
 inline constexpr int kBatchTemperature = 1312, kBatchTemperatureMark = 1047;
 inline constexpr int kBatchMoisture = 1045, kBatchMoistureMark = 1048;

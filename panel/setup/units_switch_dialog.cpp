@@ -5,6 +5,7 @@
 #include "panel/kit/question_dialog.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 
@@ -23,7 +24,8 @@ constexpr int kQuestion = 1382;
 
 constexpr platform::ControlTemplate kControls[] =
     KELVOR_SMALL_QUESTION_CONTROLS(kQuestion, kYes, kNo, kCancel);
-constexpr platform::DialogTemplate kTemplate{597, 220, 80, "UNITS", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kUnitsSwitch, 220, 80, "UNITS", "System", 8, kControls};
 
 class UnitsSwitchDialog : public kit::QuestionDialog {
  public:

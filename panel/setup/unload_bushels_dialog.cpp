@@ -5,6 +5,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -43,8 +44,13 @@ constexpr platform::ControlTemplate kControls[] = {
     {kUnloadBushelsHelp, ControlKind::kPushButton, "HELP", 100, 132, 70, 20},
 };
 
-constexpr platform::DialogTemplate kTemplate{
-    kUnloadBushelsDialog, 186, 159, " UNLOAD BUSHELS SETUP SCREEN - 17", "System", 8, kControls};
+constexpr platform::DialogTemplate kTemplate{link::DialogId::kUnloadBushels,
+                                             186,
+                                             159,
+                                             " UNLOAD BUSHELS SETUP SCREEN - 17",
+                                             "System",
+                                             8,
+                                             kControls};
 
 QString Text(language::LanguageTexts& texts, unsigned number) {
   return QString::fromStdU16String(texts.Text(number));

@@ -11,7 +11,6 @@ struct LinkShared;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kUnloadBushelsDialog = 226;
 inline constexpr int kBphMultiplierBox = 1146;
 inline constexpr int kTotalBushelsBox = 1147;
 inline constexpr int kBphIncrease = 1171;

@@ -6,6 +6,7 @@
 #include "panel/kit/panel_state.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
@@ -69,7 +70,7 @@ constexpr platform::ControlTemplate kControls[] = {
 #undef RATE_GROUP
 
 constexpr platform::DialogTemplate kTemplate{
-    kUnloadParametersDialog, 227, 211, "Unload Parameters - 11", "System", 8, kControls};
+    link::DialogId::kUnloadParameters, 227, 211, "Unload Parameters - 11", "System", 8, kControls};
 
 // The capacity a dryer described by model stands for, by its length index.
 int ModelCapacity(uint8_t lengthIndex) {

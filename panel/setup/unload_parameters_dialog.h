@@ -15,7 +15,6 @@ class SharedBytes;
 
 namespace kelvor::dialogs {
 
-inline constexpr int kUnloadParametersDialog = 513;
 inline constexpr int kMaximumBphBox = 1146, kMaximumRateBox = 1147;
 inline constexpr int kMinimumBphBox = 1148, kMinimumRateBox = 1149;
 inline constexpr int kMaximumRateIncrease = 1300, kMaximumRateDecrease = 1301;

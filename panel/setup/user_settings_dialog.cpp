@@ -4,6 +4,7 @@
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_bits.h"
 #include "platform/widgets/ce_dialog.h"
 
@@ -31,8 +32,8 @@ constexpr platform::ControlTemplate kControls[] = {
     {kRestore, ControlKind::kPushButton, "RESTORE", 85, 44, 70, 24},
     {kCancel, ControlKind::kPushButton, "CANCEL", 160, 44, 70, 24},
 };
-constexpr platform::DialogTemplate kTemplate{479,      240, 78,       "USER SETTINGS - 20",
-                                             "System", 8,   kControls};
+constexpr platform::DialogTemplate kTemplate{
+    link::DialogId::kUserSettings, 240, 78, "USER SETTINGS - 20", "System", 8, kControls};
 
 class UserSettingsDialog : public platform::CeDialog {
  public:

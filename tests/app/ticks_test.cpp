@@ -6,6 +6,7 @@
 #include "panel/app/command_ids.h"
 #include "panel/app/message_loop.h"
 #include "panel/main_screen/warning_window.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/service/dipswitch_reminder_dialog.h"
 #include "support/panel_fixture.h"
 #include "support/pty_pair.h"
@@ -88,7 +89,7 @@ TEST_F(TicksTest, DipswitchReminderOpensOnceUntilTheProgramRestarts) {
   int opened = 0;
   auto pressExitWhenOpen = [&] {
     QTimer::singleShot(0, [&] {
-      auto* dialog = platform::CeDialog::OpenDialog(dialogs::kDipswitchReminderDialog);
+      auto* dialog = platform::CeDialog::OpenDialog(link::DialogId::kDipswitchReminder);
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->caption(), "Please turn off DEFAULTS dipswitch! - 33");
       ++opened;

@@ -8,6 +8,7 @@
 
 #include "panel/auto_start/auto_start_config_window.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/setpoints/moisture_setpoint.h"
@@ -103,10 +104,10 @@ TEST_F(AutoStartConfig, ExitPictureLeavesNoGreyStrip) {
 }
 
 TEST_F(AutoStartConfig, CaptionFollowsTheLanguageChoice) {
-  constexpr int kLanguageDialog = 615, kGermanButton = 1497;
+  constexpr int kGermanButton = 1497;
   main().ShowWindow(kit::PanelWindow::kExtendedSetupSelection);
   QTimer::singleShot(0, [] {
-    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(kLanguageDialog);
+    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(link::DialogId::kLanguageSelection);
     ASSERT_NE(dialog, nullptr);
     dialog->sendCommand(kGermanButton);
   });
@@ -165,7 +166,7 @@ TEST_F(AutoStartConfig, MoistureButtonsOpenTheMoistureDialogOverTheMainWindow) {
   for (Button b : {Button::kAutoStartMoisture, Button::kMoistureSetpoint}) {
     QWidget* parent = nullptr;
     QTimer::singleShot(0, [&parent] {
-      platform::CeDialog* d = platform::CeDialog::OpenDialog(dialogs::kMoistureSetpointDialog);
+      platform::CeDialog* d = platform::CeDialog::OpenDialog(link::DialogId::kMoistureSetpoint);
       ASSERT_NE(d, nullptr);
       parent = d->parentWidget();
       d->reject();

@@ -10,6 +10,7 @@
 
 #include "panel/app/dialog_registry.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "platform/widgets/ce_dialog.h"
@@ -87,7 +88,7 @@ TEST_F(AutoStartDialogs, ConfirmationAnswers) {
     Start();
     ConfigurationOpen(c.state);
     QWidget* config = window(kit::PanelWindow::kAutoStartConfig);
-    auto dialog = Make(kAutoStartConfirmationDialog, config);
+    auto dialog = Make(link::DialogId::kAutoStartConfirmation, config);
     EXPECT_EQ(dialog->caption(), "T301") << c.what;
     EXPECT_EQ(qobject_cast<QLabel*>(dialog->control(kQuestion))->text(), c.question) << c.what;
     dialog->sendCommand(c.answer);
@@ -106,7 +107,8 @@ TEST_F(AutoStartDialogs, ConfirmationAnswers) {
 TEST_F(AutoStartDialogs, NoCallsBackAStartStillOnItsWay) {
   ConfigurationOpen(0x80);  // not active; bit 7 (grain inverter) stays as the dryer has it
   link::RaiseSettingBits(panel->shared, ChangeRequest::kAutoStartState, 0x01, 0);
-  auto dialog = Make(kAutoStartConfirmationDialog, window(kit::PanelWindow::kAutoStartConfig));
+  auto dialog =
+      Make(link::DialogId::kAutoStartConfirmation, window(kit::PanelWindow::kAutoStartConfig));
   dialog->sendCommand(kNo);
   EXPECT_TRUE(Pending(ChangeRequest::kAutoStartState));
   EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartState), 0x80);
@@ -138,7 +140,7 @@ TEST_F(AutoStartDialogs, StatusLineFollowsTheOptionsByte) {
     const AutoStartStatusLine chosen = AutoStartStatusLineFor(c.options);
     EXPECT_EQ(chosen.text, c.text) << int(c.options);
     panel->shared.image.Set(status::kAutoStartOptions, c.options);
-    auto dialog = Make(kAutoStartStatusDialog, &main());
+    auto dialog = Make(link::DialogId::kAutoStartStatus, &main());
     const QImage img = Drawn(*dialog);
     for (QColor other : {blue, yellow, green, white}) {
       EXPECT_EQ(HasColour(img, line, other), other == c.colour) << int(c.options);
@@ -149,7 +151,7 @@ TEST_F(AutoStartDialogs, StatusLineFollowsTheOptionsByte) {
 TEST_F(AutoStartDialogs, StatusDialogTextsAndMarker) {
   panel->shared.image.SetU16LowFirst(status::kAutoStartTotalTime, 600);
   panel->shared.image.SetU16LowFirst(status::kAutoStartRemainingTime, 150);
-  auto dialog = Make(kAutoStartStatusDialog, &main());
+  auto dialog = Make(link::DialogId::kAutoStartStatus, &main());
   EXPECT_EQ(dialog->caption(), "T507");
   EXPECT_EQ(qobject_cast<QAbstractButton*>(dialog->control(kCancelAutoStart))->text(), "T508");
   EXPECT_EQ(qobject_cast<QAbstractButton*>(dialog->control(kMinimize))->text(), "T145");
@@ -166,11 +168,12 @@ TEST_F(AutoStartDialogs, StatusDialogTextsAndMarker) {
 
 TEST_F(AutoStartDialogs, CancelAutoStartAsksThenCloses) {
   panel->shared.image.Set(status::kAutoStartState, 0x01);
-  auto dialog = Make(kAutoStartStatusDialog, &main());
+  auto dialog = Make(link::DialogId::kAutoStartStatus, &main());
   dialog->show();
   bool asked = false;
   QTimer::singleShot(0, [&asked] {
-    platform::CeDialog* question = platform::CeDialog::OpenDialog(kAutoStartConfirmationDialog);
+    platform::CeDialog* question =
+        platform::CeDialog::OpenDialog(link::DialogId::kAutoStartConfirmation);
     ASSERT_NE(question, nullptr);
     asked = true;
     question->sendCommand(kYes);
@@ -181,7 +184,7 @@ TEST_F(AutoStartDialogs, CancelAutoStartAsksThenCloses) {
   EXPECT_TRUE(Pending(ChangeRequest::kAutoStartState));
   EXPECT_EQ(Outgoing(ChangeRequest::kAutoStartState), 0x00);
 
-  auto again = Make(kAutoStartStatusDialog, &main());
+  auto again = Make(link::DialogId::kAutoStartStatus, &main());
   again->show();
   again->sendCommand(kMinimize);
   EXPECT_FALSE(again->isVisible());

@@ -11,6 +11,7 @@
 #include "panel/app/command_ids.h"
 #include "panel/auto_start/auto_start_config_window.h"
 #include "panel/auto_start/auto_start_dialogs.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/setup/setup_selection_window.h"
@@ -26,7 +27,7 @@ namespace {
 namespace status = link::status;
 using Button = AutoStartConfigWindow::Button;
 
-constexpr int kRequirementsDialog = 614, kRequirementsOk = 1491;
+constexpr int kRequirementsOk = 1491;
 constexpr int kYes = 1510, kCancelAutoStart = 1360;
 constexpr int kTotal = 120;
 
@@ -95,7 +96,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   // Setup menu, auto-start setup; the switch requirements come first.
   main().Command(app::kCommandSetup);
   auto* setup = main().windowAs<setup::SetupSelectionWindow>(kit::PanelWindow::kSetupSelection);
-  AnswerWhenOpen(kRequirementsDialog, kRequirementsOk);
+  AnswerWhenOpen(link::DialogId::kAutoStartRequirements, kRequirementsOk);
   Click(setup->button(setup::SetupSelectionWindow::kAutoStartButton));
   ASSERT_TRUE(config().isVisible());
   EXPECT_FALSE(setup->isVisible());
@@ -107,7 +108,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   ExpectMoisturePageValues(config().Snapshot().copy(config().clientRect()), u"17.5%", u"15.5%");
 
   // INITIATE, Yes: the dryer gets the grain (29 of the second code page) and the start (23).
-  AnswerWhenOpen(dialogs::kAutoStartConfirmationDialog, kYes);
+  AnswerWhenOpen(link::DialogId::kAutoStartConfirmation, kYes);
   Click(config().button(Button::kInitiate));
   EXPECT_FALSE(config().isVisible());
   EXPECT_TRUE(visible(kit::PanelWindow::kDryerPicture));
@@ -123,7 +124,7 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
   ASSERT_TRUE(WaitForImage([&] { return qs->isVisible(); }));
   bool watched = false;
   QTimer::singleShot(0, [&] {
-    platform::CeDialog* d = platform::CeDialog::OpenDialog(dialogs::kAutoStartStatusDialog);
+    platform::CeDialog* d = platform::CeDialog::OpenDialog(link::DialogId::kAutoStartStatus);
     ASSERT_NE(d, nullptr);
     int remaining = 0, x = 0;
     // A frame may land between reading the image and drawing it.
@@ -147,13 +148,13 @@ TEST_F(AutoStartRoad, StartWatchAndStop) {
     EXPECT_GT(x, firstX);
     watched = true;
     // Cancel Auto-Start, Yes: the question closes, then the status dialog.
-    AnswerWhenOpen(dialogs::kAutoStartConfirmationDialog, kYes);
+    AnswerWhenOpen(link::DialogId::kAutoStartConfirmation, kYes);
     Click(d->control(kCancelAutoStart));
-    if (platform::CeDialog::OpenDialog(dialogs::kAutoStartStatusDialog) == d) d->reject();
+    if (platform::CeDialog::OpenDialog(link::DialogId::kAutoStartStatus) == d) d->reject();
   });
   Click(qs);
   EXPECT_TRUE(watched);
-  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kAutoStartStatusDialog), nullptr);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kAutoStartStatus), nullptr);
   ASSERT_TRUE(WaitForImage([&] { return (Image(status::kAutoStartState) & 0x01) == 0; }));
   EXPECT_TRUE(ReceivedItem(" 01 17 01 00 ")) << "stop";
   EXPECT_EQ(Image(status::kAutoStartGrain), 11) << "the stop leaves the grain";

@@ -20,6 +20,7 @@
 #include "common/version.h"
 #include "panel/app/dialog_registry.h"
 #include "panel/app/permanent_windows.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/service/software_info_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/fonts.h"
@@ -143,7 +144,7 @@ std::optional<QImage> DrawPart(const Part& part, const fs::path& root) {
   if (!part.window.empty()) return panel.Window(part.window);
   if (part.dialog != 0) {
     return panel.Dialog(part.dialog, nullptr,
-                        part.dialog == dialogs::kSoftwareInfoDialog ? FixMachineFigures : nullptr);
+                        part.dialog == link::DialogId::kSoftwareInfo ? FixMachineFigures : nullptr);
   }
   return panel.MainScreen();
 }

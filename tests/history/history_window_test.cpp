@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "panel/app/dialog_registry.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 #include "support/usb_mount.h"
@@ -38,8 +39,8 @@ class QuestionAnswers {
 
  private:
   void Look() {
-    for (int resource :
-         {kClearHistoryQuestion, kExportHistoryQuestion, kNoUsbDriveQuestion, kWarningHelpDialog}) {
+    for (int resource : {link::DialogId::kClearHistory, link::DialogId::kExportHistory,
+                         link::DialogId::kNoUsbDrive, link::DialogId::kWarningHelp}) {
       platform::CeDialog* d = platform::CeDialog::OpenDialog(resource);
       if (!d || !d->isVisible()) continue;
       seen_.push_back(resource);
@@ -83,7 +84,7 @@ class HistoryWindowTest : public kelvor::testing::PanelFixture {
   }
   // The window as the view selection window opens it, through the registry.
   HistoryWindow& Open() {
-    const kit::DialogEntry* entry = app::FindDialog(kHistoryWindowDialog);
+    const kit::DialogEntry* entry = app::FindDialog(link::DialogId::kHistoryWindow);
     EXPECT_NE(entry, nullptr);
     context_.emplace(Context());
     dialog_ = entry->make(&main(), *context_);
@@ -260,7 +261,8 @@ TEST_F(HistoryWindowTest, ShowHelpFileOpensTheWarningHelpOfTheSelectedRow) {
   QuestionAnswers answers;
   bool markedWhileOpen = false;
   answers.onOpen = [&](int resource) {
-    if (resource == kWarningHelpDialog) markedWhileOpen = panel->state.helpOpenedByHistory;
+    if (resource == link::DialogId::kWarningHelp)
+      markedWhileOpen = panel->state.helpOpenedByHistory;
   };
 
   // Nothing selected: the message instead.
@@ -280,8 +282,8 @@ TEST_F(HistoryWindowTest, ShowHelpFileOpensTheWarningHelpOfTheSelectedRow) {
   EXPECT_EQ(panel->state.helpNodeId, 14);
   EXPECT_EQ(panel->state.helpWarningId, 11);
   EXPECT_FALSE(panel->state.helpOpenedByHistory) << "the mark is cleared after the help";
-  if (app::FindDialog(kWarningHelpDialog)) {
-    EXPECT_EQ(answers.seen(), std::vector<int>{kWarningHelpDialog});
+  if (app::FindDialog(link::DialogId::kWarningHelp)) {
+    EXPECT_EQ(answers.seen(), std::vector<int>{link::DialogId::kWarningHelp});
     EXPECT_TRUE(markedWhileOpen);
   }
 }
@@ -304,7 +306,7 @@ TEST_F(HistoryWindowTest, ExitGestureOverTicks) {
     SCOPED_TRACE(c.name);
     HistoryWindow& w = Open();
     QuestionAnswers answers;
-    answers.Answer(kClearHistoryQuestion, kClearNo);
+    answers.Answer(link::DialogId::kClearHistory, kClearNo);
     for (bool held : c.heldTicks) {
       Button(w, kHistoryExit)->setDown(held);
       ticks().Tick1s();
@@ -314,7 +316,7 @@ TEST_F(HistoryWindowTest, ExitGestureOverTicks) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.isVisible(), c.offersClear);
     EXPECT_EQ(answers.seen(),
-              c.offersClear ? std::vector<int>{kClearHistoryQuestion} : std::vector<int>{});
+              c.offersClear ? std::vector<int>{link::DialogId::kClearHistory} : std::vector<int>{});
     EXPECT_EQ(RecordCount(), 1u) << "No clears nothing";
     if (c.offersClear) {
       // Right after the offer a plain click closes again.
@@ -329,7 +331,7 @@ TEST_F(HistoryWindowTest, ClearConfirmedEmptiesTheHistoryAndKeepsTheColumnsAndIn
   HistoryWindow& w = Open();
   Button(w, kHistorySortByNode)->click();
   QuestionAnswers answers;
-  answers.Answer(kClearHistoryQuestion, kClearYes);
+  answers.Answer(link::DialogId::kClearHistory, kClearYes);
   Button(w, kHistoryExit)->setDown(true);
   for (int i = 0; i < kClearGestureSeconds; ++i) ticks().Tick1s();
   Button(w, kHistoryExit)->setDown(false);
@@ -351,11 +353,13 @@ TEST_F(HistoryWindowTest, ExportWithoutADriveAsksAgainAndWritesNothing) {
   root.MakeFolder("Hard Disk2");  // an empty mount point is no drive
   HistoryWindow& w = Open();
   QuestionAnswers answers;
-  answers.Answer(kNoUsbDriveQuestion, kNoDriveYes);  // still no drive: the same question again
-  answers.Answer(kNoUsbDriveQuestion, kNoDriveNo);
+  answers.Answer(link::DialogId::kNoUsbDrive,
+                 kNoDriveYes);  // still no drive: the same question again
+  answers.Answer(link::DialogId::kNoUsbDrive, kNoDriveNo);
   Button(w, kHistoryExport)->click();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  EXPECT_EQ(answers.seen(), (std::vector<int>{kNoUsbDriveQuestion, kNoUsbDriveQuestion}));
+  EXPECT_EQ(answers.seen(),
+            (std::vector<int>{link::DialogId::kNoUsbDrive, link::DialogId::kNoUsbDrive}));
   EXPECT_TRUE(std::filesystem::is_empty(root.path() / "Hard Disk2"));
   EXPECT_TRUE(w.isVisible());
 }
@@ -364,17 +368,18 @@ TEST_F(HistoryWindowTest, ExportOfThreeRecordsThroughTheWindow) {
   RecordThree();
   HistoryWindow& w = Open();
   QuestionAnswers answers;
-  answers.Answer(kNoUsbDriveQuestion, kNoDriveYes);  // the drive goes in before Yes
-  answers.Answer(kExportHistoryQuestion, kExportYes);
+  answers.Answer(link::DialogId::kNoUsbDrive, kNoDriveYes);  // the drive goes in before Yes
+  answers.Answer(link::DialogId::kExportHistory, kExportYes);
   answers.onOpen = [&](int resource) {
-    if (resource == kNoUsbDriveQuestion) kelvor::testing::PlugInUsbDrive(root);
+    if (resource == link::DialogId::kNoUsbDrive) kelvor::testing::PlugInUsbDrive(root);
   };
   platform::MessageBoxScript boxes;
   Button(w, kHistoryExport)->click();
   for (int i = 0; i < 5 && !w.exporting() && answers.seen().size() < 2; ++i) {
     QCoreApplication::processEvents();
   }
-  EXPECT_EQ(answers.seen(), (std::vector<int>{kNoUsbDriveQuestion, kExportHistoryQuestion}));
+  EXPECT_EQ(answers.seen(),
+            (std::vector<int>{link::DialogId::kNoUsbDrive, link::DialogId::kExportHistory}));
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_EQ(root.Read("Hard Disk2/DryerShutdownHistory.txt"),
             "0E0B LOW GAS PRESSURE;MAIN I/O;Oct 03, 2026;7:05 AM;\n"
@@ -390,7 +395,7 @@ TEST_F(HistoryWindowTest, AFailedExportShowsItsMessage) {
   root.MakeFolder("Hard Disk2/DryerShutdownHistory.txt");
   HistoryWindow& w = Open();
   QuestionAnswers answers;
-  answers.Answer(kExportHistoryQuestion, kExportYes);
+  answers.Answer(link::DialogId::kExportHistory, kExportYes);
   platform::MessageBoxScript boxes;
   Button(w, kHistoryExport)->click();
   ASSERT_EQ(boxes.shown().size(), 1u);

@@ -7,6 +7,7 @@
 #include "logs/views_fixture.h"
 #include "panel/app/dialog_registry.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/logging/data_logger.h"
 #include "platform/usb_drive.h"
@@ -28,7 +29,7 @@ class DataLoggerDialogTest : public testing::ViewsFixture {
   }
   std::unique_ptr<DataLoggerDialog> Open() {
     auto c = context();
-    auto d = app::FindDialog(kDataLoggerDialogResource)->make(&main(), c);
+    auto d = app::FindDialog(link::DialogId::kDataLogger)->make(&main(), c);
     return std::unique_ptr<DataLoggerDialog>(static_cast<DataLoggerDialog*>(d.release()));
   }
   void LayLog(size_t records) { root.Write(kLog, std::string(records * 16, '\x5A')); }

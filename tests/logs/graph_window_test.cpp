@@ -8,6 +8,7 @@
 #include "logs/views_fixture.h"
 #include "panel/app/dialog_registry.h"
 #include "panel/logs/graph_setup_dialog.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/bitmap_button.h"
 
 namespace kelvor::views {
@@ -26,7 +27,7 @@ class GraphWindowTest : public testing::ViewsFixture {
     return graph().plotWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   std::unique_ptr<platform::CeDialog> SetupDialog() {
-    const kit::DialogEntry* entry = app::FindDialog(kGraphSetupDialog);
+    const kit::DialogEntry* entry = app::FindDialog(link::DialogId::kGraphSetup);
     EXPECT_NE(entry, nullptr);
     auto c = context();
     return entry->make(&graph(), c);

@@ -7,6 +7,7 @@
 #include "panel/logs/clear_table_dialog.h"
 #include "panel/logs/sample_period_dialog.h"
 #include "panel/logs/status_chart_window.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/text_record.h"
 #include "support/paint_counter.h"
@@ -171,7 +172,7 @@ TEST_F(StatusChartTest, TheSecondsTickRepaintsTheChartOnlyWhenWhatItShowsChanged
 TEST_F(StatusChartTest, SamplePeriodDialogAppliesStoresAndRestartsTheSampling) {
   Store(logging::kTempDataLogSampleTime, 1);
   StartWithSettings();
-  auto dialog = Dialog(dialogs::kSamplePeriodDialogResource);
+  auto dialog = Dialog(link::DialogId::kSamplePeriod);
   auto* d = static_cast<dialogs::SamplePeriodDialog*>(dialog.get());
   EXPECT_EQ(d->markedChoice(), 0);  // 1 MINUTE, kept
   d->sendCommand(dialogs::kSamplePeriodButtons[3]);
@@ -185,7 +186,7 @@ TEST_F(StatusChartTest, SamplePeriodDialogAppliesStoresAndRestartsTheSampling) {
 TEST_F(StatusChartTest, AnInvalidPeriodBecomesFiveMinutesStoredAtOnce) {
   StartWithSettings();
   panel->logger.SetSamplePeriodMinutes(7);
-  auto dialog = Dialog(dialogs::kSamplePeriodDialogResource);
+  auto dialog = Dialog(link::DialogId::kSamplePeriod);
   EXPECT_EQ(static_cast<dialogs::SamplePeriodDialog*>(dialog.get())->markedChoice(), 1);
   EXPECT_EQ(panel->logger.samplePeriodMinutes(), 5);
   EXPECT_EQ(Stored(logging::kTempDataLogSampleTime), 5);
@@ -194,9 +195,9 @@ TEST_F(StatusChartTest, AnInvalidPeriodBecomesFiveMinutesStoredAtOnce) {
 TEST_F(StatusChartTest, ClearTableYesDeletesTheLogNoKeepsIt) {
   LayRecords(20);
   StartWithSettings();
-  Dialog(dialogs::kClearTableDialogResource)->sendCommand(dialogs::kClearTableNo);
+  Dialog(link::DialogId::kClearTable)->sendCommand(dialogs::kClearTableNo);
   EXPECT_EQ(panel->logger.shortTermLog().CountShortTermRecords(), 20u);
-  auto dialog = Dialog(dialogs::kClearTableDialogResource);
+  auto dialog = Dialog(link::DialogId::kClearTable);
   EXPECT_EQ(dialog->caption(), "CLEAR TABLE");
   dialog->sendCommand(dialogs::kClearTableYes);
   EXPECT_EQ(panel->logger.shortTermLog().CountShortTermRecords(), 0u);

@@ -13,6 +13,7 @@
 #include "panel/app/panel_ticks.h"
 #include "panel/kit/panel_context.h"
 #include "panel/main_screen/warning_help_dialog.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "platform/widgets/bitmap_button.h"
@@ -63,7 +64,7 @@ class WarningWindowTest : public kelvor::testing::PanelFixture {
     state().helpNodeId = static_cast<uint8_t>(node);
     state().helpWarningId = static_cast<uint8_t>(warning);
     auto dialog =
-        FindDialog(warnings::kWarningHelpDialog)->make(window(W::kWarning), main().context());
+        FindDialog(link::DialogId::kWarningHelp)->make(window(W::kWarning), main().context());
     std::unique_ptr<dialogs::WarningHelpDialog> help(
         static_cast<dialogs::WarningHelpDialog*>(dialog.release()));
     help->show();
@@ -115,7 +116,7 @@ TEST_F(WarningWindowTest, HelpButtonOpensTheHelpOfTheLiveWarning) {
   auto* warningWindow = static_cast<warnings::WarningWindow*>(window(W::kWarning));
   bool opened = false;
   QTimer::singleShot(0, [&] {
-    auto* help = platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog);
+    auto* help = platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp);
     ASSERT_NE(help, nullptr);
     opened = true;
     EXPECT_EQ(help->parentWidget(), warningWindow);
@@ -127,7 +128,7 @@ TEST_F(WarningWindowTest, HelpButtonOpensTheHelpOfTheLiveWarning) {
   EXPECT_TRUE(opened);
   EXPECT_EQ(state().helpNodeId, 6);
   EXPECT_EQ(state().helpWarningId, 5);
-  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), nullptr);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp), nullptr);
 }
 
 TEST_F(WarningWindowTest, WarningTextOnOneLineBelow61CharactersAndNumbersWithoutText) {
@@ -157,21 +158,21 @@ TEST_F(WarningWindowTest, HelpClosesWhenTheWarningClearsUnlessTheHistoryOpenedIt
   SetWarning(3, 5);
   auto help = OpenHelp(3, 5);
   ticks().Tick100();
-  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), help.get());
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp), help.get());
 
   state().helpOpenedByHistory = 1;
   SetWarning(0, 0);
   ticks().Tick100();
-  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), help.get());
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp), help.get());
 
   state().helpOpenedByHistory = 0;
   ticks().Tick100();
-  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), nullptr);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp), nullptr);
   EXPECT_FALSE(help->isVisible());
   help.reset();
   SetWarning(14, 5);
   ticks().Tick100();  // no dialog left to step or close
-  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), nullptr);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp), nullptr);
 }
 
 TEST_F(WarningWindowTest, MissingPictureAsksOnceAfterPaintsAndTicksThenRetriesOrCloses) {
@@ -199,7 +200,7 @@ TEST_F(WarningWindowTest, MissingPictureAsksOnceAfterPaintsAndTicksThenRetriesOr
   QCoreApplication::processEvents();
   ASSERT_EQ(boxes.shown().size(), 2u) << "the retry failed too and asks again, once";
   EXPECT_FALSE(help->isVisible()) << "Cancel closes the dialog";
-  EXPECT_EQ(platform::CeDialog::OpenDialog(dialogs::kWarningHelpDialog), nullptr);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp), nullptr);
 }
 
 // The lines the help dialog draws while it is installed.

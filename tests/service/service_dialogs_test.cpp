@@ -13,6 +13,7 @@
 #include "panel/kit/hold_to_repeat.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/rules/fan_heater_bytes.h"
@@ -90,23 +91,23 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
     int resource;
     int leave;
   };
-  const Case cases[] = {{kSetTimeDialog, kSetTimeCancel},
-                        {kSetTimeDialog, kSetTimeAccept},
-                        {kSoftwareInfoDialog, kSoftwareInfoExit},
-                        {kMoistureCalibrationDialog, kMoistureCalibrationAccept},
-                        {kUnloadBushelsDialog, kUnloadBushelsAccept},
-                        {kBurnerModeDialog, kBurnerModeAccept},
-                        {kBurnerModeDialog, kBurnerModeCancel},
-                        {kDiagnosticsDialog, kDiagnosticsExit},
-                        {kMeterRollOutputDialog, kMeterRollOutputAccept},
-                        {kMeterRollOutputDialog, kMeterRollOutputCancel},
-                        {kLightOutputsDialog, kLightOutputsExit},
-                        {kSwitchTestDialog, kSwitchTestExit},
-                        {kBurnerDifferentialDialog, kBurnerDifferentialAccept},
-                        {kPlenumManagerDialog, kPlenumManagerAccept},
-                        {kPlenumManagerDialog, kPlenumManagerCancel},
-                        {kUnloadParametersDialog, kUnloadParametersAccept},
-                        {kUnloadParametersDialog, kUnloadParametersCancel}};
+  const Case cases[] = {{link::DialogId::kSetTime, kSetTimeCancel},
+                        {link::DialogId::kSetTime, kSetTimeAccept},
+                        {link::DialogId::kSoftwareInfo, kSoftwareInfoExit},
+                        {link::DialogId::kMoistureCalibration, kMoistureCalibrationAccept},
+                        {link::DialogId::kUnloadBushels, kUnloadBushelsAccept},
+                        {link::DialogId::kBurnerMode, kBurnerModeAccept},
+                        {link::DialogId::kBurnerMode, kBurnerModeCancel},
+                        {link::DialogId::kDiagnostics, kDiagnosticsExit},
+                        {link::DialogId::kMeterRollOutput, kMeterRollOutputAccept},
+                        {link::DialogId::kMeterRollOutput, kMeterRollOutputCancel},
+                        {link::DialogId::kLightOutputs, kLightOutputsExit},
+                        {link::DialogId::kSwitchTest, kSwitchTestExit},
+                        {link::DialogId::kBurnerDifferential, kBurnerDifferentialAccept},
+                        {link::DialogId::kPlenumManager, kPlenumManagerAccept},
+                        {link::DialogId::kPlenumManager, kPlenumManagerCancel},
+                        {link::DialogId::kUnloadParameters, kUnloadParametersAccept},
+                        {link::DialogId::kUnloadParameters, kUnloadParametersCancel}};
   // The dryer's values are not the defaults: an offset below zero, a mode value without a box.
   panel->shared.image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
   panel->shared.image.Set(link::status::kBphMultiplier, 104);
@@ -127,7 +128,7 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
 
 TEST_F(ServiceDialogsTest, SetTimeShowsTheClockOnTheDialAndNamesMonthAndDay) {
   clock.SetLocalTime({2026, 12, 18, 0, 15, 0});
-  auto d = Open(kSetTimeDialog);
+  auto d = Open(link::DialogId::kSetTime);
   EXPECT_EQ(d->caption(), "Set Time / Date - 18");
   EXPECT_EQ(TextOf(*d, kMonthBox), "DECEMBER");
   EXPECT_EQ(TextOf(*d, kDayBox), " 18");
@@ -152,7 +153,7 @@ TEST_F(ServiceDialogsTest, SetTimeShowsTheClockOnTheDialAndNamesMonthAndDay) {
 
 TEST_F(ServiceDialogsTest, AcceptSetsTheClockWithRunningSecondsAndTheNextTickSendsIt) {
   clock.SetLocalTime({2026, 1, 31, 13, 5, 20});
-  auto d = Open(kSetTimeDialog);
+  auto d = Open(link::DialogId::kSetTime);
   d->sendCommand(kMonthUp);     // 31 January -> 28 February
   d->sendCommand(kYearDown);    // 2025
   d->sendCommand(kHourUp);      // 2 PM
@@ -171,7 +172,7 @@ TEST_F(ServiceDialogsTest, AcceptSetsTheClockWithRunningSecondsAndTheNextTickSen
 
 TEST_F(ServiceDialogsTest, CancelLeavesTheClock) {
   clock.SetLocalTime({2026, 5, 4, 9, 30, 0});
-  auto d = Open(kSetTimeDialog);
+  auto d = Open(link::DialogId::kSetTime);
   d->sendCommand(kHourUp);
   d->sendCommand(kSetTimeCancel);
   EXPECT_EQ(clock.Now(), (LocalTime{2026, 5, 4, 9, 30, 0}));
@@ -199,7 +200,7 @@ TEST_F(ServiceDialogsTest, AClockThatCannotBeSetIsReported) {
 
 TEST_F(ServiceDialogsTest, SoftwareInfoShowsTheBuildAndTheTickRenewsTheClock) {
   clock.SetLocalTime({2026, 12, 18, 13, 5, 9});
-  auto d = Open(kSoftwareInfoDialog);
+  auto d = Open(link::DialogId::kSoftwareInfo);
   EXPECT_EQ(d->caption(), " SYSTEM INFORMATION / SOFTWARE VERSION - 32");
   EXPECT_EQ(TextOf(*d, kSoftwareInfoVersionLine),
             QString("Software Version: %1").arg(ProgramVersion()));
@@ -233,7 +234,7 @@ TEST_F(ServiceDialogsTest, CalibrationOffsetsAreSignedTenthsBetweenMinusAndPlusT
   image.SetU16HighFirst(link::status::kDryMoistureOffset, 99);
   image.SetU16HighFirst(link::status::kWetTemperatureOffset, static_cast<uint16_t>(-99));
   image.SetU16HighFirst(link::status::kDryTemperatureOffset, 12);
-  auto d = Open(kMoistureCalibrationDialog);
+  auto d = Open(link::DialogId::kMoistureCalibration);
   EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "-0.5");
   EXPECT_EQ(TextOf(*d, kWetTemperatureOffsetControls.box), "-9.9");
   for (int i = 0; i < 3; ++i) d->sendCommand(kDryMoistureOffsetControls.raise);  // stops at +10.0
@@ -256,7 +257,7 @@ TEST_F(ServiceDialogsTest, CalibrationOffsetsAreSignedTenthsBetweenMinusAndPlusT
 }
 
 TEST_F(ServiceDialogsTest, AHeldOffsetButtonRepeatsAfterFiveTicks) {
-  auto d = Open(kMoistureCalibrationDialog);
+  auto d = Open(link::DialogId::kMoistureCalibration);
   auto* raise = qobject_cast<QPushButton*>(d->control(kWetMoistureOffsetControls.raise));
   kit::HoldToRepeat repeat;
   repeat.Tick();  // a tick with nothing held sets the delay
@@ -272,7 +273,7 @@ TEST_F(ServiceDialogsTest, BphMultiplierStopsAtItsLimitsAndTheTotalShowsWholeBus
   auto& image = panel->shared.image;
   image.Set(link::status::kBphMultiplier, 52);
   image.SetU16LowFirst(link::status::kTotalBushels, 7200 + 3599);
-  auto d = Open(kUnloadBushelsDialog);
+  auto d = Open(link::DialogId::kUnloadBushels);
   EXPECT_EQ(TextOf(*d, kTotalBushelsBox), " 2");
   EXPECT_EQ(TextOf(*d, kBphMultiplierBox), "  52 %");
   for (int i = 0; i < 5; ++i) d->sendCommand(kBphDecrease);
@@ -284,13 +285,13 @@ TEST_F(ServiceDialogsTest, BphMultiplierStopsAtItsLimitsAndTheTotalShowsWholeBus
   EXPECT_EQ(sent, 50);
 
   image.Set(link::status::kBphMultiplier, 148);
-  auto again = Open(kUnloadBushelsDialog);
+  auto again = Open(link::DialogId::kUnloadBushels);
   for (int i = 0; i < 5; ++i) again->sendCommand(kBphIncrease);
   EXPECT_EQ(TextOf(*again, kBphMultiplierBox), "  150 %");
 }
 
 TEST_F(ServiceDialogsTest, ZeroingTheTotalAsksFirstAndKeepsTheTestSelection) {
-  auto d = Open(kUnloadBushelsDialog);
+  auto d = Open(link::DialogId::kUnloadBushels);
   platform::MessageBoxScript boxes;
   boxes.Answer(platform::BoxAnswer::kNo);
   boxes.Answer(platform::BoxAnswer::kCancel);
@@ -314,7 +315,7 @@ TEST_F(ServiceDialogsTest, BurnerModesChangeOnlyTheModeBitsOfTheChangedHeaters) 
   // #1 high/low with bit 2 set, #2 on/off, #3 auto, #4 the value 2, #5 and #6 high/low.
   const uint8_t start[6] = {0x04, 0x01, 0x03, 0x02, 0x00, 0x00};
   for (size_t h = 0; h < 6; ++h) image.Set(link::status::kBurnerModes + 5 - h, start[h]);
-  auto d = Open(kBurnerModeDialog);
+  auto d = Open(link::DialogId::kBurnerMode);
   auto* d177 = static_cast<BurnerModeDialog*>(d.get());
   EXPECT_EQ(d177->mode(3), BurnerMode::kNoMode);
   d->sendCommand(kBurnerModeControls[3].select);
@@ -346,7 +347,7 @@ TEST_F(ServiceDialogsTest, BurnerModesChangeOnlyTheModeBitsOfTheChangedHeaters) 
 TEST_F(ServiceDialogsTest, AllAutoMarksEveryHeaterAndSendsTheChangedOnes) {
   for (size_t h = 0; h < 6; ++h)
     panel->shared.image.Set(link::status::kBurnerModes + h, h < 3 ? 3 : 2);
-  auto d = Open(kBurnerModeDialog);
+  auto d = Open(link::DialogId::kBurnerMode);
   d->sendCommand(kAllAuto);
   d->sendCommand(kBurnerModeAccept);
   EXPECT_EQ(PendingRequests(), 3) << "the three that held the value 2";
@@ -412,7 +413,7 @@ TEST_F(ServiceDialogsTest, DiagnosticsShowsTheTestingStateFromTheBurnerModeBytes
   auto& shared = panel->shared;
   shared.image.Set(link::status::kFanHeaterCountIndex, 4);
   shared.image.Set(BurnerModeOffset(5), 0x04);  // #6 has its testing off
-  auto d = Open(kDiagnosticsDialog);
+  auto d = Open(link::DialogId::kDiagnostics);
   EXPECT_EQ(d->caption(), "System Diagnostics - 14");
   EXPECT_EQ(TextOf(*d, kAirSwitchTestingButton), "ENABLE Testing");
   EXPECT_TRUE(
@@ -441,7 +442,7 @@ TEST_F(ServiceDialogsTest, MeterRollOutputsStopAtTheirLimitsAndRunTheOutputTest)
   auto& shared = panel->shared;
   shared.image.Set(link::status::kMeterRollMinimumOutput, 63);
   shared.image.Set(link::status::kMeterRollMaximumOutput, 166);
-  auto d = Open(kMeterRollOutputDialog);
+  auto d = Open(link::DialogId::kMeterRollOutput);
   EXPECT_EQ(TextOf(*d, kMeterRollOutputAccept), "ACCEPT");
   EXPECT_EQ(TextOf(*d, kMeterRollOutputCancel), "CANCEL");
   for (int i = 0; i < 3; ++i) d->sendCommand(kMinimumOutputUp);
@@ -468,18 +469,18 @@ TEST_F(ServiceDialogsTest, InputPagesShowTheirBitsAndFollowTheImage) {
   image.Set(link::status::kLightOutputsShorted, 0x02);        // J1-02 BURNER 6 shorted
   image.Set(link::status::kSwitchInputs + 2, 0x80);           // J3-05 BURNER 6 AUTO
   image.Set(link::status::kDryerFamily, 0x20);                // third switch of the bank
-  auto lights = Open(kLightOutputsDialog);
+  auto lights = Open(link::DialogId::kLightOutputs);
   EXPECT_TRUE(Checked(*lights, 1076));
   EXPECT_TRUE(Checked(*lights, 1046));
   EXPECT_FALSE(Checked(*lights, 1047));
-  auto switches = Open(kSwitchTestDialog);
+  auto switches = Open(link::DialogId::kSwitchTest);
   EXPECT_TRUE(Checked(*switches, 1046));
   EXPECT_TRUE(Checked(*switches, 1135));
   EXPECT_FALSE(Checked(*switches, 1045));
   EXPECT_EQ(TextOf(*switches, 1126), "EXIT");
 
   image.Set(link::status::kMeterRollByte, 0x11);  // START and MR PUSH BUTON
-  panel->shared.windows.Repaint(link::kRepaintDialog203);
+  panel->shared.windows.Repaint(link::RepaintBitOf(link::DialogId::kSwitchTest));
   panel->requests->Apply();
   EXPECT_TRUE(Checked(*switches, 1068));
   EXPECT_TRUE(Checked(*switches, 1127));
@@ -489,7 +490,7 @@ TEST_F(ServiceDialogsTest, InputPagesShowTheirBitsAndFollowTheImage) {
 TEST_F(ServiceDialogsTest, BurnerDifferentialStepGoesToThePlenumBeingEdited) {
   auto& shared = panel->shared;
   for (size_t i = 0; i < 6; ++i) shared.image.Set(link::status::kBurnerDifferentials + i, 3);
-  auto d = Open(kBurnerDifferentialDialog);
+  auto d = Open(link::DialogId::kBurnerDifferential);
   auto* d170 = static_cast<BurnerDifferentialDialog*>(d.get());
   d->sendCommand(kDifferentialStepButtons[4]);  // before any plenum button: #1
   d->sendCommand(kPlenumButtons[3]);            // #4
@@ -508,7 +509,7 @@ TEST_F(ServiceDialogsTest, BurnerDifferentialStepGoesToThePlenumBeingEdited) {
 TEST_F(ServiceDialogsTest, PlenumManagerStepsWrapAndKeepBitSix) {
   auto& shared = panel->shared;
   shared.image.Set(link::status::kPlenumTemperatureManager, 0x47);  // bit 6, time 15, size 25
-  auto d = Open(kPlenumManagerDialog);
+  auto d = Open(link::DialogId::kPlenumManager);
   EXPECT_EQ(TextOf(*d, kStepTimeBox), "15  MIN");
   EXPECT_EQ(TextOf(*d, kStepSizeBox), QString("      25 %1F").arg(QChar(0x00B0)));
   EXPECT_TRUE(Checked(*d, kPlenumManagerOffMark));
@@ -543,7 +544,7 @@ TEST_F(ServiceDialogsTest, UnloadRatesShowTheBushelsPerHourTheyStandFor) {
     image.Set(link::status::kMeterRollByte, c.meterRollByte);
     image.SetU16HighFirst(link::status::kMaximumUnloadRate, static_cast<uint16_t>(c.maximum));
     image.SetU16HighFirst(link::status::kMinimumUnloadRate, static_cast<uint16_t>(c.minimum));
-    auto d = Open(kUnloadParametersDialog);
+    auto d = Open(link::DialogId::kUnloadParameters);
     EXPECT_EQ(TextOf(*d, kMaximumBphBox), c.maximumBph) << c.name;
     EXPECT_EQ(TextOf(*d, kMinimumBphBox), c.minimumBph) << c.name;
     EXPECT_EQ(TextOf(*d, 1302), c.note) << c.name;
@@ -555,7 +556,7 @@ TEST_F(ServiceDialogsTest, EqualUnloadRatesWarnOnceWhileSteppingAndAgainOnAccept
   image.SetU16HighFirst(link::status::kMaximumUnloadRate, 12);
   image.SetU16HighFirst(link::status::kMinimumUnloadRate, 10);
   platform::MessageBoxScript boxes;
-  auto d = Open(kUnloadParametersDialog);
+  auto d = Open(link::DialogId::kUnloadParameters);
   d->sendCommand(kMaximumRateDecrease);
   EXPECT_EQ(boxes.shown().size(), 0u);
   boxes.Answer(platform::BoxAnswer::kNo);
@@ -568,7 +569,7 @@ TEST_F(ServiceDialogsTest, EqualUnloadRatesWarnOnceWhileSteppingAndAgainOnAccept
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(PendingRequests(), 0) << "No sends nothing";
 
-  auto again = Open(kUnloadParametersDialog);  // 12 and 10 from the dryer
+  auto again = Open(link::DialogId::kUnloadParameters);  // 12 and 10 from the dryer
   again->sendCommand(kMaximumRateDecrease);
   again->sendCommand(kMaximumRateDecrease);
   boxes.Answer(platform::BoxAnswer::kYes);

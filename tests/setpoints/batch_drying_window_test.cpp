@@ -13,6 +13,7 @@
 
 #include "panel/app/window_request_pump.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/window_requests.h"
 #include "platform/widgets/ce_dialog.h"
@@ -26,7 +27,6 @@ namespace status = link::status;
 using link::ChangeRequest;
 using platform::BoxAnswer;
 
-constexpr int kTimerKeypad = 165;
 constexpr int kKeypadDefault = 1066, kKeypadAccept = 1090, kKeypadCancel = 1089;
 constexpr int kFirstDigits[10] = {1046, 1068, 1071, 1072, 1069, 1074, 1076, 1070, 1075, 1077};
 constexpr int kSecondDigits[10] = {1078, 1079, 1082, 1083, 1080, 1085, 1087, 1081, 1086, 1088};
@@ -73,14 +73,15 @@ class BatchDryingWindowTest : public kelvor::testing::PanelFixture {
   void PressAndType(BatchButton b, std::vector<int> keys) {
     bool opened = false;
     QTimer::singleShot(0, [&] {
-      platform::CeDialog* keypad = platform::CeDialog::OpenDialog(kTimerKeypad);
+      platform::CeDialog* keypad = platform::CeDialog::OpenDialog(link::DialogId::kTimerKeypad);
       ASSERT_NE(keypad, nullptr);
       opened = true;
       EXPECT_EQ(keypad->parentWidget(), &batch()) << "opened over the batch window";
       for (int key : keys) {
-        if (platform::CeDialog::OpenDialog(kTimerKeypad)) keypad->sendCommand(key);
+        if (platform::CeDialog::OpenDialog(link::DialogId::kTimerKeypad)) keypad->sendCommand(key);
       }
-      if (platform::CeDialog::OpenDialog(kTimerKeypad)) keypad->sendCommand(kKeypadCancel);
+      if (platform::CeDialog::OpenDialog(link::DialogId::kTimerKeypad))
+        keypad->sendCommand(kKeypadCancel);
     });
     batch().button(b)->click();
     EXPECT_TRUE(opened);

@@ -11,6 +11,7 @@
 
 #include "panel/app/command_ids.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/setpoints/meter_roll_speed_rules.h"
@@ -111,7 +112,7 @@ class SpeedDialogTest : public kelvor::testing::PanelFixture {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<MeterRollSpeedDialog*>(
-          platform::CeDialog::OpenDialog(kMeterRollSpeedDialog));
+          platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed));
       ASSERT_NE(dialog, nullptr);
       ran = true;
       use(*dialog);
@@ -236,7 +237,7 @@ TEST_F(SpeedDialogTest, LearningPeriodIsAskedFirstInSchemeThree) {
   boxes.Answer(platform::BoxAnswer::kNo);
   bool opened = false;
   QTimer::singleShot(0, [&] {
-    if (auto* d = platform::CeDialog::OpenDialog(kMeterRollSpeedDialog)) {
+    if (auto* d = platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed)) {
       opened = true;
       d->reject();
     }

@@ -14,6 +14,7 @@
 #include "panel/app/command_ids.h"
 #include "panel/logs/data_logger_dialog.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/setpoints/meter_roll_speed_dialog.h"
@@ -230,12 +231,12 @@ TEST_F(SettingRoad, GrainHighAndLowSetpointsStopOnceEchoed) {
 TEST_F(SettingRoad, DataLoggerSwitchStopsOnceEchoed) {
   Connect();
   QTimer::singleShot(0, [] {
-    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(dialogs::kDataLoggerDialogResource);
+    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(link::DialogId::kDataLogger);
     ASSERT_NE(dialog, nullptr);
     Click(dialog->control(dialogs::kDataLoggerOn));
     Click(dialog->control(dialogs::kDataLoggerExit));
   });
-  ASSERT_TRUE(main().OpenDialog(dialogs::kDataLoggerDialogResource));
+  ASSERT_TRUE(main().OpenDialog(link::DialogId::kDataLogger));
   const link::SharedBytes& image = panel->shared.image;
   const size_t o = link::status::kDataLoggerSwitch;
   ExpectRoad(ChangeRequest::kDataLoggerSwitch, " 01 21 01 01 ", [&] { return image.Get(o) == 1; });
@@ -249,12 +250,12 @@ TEST_F(SettingRoad, SelectedSpeedStopsOnceEchoed) {
   Connect("set moisture_control 0x81\nset selected_speed 0\n");
   panel->shared.meterRoll.panelKeys.store(1);
   QTimer::singleShot(0, [] {
-    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(dialogs::kMeterRollSpeedDialog);
+    platform::CeDialog* dialog = platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed);
     ASSERT_NE(dialog, nullptr);
     Click(dialog->control(dialogs::kSpeedCancel));
   });
   main().Command(app::kCommandSpeedDialog);
-  ASSERT_EQ(platform::CeDialog::OpenDialog(dialogs::kMeterRollSpeedDialog), nullptr);
+  ASSERT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed), nullptr);
   // The image keeps no selected speed; the echo is seen on the line and by the confirmation.
   ExpectRoad(ChangeRequest::kSelectedSpeed, " 00 9F 01 02 ", [] { return true; });
   ExpectDryerChangeKept({int(link::status::kSelectedSpeed), sim::Encoding::kByte, 0},

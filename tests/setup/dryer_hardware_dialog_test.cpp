@@ -21,6 +21,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_request_builder.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_decoder.h"
 #include "panel/model/link/status_offsets.h"
@@ -28,10 +29,8 @@
 #include "panel/setup/extended_setup_selection_window.h"
 #include "panel/setup/setup_selection_window.h"
 #include "platform/widgets/bitmap_button.h"
-#include "support/english_texts.h"
 #include "support/panel_fixture.h"
 #include "support/panel_on_sim.h"
-#include "support/utf16_file.h"
 
 namespace kelvor::dialogs {
 namespace {
@@ -66,10 +65,7 @@ class DryerHardwareTest : public kelvor::testing::PanelFixture {
  protected:
   void SetUp() override {
     kelvor::testing::TestApp();
-    root.Write("Languages/EN/EnglishStrings.txt",
-               kelvor::testing::Utf16File(kelvor::testing::EnglishTexts()));
-    Start();
-    panel->texts.LoadLanguageStrings();
+    StartInEnglish();
   }
   // A dryer of the family described by length: one module, one fan/heater, natural gas, 14 ft,
   // sampler options and auto-start state with other bits set, dual plenum temperature mode on.
@@ -84,7 +80,7 @@ class DryerHardwareTest : public kelvor::testing::PanelFixture {
     for (const auto& [offset, value] : changes) image.Set(offset, value);
   }
   std::unique_ptr<platform::CeDialog> Open() {
-    auto dialog = app::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
+    auto dialog = app::FindDialog(link::DialogId::kDryerHardware)->make(&main(), main().context());
     dialog->show();
     return dialog;
   }
@@ -200,14 +196,14 @@ TEST_F(DryerHardwareTest, TheExtendedSetupMenuOpensItOverItself) {
       kit::PanelWindow::kExtendedSetupSelection);
   QWidget* parent = nullptr;
   QTimer::singleShot(0, [&] {
-    platform::CeDialog* d = platform::CeDialog::OpenDialog(kDryerHardwareDialog);
+    platform::CeDialog* d = platform::CeDialog::OpenDialog(link::DialogId::kDryerHardware);
     ASSERT_NE(d, nullptr);
     parent = d->parentWidget();
     d->sendCommand(kHardwareAccept);
   });
   extended->button(setup::ExtendedSetupSelectionWindow::kDryerModelButton)->click();
   EXPECT_EQ(parent, extended);
-  EXPECT_EQ(platform::CeDialog::OpenDialog(kDryerHardwareDialog), nullptr);
+  EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kDryerHardware), nullptr);
   EXPECT_TRUE(extended->isVisible());
   EXPECT_EQ(PendingItems(), (std::vector<Bytes>{{0x01, 0x01, 1, 0x01}}));
 }
@@ -358,14 +354,14 @@ TEST_F(DryerHardwareTest, CycledSamplerQuestionAnswers) {
     auto d = Open();
     QString question, caption;
     QTimer::singleShot(0, [&] {
-      platform::CeDialog* q = platform::CeDialog::OpenDialog(kCycledSamplerQuestion);
+      platform::CeDialog* q = platform::CeDialog::OpenDialog(link::DialogId::kCycledSampler);
       ASSERT_NE(q, nullptr);
       caption = q->caption();
       question = qobject_cast<QLabel*>(q->control(kCycledSamplerLine))->text();
       qobject_cast<QPushButton*>(q->control(c.answer))->click();
     });
     d->sendCommand(kCycledSamplerBox);
-    EXPECT_EQ(platform::CeDialog::OpenDialog(kCycledSamplerQuestion), nullptr) << c.what;
+    EXPECT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kCycledSampler), nullptr) << c.what;
     EXPECT_EQ(caption, "CYCLED SAMPLER") << c.what;
     EXPECT_EQ(question, "Is a cycled moisture sampler fitted?") << c.what;
     EXPECT_EQ(Checked(*d, kCycledSamplerBox), c.enabledAfterAnswer) << c.what;
@@ -385,7 +381,7 @@ TEST_F(DryerHardwareTest, YesToTheSamplerGoesOutWithTheOtherBitsAsTheDryerHoldsT
   SetImage({});
   auto d = Open();
   QTimer::singleShot(0, [] {
-    platform::CeDialog* q = platform::CeDialog::OpenDialog(kCycledSamplerQuestion);
+    platform::CeDialog* q = platform::CeDialog::OpenDialog(link::DialogId::kCycledSampler);
     ASSERT_NE(q, nullptr);
     q->sendCommand(kCycledSamplerYes);
   });
@@ -430,7 +426,7 @@ TEST_F(DryerHardwareOnTheWire, TheDryerTakesTheChangedFuelAndLength) {
     return image.Get(status::kDryerFamily) == 0x80 && image.Get(status::kDryerLengthIndex) == 3;
   }));
 
-  auto d = app::FindDialog(kDryerHardwareDialog)->make(&main(), main().context());
+  auto d = app::FindDialog(link::DialogId::kDryerHardware)->make(&main(), main().context());
   d->show();
   d->sendCommand(kSelectFuel);
   d->sendCommand(kSelectLength);

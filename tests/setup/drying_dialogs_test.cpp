@@ -10,6 +10,7 @@
 #include "panel/app/dialog_registry.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/setup/bracket_setup_dialog.h"
@@ -18,7 +19,6 @@
 #include "panel/setup/staged_batch_setup_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
-#include "support/english_texts.h"
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
 
@@ -29,7 +29,6 @@ namespace status = link::status;
 using link::ChangeRequest;
 using platform::BoxAnswer;
 
-constexpr int kTemperatureKeypad = 101, kTimerKeypad = 165;
 constexpr int kTemperatureClear = 1015, kTemperatureAccept = 1013;
 constexpr int kTemperatureDigits[10] = {1002, 1003, 1007, 1008, 1004, 1009, 1011, 1005, 1010, 1012};
 constexpr int kTimerDefault = 1066, kTimerAccept = 1090;
@@ -38,10 +37,7 @@ class DryingDialogsTest : public kelvor::testing::PanelFixture {
  protected:
   void SetUp() override {
     kelvor::testing::TestApp();
-    root.Write("Languages/EN/EnglishStrings.txt",
-               kelvor::testing::Utf16File(kelvor::testing::EnglishTexts()));
-    Start();
-    panel->texts.LoadLanguageStrings();
+    StartInEnglish();
   }
   kit::PanelContext& context() { return main().context(); }
   link::LinkShared& shared() { return panel->shared; }
@@ -106,10 +102,11 @@ TEST_F(DryingDialogsTest, HelpButtonsShowTheirHelpTextsUnderTheirCaptions) {
     const char* caption;
   };
   const Case cases[] = {
-      {kDryingModeDialog, kDryingModeHelp, "DryingModeSelectionHelp.txt", "DRYING MODE HELP"},
-      {kContinuousFlowSetupDialog, kFlowHelp, "SelectDryingCriteriaHelp.txt",
+      {link::DialogId::kDryingMode, kDryingModeHelp, "DryingModeSelectionHelp.txt",
+       "DRYING MODE HELP"},
+      {link::DialogId::kContinuousFlowSetup, kFlowHelp, "SelectDryingCriteriaHelp.txt",
        "DRYING CRITERIA HELP"},
-      {kStagedBatchSetupDialog, kBatchHelp, "AvailableDryingModesHelp.txt",
+      {link::DialogId::kStagedBatchSetup, kBatchHelp, "AvailableDryingModesHelp.txt",
        "AVAILABLE DRYING MODES"},
   };
   for (const Case& c : cases) {
@@ -135,7 +132,7 @@ TEST_F(DryingDialogsTest, HelpFileLinesAreJoinedIntoParagraphs) {
              kelvor::testing::Utf16File({u"DRYING MODES", u"", u"Continuous flow dries while",
                                          u"the grain moves.", u"1. Press a mode button (the",
                                          u"   chosen one is marked).", u"2. Press ACCEPT."}));
-  auto d = Open(kDryingModeDialog);
+  auto d = Open(link::DialogId::kDryingMode);
   d->sendCommand(kDryingModeHelp);
   ASSERT_FALSE(boxes.shown().empty());
   EXPECT_EQ(boxes.shown().back().text.toStdU16String(),
@@ -148,7 +145,7 @@ TEST_F(DryingDialogsTest, HelpFileLinesAreJoinedIntoParagraphs) {
 TEST_F(DryingDialogsTest, SchemeNotOfferedShowsAsTwoSpeedAndIsLeftToTheDryer) {
   for (uint8_t scheme : {0x02, 0x06, 0x00, 0x87}) {
     SetImage(status::kMoistureControl, scheme);
-    auto d = Open(kContinuousFlowSetupDialog);
+    auto d = Open(link::DialogId::kContinuousFlowSetup);
     d->grab();
     EXPECT_TRUE(Marked(*d, kFlowTemperatureMark)) << int(scheme);
     EXPECT_TRUE(Marked(*d, kFlowTemperatureTwoSpeedMark)) << int(scheme);
@@ -184,7 +181,7 @@ TEST_F(DryingDialogsTest, SchemeButtonsSendTheSchemeAtOnceKeepingTheOtherBits) {
   for (const Case& c : cases) {
     WithdrawAll();
     SetImage(status::kMoistureControl, 0x82);
-    auto d = Open(kContinuousFlowSetupDialog);
+    auto d = Open(link::DialogId::kContinuousFlowSetup);
     d->sendCommand(c.button);
     EXPECT_TRUE(Pending(ChangeRequest::kMoistureControl)) << c.button;
     EXPECT_EQ(Outgoing(ChangeRequest::kMoistureControl), c.sent) << c.button;
@@ -201,13 +198,13 @@ TEST_F(DryingDialogsTest, ContinuousFlowAcceptSendsOnlyWhatChanged) {
   SetImage(status::kDryingCriteria, 0x02);
   SetImage(status::kPanelOptions, 0x40);  // graph view, safety parameters off
   shared().image.SetU16LowFirst(status::kMaximumGrainTemperature, 150);
-  auto d = Open(kContinuousFlowSetupDialog);
+  auto d = Open(link::DialogId::kContinuousFlowSetup);
   EXPECT_FALSE(Enabled(*d, kFlowMaximumGrainTemperature));
   EXPECT_EQ(TextOf(*d, kFlowSafety), "ENABLE");
   d->sendCommand(kFlowSafety);
   EXPECT_TRUE(Enabled(*d, kFlowMaximumGrainTemperature));
   EXPECT_EQ(TextOf(*d, kFlowSafety), "DISABLE");
-  PressWhenOpen(kTemperatureKeypad,
+  PressWhenOpen(link::DialogId::kTemperatureKeypad,
                 {kTemperatureClear, kTemperatureDigits[1], kTemperatureDigits[7],
                  kTemperatureDigits[5], kTemperatureAccept});
   d->sendCommand(kFlowMaximumGrainTemperature);
@@ -232,7 +229,7 @@ TEST_F(DryingDialogsTest, ModeChoiceSendsSchemeAndPlenumAtOnceAndTheModeOnAccept
   SetImage(status::kDryingMode, 0);
   SetImage(status::kDualMode, 0x3A);
   SetImage(status::kMoistureControl, 0x84);
-  auto d = Open(kDryingModeDialog);
+  auto d = Open(link::DialogId::kDryingMode);
   d->sendCommand(kDryingModeStagedBatch);
   EXPECT_TRUE(Marked(*d, kDryingModeStagedBatchMark));
   EXPECT_EQ(Outgoing(ChangeRequest::kMoistureControl), 0x06);
@@ -252,7 +249,7 @@ TEST_F(DryingDialogsTest, ModeChoiceSendsSchemeAndPlenumAtOnceAndTheModeOnAccept
 TEST_F(DryingDialogsTest, FamilyWithoutStagedBatchKeepsContinuousFlow) {
   SetImage(status::kDryerFamily, 0x20);
   SetImage(status::kDryingMode, 1);
-  auto d = Open(kDryingModeDialog);
+  auto d = Open(link::DialogId::kDryingMode);
   EXPECT_FALSE(Enabled(*d, kDryingModeStagedBatch));
   EXPECT_FALSE(Enabled(*d, kDryingModeStagedBatchMark));
   EXPECT_TRUE(Marked(*d, kDryingModeContinuousFlowMark));
@@ -268,11 +265,11 @@ TEST_F(DryingDialogsTest, AcceptedSetupClosesTheModeSelectionUnderneath) {
     uint8_t mode;
     int setup, accept;
   };
-  for (const Case& c : {Case{0, kContinuousFlowSetupDialog, kFlowAccept},
-                        Case{1, kStagedBatchSetupDialog, kBatchAccept}}) {
+  for (const Case& c : {Case{0, link::DialogId::kContinuousFlowSetup, kFlowAccept},
+                        Case{1, link::DialogId::kStagedBatchSetup, kBatchAccept}}) {
     SetImage(status::kDryingMode, c.mode);
     SetImage(status::kDualMode, 0x10);  // time: a staged batch setup that can be accepted
-    auto d = Open(kDryingModeDialog);
+    auto d = Open(link::DialogId::kDryingMode);
     bool setupOpened = false;
     QTimer::singleShot(0, [&] {
       platform::CeDialog* setup = platform::CeDialog::OpenDialog(c.setup);
@@ -296,7 +293,7 @@ TEST_F(DryingDialogsTest, MoistureCriterionClearsDualPlenumAndSelectsFullHeat) {
   SetImage(status::kDryingCriteria, 0x21);  // two thirds, upper sensor off
   // A value left in the outgoing byte by an earlier screen must not go out with the change.
   link::SetWorkingValue(shared(), ChangeRequest::kMoistureControl, std::array<uint8_t, 1>{0x60});
-  auto d = Open(kStagedBatchSetupDialog);
+  auto d = Open(link::DialogId::kStagedBatchSetup);
   EXPECT_TRUE(Marked(*d, kBatchDualMark));
   EXPECT_TRUE(Enabled(*d, kBatchDual));
   EXPECT_FALSE(Enabled(*d, kBatchFullHeat));
@@ -324,7 +321,7 @@ TEST_F(DryingDialogsTest, MoistureCriterionClearsDualPlenumAndSelectsFullHeat) {
 TEST_F(DryingDialogsTest, TemperatureCriterionSetsBitSevenAndClearsTheBatchScheme) {
   SetImage(status::kMoistureControl, 0x86);
   SetImage(status::kDualMode, 0x40);
-  auto d = Open(kStagedBatchSetupDialog);
+  auto d = Open(link::DialogId::kStagedBatchSetup);
   d->sendCommand(kBatchTemperature);
   EXPECT_EQ(Outgoing(ChangeRequest::kMoistureControl), 0x80);
   EXPECT_TRUE(Marked(*d, kBatchTemperatureMark));
@@ -346,7 +343,7 @@ TEST_F(DryingDialogsTest, DualPlenumIsRefusedWithMoreThanOneFanHeater) {
     const size_t shownBefore = boxes.shown().size();
     SetImage(status::kFanHeaterCountIndex, c.fanHeaterCountIndex);
     SetImage(status::kDualMode, 0x20);
-    auto d = Open(kStagedBatchSetupDialog);
+    auto d = Open(link::DialogId::kStagedBatchSetup);
     d->sendCommand(kBatchDual);
     ASSERT_EQ(boxes.shown().size() - shownBefore, c.refused ? 1u : 0u)
         << int(c.fanHeaterCountIndex);
@@ -372,7 +369,7 @@ TEST_F(DryingDialogsTest, AcceptWithoutCriterionShowsTheHelpAndStaysOpen) {
   root.Write("Languages/EN/NoDryingCriteriaSelectedHelp.txt",
              kelvor::testing::Utf16File({u"Select a drying criterion first."}, u"", false));
   SetImage(status::kDualMode, 0x02);
-  auto d = Open(kStagedBatchSetupDialog);
+  auto d = Open(link::DialogId::kStagedBatchSetup);
   EXPECT_EQ(TextOf(*d, kBatchExplanation), "No drying criterion selected. Select at least one.");
   d->sendCommand(kBatchSingle);
   d->sendCommand(kBatchAccept);
@@ -389,7 +386,7 @@ TEST_F(DryingDialogsTest, SafetyLimitsThroughTheKeypadsGoOutOnAccept) {
   SetImage(status::kMaximumBatchTime, 10);
   SetImage(status::kMaximumBatchTime + 1, 0);
   shared().image.SetU16LowFirst(status::kMaximumGrainTemperature, 160);
-  auto d = Open(kStagedBatchSetupDialog);
+  auto d = Open(link::DialogId::kStagedBatchSetup);
   EXPECT_EQ(TextOf(*d, kBatchMaximumTimeBox), "010:00");
   EXPECT_EQ(TextOf(*d, kBatchSafety), "ENABLE");
   EXPECT_FALSE(Enabled(*d, kBatchMaximumTime));
@@ -402,7 +399,7 @@ TEST_F(DryingDialogsTest, SafetyLimitsThroughTheKeypadsGoOutOnAccept) {
   d->sendCommand(kBatchTemperature);
   EXPECT_TRUE(Enabled(*d, kBatchMaximumTime));
   EXPECT_FALSE(Enabled(*d, kBatchMaximumGrainTemperature));
-  PressWhenOpen(kTimerKeypad, {kTimerDefault, kTimerAccept});
+  PressWhenOpen(link::DialogId::kTimerKeypad, {kTimerDefault, kTimerAccept});
   d->sendCommand(kBatchMaximumTime);
   EXPECT_EQ(TextOf(*d, kBatchMaximumTimeBox), "255:00");
   EXPECT_FALSE(Pending(ChangeRequest::kMaximumBatchTime));
@@ -420,7 +417,7 @@ TEST_F(DryingDialogsTest, InnerBracketPastItsOuterIsRefusedWithTheOutOfRangeMess
   SetImage(status::kMoistureControl, 0x84);
   const uint8_t brackets[4] = {5, 4, 6, 3};
   for (int i = 0; i < 4; ++i) SetImage(status::kMoistureBrackets + i, brackets[i]);
-  auto d = Open(kBracketSetupDialog);
+  auto d = Open(link::DialogId::kBracketSetup);
   EXPECT_EQ(TextOf(*d, kBracketMoistureBoxes[1]), "+0.4 %");
   d->sendCommand(kBracketSelect);  // the inner pair
   d->sendCommand(kBracketMoistureIncrease);
@@ -440,7 +437,7 @@ TEST_F(DryingDialogsTest, DryerWithInnerAboveOuterOnlyGetsPressesThatMendIt) {
   SetImage(status::kMoistureControl, 0x84);
   const uint8_t brackets[4] = {3, 5, 6, 3};
   for (int i = 0; i < 4; ++i) SetImage(status::kMoistureBrackets + i, brackets[i]);
-  auto d = Open(kBracketSetupDialog);
+  auto d = Open(link::DialogId::kBracketSetup);
   EXPECT_EQ(TextOf(*d, kBracketMoistureBoxes[0]), "+0.3 %");
   EXPECT_EQ(TextOf(*d, kBracketMoistureBoxes[1]), "+0.5 %");
   d->sendCommand(kBracketMoistureDecrease);  // outer, at its bottom: stays, no message
@@ -461,7 +458,7 @@ TEST_F(DryingDialogsTest, BracketColumnIsNamedByItsScheme) {
   } cases[] = {{0x84, "MOISTURE"}, {0x85, "TEMPERATURE"}};
   for (const auto& c : cases) {
     SetImage(status::kMoistureControl, c.moistureControl);
-    auto d = Open(kBracketSetupDialog);
+    auto d = Open(link::DialogId::kBracketSetup);
     EXPECT_EQ(TextOf(*d, kBracketMoistureCaption), c.name);
     EXPECT_EQ(TextOf(*d, kLabelOverTheColumnButtons), c.name);
   }
@@ -473,7 +470,7 @@ TEST_F(DryingDialogsTest, DefaultsInTemperatureSchemeAndTheSpeedsAroundTheMedium
   shared().image.SetU16LowFirst(status::kGrainTemperatureSetpoint, 105);
   const uint8_t brackets[4] = {5, 2, 12, 8};
   for (int i = 0; i < 4; ++i) SetImage(status::kMoistureBrackets + i, brackets[i]);
-  auto d = Open(kBracketSetupDialog);
+  auto d = Open(link::DialogId::kBracketSetup);
   EXPECT_EQ(TextOf(*d, kBracketSetpointBox), QString("105 %1F").arg(QChar(0x00B0)));
   EXPECT_EQ(TextOf(*d, kBracketSpeedBoxes[3]), "0");  // 8 above the medium speed of 5
   EXPECT_EQ(TextOf(*d, kBracketSpeedOffsetBoxes[0]), "+120");
@@ -497,7 +494,7 @@ TEST_F(DryingDialogsTest, DefaultsInTemperatureSchemeAndTheSpeedsAroundTheMedium
 
 TEST_F(DryingDialogsTest, RedLineMarksTheSelectedRows) {
   SetImage(status::kMoistureControl, 0x84);
-  auto d = Open(kBracketSetupDialog);
+  auto d = Open(link::DialogId::kBracketSetup);
   const auto redAtRowOf = [&](const QImage& picture, int box) {
     const QRect r = d->control(box)->geometry();
     return picture.pixelColor(kBracketSelectionLineX + 6, r.center().y()) == QColor(255, 0, 0);

@@ -8,6 +8,7 @@
 #include "panel/app/dialog_registry.h"
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 #include "panel/setup/continuous_flow_setup_dialog.h"
@@ -33,7 +34,7 @@ TEST_F(DryingOnTheWireTest, MoistureCriterionReachesTheDryerWithTheBitsItHeld) {
   Connect("set drying_mode 1\nset moisture_control 0x9B\nset 224 0x21\nset 257 0x12\n");
   ASSERT_TRUE(
       WaitForImage([&] { return panel->shared.image.Get(status::kMoistureControl) == 0x9B; }));
-  auto d = Open(kStagedBatchSetupDialog);
+  auto d = Open(link::DialogId::kStagedBatchSetup);
   d->sendCommand(kBatchMoisture);
   ASSERT_TRUE(WaitForImage([&] {
     return panel->shared.image.Get(status::kMoistureControl) == 0x9E &&
@@ -53,7 +54,7 @@ TEST_F(DryingOnTheWireTest, OpeningContinuousFlowOnSchemeTwoSendsNothing) {
   ASSERT_TRUE(
       WaitForImage([&] { return panel->shared.image.Get(status::kMoistureControl) == 0x02; }));
   {
-    auto d = Open(kContinuousFlowSetupDialog);
+    auto d = Open(link::DialogId::kContinuousFlowSetup);
     d->grab();
     ASSERT_TRUE(WaitForRequests(4));
     d->sendCommand(kFlowAccept);

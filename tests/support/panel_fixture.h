@@ -11,7 +11,9 @@
 #include "panel/app/startup.h"
 #include "platform/clock.h"
 #include "platform/widgets/ce_window.h"
+#include "support/english_texts.h"
 #include "support/temp_root.h"
+#include "support/utf16_file.h"
 
 namespace kelvor::testing {
 
@@ -33,6 +35,12 @@ class PanelFixture : public ::testing::Test {
     panel.reset();
     panel = app::StartPanel(root.fs(), clock, {device, false, {}});
     ASSERT_TRUE(panel);
+  }
+  // The panel started with the English language file in place and its texts loaded.
+  void StartInEnglish() {
+    root.Write("Languages/EN/EnglishStrings.txt", Utf16File(EnglishTexts()));
+    Start();
+    panel->texts.LoadLanguageStrings();
   }
   app::MainWindow& main() { return *panel->main; }
   app::PanelTicks& ticks() { return *panel->ticks; }

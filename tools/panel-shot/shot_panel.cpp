@@ -8,6 +8,7 @@
 #include "panel/app/panel_ticks.h"
 #include "panel/main_screen/status_window.h"
 #include "panel/main_screen/warning_window.h"
+#include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/ce_dialog.h"
 
 namespace kelvor::shot {
@@ -74,7 +75,7 @@ std::optional<QImage> ShotPanel::Dialog(int resource,
                                 : static_cast<QWidget*>(main_.get());
   kit::PanelContext context = Context();
   // The warning help drawn alone shows the help of the warning the dryer reports.
-  if (resource == warnings::kWarningHelpDialog) warnings::RequestHelpForLiveWarning(context);
+  if (resource == link::DialogId::kWarningHelp) warnings::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
   if (!dialog) return std::nullopt;
   dialog->show();

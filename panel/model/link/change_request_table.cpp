@@ -1,6 +1,7 @@
 // The change requests in the order the frame builder takes them: code, item size, where the
 // data comes from and how the dryer's echo confirms it.
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_offsets.h"
 
 namespace kelvor::link {
@@ -9,7 +10,6 @@ namespace {
 using namespace status;
 using C = Confirmation;
 constexpr DataSource kOut = DataSource::kOutgoing;
-constexpr DataSource kImg = DataSource::kImage;
 constexpr DataSource kHeld = DataSource::kHeld;
 
 constexpr ChangeRequestEntry Out(uint16_t code, uint8_t bytes, C confirmation,
@@ -96,9 +96,10 @@ constexpr std::array<ChangeRequestEntry, kChangeRequestCount> kTable = {{
     Out(kDualMode, 1, C::kSameFrame),  // dual-mode byte
     Out(kPlenum2LowSetpoint, 2, C::kNextFrame),
     Out(kPlenumLowSetpoint, 2, C::kNextFrame),
-    Out(kPanelOptions, 1, C::kOneShotOrEcho, kRepaintDialog515 | kRepaintDialog516),
+    Out(kPanelOptions, 1, C::kOneShotOrEcho,
+        RepaintBitOf(DialogId::kContinuousFlowSetup) | RepaintBitOf(DialogId::kStagedBatchSetup)),
     Out(kCoolDownTimerSetpoint, 2, C::kSameFrame),
-    Out(kMaximumBatchTime, 2, C::kSameFrame, kRepaintDialog516),
+    Out(kMaximumBatchTime, 2, C::kSameFrame, RepaintBitOf(DialogId::kStagedBatchSetup)),
     Out(kMaximumGrainTemperature, 2, C::kSameFrame),
     Out(kAutoStartState, 1, C::kMasked),
     Out(kAutoStartMoisture, 2, C::kSameFrame),

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_layout.h"
 #include "panel/model/link/status_offsets.h"
@@ -224,17 +225,17 @@ void Decoding::SelectedSpeed() {
       s_.windows.Wake();
     }
     s_.image.Set(o, frame_[o]);
-    repaint_ |= kRepaintDialog166;
+    repaint_ |= RepaintBitOf(DialogId::kMeterRollSpeed);
   }
   const uint8_t selected = frame_[o] & status::kSelectedSpeedBits;
   if (selected != s_.outgoing.Get(o)) {
     s_.outgoing.Set(o, selected);
-    repaint_ |= kRepaintDialog166;
+    repaint_ |= RepaintBitOf(DialogId::kMeterRollSpeed);
   }
   for (size_t k = o + 1; k < o + 4; ++k) {
     if (frame_[k] != s_.outgoing.Get(k) && !blockPending) {
       s_.outgoing.Set(k, frame_[k]);
-      repaint_ |= kRepaintDialog166;
+      repaint_ |= RepaintBitOf(DialogId::kMeterRollSpeed);
     }
   }
   if (blockPending && FrameEqualsOutgoing(o, 4)) Confirm(ChangeRequest::kSpeedBlock);

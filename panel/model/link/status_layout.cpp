@@ -3,6 +3,7 @@
 #include <array>
 
 #include "panel/model/link/change_requests.h"
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_offsets.h"
 
 namespace kelvor::link {
@@ -20,17 +21,17 @@ constexpr uint32_t AC = kRepaintAutoStartConfig;
 constexpr uint32_t TW = kRepaintTimerWindow;
 constexpr uint32_t TP = kRepaintTempWindow;
 constexpr uint32_t MISC = kRepaintMoistureButton;
-constexpr uint32_t d166 = kRepaintDialog166;
-constexpr uint32_t d168 = kRepaintDialog168;
-constexpr uint32_t d202 = kRepaintDialog202;
-constexpr uint32_t d203 = kRepaintDialog203;
-constexpr uint32_t d223 = kRepaintDialog223;
-constexpr uint32_t d225 = kRepaintDialog225;
-constexpr uint32_t d226 = kRepaintDialog226;
-constexpr uint32_t d435 = kRepaintDialog435;
-constexpr uint32_t d516 = kRepaintDialog516;
-constexpr uint32_t d612 = kRepaintDialog612;
-constexpr uint32_t d164 = kRepaintDialog164;
+constexpr uint32_t MRS = RepaintBitOf(DialogId::kMeterRollSpeed);
+constexpr uint32_t DIAG = RepaintBitOf(DialogId::kDiagnostics);
+constexpr uint32_t LIGHT = RepaintBitOf(DialogId::kLightOutputs);
+constexpr uint32_t SWT = RepaintBitOf(DialogId::kSwitchTest);
+constexpr uint32_t CAL = RepaintBitOf(DialogId::kMoistureCalibration);
+constexpr uint32_t MSP = RepaintBitOf(DialogId::kMoistureSetpoint);
+constexpr uint32_t BUSH = RepaintBitOf(DialogId::kUnloadBushels);
+constexpr uint32_t BRKT = RepaintBitOf(DialogId::kBracketSetup);
+constexpr uint32_t SBS = RepaintBitOf(DialogId::kStagedBatchSetup);
+constexpr uint32_t AUTO = RepaintBitOf(DialogId::kAutoStartStatus);
+constexpr uint32_t HW = RepaintBitOf(DialogId::kDryerHardware);
 
 using namespace status;
 using R = StatusRule;
@@ -62,11 +63,11 @@ StatusValue Plenum(uint16_t offset, uint32_t repaint, uint8_t fromCount, uint8_t
 
 // Values no screen reads keep their bare offsets.
 const std::array kLayout = {
-    V(kFanHeaterCountIndex, 1, PW | d164),
-    V(kModuleCountIndex, 1, d164),
-    V(kFuelIndex, 1, d164),
-    V(kLoadSystemIndex, 1, d164),
-    V(kDryerLengthIndex, 1, d164),
+    V(kFanHeaterCountIndex, 1, PW | HW),
+    V(kModuleCountIndex, 1, HW),
+    V(kFuelIndex, 1, HW),
+    V(kLoadSystemIndex, 1, HW),
+    V(kDryerLengthIndex, 1, HW),
     V(kDryingMode, 1, BD | SW, R::kDryingMode),
     V(kHeatTimerValue, 2, BD, R::kFrozenTimer),
     V(kHeatTimerSetpoint, 2, BD),
@@ -90,7 +91,7 @@ const std::array kLayout = {
     V(kMeteringRollOptions, 1, DP),
     V(kPlenumTemperatureManager, 1),
     V(51, 1),
-    V(kLearningPeriodMinutes, 1, DP | RB | d166),
+    V(kLearningPeriodMinutes, 1, DP | RB | MRS),
     V(kMeteringRollMotion, 1, TW, R::kLoadCycle),
     V(PerFanHeater(kPlenumSetpoints, 6, 2), 2, TP),
     V(PerFanHeater(kPlenumSetpoints, 5, 2), 2, TP),
@@ -111,7 +112,7 @@ const std::array kLayout = {
     V(kDryerGrainTemperature2, 2, GM | US),
     V(kDryerGrainTemperature1, 2, GM | US),
     SIX(kBurnerDifferentials, 0),
-    SIX(kBurnerModes, d168),
+    SIX(kBurnerModes, DIAG),
     V(113, 1, RB),
     V(114, 1, RB),
     V(115, 1, RB),
@@ -119,70 +120,70 @@ const std::array kLayout = {
     V(117, 1, RB),
     V(kAlarmFlags, 1, RB),
     SIX(kBurnerStates, PW),
-    SIX(kFanHeaterStates, PW | d612),
+    SIX(kFanHeaterStates, PW | AUTO),
     SIX(137, PW),
     SIX(kFanHeaterFlags, PW),
     V(kGrainTemperatureSetpoint, 2, GM | TP),
     V(kGrainHighSetpoint, 2, DP | TP),
     V(kGrainLowSetpoint, 2, DP | TP),
     V(kMeteringRollSpeedSelection, 1, US),
-    V(kMeteringRollHighSpeed, 1, US | d166),
-    V(kMeteringRollMediumSpeed, 1, US | d166),
-    V(kMeteringRollLowSpeed, 1, US | d166),
-    V(kSelectedSpeed, 4, d166, R::kSelectedSpeed),  // selected speed byte and the knob speeds
+    V(kMeteringRollHighSpeed, 1, US | MRS),
+    V(kMeteringRollMediumSpeed, 1, US | MRS),
+    V(kMeteringRollLowSpeed, 1, US | MRS),
+    V(kSelectedSpeed, 4, MRS, R::kSelectedSpeed),  // selected speed byte and the knob speeds
     V(kBphMultiplier, 1),
     // Total bushels: each byte by itself.
-    V(kTotalBushels, 1, d226),
-    V(kTotalBushels + 1, 1, d226),
-    V(kTotalBushels + 2, 1, d226),
-    V(kTotalBushels + 3, 1, d226),
-    V(kTowerIndicator, 1, DP | d612),
+    V(kTotalBushels, 1, BUSH),
+    V(kTotalBushels + 1, 1, BUSH),
+    V(kTotalBushels + 2, 1, BUSH),
+    V(kTotalBushels + 3, 1, BUSH),
+    V(kTowerIndicator, 1, DP | AUTO),
     V(kTowerArrow, 1, DP),
-    V(kMotionByteA, 1, BD | RB | SC | d612),
-    V(kMotionByteB, 1, RB | SC | d612),  // the auto-start chart's unloading state
+    V(kMotionByteA, 1, BD | RB | SC | AUTO),
+    V(kMotionByteB, 1, RB | SC | AUTO),  // the auto-start chart's unloading state
     V(kCapacity, 2),
     V(175, 2),
-    V(kLightOutputsShorted, 2, d202),
-    V(kControlState, 1, GM | MISC | TW | d203, R::kControlState),
-    V(kSwitchInputs, 1, d203),
-    V(kSwitchInputs + 1, 1, d203),
-    V(kSwitchInputs + 2, 1, d203),
-    V(kMeterRollByte, 1, d203 | d164),
+    V(kLightOutputsShorted, 2, LIGHT),
+    V(kControlState, 1, GM | MISC | TW | SWT, R::kControlState),
+    V(kSwitchInputs, 1, SWT),
+    V(kSwitchInputs + 1, 1, SWT),
+    V(kSwitchInputs + 2, 1, SWT),
+    V(kMeterRollByte, 1, SWT | HW),
     V(kGrainTemperatureSensorSelection, 1, GM | US),
-    V(kWarningId, 2, 0, R::kWarningPair),                         // warning id, warning node id
-    V(kMoistureControl, 1, GM | BD | d166, R::kMoistureControl),  // BD: the averaging words
+    V(kWarningId, 2, 0, R::kWarningPair),                        // warning id, warning node id
+    V(kMoistureControl, 1, GM | BD | MRS, R::kMoistureControl),  // BD: the averaging words
     V(kDryerState, 1, RB, R::kDryerState),
-    V(kDischargedMoisture, 2, GM | d223),
-    V(kIncomingMoisture, 2, GM | d223),
-    V(kDischargedGrainTemperature, 2, GM | d223),
-    V(kIncomingGrainTemperature, 2, GM | d223),
+    V(kDischargedMoisture, 2, GM | CAL),
+    V(kIncomingMoisture, 2, GM | CAL),
+    V(kDischargedGrainTemperature, 2, GM | CAL),
+    V(kIncomingGrainTemperature, 2, GM | CAL),
     V(kUnloadRate, 2, US),
-    V(kMoistureSetpoint, 2, AC | GM | d225),
-    V(kDischargeMode, 1, d166 | d225),
+    V(kMoistureSetpoint, 2, AC | GM | MSP),
+    V(kDischargeMode, 1, MRS | MSP),
     V(kLongTermStatus, 1),
     V(203, 1),
     V(kMaximumUnloadRate, 2),
     V(kMinimumUnloadRate, 2),
     V(216, 2),
-    V(218, 2, d223),
+    V(218, 2, CAL),
     V(kDischargeSubState, 1, DP),
     V(kBatchCounter, 2, BD),
     V(kMeteringRollSpeedTenths, 1, DP),
     V(kDryingCriteria, 1),
-    V(kDryerFamily, 1, PW | d203 | d164),
+    V(kDryerFamily, 1, PW | SWT | HW),
     V(kMoistureBrackets, 1),
     V(kMoistureBrackets + 1, 1),
     V(kMoistureBrackets + 2, 1),
     V(kMoistureBrackets + 3, 1),
-    V(kAlternativeMediumSpeed, 1, d435),
-    V(kDryMoistureOffset, 2, d223),
-    V(kWetMoistureOffset, 2, d223),
+    V(kAlternativeMediumSpeed, 1, BRKT),
+    V(kDryMoistureOffset, 2, CAL),
+    V(kWetMoistureOffset, 2, CAL),
     V(kMeterRollMaximumOutput, 1),
     V(kMeterRollMinimumOutput, 1),
     V(kCalibrationCommand, 1, 0, R::kClearTotal),
-    V(kLightOutputsActivated, 2, d202),
-    V(kDryTemperatureOffset, 2, d223),
-    V(kWetTemperatureOffset, 2, d223),
+    V(kLightOutputsActivated, 2, LIGHT),
+    V(kDryTemperatureOffset, 2, CAL),
+    V(kWetTemperatureOffset, 2, CAL),
     V(kMeteringRollSpeed, 1, DP),
     V(kWatchdogSetting, 1, SW),
     V(kFirstBatchPercentage, 2, BD | DP),
@@ -201,29 +202,29 @@ const std::array kLayout = {
     V(kCoolDownTimerSetpoint, 2, TW),
     V(kStopState, 1, RB),
     V(272, 2),
-    V(kMaximumBatchTime, 2, d516),
-    V(kMaximumGrainTemperature, 2, d516),
-    V(kAutoStartState, 1, d164),
-    V(kAutoStartOptions, 1, DP | GM | d166 | d612, R::kAutoStartOptions),
-    V(kAutoStartMoisture, 2, AC | d612),
+    V(kMaximumBatchTime, 2, SBS),
+    V(kMaximumGrainTemperature, 2, SBS),
+    V(kAutoStartState, 1, HW),
+    V(kAutoStartOptions, 1, DP | GM | MRS | AUTO, R::kAutoStartOptions),
+    V(kAutoStartMoisture, 2, AC | AUTO),
     V(283, 2, AC),
     V(kAutoStartGrain, 1),
     V(kMoistureSensorSelection, 1),
-    V(288, 1, d612),
+    V(288, 1, AUTO),
     V(kDataLoggerSwitch, 1),
     V(kAutoCenteringTimer, 2, RB),
     V(kSamplerState, 1),
-    V(kSamplerOptions, 1, d164),
+    V(kSamplerOptions, 1, HW),
     // Auto-start chart: start offsets #6..#1, end offsets #6..#1, times.
-    SIX_WORDS(kAutoStartStartOffsets, d612),
-    SIX_WORDS(kAutoStartEndOffsets, d612),
-    V(kAutoStartTotalTime, 2, d612),
-    V(kAutoStartRemainingTime, 2, d612),
-    V(kAutoStartUnloadingStart, 2, d612),
-    V(324, 1, d612),
-    V(325, 1, d612),
-    V(326, 1, d612),
-    V(327, 1, d612),
+    SIX_WORDS(kAutoStartStartOffsets, AUTO),
+    SIX_WORDS(kAutoStartEndOffsets, AUTO),
+    V(kAutoStartTotalTime, 2, AUTO),
+    V(kAutoStartRemainingTime, 2, AUTO),
+    V(kAutoStartUnloadingStart, 2, AUTO),
+    V(324, 1, AUTO),
+    V(325, 1, AUTO),
+    V(326, 1, AUTO),
+    V(327, 1, AUTO),
     V(328, 1),
 };
 

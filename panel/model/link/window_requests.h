@@ -9,7 +9,8 @@
 
 namespace kelvor::link {
 
-// Windows (and dialogs, while open) that a changed status value repaints.
+// Windows that a changed status value repaints. The bits above these are the live dialogs,
+// each named in its row (dialog_rows.h, RepaintBitOf in dialog_ids.h).
 enum RepaintTarget : uint32_t {
   kRepaintDryerPicture = 1u << 0,     // DP
   kRepaintRightStatusBar = 1u << 1,   // RB
@@ -23,18 +24,6 @@ enum RepaintTarget : uint32_t {
   kRepaintTimerWindow = 1u << 9,      // TW
   kRepaintTempWindow = 1u << 10,      // TP
   kRepaintMoistureButton = 1u << 11,  // MISC
-  kRepaintDialog166 = 1u << 12,       // meter roll speed setpoints
-  kRepaintDialog168 = 1u << 13,       // system diagnostics
-  kRepaintDialog202 = 1u << 14,       // switch light outputs
-  kRepaintDialog203 = 1u << 15,       // switch test
-  kRepaintDialog223 = 1u << 16,       // moisture sensor calibration
-  kRepaintDialog225 = 1u << 17,       // moisture setpoint
-  kRepaintDialog226 = 1u << 18,       // unload bushels setup
-  kRepaintDialog435 = 1u << 19,       // bracketed moisture control setup
-  kRepaintDialog515 = 1u << 20,       // continuous flow setup
-  kRepaintDialog516 = 1u << 21,       // staged batch setup
-  kRepaintDialog612 = 1u << 22,       // auto-start status
-  kRepaintDialog164 = 1u << 23,       // dryer hardware setup
 };
 
 // Show/hide work that the link thread asks for.

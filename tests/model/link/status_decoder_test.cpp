@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/status_layout.h"
 #include "support/status_frames.h"
 #include "tests/model/link/decoder_fixture.h"
@@ -102,40 +103,52 @@ TEST_F(DecoderTest, RepaintsExactlyTheWindowsOfTheChangedValue) {
   const RepaintCase cases[] = {
       {"seconds only of the heat timer", {{9, 3}, {10, 4}}, {{10, 5}}, kRepaintBatchDrying},
       {"high byte only of plenum temperature #1", {{81, 0x2C}, {82, 1}}, {{82, 2}}, kRepaintPlenum},
-      {"fan/heater count index", {}, {{3, 2}}, kRepaintPlenum | kRepaintDialog164},
-      {"module count index: only the hardware setup shows it", {}, {{4, 1}}, kRepaintDialog164},
+      {"fan/heater count index",
+       {},
+       {{3, 2}},
+       kRepaintPlenum | RepaintBitOf(DialogId::kDryerHardware)},
+      {"module count index: only the hardware setup shows it",
+       {},
+       {{4, 1}},
+       RepaintBitOf(DialogId::kDryerHardware)},
       {"drying mode", {}, {{8, 1}}, kRepaintBatchDrying | kRepaintSetupWindow},
       {"learning period",
        {},
        {{52, 9}},
-       kRepaintDryerPicture | kRepaintRightStatusBar | kRepaintDialog166},
-      {"fan/heater state #1", {}, {{136, 1}}, kRepaintPlenum | kRepaintDialog612},
+       kRepaintDryerPicture | kRepaintRightStatusBar | RepaintBitOf(DialogId::kMeterRollSpeed)},
+      {"fan/heater state #1",
+       {},
+       {{136, 1}},
+       kRepaintPlenum | RepaintBitOf(DialogId::kAutoStartStatus)},
       {"motion byte A",
        {{171, 0xA0}},
        {{171, 0xE0}},
-       kRepaintBatchDrying | kRepaintRightStatusBar | kRepaintStatusChart | kRepaintDialog612},
+       kRepaintBatchDrying | kRepaintRightStatusBar | kRepaintStatusChart |
+           RepaintBitOf(DialogId::kAutoStartStatus)},
       {"motion byte B: the auto-start chart's unloading state",
        {},
        {{172, 0x01}},
-       kRepaintRightStatusBar | kRepaintStatusChart | kRepaintDialog612},
+       kRepaintRightStatusBar | kRepaintStatusChart | RepaintBitOf(DialogId::kAutoStartStatus)},
       {"control scheme: the batch window's averaging words",
        {{187, 0x01}},
        {{187, 0x06}},
-       kRepaintGrainMoisture | kRepaintBatchDrying | kRepaintDialog166},
+       kRepaintGrainMoisture | kRepaintBatchDrying | RepaintBitOf(DialogId::kMeterRollSpeed)},
       {"control state",
        {},
        {{179, 0x80}},
-       kRepaintGrainMoisture | kRepaintMoistureButton | kRepaintTimerWindow | kRepaintDialog203},
+       kRepaintGrainMoisture | kRepaintMoistureButton | kRepaintTimerWindow |
+           RepaintBitOf(DialogId::kSwitchTest)},
       {"moisture setpoint low byte",
        {},
        {{200, 1}},
-       kRepaintAutoStartConfig | kRepaintGrainMoisture | kRepaintDialog225},
+       kRepaintAutoStartConfig | kRepaintGrainMoisture | RepaintBitOf(DialogId::kMoistureSetpoint)},
       {"auto-start options",
        {},
        {{280, 0x40}},
-       kRepaintDryerPicture | kRepaintGrainMoisture | kRepaintDialog166 | kRepaintDialog612},
-      {"highest byte of the total bushels", {}, {{167, 1}}, kRepaintDialog226},
-      {"maximum batch time", {}, {{275, 30}}, kRepaintDialog516},
+       kRepaintDryerPicture | kRepaintGrainMoisture | RepaintBitOf(DialogId::kMeterRollSpeed) |
+           RepaintBitOf(DialogId::kAutoStartStatus)},
+      {"highest byte of the total bushels", {}, {{167, 1}}, RepaintBitOf(DialogId::kUnloadBushels)},
+      {"maximum batch time", {}, {{275, 30}}, RepaintBitOf(DialogId::kStagedBatchSetup)},
       {"plenum setpoints #6 and #5", {}, {{59, 1}, {61, 1}}, kRepaintTempWindow},
       {"two values at once",
        {},
@@ -282,7 +295,8 @@ TEST_F(DecoderTest, KnobEventOpensTheSpeedDialogOncePerToggle) {
 
 TEST_F(DecoderTest, KnobSpeedsFollowTheDryerUnlessTheScreenHoldsThem) {
   Board({{159, 0x42}, {160, 80}, {161, 50}, {162, 20}});
-  EXPECT_EQ(Decode() & kRepaintDialog166, kRepaintDialog166);
+  EXPECT_EQ(Decode() & RepaintBitOf(DialogId::kMeterRollSpeed),
+            RepaintBitOf(DialogId::kMeterRollSpeed));
   EXPECT_EQ(shared_.image.Get(159), 0) << "only a knob event is copied into the image";
   EXPECT_EQ(shared_.outgoing.Get(159), 0x02);
   EXPECT_EQ(shared_.outgoing.Get(160), 80);
@@ -507,8 +521,8 @@ TEST_F(DecoderTest, WhilePendingSomeRequestsRepaintEveryFrame) {
   const uint8_t value[] = {100, 0};
   RaiseChangeRequest(shared_, ChangeRequest::kGrainTemperatureSetpoint, value);
   RaiseChangeRequest(shared_, ChangeRequest::kMaximumBatchTime, value);
-  EXPECT_EQ(Decode(), kRepaintGrainMoisture | kRepaintDialog516);
-  EXPECT_EQ(Decode(), kRepaintGrainMoisture | kRepaintDialog516);
+  EXPECT_EQ(Decode(), kRepaintGrainMoisture | RepaintBitOf(DialogId::kStagedBatchSetup));
+  EXPECT_EQ(Decode(), kRepaintGrainMoisture | RepaintBitOf(DialogId::kStagedBatchSetup));
 }
 
 }  // namespace
