@@ -65,17 +65,14 @@ void PanelTicks::Tick175() {
   kit::PanelState& state = context_.state;
   const link::StatusView dryer(context_.shared.image);
   const uint8_t autoStart = dryer.AutoStartState();
-  if (!state.layoutStateRemembered) {
-    state.layoutStateRemembered = true;
-    state.layoutAutoStartState = autoStart;
-  } else if (autoStart != state.layoutAutoStartState) {
-    state.layoutAutoStartState = autoStart;
+  if (!layoutAutoStartState_) {
+    layoutAutoStartState_ = autoStart;
+  } else if (autoStart != *layoutAutoStartState_) {
+    layoutAutoStartState_ = autoStart;
     main_.ApplyButtonLayout();
   }
 
-  state.blinkCounter = (state.blinkCounter + 1) % 8;
-  if (state.blinkCounter == 0 || state.blinkCounter == 3) {
-    state.blinkPhase = state.blinkCounter == 3 ? 1 : 0;
+  if (state.blink.Step()) {
     if (dryer.WarningPresent()) {
       main_.window(kit::PanelWindow::kWarning)->update();
     }
@@ -89,14 +86,9 @@ void PanelTicks::Tick175() {
 
   context_.link.CountTick();
 
-  if (state.delayedRedrawRequest) {
-    if (state.delayedRedrawCountdown > 0) --state.delayedRedrawCountdown;
-    if (state.delayedRedrawCountdown == 0) {
-      state.delayedRedrawRequest = 0;
-      state.delayedRedrawCountdown = kit::kDelayedRedrawTicks;
-      main_.window(kit::PanelWindow::kLineGraph)->update();
-      main_.window(kit::PanelWindow::kCustomView)->update();
-    }
+  if (state.delayedRedraw.Step()) {
+    main_.window(kit::PanelWindow::kLineGraph)->update();
+    main_.window(kit::PanelWindow::kCustomView)->update();
   }
 }
 
@@ -150,15 +142,14 @@ void PanelTicks::Tick1s() {
 }
 
 void PanelTicks::OfferBatchTimerRestarts() {
-  kit::PanelState& state = context_.state;
   auto* batch = main_.windowAs<setpoints::BatchDryingWindow>(kit::PanelWindow::kBatchDrying);
-  if (!batch || !batch->isVisible() || state.batchRestartAsking) return;
-  std::vector<BatchRestartOffer> offers = CountBatchTimerHolds(*batch, state.batchHoldCounters);
+  if (!batch || !batch->isVisible() || batchRestartAsking_) return;
+  std::vector<BatchRestartOffer> offers = CountBatchTimerHolds(*batch, batch->holdCounters());
   if (offers.empty()) return;
-  state.batchRestartAsking = 1;
+  batchRestartAsking_ = true;
   QTimer::singleShot(0, this, [this, batch, offers = std::move(offers)] {
     for (const BatchRestartOffer& offer : offers) AskBatchTimerRestart(batch, context_, offer);
-    context_.state.batchRestartAsking = 0;
+    batchRestartAsking_ = false;
     // The pointer's release went to the box, never to the button pressed before it: the button
     // is let up unless the pointer is still held down.
     if (QGuiApplication::mouseButtons() == Qt::NoButton) batch->LetUpButtons();
@@ -167,9 +158,9 @@ void PanelTicks::OfferBatchTimerRestarts() {
 
 void PanelTicks::AnnounceAutoStartFinished() {
   const bool finished = link::StatusView(context_.shared.image).AutoStartFinished();
-  if (!finished || context_.state.autoStartFinishedShown) return;
+  if (!finished || autoStartFinishedShown_) return;
   // Marked before the box is shown: ticks go on while the operator reads it.
-  context_.state.autoStartFinishedShown = 1;
+  autoStartFinishedShown_ = true;
   const bool celsius = context_.shared.derived.siUnits.load(std::memory_order_relaxed);
   char16_t text[kHelpTextLimit + 2] = {};
   context_.texts.ReadHelpText(
@@ -206,18 +197,13 @@ void PanelTicks::Tick100() {
     main_.ShowWindow(kit::PanelWindow::kWarning);
   }
   // The rear-discharge help steps through its pictures.
-  if (help &&
-      dialogs::IsRearDischargeHelp(context_.state.helpNodeId, context_.state.helpWarningId)) {
-    context_.state.helpPictureFrame =
-        static_cast<uint8_t>((context_.state.helpPictureFrame + 1) % dialogs::kHelpPictureFrames);
-    help->ShowPictureFrame();
-  }
+  if (help) help->StepPictureFrame();
   // While the link is lost the link thread is asked for reconnect requests, whether or not the
   // warning window can be seen (a full-screen window may cover it); it sends one at most every
   // ten cycles.
   if (lost) shared.link.reconnectFlag.store(1, std::memory_order_release);
   // 2. Every third tick the cable marker of the connection-lost view steps.
-  if (++context_.state.tick100Count % 3 == 0) w->StepCableMarker();
+  w->CountCableMarkerTick();
 
   // 3. The dryer picture's moving parts take their next frames.
   if (auto* picture =

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
+#include <optional>
 
 #include "panel/kit/hold_to_repeat.h"
 #include "panel/kit/panel_context.h"
@@ -36,6 +38,12 @@ class PanelTicks : public QObject {
   kit::PanelContext context_;
   kit::HoldToRepeat holdToRepeat_;
   QTimer timer175_, timer1s_, timer100_;
+  // The auto-start state byte as the 175 ms tick last saw it; its change lays the buttons out.
+  std::optional<uint8_t> layoutAutoStartState_;
+  // A batch timer restart question is waiting for its answer: no other is asked meanwhile.
+  bool batchRestartAsking_ = false;
+  // The end-of-auto-start message has been shown in this run.
+  bool autoStartFinishedShown_ = false;
 };
 
 }  // namespace kelvor::app

@@ -83,7 +83,7 @@ platform::CeWindow* RightStatusBar(MainWindow& main, const PanelWindowSpec& spec
                                    kit::PanelContext& c) {
   language::LanguageTexts& texts = c.texts;
   return new screens::RightStatusBarWindow(&main, Place(spec, false), c.shared.image,
-                                           c.shared.derived.siUnits, c.state.blinkPhase,
+                                           c.shared.derived.siUnits, c.state.blink.phase,
                                            [&texts](unsigned n) { return texts.Text(n); });
 }
 

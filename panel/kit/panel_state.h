@@ -1,45 +1,66 @@
 #pragma once
-// State of the main screen that only the window thread uses.
+// What more than one screen of the panel shares, used by the window thread only. What one window
+// (or the ticks alone) keeps lives in that window; only what two of them read or write together
+// is here, each with who shares it.
 
-#include <array>
 #include <cstdint>
 
 namespace kelvor::kit {
 
+inline constexpr uint32_t kDelayedRedrawTicks = 25;
+
+// Blinking texts of the status bar and of the warning window, which must blink together: one
+// counter 0..7 of the 175 ms tick, the phase cleared at 0 and set at 3.
+struct Blink {
+  uint32_t counter = 0;
+  uint8_t phase = 0;
+
+  // One 175 ms tick; true when it set or cleared the phase.
+  bool Step() {
+    counter = (counter + 1) % 8;
+    if (counter != 0 && counter != 3) return false;
+    phase = counter == 3 ? 1 : 0;
+    return true;
+  }
+};
+
+// Asked for by the hardware setup, counted by the 175 ms tick: repaint the grain and plenum
+// windows about 4.4 s later.
+struct DelayedRedraw {
+  uint8_t request = 0;
+  uint32_t countdown = kDelayedRedrawTicks;
+
+  void Ask() {
+    request = 1;
+    countdown = kDelayedRedrawTicks;
+  }
+  // One 175 ms tick; true when the repaint is due.
+  bool Step() {
+    if (!request) return false;
+    if (countdown > 0) --countdown;
+    if (countdown != 0) return false;
+    request = 0;
+    countdown = kDelayedRedrawTicks;
+    return true;
+  }
+};
+
 struct PanelState {
-  // Chooses the graph over the status chart in continuous flow.
+  // Chooses the graph over the status chart in continuous flow: the view selection window sets
+  // it, the main window shows the view it names.
   uint8_t graphView = 0;
-  // The auto-start state byte as the 175 ms timer last saw it.
-  bool layoutStateRemembered = false;
-  uint8_t layoutAutoStartState = 0;
-  // Blinking texts: a counter 0..7, the phase bit cleared at 0 and set at 3.
-  uint32_t blinkCounter = 0;
-  uint8_t blinkPhase = 0;
-  // Asked for by the hardware setup: repaint the grain and plenum windows about 4.4 s later.
-  uint8_t delayedRedrawRequest = 0;
-  uint32_t delayedRedrawCountdown = 25;
-  // Counts 100 ms ticks for the cable marker of the connection-lost view (every third tick).
-  uint32_t tick100Count = 0;
-  // Per batch timer (heat, low heat, cool, unload): ticks its button still has to be held before
-  // the panel offers to restart the timer.
-  std::array<uint32_t, 4> batchHoldCounters{1, 1, 1, 1};
-  // A batch timer restart question is waiting for its answer: no other is asked meanwhile.
-  uint8_t batchRestartAsking = 0;
-  // The end-of-auto-start message has been shown in this run.
-  uint8_t autoStartFinishedShown = 0;
+  Blink blink;
+  DelayedRedraw delayedRedraw;
   // The warning whose help the warning help dialog shows: copied from the status image by the
-  // warning window's help button, or set from a row by the shutdown history.
+  // warning window's help button, or set from a row by the shutdown history, before the dialog
+  // is made.
   uint8_t helpNodeId = 0;
   uint8_t helpWarningId = 0;
   // The shutdown history opened the warning help: the warning clearing does not close it.
   uint8_t helpOpenedByHistory = 0;
-  // The frame 0..6 of the rear-discharge picture sequence in the warning help.
-  uint8_t helpPictureFrame = 0;
   // The unload parameters' warning that the maximum rate must be above the minimum has been
-  // shown while stepping in this run.
+  // shown while stepping in this run; it outlives the dialog, which is made at every opening.
   uint8_t unloadRateWarningShown = 0;
 };
-
-inline constexpr uint32_t kDelayedRedrawTicks = 25;
 
 }  // namespace kelvor::kit

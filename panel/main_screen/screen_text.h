@@ -1,6 +1,6 @@
 #pragma once
 // How the status screens turn the dryer's values into text: the temperature text (converted by
-// the unit rule of panel/link/units.h), values held in tenths, and the texts by number of the
+// the unit rule of panel/model/link/units.h), values held in tenths, and the texts by number of the
 // current language. Plain C++: tests use it without a display.
 
 #include <cstdint>

@@ -113,23 +113,23 @@ WarningHelpDialog::WarningHelpDialog(QWidget* owner, language::LanguageTexts& te
   // The narrow column takes the help text in the device's face a size smaller than the dialog's
   // System, whose longer words would not fit its width.
   list->setFont(platform::PanelFont(platform::FontFace::kDeviceDefault, 14, 400));
-  state_.helpPictureFrame = 0;
   LoadPicture();
   LoadDetailText();
   centreOverOwner();
 }
 
-void WarningHelpDialog::ShowPictureFrame() {
+void WarningHelpDialog::StepPictureFrame() {
+  if (!IsRearDischargeHelp(state_.helpNodeId, state_.helpWarningId)) return;
+  pictureFrame_ = (pictureFrame_ + 1) % kHelpPictureFrames;
   if (pictureFailed_) return;
   const std::string path =
-      HelpPicturePath(texts_, state_.helpNodeId, state_.helpWarningId, state_.helpPictureFrame);
+      HelpPicturePath(texts_, state_.helpNodeId, state_.helpWarningId, pictureFrame_);
   if (path != picturePath_) LoadPicture();
   update(SequenceArea());
 }
 
 void WarningHelpDialog::LoadPicture() {
-  picturePath_ =
-      HelpPicturePath(texts_, state_.helpNodeId, state_.helpWarningId, state_.helpPictureFrame);
+  picturePath_ = HelpPicturePath(texts_, state_.helpNodeId, state_.helpWarningId, pictureFrame_);
   picture_ = language::LoadBitmapFile(texts_, picturePath_);
   if (picture_.isNull()) {
     pictureFailed_ = true;

@@ -31,8 +31,9 @@ class WarningHelpDialog : public platform::CeDialog {
  public:
   WarningHelpDialog(QWidget* owner, language::LanguageTexts& texts, kit::PanelState& state);
 
-  // The 100 ms tick moved the picture sequence on: load that frame's picture.
-  void ShowPictureFrame();
+  // The 100 ms tick: the rear-discharge help moves its picture sequence on and loads that
+  // frame's picture; any other help keeps its one picture.
+  void StepPictureFrame();
 
   bool pictureFailed() const { return pictureFailed_; }
   const std::string& picturePath() const { return picturePath_; }
@@ -53,6 +54,8 @@ class WarningHelpDialog : public platform::CeDialog {
   kit::PanelState& state_;
   std::string picturePath_;
   QImage picture_;
+  // The frame 0..6 of the rear-discharge picture sequence.
+  int pictureFrame_ = 0;
   bool pictureFailed_ = false;
   bool askPosted_ = false;
 };

@@ -97,6 +97,10 @@ void WarningWindow::OpenHelp() {
   kit::RunDialog(link::DialogId::kWarningHelp, this, context_);
 }
 
+void WarningWindow::CountCableMarkerTick() {
+  if (++cableMarkerTicks_ % 3 == 0) StepCableMarker();
+}
+
 void WarningWindow::StepCableMarker() {
   // Going back, at 0 it turns forward; going forward, at 13 it turns back.
   if (!markerForward_) {
@@ -178,7 +182,7 @@ void WarningWindow::PaintWarning(QPainter& p) {
     centred(Box(0, 80, 600, 105), lines.second);
   }
 
-  if (context_.state.blinkPhase) {
+  if (context_.state.blink.phase) {
     font = Font(grainShutdown ? 30 : 40, 900);
     p.setPen(grainShutdown || countingDown ? QColor(0, 0, 255) : QColor(255, 0, 0));
     if (grainShutdown) {

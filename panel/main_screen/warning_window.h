@@ -5,6 +5,8 @@
 // While the link is lost it shows a panel and a dryer joined by a cable with a moving marker;
 // the 100 ms tick moves the marker and asks the link for the reconnect requests.
 
+#include <cstdint>
+
 #include "panel/main_screen/status_window.h"
 #include "platform/widgets/ce_window.h"
 
@@ -36,7 +38,9 @@ class WarningWindow : public platform::CeWindow {
  public:
   WarningWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
 
-  // Every third 100 ms tick: the marker moves one step and its stretch of cable is repainted.
+  // Every 100 ms tick; every third one steps the cable marker.
+  void CountCableMarkerTick();
+  // The marker moves one step and its stretch of cable is repainted.
   void StepCableMarker();
   // The caption of the view that the window shows (changed only when it differs).
   void ShowLinkState(bool lost);
@@ -56,6 +60,7 @@ class WarningWindow : public platform::CeWindow {
   platform::BitmapButton* help_ = nullptr;
   int markerPosition_ = 0;
   bool markerForward_ = true;
+  uint32_t cableMarkerTicks_ = 0;
 };
 
 }  // namespace kelvor::warnings

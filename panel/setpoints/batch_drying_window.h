@@ -44,6 +44,9 @@ class BatchDryingWindow : public screens::StatusWindow {
   void LetUpButtons();
   // What a click on the button does: the timer keypad for its timer, over this window.
   void Press(BatchButton b);
+  // Per batch timer (heat, low heat, cool, unload): ticks its button still has to be held before
+  // the panel offers to restart the timer.
+  std::array<uint32_t, 4>& holdCounters() { return holdCounters_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,6 +55,7 @@ class BatchDryingWindow : public screens::StatusWindow {
  private:
   kit::PanelContext& context_;
   std::array<QPushButton*, kBatchButtonCount> buttons_{};
+  std::array<uint32_t, 4> holdCounters_{1, 1, 1, 1};
 };
 
 }  // namespace kelvor::setpoints

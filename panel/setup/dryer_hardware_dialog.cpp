@@ -352,9 +352,7 @@ void DryerHardwareDialog::onCommand(int id) {
 // reports: a value the dryer holds outside the tables is never sent back on its own.
 void DryerHardwareDialog::Accept() {
   const link::StatusView dryer(context_.shared.image);
-  kit::PanelState& state = context_.state;
-  state.delayedRedrawRequest = 1;
-  state.delayedRedrawCountdown = kit::kDelayedRedrawTicks;
+  context_.state.delayedRedraw.Ask();
 
   link::LinkShared& shared = context_.shared;
   if (MoreThanOneFanHeater(working_.fanHeaters)) {

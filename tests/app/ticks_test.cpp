@@ -23,18 +23,18 @@ TEST_F(TicksTest, BlinkPhaseIsShownFiveTicksAndHiddenThree) {
   std::string phases;
   for (int tick = 0; tick < 16; ++tick) {
     ticks().Tick175();
-    phases += state().blinkPhase ? '1' : '0';
+    phases += state().blink.phase ? '1' : '0';
   }
   EXPECT_EQ(phases, "0011111000111110");
 }
 
 TEST_F(TicksTest, DelayedRedrawRunsOutAfter25Ticks) {
-  state().delayedRedrawRequest = 1;
+  state().delayedRedraw.request = 1;
   for (int tick = 0; tick < 24; ++tick) ticks().Tick175();
-  EXPECT_EQ(state().delayedRedrawRequest, 1);
+  EXPECT_EQ(state().delayedRedraw.request, 1);
   ticks().Tick175();
-  EXPECT_EQ(state().delayedRedrawRequest, 0);
-  EXPECT_EQ(state().delayedRedrawCountdown, 25u);
+  EXPECT_EQ(state().delayedRedraw.request, 0);
+  EXPECT_EQ(state().delayedRedraw.countdown, 25u);
 }
 
 TEST_F(TicksTest, EverySecond175MsTickPollsTheBoard) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 #include <functional>
 
@@ -110,15 +111,29 @@ class SpeedDialogTest : public kelvor::testing::PanelFixture {
   // Opens the dialog as the knob's command does and runs `use` while it is open.
   void WithDialog(const std::function<void(MeterRollSpeedDialog&)>& use) {
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    // Looks for the dialog until its loop runs: a box or a wait before it (the line is slow under
+    // load) runs a loop of its own first. One that never opens ends whatever loop holds the
+    // command instead of leaving the test in it.
+    QTimer look;
+    look.setInterval(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    QObject::connect(&look, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<MeterRollSpeedDialog*>(
           platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed));
-      ASSERT_NE(dialog, nullptr);
+      if (!dialog) {
+        if (std::chrono::steady_clock::now() < giveUp) return;
+        look.stop();
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        return;
+      }
+      look.stop();
       ran = true;
       use(*dialog);
       if (dialog->isVisible()) dialog->reject();
     });
+    look.start();
     main().Command(app::kCommandSpeedDialog);
+    look.stop();
     EXPECT_TRUE(ran) << "the dialog did not open";
     EXPECT_EQ(shared().meterRoll.speedDialogOpen.load(), 0);
   }

@@ -173,13 +173,13 @@ TEST_F(DryerHardwareTest, AcceptSendsExactlyTheItemsTheOperatorChanged) {
   for (const Case& c : cases) {
     WithdrawAll();
     SetImage(c.image);
-    state().delayedRedrawRequest = 0;
+    state().delayedRedraw.request = 0;
     auto d = Open();
     for (int id : c.presses) d->sendCommand(id);
     d->sendCommand(kHardwareAccept);
     EXPECT_FALSE(d->isVisible()) << c.what;
-    EXPECT_EQ(state().delayedRedrawRequest, 1) << c.what;
-    EXPECT_EQ(state().delayedRedrawCountdown, kit::kDelayedRedrawTicks) << c.what;
+    EXPECT_EQ(state().delayedRedraw.request, 1) << c.what;
+    EXPECT_EQ(state().delayedRedraw.countdown, kit::kDelayedRedrawTicks) << c.what;
     const std::vector<Bytes> items = PendingItems();
     EXPECT_EQ(items, c.items) << c.what << ": " << Show(items);
   }

@@ -46,8 +46,8 @@ kit::PanelContext ShotPanel::Context() {
 
 void ShotPanel::SetBlink(bool shown) {
   // The blink counter stands where the 175 ms tick sets or clears the phase.
-  state_.blinkCounter = shown ? 3 : 0;
-  state_.blinkPhase = shown ? 1 : 0;
+  state_.blink.counter = shown ? 3 : 0;
+  state_.blink.phase = shown ? 1 : 0;
   main_->windowAs<screens::StatusWindow>(kit::PanelWindow::kRightStatusBar)->Refresh();
 }
 

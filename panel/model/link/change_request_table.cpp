@@ -10,7 +10,6 @@ namespace {
 using namespace status;
 using C = Confirmation;
 constexpr DataSource kOut = DataSource::kOutgoing;
-constexpr DataSource kImg = DataSource::kImage;
 constexpr DataSource kHeld = DataSource::kHeld;
 
 constexpr ChangeRequestEntry Out(uint16_t code, uint8_t bytes, C confirmation,
