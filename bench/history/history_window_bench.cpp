@@ -130,8 +130,10 @@ void HistoryWindowSortByWarning(benchmark::State& state) {
   PanelWithHistory& p = PanelOf(static_cast<int>(state.range(0)));
   const double before = StatusKilobytes("VmRSS:");
   std::unique_ptr<platform::CeDialog> window = OpenHistoryWindow(p);
-  auto* warning = qobject_cast<QAbstractButton*>(window->control(dialogs::kHistorySortByWarning));
-  auto* time = qobject_cast<QAbstractButton*>(window->control(dialogs::kHistorySortByDateTime));
+  auto* warning =
+      qobject_cast<QAbstractButton*>(window->control(history_window::kHistorySortByWarning));
+  auto* time =
+      qobject_cast<QAbstractButton*>(window->control(history_window::kHistorySortByDateTime));
   for (auto _ : state) {
     warning->click();
     QCoreApplication::processEvents();

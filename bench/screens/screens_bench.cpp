@@ -55,16 +55,17 @@ void SetName(benchmark::State& state) {
 // The drawing code alone: one animation step and the whole picture on an image.
 void DryerPictureOnImage(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  screens::DryerAnimation animation;
+  main_screen::DryerAnimation animation;
   const auto& image = screen.scene->shared.image;
-  const screens::DryerPictureInputs in = screens::ReadDryerPictureInputs(image, false, 0);
+  const main_screen::DryerPictureInputs in = main_screen::ReadDryerPictureInputs(image, false, 0);
   auto& texts = screen.scene->texts;
-  const screens::TextOf text = [&texts](unsigned n) { return texts.Text(n); };
-  QImage target(screens::kDryerPictureWidth, screens::kDryerPictureHeight, QImage::Format_RGB32);
+  const main_screen::TextOf text = [&texts](unsigned n) { return texts.Text(n); };
+  QImage target(main_screen::kDryerPictureWidth, main_screen::kDryerPictureHeight,
+                QImage::Format_RGB32);
   for (auto _ : state) {
     animation.Advance(image);
     QPainter p(&target);
-    screens::PaintDryerPicture(p, in, animation.frames(), text);
+    main_screen::PaintDryerPicture(p, in, animation.frames(), text);
   }
   SetName(state);
 }
@@ -74,7 +75,7 @@ BENCHMARK(DryerPictureOnImage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // parts only).
 void DryerPictureWindowAnimating(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<main_screen::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     QApplication::processEvents();
@@ -88,7 +89,7 @@ BENCHMARK(DryerPictureWindowAnimating)->DenseRange(0, 3)->Unit(benchmark::kMicro
 // and the reading's line).
 void DryerPictureWindowReadingChanging(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<main_screen::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   auto& image = screen.scene->shared.image;
   using link::status::kIncomingMoisture;
   const uint16_t moisture = image.U16HighFirst(kIncomingMoisture);
@@ -105,7 +106,7 @@ BENCHMARK(DryerPictureWindowReadingChanging)->DenseRange(0, 3)->Unit(benchmark::
 // The window painted whole, as when it is shown or the language changes.
 void DryerPictureWindowFullPaint(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
-  auto* picture = screen.Window<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
+  auto* picture = screen.Window<main_screen::DryerPictureWindow>(kit::PanelWindow::kDryerPicture);
   for (auto _ : state) {
     picture->Animate();
     picture->repaint();
@@ -117,7 +118,7 @@ BENCHMARK(DryerPictureWindowFullPaint)->DenseRange(0, 3)->Unit(benchmark::kMicro
 // The right status bar painted whole (its message with a running timer).
 void StatusBarPaint(benchmark::State& state) {
   Screen screen(3);  // the tower is loading: a timer counts
-  auto* bar = screen.Window<screens::RightStatusBarWindow>(kit::PanelWindow::kRightStatusBar);
+  auto* bar = screen.Window<main_screen::RightStatusBarWindow>(kit::PanelWindow::kRightStatusBar);
   for (auto _ : state) {
     bar->Refresh();
     bar->repaint();

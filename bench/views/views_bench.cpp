@@ -53,8 +53,8 @@ void BM_GraphWindowPlotPaint8HoursOverTwoFullFiles(benchmark::State& state) {
   settings.graphHorizontalScale = 3;
   settings.graphTraces = 0x3F;
   const platform::RegistryKey key{std::filesystem::path()};
-  views::GraphWindow window(nullptr, {"GRAPH_WINDOW", "", {0, 0, 400, 380}, {false}}, log, settings,
-                            key, texts, {});
+  logs::GraphWindow window(nullptr, {"GRAPH_WINDOW", "", {0, 0, 400, 380}, {false}}, log, settings,
+                           key, texts, {});
   // 20 hours back: the 8 hours shown span the end of the older and the start of the newer file.
   for (int i = 0; i < 20; ++i) {
     window.plotWindow()->grab();

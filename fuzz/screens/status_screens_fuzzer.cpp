@@ -16,7 +16,7 @@
 namespace {
 
 using namespace kelvor;
-using namespace kelvor::screens;
+using namespace kelvor::main_screen;
 
 std::u16string Text(unsigned n) {
   return Format(u"T%d", {Num(n)});

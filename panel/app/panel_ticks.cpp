@@ -80,7 +80,7 @@ void PanelTicks::Tick175() {
   // About six times a second the status bar looks at its message, so its timers count and its
   // alarms blink; it repaints when the message or its blink state changed. (It looks after the
   // blink step, as the repaint it stands for would only run after this tick.)
-  if (auto* bar = main_.windowAs<screens::StatusWindow>(kit::PanelWindow::kRightStatusBar)) {
+  if (auto* bar = main_.windowAs<main_screen::StatusWindow>(kit::PanelWindow::kRightStatusBar)) {
     bar->Refresh();
   }
 
@@ -109,13 +109,12 @@ void PanelTicks::Tick1s() {
     });
   }
   if (logs.repaintStatusChart) {
-    if (auto* chart = main_.windowAs<views::StatusChartWindow>(kit::PanelWindow::kAverageValues)) {
+    if (auto* chart = main_.windowAs<logs::StatusChartWindow>(kit::PanelWindow::kAverageValues)) {
       chart->RefreshAfterTick();
     }
   }
   if (logs.repaintGraphPlot) {
-    if (auto* graph = main_.windowAs<views::GraphWindow>(kit::PanelWindow::kGraph))
-      graph->Refresh();
+    if (auto* graph = main_.windowAs<logs::GraphWindow>(kit::PanelWindow::kGraph)) graph->Refresh();
   }
   if (logs.repaintDataLoggerDialog) {
     RefreshOpenDialogs(kit::RefreshCadence::kAfterLogRecord, shared.derived);
@@ -182,15 +181,15 @@ void PanelTicks::Tick100() {
   link::LinkShared& shared = context_.shared;
   const bool warning = link::StatusView(shared.image).WarningPresent();
   const bool lost = shared.link.Lost();
-  auto* w = main_.windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
+  auto* w = main_.windowAs<main_screen::WarningWindow>(kit::PanelWindow::kWarning);
   w->ShowLinkState(lost);
-  auto* help = static_cast<dialogs::WarningHelpDialog*>(
+  auto* help = static_cast<main_screen::WarningHelpDialog*>(
       platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp));
   if (!warning && !lost) {
     w->hide();
     // The warning has cleared: its help goes too, unless the shutdown history opened it.
     if (help && !context_.state.helpOpenedByHistory) {
-      help->sendCommand(dialogs::kWarningHelpClose);
+      help->sendCommand(main_screen::kWarningHelpClose);
       help = nullptr;
     }
   } else if (!w->isVisible()) {
@@ -207,7 +206,7 @@ void PanelTicks::Tick100() {
 
   // 3. The dryer picture's moving parts take their next frames.
   if (auto* picture =
-          main_.windowAs<screens::DryerPictureWindow>(kit::PanelWindow::kDryerPicture)) {
+          main_.windowAs<main_screen::DryerPictureWindow>(kit::PanelWindow::kDryerPicture)) {
     picture->Animate();
   }
 

@@ -32,7 +32,7 @@ const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kLightGrey(192, 192, 192);
 
-screens::WindowPlace Place(const PanelWindowSpec& spec, bool edge = true) {
+main_screen::WindowPlace Place(const PanelWindowSpec& spec, bool edge = true) {
   platform::WindowStyle style{spec.captionBar, spec.background, spec.fullScreen};
   style.edge = edge;
   return {spec.className, spec.caption, spec.place, style};
@@ -40,12 +40,12 @@ screens::WindowPlace Place(const PanelWindowSpec& spec, bool edge = true) {
 
 // A window whose screen has not been built yet: its frame and background.
 platform::CeWindow* Plain(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext&) {
-  const screens::WindowPlace p = Place(spec);
+  const main_screen::WindowPlace p = Place(spec);
   return new platform::CeWindow(&main, p.className, p.caption, p.place, p.style);
 }
 
 platform::CeWindow* Warning(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& c) {
-  return new warnings::WarningWindow(&main, Place(spec), c);
+  return new main_screen::WarningWindow(&main, Place(spec), c);
 }
 
 platform::CeWindow* TimerSelect(MainWindow& main, const PanelWindowSpec& spec,
@@ -82,44 +82,44 @@ platform::CeWindow* ExtendedSetupMenu(MainWindow& main, const PanelWindowSpec& s
 platform::CeWindow* RightStatusBar(MainWindow& main, const PanelWindowSpec& spec,
                                    kit::PanelContext& c) {
   language::LanguageTexts& texts = c.texts;
-  return new screens::RightStatusBarWindow(&main, Place(spec, false), c.shared.image,
-                                           c.shared.derived.siUnits, c.state.blink.phase,
-                                           [&texts](unsigned n) { return texts.Text(n); });
+  return new main_screen::RightStatusBarWindow(&main, Place(spec, false), c.shared.image,
+                                               c.shared.derived.siUnits, c.state.blink.phase,
+                                               [&texts](unsigned n) { return texts.Text(n); });
 }
 
 platform::CeWindow* DryerPicture(MainWindow& main, const PanelWindowSpec& spec,
                                  kit::PanelContext& c) {
-  return new screens::DryerPictureWindow(&main, Place(spec, false), c.shared.image,
-                                         c.shared.derived.siUnits, c.texts);
+  return new main_screen::DryerPictureWindow(&main, Place(spec, false), c.shared.image,
+                                             c.shared.derived.siUnits, c.texts);
 }
 
 platform::CeWindow* Plenum(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& c) {
   language::LanguageTexts& texts = c.texts;
-  return new screens::PlenumWindow(&main, Place(spec), c.shared.image, c.shared.derived.siUnits,
-                                   [&texts](unsigned n) { return texts.Text(n); });
+  return new main_screen::PlenumWindow(&main, Place(spec), c.shared.image, c.shared.derived.siUnits,
+                                       [&texts](unsigned n) { return texts.Text(n); });
 }
 
 platform::CeWindow* GrainMoisture(MainWindow& main, const PanelWindowSpec& spec,
                                   kit::PanelContext& c) {
-  return new screens::GrainMoistureWindow(&main, Place(spec), c.shared.image);
+  return new main_screen::GrainMoistureWindow(&main, Place(spec), c.shared.image);
 }
 
 platform::CeWindow* UnloadStatus(MainWindow& main, const PanelWindowSpec& spec,
                                  kit::PanelContext& c) {
-  return new screens::UnloadStatusWindow(&main, Place(spec), c.shared.image, [&c](QWidget* owner) {
-    kit::RunDialog(link::DialogId::kMeterRollSpeed, owner, c);
-  });
+  return new main_screen::UnloadStatusWindow(
+      &main, Place(spec), c.shared.image,
+      [&c](QWidget* owner) { kit::RunDialog(link::DialogId::kMeterRollSpeed, owner, c); });
 }
 
 platform::CeWindow* Graph(MainWindow& main, const PanelWindowSpec& spec, kit::PanelContext& c) {
-  return new views::GraphWindow(&main, Place(spec), c.logger.graphLog(), c.settings, c.settingsKey,
-                                c.texts, [&main] { main.OpenDialog(link::DialogId::kGraphSetup); });
+  return new logs::GraphWindow(&main, Place(spec), c.logger.graphLog(), c.settings, c.settingsKey,
+                               c.texts, [&main] { main.OpenDialog(link::DialogId::kGraphSetup); });
 }
 
 platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec,
                                 kit::PanelContext& c) {
   language::LanguageTexts& texts = c.texts;
-  return new views::StatusChartWindow(
+  return new logs::StatusChartWindow(
       &main, Place(spec), c.logger, c.shared.derived.siUnits,
       [&texts](unsigned n) { return texts.Text(n); },
       [&main] { main.OpenDialog(link::DialogId::kSamplePeriod); });
@@ -127,7 +127,7 @@ platform::CeWindow* StatusChart(MainWindow& main, const PanelWindowSpec& spec,
 
 platform::CeWindow* ViewSelection(MainWindow& main, const PanelWindowSpec& spec,
                                   kit::PanelContext& c) {
-  views::ViewSelectionActions actions;
+  logs::ViewSelectionActions actions;
   actions.showView = [&main](bool graph) {
     if (graph) {
       main.HideWindow(kit::PanelWindow::kCustomView);
@@ -139,7 +139,7 @@ platform::CeWindow* ViewSelection(MainWindow& main, const PanelWindowSpec& spec,
       main.HideWindow(kit::PanelWindow::kGraph);
     }
   };
-  return new views::ViewSelectionWindow(&main, Place(spec), c, std::move(actions));
+  return new logs::ViewSelectionWindow(&main, Place(spec), c, std::move(actions));
 }
 
 using V = InitialVisibility;

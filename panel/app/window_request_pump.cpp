@@ -50,7 +50,7 @@ void WindowRequestPump::Apply() {
   for (const Target& t : kTargets) {
     if (!(repaints & t.bit)) continue;
     // A status window sees for itself what changed; any other shown window repaints.
-    if (auto* status = main_.windowAs<screens::StatusWindow>(t.window)) {
+    if (auto* status = main_.windowAs<main_screen::StatusWindow>(t.window)) {
       status->Refresh();
     } else if (main_.window(t.window)->isVisible()) {
       main_.window(t.window)->update();

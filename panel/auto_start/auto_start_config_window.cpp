@@ -79,7 +79,7 @@ std::u16string MoistureText(int tenths) {
 
 }  // namespace
 
-AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const screens::WindowPlace& place,
+AutoStartConfigWindow::AutoStartConfigWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                              kit::PanelContext& context)
     : FullScreenWindow(parent, place, context, kit::PanelWindow::kAutoStartConfig) {
   auto make = [&](int bitmap, const char* name, const QRect& place, bool languageBitmap) {
@@ -123,7 +123,7 @@ void AutoStartConfigWindow::showEvent(QShowEvent* event) {
   // The mark starts at the grain the dryer holds (a pending choice is kept).
   link::ResetOutgoingToImage(context_.shared, ChangeRequest::kAutoStartGrain);
   Refresh();
-  screens::StatusWindow::showEvent(event);
+  main_screen::StatusWindow::showEvent(event);
 }
 
 void AutoStartConfigWindow::ShowPage(int page) {
@@ -156,10 +156,10 @@ void AutoStartConfigWindow::Press(Button b) {
       break;
     case Button::kAutoStartMoisture:
     case Button::kMoistureSetpoint:
-      dialogs::OpenMoistureSetpointDialog(parentWidget(), context_,
-                                          b == Button::kAutoStartMoisture
-                                              ? dialogs::MoistureEntryMode::kAutoStartMoisture
-                                              : dialogs::MoistureEntryMode::kMoistureSetpoint);
+      setpoints::OpenMoistureSetpointDialog(parentWidget(), context_,
+                                            b == Button::kAutoStartMoisture
+                                                ? setpoints::MoistureEntryMode::kAutoStartMoisture
+                                                : setpoints::MoistureEntryMode::kMoistureSetpoint);
       update();
       break;
     case Button::kExit:
@@ -171,7 +171,7 @@ void AutoStartConfigWindow::Press(Button b) {
       }
       break;
     case Button::kInitiate:
-      dialogs::OpenAutoStartConfirmation(this, context_);
+      auto_start::OpenAutoStartConfirmation(this, context_);
       update();
       break;
   }
@@ -186,14 +186,14 @@ void AutoStartConfigWindow::paintClient(QPainter& p, const QSize&) {
     if (grain < kGrainCount) p.fillRect(GrainMark(grain), kMarkRed);
   } else if (page_ == kMoisturePage) {
     const link::StatusView dryer(context_.shared.image);
-    const screens::TextStyle yellow{platform::FontFace::kDeviceDefault, 50, 700, kYellow,
-                                    screens::Align::kLeft};
-    screens::TextStyle blue = yellow;
+    const main_screen::TextStyle yellow{platform::FontFace::kDeviceDefault, 50, 700, kYellow,
+                                        main_screen::Align::kLeft};
+    main_screen::TextStyle blue = yellow;
     blue.colour = kBlue;
-    screens::DrawTextInBox(p, screens::Box(450, 100, 640, 200),
-                           MoistureText(dryer.AutoStartMoisture()), yellow);
-    screens::DrawTextInBox(p, screens::Box(450, 250, 640, 350),
-                           MoistureText(dryer.MoistureSetpoint()), blue);
+    main_screen::DrawTextInBox(p, main_screen::Box(450, 100, 640, 200),
+                               MoistureText(dryer.AutoStartMoisture()), yellow);
+    main_screen::DrawTextInBox(p, main_screen::Box(450, 250, 640, 350),
+                               MoistureText(dryer.MoistureSetpoint()), blue);
   }
 }
 

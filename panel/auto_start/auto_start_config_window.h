@@ -33,7 +33,7 @@ class AutoStartConfigWindow : public FullScreenWindow {
   enum Page : int { kGrainPage = 1, kMoisturePage = 4 };
 
   // The moisture dialogs open over the parent (the main window).
-  AutoStartConfigWindow(QWidget* parent, const screens::WindowPlace& place,
+  AutoStartConfigWindow(QWidget* parent, const main_screen::WindowPlace& place,
                         kit::PanelContext& context);
 
   void Refresh() override;

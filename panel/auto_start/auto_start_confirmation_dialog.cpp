@@ -13,7 +13,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::auto_start {
 namespace {
 
 using link::ChangeRequest;
@@ -111,4 +111,4 @@ std::unique_ptr<platform::CeDialog> MakeAutoStartConfirmationDialog(QWidget* own
   return std::make_unique<AutoStartConfirmationDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::auto_start

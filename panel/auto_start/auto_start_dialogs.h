@@ -10,7 +10,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::auto_start {
 
 // The status dialog's top line for the auto-start options byte: finished (bit 7), hold (bit 2),
 // running (bit 1); text 0 is the built-in line for none of them.
@@ -23,4 +23,4 @@ AutoStartStatusLine AutoStartStatusLineFor(uint8_t options);
 // Runs the confirmation question over `owner` and returns when it is answered.
 void OpenAutoStartConfirmation(QWidget* owner, kit::PanelContext& context);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::auto_start

@@ -5,7 +5,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::auto_start {
 namespace {
 
 using platform::ControlKind;
@@ -56,4 +56,4 @@ std::unique_ptr<platform::CeDialog> MakeAutoStartRequirementsDialog(QWidget* own
   return std::make_unique<AutoStartRequirementsDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::auto_start

@@ -15,7 +15,7 @@
 #include "panel/model/link/status_view.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::auto_start {
 namespace {
 
 using platform::ControlKind;
@@ -75,14 +75,15 @@ class AutoStartStatusDialog : public platform::CeDialog {
           AutoStartStatusLineFor(link::StatusView(context_.shared.image).AutoStartOptions());
       const std::u16string text =
           line.text ? context_.texts.Text(line.text) : std::u16string(u"Auto-Start Status Unkown");
-      screens::DrawTextInBox(
-          p, screens::Box(0, 0, 640, 50), text,
-          {platform::FontFace::kDeviceDefault, 30, 900, line.colour, screens::Align::kCentre});
-      const screens::AutoStartTimes times = screens::AutoStartTimesFrom(context_.shared.image);
+      main_screen::DrawTextInBox(
+          p, main_screen::Box(0, 0, 640, 50), text,
+          {platform::FontFace::kDeviceDefault, 30, 900, line.colour, main_screen::Align::kCentre});
+      const main_screen::AutoStartTimes times =
+          main_screen::AutoStartTimesFrom(context_.shared.image);
       language::LanguageTexts& texts = context_.texts;
-      screens::DrawTimeline(
-          p, screens::TimelineChart(times, [&texts](unsigned n) { return texts.Text(n); }));
-      screens::DrawTimeline(p, screens::ElapsedMarker(times));
+      main_screen::DrawTimeline(
+          p, main_screen::TimelineChart(times, [&texts](unsigned n) { return texts.Text(n); }));
+      main_screen::DrawTimeline(p, main_screen::ElapsedMarker(times));
     }
     QPainter p(this);
     p.drawImage(client.topLeft(), canvas);
@@ -107,4 +108,4 @@ std::unique_ptr<platform::CeDialog> MakeAutoStartStatusDialog(QWidget* owner,
   return std::make_unique<AutoStartStatusDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::auto_start

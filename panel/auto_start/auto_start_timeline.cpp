@@ -5,7 +5,7 @@
 #include "panel/model/link/shared_bytes.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -167,4 +167,4 @@ void DrawTimeline(QPainter& p, const std::vector<TimelineShape>& shapes) {
   p.setBrush(Qt::NoBrush);
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

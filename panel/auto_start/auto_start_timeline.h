@@ -21,7 +21,7 @@ namespace kelvor::link {
 class SharedBytes;
 }
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 // The inputs of the chart, in the dryer's time unit; index 0 is fan/heater #1.
 struct AutoStartTimes {
@@ -64,4 +64,4 @@ std::u16string TimelineTime(int count);
 
 void DrawTimeline(QPainter& p, const std::vector<TimelineShape>& shapes);
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

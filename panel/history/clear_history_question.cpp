@@ -5,7 +5,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/dialog_ids.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::history_window {
 namespace {
 
 constexpr platform::ControlTemplate kControls[] =
@@ -23,4 +23,4 @@ std::unique_ptr<platform::CeDialog> MakeClearHistoryQuestion(QWidget* owner,
   return std::make_unique<HistoryQuestionDialog>(kForm, owner, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::history_window

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace kelvor::dialogs {
+namespace kelvor::history_window {
 namespace {
 
 constexpr int kColumns = 4;
@@ -92,4 +92,4 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
   return QString::fromUtf8(kHeaders[section]);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::history_window

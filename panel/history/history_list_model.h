@@ -11,7 +11,7 @@
 
 #include "panel/model/history/shutdown_history.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::history_window {
 
 class HistoryListModel : public QAbstractTableModel {
   Q_OBJECT
@@ -48,4 +48,4 @@ class HistoryListModel : public QAbstractTableModel {
   history::ShutdownList block_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::history_window

@@ -6,7 +6,7 @@
 
 #include "panel/kit/question_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::history_window {
 
 struct HistoryQuestionForm {
   const platform::DialogTemplate& dialogTemplate;
@@ -36,4 +36,4 @@ class HistoryQuestionDialog : public kit::QuestionDialog {
   }
 // clang-format on
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::history_window

@@ -21,7 +21,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::history_window {
 namespace {
 
 using history::ShutdownSortOrder;
@@ -294,4 +294,4 @@ std::unique_ptr<platform::CeDialog> MakeHistoryWindow(QWidget* owner, kit::Panel
   return std::make_unique<HistoryWindow>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::history_window

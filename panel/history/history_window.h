@@ -16,7 +16,7 @@
 
 class QTreeView;
 
-namespace kelvor::dialogs {
+namespace kelvor::history_window {
 
 class HistoryListModel;
 
@@ -75,4 +75,4 @@ class HistoryWindow : public platform::CeDialog {
   bool exporting_ = false;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::history_window

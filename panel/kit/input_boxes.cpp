@@ -5,7 +5,7 @@
 #include "panel/model/link/shared_bytes.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 void MakeDisplayOnly(platform::CeDialog& dialog, std::span<const InputBox> boxes) {
   for (const InputBox& b : boxes) {
@@ -25,4 +25,4 @@ void ShowInputs(platform::CeDialog& dialog, std::span<const InputBox> boxes,
   }
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -13,7 +13,7 @@ namespace kelvor::platform {
 class CeDialog;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 
 struct InputBox {
   int box;
@@ -26,4 +26,4 @@ void MakeDisplayOnly(platform::CeDialog& dialog, std::span<const InputBox> boxes
 void ShowInputs(platform::CeDialog& dialog, std::span<const InputBox> boxes,
                 const link::SharedBytes& image);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -8,7 +8,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/logging/data_logger.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 namespace {
 
 using platform::ControlKind;
@@ -39,7 +39,7 @@ ClearTableDialog::ClearTableDialog(QWidget* owner, language::LanguageTexts& text
 void ClearTableDialog::onCommand(int id) {
   if (id == kClearTableYes) {
     log_.ClearShortTermLog();
-    if (auto* chart = qobject_cast<views::StatusChartWindow*>(owner_)) chart->Refresh();
+    if (auto* chart = qobject_cast<logs::StatusChartWindow*>(owner_)) chart->Refresh();
     accept();
   } else if (id == kClearTableNo || id == kClearTableCancel) {
     reject();
@@ -53,4 +53,4 @@ std::unique_ptr<platform::CeDialog> MakeClearTableDialog(QWidget* owner,
   return std::make_unique<ClearTableDialog>(owner, context.texts, context.logger.shortTermLog());
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

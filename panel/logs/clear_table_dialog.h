@@ -9,7 +9,7 @@ namespace kelvor::language {
 class LanguageTexts;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 
 inline constexpr int kClearTableYes = 1031;
 inline constexpr int kClearTableNo = 1032;
@@ -29,4 +29,4 @@ class ClearTableDialog : public platform::CeDialog {
   QWidget* owner_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

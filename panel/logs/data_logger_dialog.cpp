@@ -22,7 +22,7 @@
 #include "platform/usb_drive.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 namespace {
 
 using platform::BoxAnswer;
@@ -213,4 +213,4 @@ std::unique_ptr<platform::CeDialog> MakeDataLoggerDialog(QWidget* owner,
   return std::make_unique<DataLoggerDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

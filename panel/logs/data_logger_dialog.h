@@ -4,7 +4,7 @@
 #include "panel/model/logging/long_term_copy.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 
 inline constexpr int kDataLoggerOn = 1041;
 inline constexpr int kDataLoggerOff = 1042;
@@ -44,4 +44,4 @@ class DataLoggerDialog : public platform::CeDialog {
   kit::PanelContext context_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

@@ -10,7 +10,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/logging/panel_settings.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 namespace {
 
 using platform::ControlKind;
@@ -78,7 +78,7 @@ void GraphSetupDialog::onCommand(int id) {
     settings_.graphHorizontalScale = static_cast<uint8_t>(marked < 0 ? 0 : marked);
     logging::StorePanelSetting(settingsKey_, logging::kGraphHorizontalScale,
                                settings_.graphHorizontalScale);
-    if (auto* graph = qobject_cast<views::GraphWindow*>(owner_)) graph->Refresh();
+    if (auto* graph = qobject_cast<logs::GraphWindow*>(owner_)) graph->Refresh();
     accept();
   }
   platform::CeDialog::onCommand(id);
@@ -91,4 +91,4 @@ std::unique_ptr<platform::CeDialog> MakeGraphSetupDialog(QWidget* owner,
                                             context.settingsKey);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

@@ -16,7 +16,7 @@ namespace kelvor::platform {
 class RegistryKey;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 
 inline constexpr int kGraphSetupHourButtons[4] = {1001, 1002, 1003, 1004};  // 1, 2, 4, 8 hours
 inline constexpr int kGraphSetupAccept = 1009;
@@ -47,4 +47,4 @@ class GraphSetupDialog : public platform::CeDialog {
   std::array<QRadioButton*, 4> indicators_{};
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

@@ -8,7 +8,7 @@
 #include "panel/resources/language_bitmap.h"
 #include "platform/widgets/bitmap_button.h"
 
-namespace kelvor::views {
+namespace kelvor::logs {
 namespace {
 
 struct TraceButtonSpec {
@@ -62,7 +62,7 @@ void GraphPlotWindow::paintEvent(QPaintEvent*) {
   p.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
-GraphWindow::GraphWindow(QWidget* parent, const screens::WindowPlace& place,
+GraphWindow::GraphWindow(QWidget* parent, const main_screen::WindowPlace& place,
                          const logging::GraphLog& log, logging::PanelSettings& settings,
                          const platform::RegistryKey& settingsKey, language::LanguageTexts& texts,
                          std::function<void()> openSetup)
@@ -161,4 +161,4 @@ void GraphWindow::OnScrollAction(int action) {
   scroll_->setSliderPosition(std::max(0, hours - static_cast<int>(offset_)));
 }
 
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

@@ -25,7 +25,7 @@ namespace kelvor::platform {
 class BitmapButton;
 }
 
-namespace kelvor::views {
+namespace kelvor::logs {
 
 inline constexpr unsigned kTextGraphSetup = 453;
 inline constexpr unsigned kTextGraphHours = 460;
@@ -56,7 +56,7 @@ class GraphPlotWindow : public QWidget {
 class GraphWindow : public platform::CeWindow {
   Q_OBJECT
  public:
-  GraphWindow(QWidget* parent, const screens::WindowPlace& place, const logging::GraphLog& log,
+  GraphWindow(QWidget* parent, const main_screen::WindowPlace& place, const logging::GraphLog& log,
               logging::PanelSettings& settings, const platform::RegistryKey& settingsKey,
               language::LanguageTexts& texts, std::function<void()> openSetup);
 
@@ -92,4 +92,4 @@ class GraphWindow : public platform::CeWindow {
   GraphPlotWindow* plot_ = nullptr;
 };
 
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

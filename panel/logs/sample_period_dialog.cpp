@@ -10,7 +10,7 @@
 #include "panel/model/logging/data_logger.h"
 #include "panel/model/logging/panel_settings.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 namespace {
 
 using platform::ControlKind;
@@ -53,7 +53,7 @@ constexpr platform::DialogTemplate kTemplate{link::DialogId::kSamplePeriod,
                                              kTextTitle};
 
 void RefreshChart(QWidget* owner) {
-  if (auto* chart = qobject_cast<views::StatusChartWindow*>(owner)) chart->Refresh();
+  if (auto* chart = qobject_cast<logs::StatusChartWindow*>(owner)) chart->Refresh();
 }
 
 }  // namespace
@@ -128,4 +128,4 @@ std::unique_ptr<platform::CeDialog> MakeSamplePeriodDialog(QWidget* owner,
   return std::make_unique<SamplePeriodDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

@@ -7,7 +7,7 @@
 
 class QRadioButton;
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 
 inline constexpr int kSamplePeriodButtons[4] = {1011, 1012, 1013, 1014};  // 1, 5, 10, 15 min
 inline constexpr int kSamplePeriodAccept = 1019;
@@ -36,4 +36,4 @@ class SamplePeriodDialog : public platform::CeDialog {
   std::array<QRadioButton*, 4> indicators_{};
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

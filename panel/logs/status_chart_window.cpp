@@ -8,11 +8,11 @@
 #include "panel/model/logging/data_logger.h"
 #include "panel/model/logging/log_records.h"
 
-namespace kelvor::views {
+namespace kelvor::logs {
 namespace {
 
-using screens::Align;
-using screens::TextStyle;
+using main_screen::Align;
+using main_screen::TextStyle;
 
 const QColor kGreen(0, 255, 0), kYellow(255, 255, 0), kMagenta(255, 0, 255), kCyan(0, 255, 255),
     kRed(255, 0, 0), kGrid(150, 150, 150), kBlue(0, 0, 255), kDarkRed(150, 0, 0);
@@ -63,18 +63,18 @@ ChartRowTexts ChartRow(std::span<const uint8_t, 18> record, bool siUnits) {
   row.time = U16(QString::asprintf("%2d:%.2d%s %d/%d", hour12, v.minute, v.hour < 12 ? "AM" : "PM",
                                    v.month, v.day));
   row.dryerGrainTemp =
-      screens::TemperatureText(screens::Signed16(v.dryerGrainTemp), true, true, siUnits);
+      main_screen::TemperatureText(main_screen::Signed16(v.dryerGrainTemp), true, true, siUnits);
   row.moistureIn = U16(QString::asprintf("%d.%d%%", v.moistureIn / 10, v.moistureIn % 10));
   row.moistureOut = U16(QString::asprintf("%d.%d%%", v.moistureOut / 10, v.moistureOut % 10));
-  row.grainTempOut = screens::TemperatureText(
-      static_cast<int16_t>(screens::Signed16(v.grainTempOut) / 10), true, true, siUnits);
+  row.grainTempOut = main_screen::TemperatureText(
+      static_cast<int16_t>(main_screen::Signed16(v.grainTempOut) / 10), true, true, siUnits);
   row.meterRollSpeed = U16(QString::asprintf("%d %%", v.meterRollSpeed));
   return row;
 }
 
-StatusChartWindow::StatusChartWindow(QWidget* parent, const screens::WindowPlace& place,
+StatusChartWindow::StatusChartWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                      logging::DataLogger& logger,
-                                     const std::atomic<uint8_t>& siUnits, screens::TextOf text,
+                                     const std::atomic<uint8_t>& siUnits, main_screen::TextOf text,
                                      std::function<void()> openSamplePeriod)
     : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
       logger_(logger),
@@ -209,23 +209,23 @@ void StatusChartWindow::paintClient(QPainter& p, const QSize& size) {
   for (const Column& c : kColumns) {
     header.colour = c.colour;
     if (c.header1)
-      screens::DrawTextInBox(p, Band(c.left, 0, c.right, 15), text_(c.header1), header);
+      main_screen::DrawTextInBox(p, Band(c.left, 0, c.right, 15), text_(c.header1), header);
     if (c.header2)
-      screens::DrawTextInBox(p, Band(c.left, 15, c.right, 30), text_(c.header2), header);
+      main_screen::DrawTextInBox(p, Band(c.left, 15, c.right, 30), text_(c.header2), header);
   }
 
   TextStyle logger{platform::FontFace::kTahoma, 12, 300, kBlue, Align::kCentre};
   if (logger_.loggingActive()) {
     const std::u16string on = text_(kTextLoggerOn);
-    screens::DrawTextInBox(p, LoggerBand(0, 15, on, logger, size.width()), on, logger);
+    main_screen::DrawTextInBox(p, LoggerBand(0, 15, on, logger, size.width()), on, logger);
     const uint8_t fill = logger_.fillLevel();
     const std::u16string level =
         fill > 99 ? text_(kTextLogFull) : U16(QString::asprintf("%d%%", fill));
-    screens::DrawTextInBox(p, LoggerBand(15, 30, level, logger, size.width()), level, logger);
+    main_screen::DrawTextInBox(p, LoggerBand(15, 30, level, logger, size.width()), level, logger);
   } else {
     logger.colour = kDarkRed;
     const std::u16string off = text_(kTextLoggerOff);
-    screens::DrawTextInBox(p, LoggerBand(0, 15, off, logger, size.width()), off, logger);
+    main_screen::DrawTextInBox(p, LoggerBand(0, 15, off, logger, size.width()), off, logger);
   }
 
   // The rows of the page that the scroll state names, oldest at the top.
@@ -237,16 +237,16 @@ void StatusChartWindow::paintClient(QPainter& p, const QSize& size) {
     const int top = 40 + 16 * static_cast<int>(r);
     for (size_t c = 0; c < std::size(kColumns); ++c) {
       cell.colour = kColumns[c].colour;
-      screens::DrawTextInBox(p, Band(kColumns[c].left, top, kColumns[c].right, top + 16), *texts[c],
-                             cell);
+      main_screen::DrawTextInBox(p, Band(kColumns[c].left, top, kColumns[c].right, top + 16),
+                                 *texts[c], cell);
     }
   }
 
   p.setPen(kGrid);
-  for (int x : {100, 150, 200, 250, 300}) screens::DrawLine(p, x, 0, x, 205);
-  screens::DrawLine(p, 0, 33, 400, 33);
-  screens::DrawLine(p, 0, 35, 400, 35);
-  screens::DrawLine(p, 361, 0, 361, 33);
+  for (int x : {100, 150, 200, 250, 300}) main_screen::DrawLine(p, x, 0, x, 205);
+  main_screen::DrawLine(p, 0, 33, 400, 33);
+  main_screen::DrawLine(p, 0, 35, 400, 35);
+  main_screen::DrawLine(p, 361, 0, 361, 33);
 }
 
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

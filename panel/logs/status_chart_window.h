@@ -21,7 +21,7 @@ namespace kelvor::logging {
 class DataLogger;
 }
 
-namespace kelvor::views {
+namespace kelvor::logs {
 
 inline constexpr unsigned kTextStatusChartCaption = 340;
 inline constexpr unsigned kTextSample = 286;
@@ -40,9 +40,9 @@ ChartRowTexts ChartRow(std::span<const uint8_t, 18> record, bool siUnits);
 class StatusChartWindow : public platform::CeWindow {
   Q_OBJECT
  public:
-  StatusChartWindow(QWidget* parent, const screens::WindowPlace& place, logging::DataLogger& logger,
-                    const std::atomic<uint8_t>& siUnits, screens::TextOf text,
-                    std::function<void()> openSamplePeriod);
+  StatusChartWindow(QWidget* parent, const main_screen::WindowPlace& place,
+                    logging::DataLogger& logger, const std::atomic<uint8_t>& siUnits,
+                    main_screen::TextOf text, std::function<void()> openSamplePeriod);
 
   // Captions and the scroll bar after a record, a cleared log or a new period; then a repaint.
   void Refresh();
@@ -78,7 +78,7 @@ class StatusChartWindow : public platform::CeWindow {
 
   logging::DataLogger& logger_;
   const std::atomic<uint8_t>& siUnits_;
-  screens::TextOf text_;
+  main_screen::TextOf text_;
   QScrollBar* scroll_ = nullptr;
   QPushButton* sampleButton_ = nullptr;
   uint32_t position_ = 0;
@@ -92,4 +92,4 @@ class StatusChartWindow : public platform::CeWindow {
   Look lookShown_;
 };
 
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

@@ -13,7 +13,7 @@
 #include "platform/process_start.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::views {
+namespace kelvor::logs {
 namespace {
 
 using kit::LanguagePicture;
@@ -73,7 +73,7 @@ const kit::MenuRow kRows[] = {
 
 }  // namespace
 
-ViewSelectionWindow::ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
+ViewSelectionWindow::ViewSelectionWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                          kit::PanelContext& context, ViewSelectionActions actions)
     : kit::MenuWindow(parent, place.className, place.caption, place.place, place.style, context,
                       {kTextViewSelectionCaption, kRows}),
@@ -105,4 +105,4 @@ void ViewSelectionWindow::ChooseView(bool graph) {
                              c.settings.screenViewSelection);
 }
 
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

@@ -9,7 +9,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/main_screen/status_window.h"
 
-namespace kelvor::views {
+namespace kelvor::logs {
 
 inline constexpr unsigned kTextViewSelectionCaption = 469;
 inline constexpr char kManualsFolder[] = "\\hard disk\\manuals";
@@ -24,7 +24,7 @@ struct ViewSelectionActions {
 class ViewSelectionWindow : public kit::MenuWindow {
   Q_OBJECT
  public:
-  ViewSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
+  ViewSelectionWindow(QWidget* parent, const main_screen::WindowPlace& place,
                       kit::PanelContext& context, ViewSelectionActions actions);
 
   platform::BitmapButton* button(ViewButton b) const {
@@ -37,4 +37,4 @@ class ViewSelectionWindow : public kit::MenuWindow {
   ViewSelectionActions actions_;
 };
 
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

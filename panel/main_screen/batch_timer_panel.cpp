@@ -5,7 +5,7 @@
 #include "panel/main_screen/status_bits.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 const QColor kHeatColour(200, 200, 0);
@@ -141,4 +141,4 @@ void DrawBatchTimerPanel(QPainter& p, const std::vector<BatchTimerText>& texts) 
   }
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -14,7 +14,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/link/shared_bytes.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 inline constexpr unsigned kTextSeconds = 448;  // "SEC"
 inline constexpr unsigned kTextMinutes = 449;  // "MIN"
@@ -44,4 +44,4 @@ std::vector<BatchTimerText> BatchTimerTexts(const link::SharedBytes& image, cons
 // Draws the texts transparently in the device's default face, each cut off at its box.
 void DrawBatchTimerPanel(QPainter& p, const std::vector<BatchTimerText>& texts);
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

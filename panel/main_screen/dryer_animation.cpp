@@ -3,7 +3,7 @@
 #include "panel/main_screen/status_bits.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 using namespace status;
@@ -41,4 +41,4 @@ void DryerAnimation::Advance(const link::SharedBytes& image) {
   }
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -7,7 +7,7 @@
 
 #include "panel/model/link/shared_bytes.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 inline constexpr int kFrameCount = 3;
 
@@ -37,4 +37,4 @@ class DryerAnimation {
   uint32_t bottomWheelTicks_ = 0;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -2,7 +2,7 @@
 
 #include "panel/resources/resource_bitmaps.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 using namespace resources;
@@ -203,4 +203,4 @@ int FrameOf(Motion motion, const AnimationFrames& f) {
   return frame % kFrameCount;
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -10,7 +10,7 @@
 #include "panel/main_screen/dryer_animation.h"
 #include "panel/main_screen/dryer_picture_inputs.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 enum class Motion : uint8_t {
   kStill,
@@ -57,4 +57,4 @@ inline int BitmapOf(const PlacedPicture& p, const AnimationFrames& frames) {
   return p.frames[static_cast<size_t>(FrameOf(p.motion, frames))];
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

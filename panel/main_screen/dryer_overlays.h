@@ -8,7 +8,7 @@
 #include "panel/main_screen/screen_drawing.h"
 #include "panel/main_screen/screen_text.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 void PaintSingleModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text);
 void PaintTwoModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text);
@@ -27,4 +27,4 @@ inline constexpr Rgb kCyan{0, 255, 255};
 std::u16string LabelledTemperature(const TextOf& text, unsigned label, int16_t fahrenheit,
                                    bool siUnits, std::u16string_view separator = u" ");
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

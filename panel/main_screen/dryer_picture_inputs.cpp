@@ -4,7 +4,7 @@
 #include "panel/main_screen/status_bits.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 using namespace status;
 
@@ -68,4 +68,4 @@ Drawing ChooseDrawing(const DryerPictureInputs& in) {
   return Drawing::kTower;
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -9,7 +9,7 @@
 #include "panel/model/link/shared_bytes.h"
 #include "panel/model/link/status_bits.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 struct DryerPictureInputs {
   // What dryer this is.
@@ -85,4 +85,4 @@ enum class Drawing { kSingleModule, kTwoModules, kThreeModules, kTower };
 // or, for any other family, the single module.
 Drawing ChooseDrawing(const DryerPictureInputs& in);
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -10,7 +10,7 @@
 #include "panel/resources/resource_bitmaps.h"
 #include "platform/widgets/text_record.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 // The target's pixels when the picture lands on them one to one: the still ground can then be
@@ -145,4 +145,4 @@ QRegion ChangedParts(const DryerPictureState& before, const DryerPictureState& a
   return changed;
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

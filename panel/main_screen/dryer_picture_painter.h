@@ -14,7 +14,7 @@
 #include "panel/main_screen/overlay_canvas.h"
 #include "panel/main_screen/screen_text.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 inline constexpr int kDryerPictureWidth = 240;
 inline constexpr int kDryerPictureHeight = 420;
@@ -39,4 +39,4 @@ void PaintDryerPicture(QPainter& p, const DryerPictureInputs& in, const Animatio
 // language repaints it all, since a language may bring another face.
 QRegion ChangedParts(const DryerPictureState& before, const DryerPictureState& after);
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

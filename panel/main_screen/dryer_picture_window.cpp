@@ -7,7 +7,7 @@
 #include "panel/model/language/language_texts.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 // The picture fills every pixel it covers black before anything else, so a window no larger
@@ -76,4 +76,4 @@ void DryerPictureWindow::paintClient(QPainter& p, const QSize&) {
   PaintDryerPicture(p, shown_);
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

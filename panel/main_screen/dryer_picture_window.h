@@ -20,7 +20,7 @@ namespace kelvor::language {
 class LanguageTexts;
 }
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 inline constexpr unsigned kTextBatchMessage = 451;
 inline constexpr unsigned kTextBatchMessageCaption = 452;
@@ -54,4 +54,4 @@ class DryerPictureWindow : public StatusWindow {
   bool batchMessageLatched_ = false;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -3,7 +3,7 @@
 #include "panel/model/link/status_vocabulary.h"
 #include "panel/model/link/units.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 constexpr unsigned kTextOnOff = 33;
@@ -197,4 +197,4 @@ bool TemperatureControlled(const DryerPictureInputs& in) {
           (in.dualMode & (link::status::kTimeCriterion | link::status::kTemperatureCriterion)));
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -11,7 +11,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/link/status_vocabulary.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 // Text numbers of the lines.
 inline constexpr unsigned kTextCapacityTonnes = 279;
@@ -69,4 +69,4 @@ bool TemperatureControlled(const DryerPictureInputs& in);
 using link::TotalBushels;
 using link::TotalTonnes;
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

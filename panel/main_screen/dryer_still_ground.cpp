@@ -7,7 +7,7 @@
 #include "panel/main_screen/dryer_picture_painter.h"
 #include "panel/resources/resource_bitmaps.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 size_t StillPrefix(const DrawingLayout& layout) {
   size_t count = 0;
@@ -40,4 +40,4 @@ const QImage& StillGround(const DrawingLayout& layout, QImage::Format format) {
   return ground;
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -10,7 +10,7 @@
 
 #include "panel/main_screen/dryer_drawing_layout.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 // How many pictures at the start of the layout are still ones (they make the ground).
 size_t StillPrefix(const DrawingLayout& layout);
@@ -19,4 +19,4 @@ size_t StillPrefix(const DrawingLayout& layout);
 // window thread draws.
 const QImage& StillGround(const DrawingLayout& layout, QImage::Format format);
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

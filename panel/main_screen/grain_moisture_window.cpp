@@ -4,7 +4,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -142,4 +142,4 @@ void GrainMoistureWindow::paintClient(QPainter& p, const QSize& size) {
   grainLabel(Box(0, 120, 50, 135), " DRYER ", 0);
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

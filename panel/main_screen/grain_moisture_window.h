@@ -8,7 +8,7 @@
 #include "panel/main_screen/status_window.h"
 #include "panel/model/link/shared_bytes.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 inline constexpr int kGrainTemperatureButton = 36868;
 inline constexpr int kMoistureViewButton = 36869;
@@ -44,4 +44,4 @@ class GrainMoistureWindow : public StatusWindow {
   ReadingButton* moisture_ = nullptr;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -5,7 +5,7 @@
 
 #include "platform/widgets/text_record.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 void OverlayCanvas::SetPen(Rgb colour, int width) {
   penColour_ = colour;
@@ -67,4 +67,4 @@ void DrawOverlayMarks(QPainter& p, const std::vector<OverlayMark>& marks) {
   }
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

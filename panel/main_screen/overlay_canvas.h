@@ -16,7 +16,7 @@
 #include "panel/main_screen/screen_colours.h"
 #include "panel/main_screen/screen_drawing.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 struct OverlayMark {
   QRect area;  // every pixel the mark can touch lies in here
@@ -90,4 +90,4 @@ QRegion ChangedMarks(const std::vector<Mark>& before, const std::vector<Mark>& a
   return changed;
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -6,7 +6,7 @@
 #include "panel/model/link/status_view.h"
 #include "panel/model/link/units.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -331,4 +331,4 @@ void PlenumWindow::PaintOnePanel(QPainter& p) {
   Lines(p, lines);
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -10,7 +10,7 @@
 #include "panel/main_screen/status_window.h"
 #include "panel/model/link/shared_bytes.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 // The state text of fan/heater #n: its text number and colour.
 struct PlenumState {
@@ -46,4 +46,4 @@ class PlenumWindow : public StatusWindow {
   TextOf text_;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

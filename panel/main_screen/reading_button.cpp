@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 ReadingButton::ReadingButton(QWidget* parent, int commandId, const QString& name,
                              const QRect& place, Draw draw)
@@ -19,4 +19,4 @@ void ReadingButton::paintEvent(QPaintEvent*) {
   draw_(p, size());
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <functional>
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 class ReadingButton : public QAbstractButton {
   Q_OBJECT
@@ -25,4 +25,4 @@ class ReadingButton : public QAbstractButton {
   Draw draw_;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -2,7 +2,7 @@
 
 #include "panel/main_screen/screen_drawing.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 const QRect kMessageBox = Box(5, 0, 390, 45);
@@ -45,4 +45,4 @@ void RightStatusBarWindow::paintClient(QPainter& p, const QSize&) {
   PaintMessage(p, shown_);
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -10,7 +10,7 @@
 #include "panel/main_screen/status_window.h"
 #include "panel/model/link/shared_bytes.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 class RightStatusBarWindow : public StatusWindow {
   Q_OBJECT
@@ -37,4 +37,4 @@ class RightStatusBarWindow : public StatusWindow {
   StatusBarMessage shown_;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

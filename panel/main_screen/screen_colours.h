@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
@@ -16,4 +16,4 @@ inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kYellow{255, 255, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

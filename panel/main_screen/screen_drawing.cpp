@@ -2,7 +2,7 @@
 
 #include "platform/widgets/panel_text.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 namespace {
 
@@ -45,4 +45,4 @@ void FontSwitch::Release() {
   earlier_.reset();
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

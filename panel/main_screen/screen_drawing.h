@@ -12,7 +12,7 @@
 
 #include "platform/widgets/fonts.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 // The box (left, top)-(right, bottom); right and bottom lie just outside it.
 constexpr QRect Box(int left, int top, int right, int bottom) {
@@ -59,4 +59,4 @@ class FontSwitch {
   std::optional<QFont> earlier_;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -4,7 +4,7 @@
 
 #include "panel/model/link/units.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 std::u16string Decimal(int64_t v) {
@@ -47,4 +47,4 @@ std::u16string MinutesSecondsText(uint32_t seconds) {
   return Format(u"%d:%02d", {Num(seconds / 60), Num(seconds % 60)});
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

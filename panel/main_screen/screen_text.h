@@ -11,7 +11,7 @@
 
 #include "panel/model/language/text_format.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 // Text number N of the current language (the screens' only way to their captions and labels).
 using TextOf = std::function<std::u16string(unsigned number)>;
@@ -49,4 +49,4 @@ inline language::FormatArg Num(int64_t v) {
   return v;
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -2,7 +2,7 @@
 #include "panel/main_screen/dryer_overlays.h"
 #include "panel/main_screen/dryer_status_lines.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 // The large reading at the bottom left shows the discharged moisture unless the dryer controls
@@ -82,4 +82,4 @@ void PaintSingleModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, co
           Format(u"%c%c", {kDegreeSign, in.siUnits ? u'C' : u'F'}));
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

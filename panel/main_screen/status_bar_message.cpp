@@ -6,7 +6,7 @@
 #include "panel/model/link/status_view.h"
 #include "panel/model/link/units.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 using namespace status;
@@ -195,4 +195,4 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
   return m;
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

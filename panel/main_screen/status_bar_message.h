@@ -9,7 +9,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/link/shared_bytes.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 // The cases in their order of priority: the first that applies is shown.
 enum class StatusBarCase {
@@ -62,4 +62,4 @@ StatusBarMessage ChooseStatusBarMessage(const link::SharedBytes& image, bool siU
 // Colour of the loading message by the share of the out-of-grain timer still to run.
 Rgb LoadingColour(uint32_t timerSeconds, uint32_t setpointSeconds);
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

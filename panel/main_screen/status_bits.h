@@ -7,7 +7,7 @@
 #include "panel/model/link/status_bits.h"
 #include "panel/model/link/status_offsets.h"
 
-namespace kelvor::screens::status {
+namespace kelvor::main_screen::status {
 
 using namespace link::status;
 
@@ -18,4 +18,4 @@ inline constexpr bool Bit(uint8_t value, int bit) {
   return (value >> bit) & 1;
 }
 
-}  // namespace kelvor::screens::status
+}  // namespace kelvor::main_screen::status

@@ -8,7 +8,7 @@
 
 #include "platform/widgets/ce_window.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 struct WindowPlace {
   QString className;
@@ -26,4 +26,4 @@ class StatusWindow : public platform::CeWindow {
   virtual void Refresh() { update(); }
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -2,7 +2,7 @@
 #include "panel/main_screen/dryer_overlays.h"
 #include "panel/main_screen/dryer_status_lines.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 // The grain setpoints are shown instead of the moisture setpoint (scheme 5 does not count
@@ -63,4 +63,4 @@ void PaintThreeModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, con
   w.Write(Box(145, 350, 245, 370), 16, 500, kYellow, DischargeGrainTemperatureLine(in));
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -3,7 +3,7 @@
 #include "panel/main_screen/dryer_overlays.h"
 #include "panel/main_screen/dryer_status_lines.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 void PaintTowerOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text) {
   const int masked = in.moistureControl & link::status::kSchemeAndOptionBits;
@@ -50,4 +50,4 @@ void PaintTowerOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const Tex
   }
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

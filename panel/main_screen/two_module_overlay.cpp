@@ -3,7 +3,7 @@
 #include "panel/main_screen/dryer_status_lines.h"
 #include "panel/model/link/units.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 void PaintTwoModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const TextOf& text) {
   c.SetPen(kLeaderGrey, 2);
@@ -40,4 +40,4 @@ void PaintTwoModuleOverlay(OverlayCanvas& c, const DryerPictureInputs& in, const
   w.Write(Box(155, 376, 255, 406), 30, 600, kGreen, DischargedMoistureLine(in));
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

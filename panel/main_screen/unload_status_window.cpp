@@ -7,7 +7,7 @@
 #include "panel/main_screen/screen_text.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -94,4 +94,4 @@ void UnloadStatusWindow::paintClient(QPainter& p, const QSize& size) {
   DrawLine(p, 0, 70, 240, 70);
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -9,7 +9,7 @@
 #include "panel/main_screen/status_window.h"
 #include "panel/model/link/shared_bytes.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 inline constexpr int kUnloadStatusButton = 36871;
 inline constexpr int kUnloadSpeedButton = 36883;
@@ -34,4 +34,4 @@ class UnloadStatusWindow : public StatusWindow {
   ReadingButton* speed_ = nullptr;
 };
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

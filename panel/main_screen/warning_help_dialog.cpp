@@ -22,7 +22,7 @@
 #include "platform/widgets/panel_text.h"
 #include "platform/widgets/text_record.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::main_screen {
 namespace {
 
 using platform::ControlKind;
@@ -224,4 +224,4 @@ std::unique_ptr<platform::CeDialog> MakeWarningHelpDialog(QWidget* owner,
   return std::make_unique<WarningHelpDialog>(owner, context.texts, context.state);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::main_screen

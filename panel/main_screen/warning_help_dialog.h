@@ -15,7 +15,7 @@ namespace kelvor::kit {
 struct PanelState;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::main_screen {
 
 inline constexpr int kWarningHelpClose = 1224;
 inline constexpr int kWarningHelpList = 1225;
@@ -60,4 +60,4 @@ class WarningHelpDialog : public platform::CeDialog {
   bool askPosted_ = false;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::main_screen

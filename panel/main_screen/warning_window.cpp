@@ -17,7 +17,7 @@
 #include "platform/widgets/panel_text.h"
 #include "platform/widgets/text_record.h"
 
-namespace kelvor::warnings {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -69,7 +69,7 @@ WarningLines WarningTextLines(std::u16string text, int node, int warning) {
   return lines;
 }
 
-WarningWindow::WarningWindow(QWidget* parent, const screens::WindowPlace& place,
+WarningWindow::WarningWindow(QWidget* parent, const main_screen::WindowPlace& place,
                              kit::PanelContext& context)
     : platform::CeWindow(parent, place.className, place.caption, place.place, place.style),
       context_(context),
@@ -234,4 +234,4 @@ void WarningWindow::PaintWarning(QPainter& p) {
   }
 }
 
-}  // namespace kelvor::warnings
+}  // namespace kelvor::main_screen

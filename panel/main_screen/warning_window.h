@@ -18,7 +18,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::warnings {
+namespace kelvor::main_screen {
 
 inline constexpr int kWarningHelpCommand = 34884;
 
@@ -36,7 +36,7 @@ void RequestHelpForLiveWarning(kit::PanelContext& context);
 class WarningWindow : public platform::CeWindow {
   Q_OBJECT
  public:
-  WarningWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
+  WarningWindow(QWidget* parent, const main_screen::WindowPlace& place, kit::PanelContext& context);
 
   // Every 100 ms tick; every third one steps the cable marker.
   void CountCableMarkerTick();
@@ -63,4 +63,4 @@ class WarningWindow : public platform::CeWindow {
   uint32_t cableMarkerTicks_ = 0;
 };
 
-}  // namespace kelvor::warnings
+}  // namespace kelvor::main_screen

@@ -6,7 +6,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/model/rules/fan_heater_bytes.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -37,22 +37,22 @@ AirSwitchQuestionDialog::AirSwitchQuestionDialog(QWidget* owner, link::LinkShare
 
 void AirSwitchQuestionDialog::ShowLine() {
   unsigned line = confirmedOnce_ ? kTextAreYouSure : kTextTurnOff;
-  if (AnyAirSwitchTestingDisabled(shared_.image)) line = kTextTurnBackOn;
-  if (AirSwitchTestingLocked(shared_.image)) line = kTextLocked;
+  if (rules::AnyAirSwitchTestingDisabled(shared_.image)) line = kTextTurnBackOn;
+  if (rules::AirSwitchTestingLocked(shared_.image)) line = kTextLocked;
   setControlText(kAirSwitchLine, kit::Tr(texts(), line));
 }
 
 void AirSwitchQuestionDialog::onYes() {
-  if (AirSwitchTestingLocked(shared_.image)) {
+  if (rules::AirSwitchTestingLocked(shared_.image)) {
     accept();
-  } else if (AnyAirSwitchTestingDisabled(shared_.image)) {
-    SetAirSwitchTestingDisabled(shared_, false);
+  } else if (rules::AnyAirSwitchTestingDisabled(shared_.image)) {
+    rules::SetAirSwitchTestingDisabled(shared_, false);
     accept();
   } else if (!confirmedOnce_) {
     confirmedOnce_ = true;
     ShowLine();
   } else {
-    SetAirSwitchTestingDisabled(shared_, true);
+    rules::SetAirSwitchTestingDisabled(shared_, true);
     accept();
   }
 }
@@ -65,4 +65,4 @@ std::unique_ptr<platform::CeDialog> MakeAirSwitchQuestion(QWidget* owner,
   return std::make_unique<AirSwitchQuestionDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

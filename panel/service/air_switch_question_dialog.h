@@ -6,7 +6,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kAirSwitchYes = 1462;
 inline constexpr int kAirSwitchNo = 1463;
@@ -29,4 +29,4 @@ class AirSwitchQuestionDialog : public kit::QuestionDialog {
   bool confirmedOnce_ = false;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

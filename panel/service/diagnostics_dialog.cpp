@@ -16,7 +16,7 @@
 #include "panel/service/panel_keys_question_dialog.h"
 #include "panel/service/sensor_shutdown_question_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -85,14 +85,14 @@ DiagnosticsDialog::DiagnosticsDialog(QWidget* owner, kit::PanelContext context)
 
 void DiagnosticsDialog::Refresh() {
   const link::SharedBytes& image = context_.shared.image;
-  bool disabled = AnyAirSwitchTestingDisabled(image);
-  if (disabled && AirSwitchTestingLocked(image) && !link::StatusView(image).AlarmActive()) {
+  bool disabled = rules::AnyAirSwitchTestingDisabled(image);
+  if (disabled && rules::AirSwitchTestingLocked(image) && !link::StatusView(image).AlarmActive()) {
     // The dryer will not keep the testing off here: ask for it on again, once.
     bool pending = false;
     for (size_t h = 0; h < 6; ++h) {
-      pending |= link::IsChangeRequestPending(context_.shared, BurnerModeRequest(h));
+      pending |= link::IsChangeRequestPending(context_.shared, rules::BurnerModeRequest(h));
     }
-    if (!pending) SetAirSwitchTestingDisabled(context_.shared, false);
+    if (!pending) rules::SetAirSwitchTestingDisabled(context_.shared, false);
     disabled = false;
   }
   if (auto* box = qobject_cast<QCheckBox*>(control(kAirSwitchTestingDisabledBox))) {
@@ -155,4 +155,4 @@ std::unique_ptr<platform::CeDialog> MakeDiagnosticsDialog(QWidget* owner,
   return std::make_unique<DiagnosticsDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -3,7 +3,7 @@
 #include "panel/kit/panel_context.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kDiagnosticsExit = 1043;
 inline constexpr int kSetupMeteringRolls = 1044;
@@ -38,4 +38,4 @@ class DiagnosticsDialog : public platform::CeDialog {
   kit::PanelContext context_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -6,7 +6,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/resources/resource_bitmaps.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -55,4 +55,4 @@ std::unique_ptr<platform::CeDialog> MakeDipswitchReminderDialog(QWidget* owner,
   return std::make_unique<DipswitchReminderDialog>(owner, context.shared.deferred);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

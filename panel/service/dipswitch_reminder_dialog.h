@@ -6,7 +6,7 @@ namespace kelvor::link {
 struct DeferredCommands;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kDipswitchExit = 1101;
 
@@ -24,4 +24,4 @@ class DipswitchReminderDialog : public platform::CeDialog {
   link::DeferredCommands& deferred_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -10,7 +10,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -26,7 +26,7 @@ constexpr int kNoId = -1;  // labels and groups the program never addresses
 
 // Output n's ACTIVATED and SHORTED boxes: J1 outputs are bits 0 to 7 of the first byte, J2
 // outputs bits 7 down to 0 of the second.
-constexpr InputBox kBoxes[] = {
+constexpr kit::InputBox kBoxes[] = {
     {1047, status::kLightOutputsActivated, 0},     {1045, status::kLightOutputsShorted, 0},
     {1062, status::kLightOutputsActivated, 1},     {1046, status::kLightOutputsShorted, 1},
     {1063, status::kLightOutputsActivated, 2},     {1048, status::kLightOutputsShorted, 2},
@@ -49,9 +49,9 @@ constexpr InputBox kBoxes[] = {
 // clang-format off
 #define OUTPUT(i, caption)                                                                     \
   {kNoId, ControlKind::kGroupBox, caption, 6 + (i / 8) * 162, 4 + (i % 8) * 27, 158, 26},      \
-  {kBoxes[2 * i].box, ControlKind::kCheckBox, "ACTIVATED", 12 + (i / 8) * 162,                 \
+  {service::kBoxes[2 * i].box, ControlKind::kCheckBox, "ACTIVATED", 12 + (i / 8) * 162,                 \
    14 + (i % 8) * 27, 72, 10, kTextActivated},                                                 \
-  {kBoxes[2 * i + 1].box, ControlKind::kCheckBox, "SHORTED", 88 + (i / 8) * 162,               \
+  {service::kBoxes[2 * i + 1].box, ControlKind::kCheckBox, "SHORTED", 88 + (i / 8) * 162,               \
    14 + (i % 8) * 27, 70, 10, kTextShorted}
 // clang-format on
 
@@ -93,13 +93,13 @@ LightOutputsDialog::LightOutputsDialog(QWidget* owner, const link::SharedBytes& 
     : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       image_(image),
       texts_(texts) {
-  MakeDisplayOnly(*this, kBoxes);
+  kit::MakeDisplayOnly(*this, service::kBoxes);
   Refresh();
   centreOverOwner(20, 0);
 }
 
 void LightOutputsDialog::Refresh() {
-  ShowInputs(*this, kBoxes, image_);
+  kit::ShowInputs(*this, service::kBoxes, image_);
 }
 
 void LightOutputsDialog::onCommand(int id) {
@@ -116,4 +116,4 @@ std::unique_ptr<platform::CeDialog> MakeLightOutputsDialog(QWidget* owner,
   return std::make_unique<LightOutputsDialog>(owner, context.shared.image, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

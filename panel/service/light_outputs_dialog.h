@@ -9,7 +9,7 @@ namespace kelvor::link {
 class SharedBytes;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kLightOutputsHelp = 1044;
 inline constexpr int kLightOutputsExit = 1124;
@@ -33,4 +33,4 @@ class LightOutputsDialog : public platform::CeDialog {
   language::LanguageTexts& texts_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

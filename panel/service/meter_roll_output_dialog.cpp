@@ -10,7 +10,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -149,4 +149,4 @@ std::unique_ptr<platform::CeDialog> MakeMeterRollOutputDialog(QWidget* owner,
   return std::make_unique<MeterRollOutputDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -9,7 +9,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kMinimumOutputUp = 1215, kMinimumOutputDown = 1216;
 inline constexpr int kMaximumOutputUp = 1045, kMaximumOutputDown = 1046;
@@ -39,4 +39,4 @@ class MeterRollOutputDialog : public platform::CeDialog {
   int maximum_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

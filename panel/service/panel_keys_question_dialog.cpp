@@ -5,7 +5,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -54,4 +54,4 @@ std::unique_ptr<platform::CeDialog> MakePanelKeysQuestion(QWidget* owner,
   return std::make_unique<PanelKeysQuestionDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -6,7 +6,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kPanelKeysYes = 1453;
 inline constexpr int kPanelKeysNo = 1454;
@@ -24,4 +24,4 @@ class PanelKeysQuestionDialog : public kit::QuestionDialog {
   link::LinkShared& shared_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

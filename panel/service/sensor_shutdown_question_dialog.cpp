@@ -9,7 +9,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -66,4 +66,4 @@ std::unique_ptr<platform::CeDialog> MakeSensorShutdownQuestion(QWidget* owner,
   return std::make_unique<SensorShutdownQuestionDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -6,7 +6,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kSensorShutdownYes = 1458;
 inline constexpr int kSensorShutdownNo = 1459;
@@ -27,4 +27,4 @@ class SensorShutdownQuestionDialog : public kit::QuestionDialog {
   link::LinkShared& shared_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/memory_status.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -82,4 +82,4 @@ std::unique_ptr<platform::CeDialog> MakeSoftwareInfoDialog(QWidget* owner,
   return std::make_unique<SoftwareInfoDialog>(owner, context.texts, context.clock);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

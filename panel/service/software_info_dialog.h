@@ -9,7 +9,7 @@ namespace kelvor::platform {
 class Clock;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kSoftwareInfoExit = 1244;
 inline constexpr int kSoftwareInfoVersionLine = 1245;
@@ -35,4 +35,4 @@ class SoftwareInfoDialog : public platform::CeDialog {
   const platform::Clock& clock_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -9,7 +9,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::ControlKind;
@@ -33,7 +33,7 @@ constexpr size_t kJ3 = status::kSwitchInputs + 2;  // 182
 constexpr size_t kMr = status::kMeterRollByte;     // 183
 constexpr size_t kType = status::kDryerFamily;     // 225
 
-constexpr InputBox kBoxes[] = {
+constexpr kit::InputBox kBoxes[] = {
     // J3-04 to J3-09
     {1045, kJ3, 0},
     {1046, kJ3, 7},
@@ -185,13 +185,13 @@ SwitchTestDialog::SwitchTestDialog(QWidget* owner, const link::SharedBytes& imag
   for (const auto& [group, name] : connectors) {
     setControlText(group, QString("%1 %2").arg(name, kit::Tr(texts, kTextConnector)));
   }
-  MakeDisplayOnly(*this, kBoxes);
+  kit::MakeDisplayOnly(*this, service::kBoxes);
   Refresh();
   centreOverOwner();
 }
 
 void SwitchTestDialog::Refresh() {
-  ShowInputs(*this, kBoxes, image_);
+  kit::ShowInputs(*this, service::kBoxes, image_);
 }
 
 void SwitchTestDialog::onCommand(int id) {
@@ -205,4 +205,4 @@ std::unique_ptr<platform::CeDialog> MakeSwitchTestDialog(QWidget* owner,
   return std::make_unique<SwitchTestDialog>(owner, context.shared.image, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

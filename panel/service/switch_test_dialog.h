@@ -9,7 +9,7 @@ namespace kelvor::link {
 class SharedBytes;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 
 inline constexpr int kSwitchTestExit = 1126;
 
@@ -31,4 +31,4 @@ class SwitchTestDialog : public platform::CeDialog {
   const link::SharedBytes& image_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

@@ -51,15 +51,15 @@ QString TwoLineCaption(const QString& text, const QFont& font, int width) {
 BatchButtonsShown BatchButtonsFor(uint8_t dryingMode, uint8_t dualModeByte) {
   const bool split =
       dryingMode == kSplitHeatMode ||
-      (dryingMode != kContinuousFlow && (dualModeByte & screens::status::kDualPlenumMode) != 0);
+      (dryingMode != kContinuousFlow && (dualModeByte & main_screen::status::kDualPlenumMode) != 0);
   // DRY sits where HI HEAT's lower half and LO HEAT are, over the low heat timer of the split
   // layout: it stands in for the two only while the heat is not split.
   return {!split, split};
 }
 
-BatchDryingWindow::BatchDryingWindow(QWidget* parent, const screens::WindowPlace& place,
+BatchDryingWindow::BatchDryingWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                      kit::PanelContext& context)
-    : screens::StatusWindow(parent, place), context_(context) {
+    : main_screen::StatusWindow(parent, place), context_(context) {
   const QPoint client = clientRect().topLeft();
   for (int i = 0; i < kBatchButtonCount; ++i) {
     const BatchButtonSpec& b = kBatchButtons[i];
@@ -110,7 +110,7 @@ void BatchDryingWindow::Refresh() {
 void BatchDryingWindow::showEvent(QShowEvent* event) {
   ShowLanguageTexts();
   ArrangeBatchButtons();
-  screens::StatusWindow::showEvent(event);
+  main_screen::StatusWindow::showEvent(event);
 }
 
 void BatchDryingWindow::Press(BatchButton b) {
@@ -124,15 +124,15 @@ void BatchDryingWindow::paintClient(QPainter& p, const QSize& size) {
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   const link::SharedBytes& image = context_.shared.image;
   language::LanguageTexts& texts = context_.texts;
-  screens::DrawBatchTimerPanel(
-      p, screens::BatchTimerTexts(image, [&texts](unsigned n) { return texts.Text(n); }));
-  const bool dual = screens::SplitHeat(image);
+  main_screen::DrawBatchTimerPanel(
+      p, main_screen::BatchTimerTexts(image, [&texts](unsigned n) { return texts.Text(n); }));
+  const bool dual = main_screen::SplitHeat(image);
   p.setPen(QPen(kDividerGrey, 3));
-  for (int x : kColumnDividers) screens::DrawLine(p, x, 0, x, kDividerBottom);
-  if (dual) screens::DrawLine(p, 0, kDualDividerY, kFirstColumnRight, kDualDividerY);
+  for (int x : kColumnDividers) main_screen::DrawLine(p, x, 0, x, kDividerBottom);
+  if (dual) main_screen::DrawLine(p, 0, kDualDividerY, kFirstColumnRight, kDualDividerY);
   p.setPen(QPen(kDividerGrey, 1));
-  screens::DrawLine(p, 0, kSetpointLineY, size.width(), kSetpointLineY);
-  if (dual) screens::DrawLine(p, 0, kDualSetpointLineY, kFirstColumnRight, kDualSetpointLineY);
+  main_screen::DrawLine(p, 0, kSetpointLineY, size.width(), kSetpointLineY);
+  if (dual) main_screen::DrawLine(p, 0, kDualSetpointLineY, kFirstColumnRight, kDualSetpointLineY);
 }
 
 }  // namespace kelvor::setpoints

@@ -27,10 +27,11 @@ struct BatchButtonsShown {
 };
 BatchButtonsShown BatchButtonsFor(uint8_t dryingMode, uint8_t dualModeByte);
 
-class BatchDryingWindow : public screens::StatusWindow {
+class BatchDryingWindow : public main_screen::StatusWindow {
   Q_OBJECT
  public:
-  BatchDryingWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
+  BatchDryingWindow(QWidget* parent, const main_screen::WindowPlace& place,
+                    kit::PanelContext& context);
 
   // The status image changed: the buttons follow the mode bits, the panel repaints.
   void Refresh() override;

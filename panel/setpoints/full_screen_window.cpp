@@ -12,9 +12,9 @@ constexpr int kExitBitmap = 41;
 
 }  // namespace
 
-FullScreenWindow::FullScreenWindow(QWidget* parent, const screens::WindowPlace& place,
+FullScreenWindow::FullScreenWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                    kit::PanelContext& context, kit::PanelWindow self)
-    : screens::StatusWindow(parent, place), context_(context), self_(self) {}
+    : main_screen::StatusWindow(parent, place), context_(context), self_(self) {}
 
 platform::BitmapButton* FullScreenWindow::AddExitButton(QPoint at) {
   auto* exit = new platform::BitmapButton(this, kExitBitmap, QStringLiteral("EXIT"),

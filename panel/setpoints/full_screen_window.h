@@ -17,12 +17,12 @@ struct PanelContext;
 
 namespace kelvor::setpoints {
 
-class FullScreenWindow : public screens::StatusWindow {
+class FullScreenWindow : public main_screen::StatusWindow {
   Q_OBJECT
  protected:
   // `self` is this window's name among the permanent windows.
-  FullScreenWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context,
-                   kit::PanelWindow self);
+  FullScreenWindow(QWidget* parent, const main_screen::WindowPlace& place,
+                   kit::PanelContext& context, kit::PanelWindow self);
 
   // The EXIT button (159 x 41, its language bitmap) at `at` in client coordinates.
   platform::BitmapButton* AddExitButton(QPoint at);

@@ -4,7 +4,7 @@
 
 #include "panel/main_screen/screen_drawing.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 constexpr unsigned kTextBatchMedium = 291;
@@ -170,4 +170,4 @@ void DrawMeterRollView(QPainter& p, MeterRollView view, const MeterRollBarsInput
   }
 }
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 
 enum class MeterRollView { kNone, kMediumBar, kLowAndHigh, kHighBar, kAutomatic, kThreeBars };
 
@@ -31,4 +31,4 @@ using TextLookup = std::function<std::u16string(unsigned)>;
 void DrawMeterRollView(QPainter& p, MeterRollView view, const MeterRollBarsInput& in,
                        const TextLookup& text);
 
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

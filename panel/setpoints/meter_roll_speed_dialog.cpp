@@ -15,7 +15,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 namespace {
 
 namespace status = link::status;
@@ -87,16 +87,16 @@ MeterRollSpeedDialog::MeterRollSpeedDialog(QWidget* owner, kit::PanelContext& co
   // 1. The working speeds from the dryer's setpoints; schemes 4 and 5 work on the alternative
   // medium speed. CANCEL gives back the speeds as they are now.
   const uint8_t scheme = Image(status::kMoistureControl) & link::status::kControlSchemeBits;
-  speeds_[screens::kHighSpeed] = Image(status::kMeteringRollHighSpeed);
-  speeds_[screens::kLowSpeed] = Image(status::kMeteringRollLowSpeed);
-  speeds_[screens::kMediumSpeed] = (scheme == 4 || scheme == 5)
-                                       ? Image(status::kAlternativeMediumSpeed)
-                                       : Image(status::kMeteringRollMediumSpeed);
+  speeds_[main_screen::kHighSpeed] = Image(status::kMeteringRollHighSpeed);
+  speeds_[main_screen::kLowSpeed] = Image(status::kMeteringRollLowSpeed);
+  speeds_[main_screen::kMediumSpeed] = (scheme == 4 || scheme == 5)
+                                           ? Image(status::kAlternativeMediumSpeed)
+                                           : Image(status::kMeteringRollMediumSpeed);
   openingSpeeds_ = {Image(status::kMeteringRollHighSpeed), Image(status::kMeteringRollMediumSpeed),
                     Image(status::kMeteringRollLowSpeed)};
   uint8_t block[4] = {};
   link::ReadOutgoing(context.shared, ChangeRequest::kSpeedBlock, block);
-  selected_ = std::min<int>(block[0] & link::status::kSelectedSpeedBits, screens::kHighSpeed);
+  selected_ = std::min<int>(block[0] & link::status::kSelectedSpeedBits, main_screen::kHighSpeed);
   WriteWorkingValues();
   context.shared.meterRoll.speedDialogOpen.store(1, std::memory_order_relaxed);
 
@@ -144,7 +144,7 @@ void MeterRollSpeedDialog::ReadWorkingValues() {
   uint8_t block[4] = {};
   link::ReadOutgoing(context_.shared, ChangeRequest::kSpeedBlock, block);
   // The selected speed byte has 6 bits; only three speeds exist.
-  selected_ = std::min<int>(block[0] & link::status::kSelectedSpeedBits, screens::kHighSpeed);
+  selected_ = std::min<int>(block[0] & link::status::kSelectedSpeedBits, main_screen::kHighSpeed);
   for (int s = 0; s < 3; ++s) speeds_[s] = block[kBlockSpeed[s]];
 }
 
@@ -217,10 +217,11 @@ void MeterRollSpeedDialog::Accept() {
     ChangeRequest request;
   };
   static constexpr Setpoint kSetpoints[] = {
-      {screens::kHighSpeed, status::kMeteringRollHighSpeed, ChangeRequest::kMeteringRollHighSpeed},
-      {screens::kMediumSpeed, status::kMeteringRollMediumSpeed,
+      {main_screen::kHighSpeed, status::kMeteringRollHighSpeed,
+       ChangeRequest::kMeteringRollHighSpeed},
+      {main_screen::kMediumSpeed, status::kMeteringRollMediumSpeed,
        ChangeRequest::kMeteringRollMediumSpeed},
-      {screens::kLowSpeed, status::kMeteringRollLowSpeed, ChangeRequest::kMeteringRollLowSpeed},
+      {main_screen::kLowSpeed, status::kMeteringRollLowSpeed, ChangeRequest::kMeteringRollLowSpeed},
   };
   for (const Setpoint& s : kSetpoints) {
     const uint8_t value = static_cast<uint8_t>(speeds_[s.speed]);
@@ -295,8 +296,8 @@ void MeterRollSpeedDialog::Refresh() {
                                                 *control(kSpeedMode)));
   }
   if (plan_.tracking) {
-    speeds_[screens::kHighSpeed] = TrackingHigh(speeds_[screens::kMediumSpeed]);
-    speeds_[screens::kLowSpeed] = TrackingLow(speeds_[screens::kMediumSpeed]);
+    speeds_[main_screen::kHighSpeed] = TrackingHigh(speeds_[main_screen::kMediumSpeed]);
+    speeds_[main_screen::kLowSpeed] = TrackingLow(speeds_[main_screen::kMediumSpeed]);
     WriteWorkingValues();
   }
   update();
@@ -310,11 +311,11 @@ void MeterRollSpeedDialog::paintEvent(QPaintEvent* event) {
   canvas.fill(background);
   {
     QPainter p(&canvas);
-    screens::MeterRollBarsInput in;
+    main_screen::MeterRollBarsInput in;
     in.selected = selected_;
-    in.low = speeds_[screens::kLowSpeed];
-    in.medium = speeds_[screens::kMediumSpeed];
-    in.high = speeds_[screens::kHighSpeed];
+    in.low = speeds_[main_screen::kLowSpeed];
+    in.medium = speeds_[main_screen::kMediumSpeed];
+    in.high = speeds_[main_screen::kHighSpeed];
     in.flag = plan_.flag;
     in.dryingMode = Image(status::kDryingMode);
     in.scheme = Image(status::kMoistureControl) & link::status::kControlSchemeBits;
@@ -322,7 +323,8 @@ void MeterRollSpeedDialog::paintEvent(QPaintEvent* event) {
     in.meteringRollMediumSpeed = Image(status::kMeteringRollMediumSpeed);
     in.background = background;
     language::LanguageTexts& texts = context_.texts;
-    screens::DrawMeterRollView(p, plan_.view, in, [&texts](unsigned n) { return texts.Text(n); });
+    main_screen::DrawMeterRollView(p, plan_.view, in,
+                                   [&texts](unsigned n) { return texts.Text(n); });
   }
   QPainter p(this);
   p.drawImage(client.topLeft(), canvas);
@@ -334,4 +336,4 @@ std::unique_ptr<platform::CeDialog> MakeMeterRollSpeedDialog(QWidget* owner,
   return std::make_unique<MeterRollSpeedDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

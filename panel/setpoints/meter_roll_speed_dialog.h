@@ -13,7 +13,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 
 inline constexpr int kSpeedAccept = 1043;
 inline constexpr int kSpeedCancel = 1044;
@@ -65,10 +65,10 @@ class MeterRollSpeedDialog : public platform::CeDialog {
 
   kit::PanelContext& context_;
   std::array<int, 3> speeds_{};
-  int selected_ = screens::kMediumSpeed;
+  int selected_ = main_screen::kMediumSpeed;
   std::array<uint8_t, 3> openingSpeeds_{};  // high, medium, low as the dryer had them
   bool reselectAsked_ = false;
   SpeedPaintPlan plan_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

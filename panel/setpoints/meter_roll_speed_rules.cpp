@@ -4,7 +4,7 @@
 
 #include "panel/model/link/status_bits.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 namespace {
 
 constexpr unsigned kTextSingleSpeedMode = 347;
@@ -17,17 +17,17 @@ constexpr uint8_t kStagedBatchBit = 0x01;
 int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selected) {
   // Judged on the low 6 bits: bits 6 and 7 are not part of the scheme.
   if ((moistureControl & link::status::kSchemeAndOptionBits) != 1) return selected;
-  if (controlState & link::status::kUnloadSwitchOneSpeed) return screens::kMediumSpeed;
-  if ((moistureControl & link::status::kSingleSpeed) || selected == screens::kLowSpeed) {
-    return screens::kHighSpeed;
+  if (controlState & link::status::kUnloadSwitchOneSpeed) return main_screen::kMediumSpeed;
+  if ((moistureControl & link::status::kSingleSpeed) || selected == main_screen::kLowSpeed) {
+    return main_screen::kHighSpeed;
   }
-  if (selected == screens::kHighSpeed) return screens::kLowSpeed;
+  if (selected == main_screen::kHighSpeed) return main_screen::kLowSpeed;
   return selected;
 }
 
 SpeedPaintPlan PlanSpeedPaint(uint8_t moistureControl, uint8_t dryingMode,
                               uint8_t learningPeriodMinutes) {
-  using screens::MeterRollView;
+  using main_screen::MeterRollView;
   const uint8_t scheme = moistureControl & link::status::kControlSchemeBits;
   const bool choices = moistureControl & link::status::kAutomaticControl;
   SpeedPaintPlan plan;
@@ -64,4 +64,4 @@ int TrackingLow(int medium) {
   return std::min(medium * 85 / 100, 100);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

@@ -8,7 +8,7 @@
 #include "panel/model/link/status_bits.h"
 #include "panel/setpoints/meter_roll_bars.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 
 // The speed SELECT leaves selected (0 low, 1 medium, 2 high): it acts only in control scheme 1.
 int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selected);
@@ -16,7 +16,7 @@ int NextSelectedSpeed(uint8_t moistureControl, uint8_t controlState, int selecte
 enum class ChoicesShown { kKeep, kShown, kHidden };  // 1221, 1222, 1049 and group 1226
 
 struct SpeedPaintPlan {
-  screens::MeterRollView view = screens::MeterRollView::kNone;
+  main_screen::MeterRollView view = main_screen::MeterRollView::kNone;
   bool flag = false;
   ChoicesShown choices = ChoicesShown::kKeep;
   std::optional<bool> firstChoicePressed;  // 1221 pressed (1222 the other way); nullopt: as is
@@ -31,4 +31,4 @@ SpeedPaintPlan PlanSpeedPaint(uint8_t moistureControl, uint8_t dryingMode,
 int TrackingHigh(int medium);
 int TrackingLow(int medium);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

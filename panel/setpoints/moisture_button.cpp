@@ -36,8 +36,8 @@ void GrainKeypad(kit::PanelContext& context, const link::SettingDescriptor& sett
 }
 
 void MoistureSetpointDialog(kit::PanelContext& context) {
-  dialogs::OpenMoistureSetpointDialog(context.navigator->WindowOf(kit::PanelWindow::kLineGraph),
-                                      context, dialogs::MoistureEntryMode::kMoistureSetpoint);
+  setpoints::OpenMoistureSetpointDialog(context.navigator->WindowOf(kit::PanelWindow::kLineGraph),
+                                        context, setpoints::MoistureEntryMode::kMoistureSetpoint);
 }
 
 bool AskLearningPeriod(QWidget* parent) {

@@ -10,7 +10,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "panel/setpoints/moisture_setpoint.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 namespace {
 
 using platform::ControlKind;
@@ -108,4 +108,4 @@ std::unique_ptr<platform::CeDialog> MakeMoistureKeypadDialog(QWidget* owner,
       owner, context, CurrentMoistureTenths(context.shared, MoistureEntryMode::kMoistureSetpoint));
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

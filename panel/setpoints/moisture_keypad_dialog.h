@@ -9,7 +9,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 
 // Dialog 224: digits, DELETE and ACCEPT for a moisture value in tenths of a percent. It shows
 // the entry in its own line and hands every change to `shown` (the box of the dialog that
@@ -38,4 +38,4 @@ class MoistureKeypadDialog : public platform::CeDialog {
 // "%02d.%01d %" of a value in tenths, as the keypad shows what is typed.
 QString TypedMoistureText(int tenths);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

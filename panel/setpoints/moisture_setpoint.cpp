@@ -4,7 +4,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/setpoints/moisture_setpoint_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 
 const link::SettingDescriptor& SettingOf(MoistureEntryMode mode) {
   if (mode == MoistureEntryMode::kAutoStartMoisture) return link::kAutoStartMoistureSetting;
@@ -32,4 +32,4 @@ void OpenMoistureSetpointDialog(QWidget* parent, kit::PanelContext& context,
   dialog.exec();
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

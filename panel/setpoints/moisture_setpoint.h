@@ -13,7 +13,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 
 // The setting the dialog edits; the numbers are the panel's moisture entry modes.
 enum class MoistureEntryMode : uint8_t {
@@ -34,4 +34,4 @@ bool AcceptMoisture(QWidget* parent, link::LinkShared& shared, MoistureEntryMode
 void OpenMoistureSetpointDialog(QWidget* parent, kit::PanelContext& context,
                                 MoistureEntryMode mode);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

@@ -10,7 +10,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "panel/setpoints/moisture_keypad_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 namespace {
 
 using platform::ControlKind;
@@ -94,4 +94,4 @@ std::unique_ptr<platform::CeDialog> MakeMoistureSetpointDialog(QWidget* owner,
                                                   MoistureEntryMode::kMoistureSetpoint);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

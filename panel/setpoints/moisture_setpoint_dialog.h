@@ -5,7 +5,7 @@
 #include "panel/setpoints/moisture_setpoint.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 
 // Dialog 225: the current moisture value of one setting, MODIFY SETPOINT (the moisture keypad)
 // and EXIT.
@@ -31,4 +31,4 @@ class MoistureSetpointDialog : public platform::CeDialog {
   bool keypadOpen_ = false;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

@@ -115,7 +115,7 @@ bool TempItemAvailable(TempItem item, int n) {
   }
 }
 
-TempSelectWindow::TempSelectWindow(QWidget* parent, const screens::WindowPlace& place,
+TempSelectWindow::TempSelectWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                    kit::PanelContext& context)
     : FullScreenWindow(parent, place, context, kit::PanelWindow::kTempSelect) {
   const QPoint client = clientRect().topLeft();
@@ -157,7 +157,7 @@ void TempSelectWindow::Refresh() {
 
 void TempSelectWindow::showEvent(QShowEvent* event) {
   Refresh();
-  screens::StatusWindow::showEvent(event);
+  main_screen::StatusWindow::showEvent(event);
 }
 
 void TempSelectWindow::Press(TempItem item) {

@@ -53,7 +53,8 @@ bool TempItemAvailable(TempItem item, int fanHeaterIndex);
 class TempSelectWindow : public FullScreenWindow {
   Q_OBJECT
  public:
-  TempSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
+  TempSelectWindow(QWidget* parent, const main_screen::WindowPlace& place,
+                   kit::PanelContext& context);
 
   void Refresh() override;
   platform::BitmapButton* button(TempItem item) const { return buttons_[item]; }

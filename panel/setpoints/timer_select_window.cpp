@@ -83,7 +83,7 @@ void DrawLine(QPainter& p, int x, int y, const QString& text, const QColor& colo
 
 }  // namespace
 
-TimerSelectWindow::TimerSelectWindow(QWidget* parent, const screens::WindowPlace& place,
+TimerSelectWindow::TimerSelectWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                      kit::PanelContext& context)
     : FullScreenWindow(parent, place, context, kit::PanelWindow::kTimerSelect) {
   const QPoint client = clientRect().topLeft();
@@ -112,7 +112,7 @@ void TimerSelectWindow::Refresh() {
 
 void TimerSelectWindow::showEvent(QShowEvent* event) {
   Refresh();
-  screens::StatusWindow::showEvent(event);
+  main_screen::StatusWindow::showEvent(event);
 }
 
 void TimerSelectWindow::Press(TimerItem item) {

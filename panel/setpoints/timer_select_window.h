@@ -30,7 +30,8 @@ enum TimerItem : int {
 class TimerSelectWindow : public FullScreenWindow {
   Q_OBJECT
  public:
-  TimerSelectWindow(QWidget* parent, const screens::WindowPlace& place, kit::PanelContext& context);
+  TimerSelectWindow(QWidget* parent, const main_screen::WindowPlace& place,
+                    kit::PanelContext& context);
 
   void Refresh() override;
   platform::BitmapButton* button(TimerItem item) const { return buttons_[item]; }

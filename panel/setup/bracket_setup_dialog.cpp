@@ -15,15 +15,15 @@
 #include "panel/setup/drying_dialog_support.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
-using drying::BracketColumn;
-using drying::BracketPair;
-using drying::StepResult;
 using link::ChangeRequest;
 using platform::ControlKind;
+using rules::drying::BracketColumn;
+using rules::drying::BracketPair;
+using rules::drying::StepResult;
 
 constexpr unsigned kTextCaption = 395;
 constexpr unsigned kTextBrackets = 396;
@@ -120,8 +120,8 @@ class BracketSetupDialog : public platform::CeDialog {
                   StartingByte(context.shared, kBracketRequests[3])} {
     language::LanguageTexts& texts = context.texts;
     // The left column and the buttons that step it are named by what the scheme brackets.
-    const QString bracketed =
-        kit::Tr(texts, scheme_ == drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture);
+    const QString bracketed = kit::Tr(
+        texts, scheme_ == rules::drying::kTemperatureFiveSpeed ? kTextTemperature : kTextMoisture);
     setControlText(kBracketMoistureCaption, bracketed);
     setControlText(kBracketColumnButtonsLabel, bracketed);
     ShowValues();
@@ -154,7 +154,7 @@ class BracketSetupDialog : public platform::CeDialog {
         update();
         break;
       case kBracketDefaults:
-        brackets_ = drying::DefaultBrackets(scheme_);
+        brackets_ = rules::drying::DefaultBrackets(scheme_);
         break;
       case kBracketAccept:
         RaiseChanged();
@@ -184,7 +184,8 @@ class BracketSetupDialog : public platform::CeDialog {
   static constexpr int kSelectionLineLength = 16;
 
   void Step(BracketColumn column, int direction) {
-    if (drying::StepBracket(brackets_, column, pair_, direction, scheme_) == StepResult::kRefused) {
+    if (rules::drying::StepBracket(brackets_, column, pair_, direction, scheme_) ==
+        StepResult::kRefused) {
       kit::ShowOutOfRange(this);
     }
   }
@@ -198,7 +199,7 @@ class BracketSetupDialog : public platform::CeDialog {
   }
 
   QString MoistureBracketText(char sign, int b) const {
-    if (scheme_ == drying::kMoistureFiveSpeed) {
+    if (scheme_ == rules::drying::kMoistureFiveSpeed) {
       return QString("%1%2.%3 %").arg(sign).arg(b / 10).arg(b % 10);
     }
     return QString("%1%2 %3F").arg(sign).arg(b).arg(QChar(0x00B0));
@@ -222,7 +223,7 @@ class BracketSetupDialog : public platform::CeDialog {
       setControlText(kBracketSpeedBoxes[row], QString::number(resulting * 10));
     }
     setControlText(kBracketMediumSpeedBox, QString::number(medium * 10));
-    if (scheme_ == drying::kMoistureFiveSpeed) {
+    if (scheme_ == rules::drying::kMoistureFiveSpeed) {
       const int setpoint = link::StatusView(image).MoistureSetpoint();
       setControlText(kBracketSetpointBox, QString("%1.%2 %").arg(setpoint / 10).arg(setpoint % 10));
     } else {
@@ -233,7 +234,7 @@ class BracketSetupDialog : public platform::CeDialog {
 
   kit::PanelContext& context_;
   int scheme_;
-  drying::Brackets brackets_;
+  rules::drying::Brackets brackets_;
   BracketPair pair_ = BracketPair::kOuter;
 };
 
@@ -245,4 +246,4 @@ std::unique_ptr<platform::CeDialog> MakeBracketSetupDialog(QWidget* owner,
   return std::make_unique<BracketSetupDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

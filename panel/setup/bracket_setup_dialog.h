@@ -2,7 +2,7 @@
 // The bracketed five-speed moisture control setup: the outer and inner brackets around the
 // setpoint that switch the metering roll between its five speeds, and the speed offsets.
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kBracketMoistureIncrease = 1242, kBracketMoistureDecrease = 2;
 inline constexpr int kBracketSpeedIncrease = 1243, kBracketSpeedDecrease = 3;
@@ -20,4 +20,4 @@ inline constexpr int kBracketSpeedBoxes[4] = {1158, 1159, 1160, 1161};
 // Where the selection line marks the outer or the inner rows (dialog client pixels).
 inline constexpr int kBracketSelectionLineX = 412;
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

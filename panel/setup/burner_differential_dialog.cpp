@@ -15,7 +15,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -89,14 +89,14 @@ void BurnerDifferentialDialog::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.translate(0, kCaptionHeight);
   for (size_t plenum = 0; plenum < differentials_.size(); ++plenum) {
-    const screens::TextStyle style{platform::FontFace::kTahoma, 15, 700,
-                                   plenum == selected_ ? QColor(255, 0, 0) : QColor(0, 0, 255)};
+    const main_screen::TextStyle style{platform::FontFace::kTahoma, 15, 700,
+                                       plenum == selected_ ? QColor(255, 0, 0) : QColor(0, 0, 255)};
     const QPoint at = kLinePositions[plenum];
     const std::u16string name = texts_.Text(PlenumText(plenum));
-    const std::u16string line = screens::Format(
-        u"%s: %3d %cF ",
-        {std::u16string_view(name), screens::Num(differentials_[plenum]), screens::kDegreeSign});
-    screens::DrawTextInBox(p, QRect(at, QSize(180, 20)), line, style);
+    const std::u16string line = main_screen::Format(
+        u"%s: %3d %cF ", {std::u16string_view(name), main_screen::Num(differentials_[plenum]),
+                          main_screen::kDegreeSign});
+    main_screen::DrawTextInBox(p, QRect(at, QSize(180, 20)), line, style);
   }
 }
 
@@ -136,4 +136,4 @@ std::unique_ptr<platform::CeDialog> MakeBurnerDifferentialDialog(QWidget* owner,
   return std::make_unique<BurnerDifferentialDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -11,7 +11,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kBurnerDifferentialAccept = 1108;
 inline constexpr int kBurnerDifferentialHelp = 1094;
@@ -39,4 +39,4 @@ class BurnerDifferentialDialog : public platform::CeDialog {
   size_t selected_ = 0;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

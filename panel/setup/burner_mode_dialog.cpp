@@ -14,7 +14,7 @@
 #include "panel/model/link/status_view.h"
 #include "panel/model/rules/fan_heater_bytes.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -125,7 +125,7 @@ void BurnerModeDialog::Accept() {
     if ((link::StatusView(shared_.image).BurnerModeByte(static_cast<int>(h) + 1) &
          link::status::kBurnerModeBits) == bits)
       continue;
-    link::RaiseSettingBits(shared_, BurnerModeRequest(h), bits,
+    link::RaiseSettingBits(shared_, rules::BurnerModeRequest(h), bits,
                            static_cast<uint8_t>(link::status::kBurnerModeBits & ~bits));
   }
   accept();
@@ -157,4 +157,4 @@ std::unique_ptr<platform::CeDialog> MakeBurnerModeDialog(QWidget* owner,
   return std::make_unique<BurnerModeDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

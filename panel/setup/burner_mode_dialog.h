@@ -11,7 +11,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kBurnerModeAccept = 1044;
 inline constexpr int kBurnerModeCancel = 1063;
@@ -53,4 +53,4 @@ class BurnerModeDialog : public platform::CeDialog {
   std::array<BurnerMode, 6> modes_{};  // #1 first
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

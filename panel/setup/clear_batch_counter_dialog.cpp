@@ -5,7 +5,7 @@
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/dialog_ids.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 constexpr unsigned kTextCaption = 221;
@@ -52,4 +52,4 @@ std::unique_ptr<platform::CeDialog> MakeClearBatchCounterDialog(QWidget* owner,
   return std::make_unique<ClearBatchCounterDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -12,13 +12,13 @@
 #include "panel/setup/drying_dialog_support.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
-using drying::ControlBy;
-using drying::SpeedChoice;
 using link::ChangeRequest;
 using platform::ControlKind;
+using rules::drying::ControlBy;
+using rules::drying::SpeedChoice;
 
 constexpr unsigned kTextCaption = 70;
 constexpr unsigned kTextControlBy = 71;
@@ -127,17 +127,17 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
     switch (id) {
       case kFlowTemperature:
       case kFlowTemperatureTwoSpeed:
-        ChooseScheme(drying::kTemperatureTwoSpeed);
+        ChooseScheme(rules::drying::kTemperatureTwoSpeed);
         break;
       case kFlowMoisture:
       case kFlowMoistureFiveSpeed:
-        ChooseScheme(drying::kMoistureFiveSpeed);
+        ChooseScheme(rules::drying::kMoistureFiveSpeed);
         break;
       case kFlowTemperatureFiveSpeed:
-        ChooseScheme(drying::kTemperatureFiveSpeed);
+        ChooseScheme(rules::drying::kTemperatureFiveSpeed);
         break;
       case kFlowMoistureVariable:
-        ChooseScheme(drying::kMoistureVariable);
+        ChooseScheme(rules::drying::kMoistureVariable);
         break;
       case kFlowAutoCentering:
         criteria_ ^= link::status::kAutoCentering;
@@ -178,7 +178,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
 
   // A scheme the operator chooses goes to the dryer at once.
   void ChooseScheme(int scheme) {
-    moistureControl_ = drying::WithScheme(moistureControl_, scheme);
+    moistureControl_ = rules::drying::WithScheme(moistureControl_, scheme);
     link::RaiseChangeRequest(context_.shared, ChangeRequest::kMoistureControl,
                              {&moistureControl_, 1});
   }
@@ -194,7 +194,7 @@ class ContinuousFlowSetupDialog : public platform::CeDialog {
   // The radios and groups follow the working bytes. A scheme this setup does not offer shows as
   // temperature two-speed until the operator chooses one; the dryer keeps it meanwhile.
   void Refresh() {
-    const drying::SchemeView shown = drying::ShownScheme(moistureControl_);
+    const rules::drying::SchemeView shown = rules::drying::ShownScheme(moistureControl_);
     const bool byTemperature = shown.by == ControlBy::kTemperature;
     const bool fiveSpeed = shown.speeds == SpeedChoice::kFiveSpeed;
     EnableControls(*this,
@@ -241,4 +241,4 @@ std::unique_ptr<platform::CeDialog> MakeContinuousFlowSetupDialog(QWidget* owner
   return std::make_unique<ContinuousFlowSetupDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -2,7 +2,7 @@
 // The continuous flow setup: the control scheme (temperature or moisture, two, five or variable
 // speeds), auto centering, the upper moisture sensor and the maximum grain temperature limit.
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kFlowTemperature = 1308, kFlowTemperatureMark = 1310;
 inline constexpr int kFlowMoisture = 1309, kFlowMoistureMark = 1311;
@@ -19,4 +19,4 @@ inline constexpr int kFlowMaximumGrainTemperature = 1325, kFlowMaximumGrainTempe
 inline constexpr int kFlowHelp = 1009;
 inline constexpr int kFlowAccept = 1008;
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

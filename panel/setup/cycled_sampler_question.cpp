@@ -4,7 +4,7 @@
 #include "panel/kit/panel_context.h"
 #include "panel/model/link/dialog_ids.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -46,4 +46,4 @@ std::unique_ptr<platform::CeDialog> MakeCycledSamplerQuestion(QWidget* owner,
   return std::make_unique<CycledSamplerQuestion>(owner, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -4,7 +4,7 @@
 
 #include "panel/kit/question_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kCycledSamplerLine = 1436;
 inline constexpr int kCycledSamplerYes = 1437;
@@ -27,4 +27,4 @@ class CycledSamplerQuestion : public kit::QuestionDialog {
   std::optional<bool> answer_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -15,7 +15,7 @@
 #include "panel/model/rules/dryer_hardware_rules.h"
 #include "panel/setup/cycled_sampler_question.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using link::ChangeRequest;
@@ -199,15 +199,15 @@ void DryerHardwareDialog::ArrangeForFamily() {
   if (arranged_ && familyByte == arrangedFamily_) return;
   arranged_ = true;
   arrangedFamily_ = familyByte;
-  const DryerFamily family = FamilyOf(familyByte);
-  for (int id : kHiddenForModels) control(id)->setVisible(family != DryerFamily::kByModel);
+  const rules::DryerFamily family = rules::FamilyOf(familyByte);
+  for (int id : kHiddenForModels) control(id)->setVisible(family != rules::DryerFamily::kByModel);
   language::LanguageTexts& texts = context_.texts;
   for (size_t i = 0; i < kLengthRadios.size(); ++i) {
     const bool longer = i >= kFirstLongLength;
     QString label;
-    if (family == DryerFamily::kByModel && longer) {
+    if (family == rules::DryerFamily::kByModel && longer) {
       label = kit::Tr(texts, kTextNoModel);
-    } else if (family == DryerFamily::kOther && !longer) {
+    } else if (family == rules::DryerFamily::kOther && !longer) {
       label = TemplateText(kLengthRadios[i]);
     } else {
       // The models are labelled by their length, as the family described by length is.
@@ -237,7 +237,7 @@ void DryerHardwareDialog::ShowRadios(int group, unsigned caption, const int* rad
 void DryerHardwareDialog::ShowState() {
   const link::StatusView dryer(context_.shared.image);
   const uint8_t familyByte = dryer.DryerFamily();
-  const DryerFamily family = FamilyOf(familyByte);
+  const rules::DryerFamily family = rules::FamilyOf(familyByte);
   language::LanguageTexts& texts = context_.texts;
   ShowRadios(kHardwareModulesGroup, kTextModules, kModuleRadios.data(), kModuleRadios.size(),
              working_.modules);
@@ -248,14 +248,15 @@ void DryerHardwareDialog::ShowState() {
   ShowRadios(kHardwareFuelGroup, kTextFuel, kFuelRadios.data(), kFuelRadios.size(), working_.fuel);
   // A family this panel does not know is named by its byte beside the length.
   const QString unknownFamily =
-      family == DryerFamily::kOther
+      family == rules::DryerFamily::kOther
           ? QString(" (0x%1)").arg(QString::number(familyByte, 16).rightJustified(2, '0').toUpper())
           : QString();
-  ShowRadios(kHardwareLengthGroup, family == DryerFamily::kByLength ? kTextLength : kTextModel,
+  ShowRadios(kHardwareLengthGroup,
+             family == rules::DryerFamily::kByLength ? kTextLength : kTextModel,
              kLengthRadios.data(), kLengthRadios.size(), working_.length, unknownFamily);
   for (size_t i = 0; i < kFanHeaterRadios.size(); ++i) {
     control(kFanHeaterRadios[i])
-        ->setEnabled(FanHeaterChoiceAllowed(working_.modules, static_cast<uint8_t>(i)));
+        ->setEnabled(rules::FanHeaterChoiceAllowed(working_.modules, static_cast<uint8_t>(i)));
   }
   const bool fourInch = dryer.FourInchRolls();
   qobject_cast<QRadioButton*>(control(kFourInchRadio))->setChecked(fourInch);
@@ -306,11 +307,12 @@ void DryerHardwareDialog::onCommand(int id) {
   const uint8_t familyByte = FamilyByte(context_.shared);
   switch (id) {
     case kSelectFanHeaters:
-      working_.fanHeaters = NextFanHeaterIndex(familyByte, working_.modules, working_.fanHeaters);
+      working_.fanHeaters =
+          rules::NextFanHeaterIndex(familyByte, working_.modules, working_.fanHeaters);
       Edit(kFanHeaters);
       break;
     case kSelectModules: {
-      const ModuleStep step = NextModuleIndex(working_.modules, working_.fanHeaters);
+      const rules::ModuleStep step = rules::NextModuleIndex(working_.modules, working_.fanHeaters);
       working_.modules = step.moduleIndex;
       working_.fanHeaters = step.fanHeaterIndex;
       Edit(kModules);
@@ -318,15 +320,15 @@ void DryerHardwareDialog::onCommand(int id) {
       break;
     }
     case kSelectLoadSystem:
-      working_.loadSystem = NextInCycle(working_.loadSystem, kLoadSystemChoices);
+      working_.loadSystem = rules::NextInCycle(working_.loadSystem, rules::kLoadSystemChoices);
       Edit(kLoadSystem);
       break;
     case kSelectFuel:
-      working_.fuel = NextInCycle(working_.fuel, kFuelChoices);
+      working_.fuel = rules::NextInCycle(working_.fuel, rules::kFuelChoices);
       Edit(kFuel);
       break;
     case kSelectLength:
-      working_.length = NextInCycle(working_.length, kLengthChoices);
+      working_.length = rules::NextInCycle(working_.length, rules::kLengthChoices);
       Edit(kLength);
       // The dryer takes its sampler options again with every change of length.
       RaiseSamplerOptions();
@@ -355,7 +357,7 @@ void DryerHardwareDialog::Accept() {
   context_.state.delayedRedraw.Ask();
 
   link::LinkShared& shared = context_.shared;
-  if (MoreThanOneFanHeater(working_.fanHeaters)) {
+  if (rules::MoreThanOneFanHeater(working_.fanHeaters)) {
     // The dual plenum temperature mode needs a single fan/heater.
     link::RaiseSettingBits(shared, ChangeRequest::kDualMode, 0, link::status::kDualPlenumMode);
   }
@@ -395,4 +397,4 @@ std::unique_ptr<platform::CeDialog> MakeDryerHardwareDialog(QWidget* owner,
   return std::make_unique<DryerHardwareDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -12,7 +12,7 @@ namespace kelvor::kit {
 struct PanelContext;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kHardwareModulesGroup = 1268;
 inline constexpr int kHardwareLoadSystemGroup = 1267;
@@ -89,4 +89,4 @@ class DryerHardwareDialog : public platform::CeDialog {
   bool arranged_ = false;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

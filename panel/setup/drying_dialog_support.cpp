@@ -11,7 +11,7 @@
 #include "panel/setup/drying_mode_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
   if (link::IsChangeRequestPending(shared, id)) {
@@ -90,4 +90,4 @@ QString TemperatureBoxText(int fahrenheit, bool siUnits) {
   return QString("%1 F").arg(fahrenheit);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -19,7 +19,7 @@ namespace kelvor::platform {
 class CeDialog;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 // A one-byte setting as a dialog starts editing it: the value the panel is still sending while
 // its request is pending (an earlier change not yet echoed), else the dryer's.
@@ -53,4 +53,4 @@ void CloseDryingModeDialog();
 // A whole deg F value of a setting box: "150 F", or in deg C while SI units are shown.
 QString TemperatureBoxText(int fahrenheit, bool siUnits);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -16,7 +16,7 @@
 #include "panel/setup/staged_batch_setup_dialog.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
@@ -86,11 +86,11 @@ class DryingModeDialog : public platform::CeDialog {
   void onCommand(int id) override {
     switch (id) {
       case kDryingModeContinuousFlow:
-        ChooseMode(0, kDualModeClearedByContinuousFlow, drying::kTemperatureTwoSpeed);
+        ChooseMode(0, kDualModeClearedByContinuousFlow, rules::drying::kTemperatureTwoSpeed);
         break;
       case kDryingModeStagedBatch:
         if (!StagedBatchAllowed()) break;
-        ChooseMode(1, link::status::kDualModeClearedByModeChoice, drying::kBatchMoisture);
+        ChooseMode(1, link::status::kDualModeClearedByModeChoice, rules::drying::kBatchMoisture);
         break;
       case kDryingModeHelp:
         kit::ShowHelpText(this, context_.texts, "DryingModeSelectionHelp.txt", kTextHelpCaption);
@@ -164,4 +164,4 @@ std::unique_ptr<platform::CeDialog> MakeDryingModeDialog(QWidget* owner,
   return std::make_unique<DryingModeDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -57,7 +57,7 @@ const kit::MenuRow kRows[] = {
 }  // namespace
 
 ExtendedSetupSelectionWindow::ExtendedSetupSelectionWindow(QWidget* parent,
-                                                           const screens::WindowPlace& place,
+                                                           const main_screen::WindowPlace& place,
                                                            kit::PanelContext& context)
     : kit::MenuWindow(parent, place.className, place.caption, place.place, place.style, context,
                       {kTextExtendedSetupCaption, kRows}) {}

@@ -26,7 +26,7 @@ class ExtendedSetupSelectionWindow : public kit::MenuWindow {
     kExitButton,
   };
 
-  ExtendedSetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
+  ExtendedSetupSelectionWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                kit::PanelContext& context);
 
   platform::BitmapButton* button(Command command) const { return MenuWindow::button(command); }

@@ -9,7 +9,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -112,4 +112,4 @@ std::unique_ptr<platform::CeDialog> MakeLanguageSelectionDialog(QWidget* owner,
   return std::make_unique<LanguageSelectionDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -9,7 +9,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 constexpr unsigned kTextCaption = 138;
@@ -62,4 +62,4 @@ std::unique_ptr<platform::CeDialog> MakeMeterRollReverseDialog(QWidget* owner,
   return std::make_unique<MeterRollReverseDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -14,7 +14,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_offsets.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -98,7 +98,7 @@ MoistureCalibrationDialog::MoistureCalibrationDialog(QWidget* owner, link::LinkS
 
 void MoistureCalibrationDialog::ShowOffset(size_t which) {
   setControlText(kOffsets[which].controls.box,
-                 QString::fromStdU16String(screens::TenthsText(offsets_[which])));
+                 QString::fromStdU16String(main_screen::TenthsText(offsets_[which])));
 }
 
 void MoistureCalibrationDialog::paintEvent(QPaintEvent* event) {
@@ -106,27 +106,29 @@ void MoistureCalibrationDialog::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.translate(0, kCaptionHeight);
   const QColor darkBlue(0, 0, 100);
-  const screens::TextStyle heading{platform::FontFace::kTahoma, 16, 500, Qt::black};
-  const screens::TextStyle reading{platform::FontFace::kTahoma, 16, 500, darkBlue};
+  const main_screen::TextStyle heading{platform::FontFace::kTahoma, 16, 500, Qt::black};
+  const main_screen::TextStyle reading{platform::FontFace::kTahoma, 16, 500, darkBlue};
   const auto moisture = [&](size_t offset) {
     return texts_.Text(kTextMoisture) + u":  " +
-           screens::TenthsText(StatusTenths(shared_, offset)) + u" %";
+           main_screen::TenthsText(StatusTenths(shared_, offset)) + u" %";
   };
   // The grain temperatures are shown in deg F also in SI units, as the sensors report them.
   const auto temperature = [&](size_t offset) {
     return texts_.Text(kTextTemperature) + u": " +
-           screens::TenthsText(StatusTenths(shared_, offset)) + u" F";
+           main_screen::TenthsText(StatusTenths(shared_, offset)) + u" F";
   };
-  screens::DrawTextInBox(p, screens::Box(5, 0, 325, 25), texts_.Text(kTextWetSensor), heading);
-  screens::DrawTextInBox(p, screens::Box(5, 25, 325, 50), moisture(status::kIncomingMoisture),
-                         reading);
-  screens::DrawTextInBox(p, screens::Box(5, 50, 325, 75),
-                         temperature(status::kIncomingGrainTemperature), reading);
-  screens::DrawTextInBox(p, screens::Box(5, 130, 325, 155), texts_.Text(kTextDrySensor), heading);
-  screens::DrawTextInBox(p, screens::Box(5, 155, 325, 180), moisture(status::kDischargedMoisture),
-                         reading);
-  screens::DrawTextInBox(p, screens::Box(5, 180, 325, 205),
-                         temperature(status::kDischargedGrainTemperature), reading);
+  main_screen::DrawTextInBox(p, main_screen::Box(5, 0, 325, 25), texts_.Text(kTextWetSensor),
+                             heading);
+  main_screen::DrawTextInBox(p, main_screen::Box(5, 25, 325, 50),
+                             moisture(status::kIncomingMoisture), reading);
+  main_screen::DrawTextInBox(p, main_screen::Box(5, 50, 325, 75),
+                             temperature(status::kIncomingGrainTemperature), reading);
+  main_screen::DrawTextInBox(p, main_screen::Box(5, 130, 325, 155), texts_.Text(kTextDrySensor),
+                             heading);
+  main_screen::DrawTextInBox(p, main_screen::Box(5, 155, 325, 180),
+                             moisture(status::kDischargedMoisture), reading);
+  main_screen::DrawTextInBox(p, main_screen::Box(5, 180, 325, 205),
+                             temperature(status::kDischargedGrainTemperature), reading);
 }
 
 void MoistureCalibrationDialog::Accept() {
@@ -163,4 +165,4 @@ std::unique_ptr<platform::CeDialog> MakeMoistureCalibrationDialog(QWidget* owner
   return std::make_unique<MoistureCalibrationDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -12,7 +12,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kMoistureCalibrationAccept = 1147;
 inline constexpr int kMoistureCalibrationHelp = 1151;
@@ -51,4 +51,4 @@ class MoistureCalibrationDialog : public platform::CeDialog {
   std::array<int, 4> offsets_{};  // tenths, in the order of kOffsets in the .cpp
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

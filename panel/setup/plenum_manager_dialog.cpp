@@ -16,7 +16,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -70,8 +70,9 @@ constexpr platform::DialogTemplate kTemplate{link::DialogId::kPlenumManager,
                                              kControls,
                                              kTextCaption};
 
-constexpr InputBox kMarks[] = {{kPlenumManagerOnMark, link::status::kPlenumTemperatureManager, 7},
-                               {kPlenumManagerOffMark, link::status::kPlenumTemperatureManager, 7}};
+constexpr kit::InputBox kMarks[] = {
+    {kPlenumManagerOnMark, link::status::kPlenumTemperatureManager, 7},
+    {kPlenumManagerOffMark, link::status::kPlenumTemperatureManager, 7}};
 
 // One of the two three-bit indexes stepped up or down, wrapping; the other bits kept.
 uint8_t StepIndex(uint8_t value, int shift, int direction) {
@@ -87,7 +88,7 @@ PlenumManagerDialog::PlenumManagerDialog(QWidget* owner, link::LinkShared& share
       shared_(shared),
       texts_(texts),
       value_(link::StatusView(shared.image).PlenumTemperatureManager()) {
-  MakeDisplayOnly(*this, kMarks);
+  kit::MakeDisplayOnly(*this, setup::kMarks);
   ShowValue();
   centreOverOwner(0, -20);
 }
@@ -96,7 +97,7 @@ void PlenumManagerDialog::ShowValue() {
   const std::u16string minutes = texts_.Text(kTextMinutes);
   setControlText(
       kStepTimeBox,
-      QString::fromStdU16String(screens::Format(
+      QString::fromStdU16String(main_screen::Format(
           u"%s %s", {kStepTimes[(value_ >> kTimeShift) & 7], std::u16string_view(minutes)})));
   setControlText(kStepSizeBox, QString("%1 %2F").arg(kStepSizes[value_ & 7], 8).arg(QChar(0x00B0)));
   const bool on = value_ & link::status::kPlenumManagerOn;
@@ -148,4 +149,4 @@ std::unique_ptr<platform::CeDialog> MakePlenumManagerDialog(QWidget* owner,
   return std::make_unique<PlenumManagerDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

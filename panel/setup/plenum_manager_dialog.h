@@ -11,7 +11,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kPlenumManagerOnOff = 1304;
 inline constexpr int kPlenumManagerOnMark = 1305, kPlenumManagerOffMark = 1306;
@@ -41,4 +41,4 @@ class PlenumManagerDialog : public platform::CeDialog {
   uint8_t value_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

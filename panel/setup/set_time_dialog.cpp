@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -74,7 +74,7 @@ SetTimeDialog::SetTimeDialog(QWidget* owner, language::LanguageTexts& texts, pla
     : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(texts)),
       texts_(texts),
       clock_(clock),
-      values_(TimeDialogValues::FromLocalTime(clock.Now())) {
+      values_(rules::TimeDialogValues::FromLocalTime(clock.Now())) {
   setControlText(kAmPmLabel, kit::Tr(texts_, kTextAm) + "/" + kit::Tr(texts_, kTextPm));
   ShowValues();
   centreOverOwner();
@@ -105,16 +105,16 @@ void SetTimeDialog::Accept() {
 void SetTimeDialog::onCommand(int id) {
   struct Step {
     int button;
-    TimeField field;
+    rules::TimeField field;
     int direction;
   };
   static constexpr Step kSteps[] = {
-      {kMonthUp, TimeField::kMonth, 1},     {kMonthDown, TimeField::kMonth, -1},
-      {kDayUp, TimeField::kDay, 1},         {kDayDown, TimeField::kDay, -1},
-      {kYearUp, TimeField::kYear, 1},       {kYearDown, TimeField::kYear, -1},
-      {kWeekdayUp, TimeField::kWeekday, 1}, {kWeekdayDown, TimeField::kWeekday, -1},
-      {kHourUp, TimeField::kHour, 1},       {kHourDown, TimeField::kHour, -1},
-      {kMinuteUp, TimeField::kMinute, 1},   {kMinuteDown, TimeField::kMinute, -1},
+      {kMonthUp, rules::TimeField::kMonth, 1},     {kMonthDown, rules::TimeField::kMonth, -1},
+      {kDayUp, rules::TimeField::kDay, 1},         {kDayDown, rules::TimeField::kDay, -1},
+      {kYearUp, rules::TimeField::kYear, 1},       {kYearDown, rules::TimeField::kYear, -1},
+      {kWeekdayUp, rules::TimeField::kWeekday, 1}, {kWeekdayDown, rules::TimeField::kWeekday, -1},
+      {kHourUp, rules::TimeField::kHour, 1},       {kHourDown, rules::TimeField::kHour, -1},
+      {kMinuteUp, rules::TimeField::kMinute, 1},   {kMinuteDown, rules::TimeField::kMinute, -1},
   };
   for (const Step& s : kSteps) {
     if (s.button == id) {
@@ -136,4 +136,4 @@ std::unique_ptr<platform::CeDialog> MakeSetTimeDialog(QWidget* owner, kit::Panel
   return std::make_unique<SetTimeDialog>(owner, context.texts, context.clock);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

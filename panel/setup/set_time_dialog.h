@@ -10,7 +10,7 @@ namespace kelvor::platform {
 class Clock;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kSetTimeAccept = 1008;
 inline constexpr int kSetTimeCancel = 1009;
@@ -31,7 +31,7 @@ class SetTimeDialog : public platform::CeDialog {
  public:
   SetTimeDialog(QWidget* owner, language::LanguageTexts& texts, platform::Clock& clock);
 
-  const TimeDialogValues& values() const { return values_; }
+  const rules::TimeDialogValues& values() const { return values_; }
 
  protected:
   void onCommand(int id) override;
@@ -42,7 +42,7 @@ class SetTimeDialog : public platform::CeDialog {
 
   language::LanguageTexts& texts_;
   platform::Clock& clock_;
-  TimeDialogValues values_;
+  rules::TimeDialogValues values_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

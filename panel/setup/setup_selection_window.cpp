@@ -82,7 +82,7 @@ const kit::MenuRow kRows[] = {
 
 }  // namespace
 
-SetupSelectionWindow::SetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
+SetupSelectionWindow::SetupSelectionWindow(QWidget* parent, const main_screen::WindowPlace& place,
                                            kit::PanelContext& context)
     : kit::MenuWindow(parent, place.className, place.caption, place.place, place.style, context,
                       {kTextSetupCaption, kRows}) {}

@@ -23,7 +23,7 @@ class SetupSelectionWindow : public kit::MenuWindow {
     kExitButton,
   };
 
-  SetupSelectionWindow(QWidget* parent, const screens::WindowPlace& place,
+  SetupSelectionWindow(QWidget* parent, const main_screen::WindowPlace& place,
                        kit::PanelContext& context);
 
   platform::BitmapButton* button(Command command) const { return MenuWindow::button(command); }

@@ -14,7 +14,7 @@
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
@@ -143,7 +143,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         break;
       case kBatchSafety:
         options_ ^= link::status::kSafetyParameters;
-        options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
+        options_ = rules::drying::SafetyLimitsForCriteria(options_, dualMode_);
         break;
       case kBatchMaximumTime: {
         auto request = kit::TimerRequestEditing(link::kMaximumBatchTimeSetting, maximumTime_);
@@ -173,25 +173,26 @@ class StagedBatchSetupDialog : public platform::CeDialog {
 
   // TIME and TEMPERATURE: the moisture control byte follows at once.
   void ToggleCriterion(uint8_t criterionBit) {
-    dualMode_ = drying::ToggleTimeOrTemperature(dualMode_, criterionBit);
-    const drying::BitChange change = drying::MoistureControlForTimeOrTemperature(dualMode_);
+    dualMode_ = rules::drying::ToggleTimeOrTemperature(dualMode_, criterionBit);
+    const rules::drying::BitChange change =
+        rules::drying::MoistureControlForTimeOrTemperature(dualMode_);
     link::RaiseSettingBits(context_.shared, ChangeRequest::kMoistureControl, change.set,
                            change.clear);
-    options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
+    options_ = rules::drying::SafetyLimitsForCriteria(options_, dualMode_);
   }
 
   // A moisture batch has one plenum and starts with the full heat fraction.
   void SelectMoisture() {
-    dualMode_ = drying::SelectMoistureOnly(dualMode_);
+    dualMode_ = rules::drying::SelectMoistureOnly(dualMode_);
     link::RaiseSettingBits(context_.shared, ChangeRequest::kMoistureControl,
-                           drying::kMoistureControlForMoisture.set,
-                           drying::kMoistureControlForMoisture.clear);
+                           rules::drying::kMoistureControlForMoisture.set,
+                           rules::drying::kMoistureControlForMoisture.clear);
     SelectHeatFraction(link::status::kFullHeat);
-    options_ = drying::SafetyLimitsForCriteria(options_, dualMode_);
+    options_ = rules::drying::SafetyLimitsForCriteria(options_, dualMode_);
   }
 
   void SelectHeatFraction(uint8_t fractionBit) {
-    criteria_ = drying::WithHeatFraction(criteria_, fractionBit);
+    criteria_ = rules::drying::WithHeatFraction(criteria_, fractionBit);
     link::RaiseChangeRequest(context_.shared, ChangeRequest::kDryingCriteria, {&criteria_, 1});
   }
 
@@ -238,7 +239,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
                    {kBatchFullHeat, kBatchTwoThirdsHeat, kBatchHalfHeat, kBatchFullHeatMark,
                     kBatchTwoThirdsHeatMark, kBatchHalfHeatMark, kHeatGroup},
                    moisture);
-    const uint8_t limits = drying::SafetyLimitsForCriteria(options_, dualMode_);
+    const uint8_t limits = rules::drying::SafetyLimitsForCriteria(options_, dualMode_);
     EnableControls(*this, {kBatchMaximumTime, kBatchMaximumTimeBox},
                    (limits & link::status::kMaximumTimeLimit) != 0);
     EnableControls(*this, {kBatchMaximumGrainTemperature, kBatchMaximumGrainTemperatureBox},
@@ -262,7 +263,7 @@ class StagedBatchSetupDialog : public platform::CeDialog {
         kBatchMaximumGrainTemperatureBox,
         TemperatureBoxText(maximumGrainTemperature_, context_.shared.derived.siUnits.load() != 0));
     setControlText(kBatchExplanation,
-                   kit::Tr(context_.texts, drying::CriteriaExplanationText(dualMode_)));
+                   kit::Tr(context_.texts, rules::drying::CriteriaExplanationText(dualMode_)));
   }
 
   kit::PanelContext& context_;
@@ -281,4 +282,4 @@ std::unique_ptr<platform::CeDialog> MakeStagedBatchSetupDialog(QWidget* owner,
   return std::make_unique<StagedBatchSetupDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

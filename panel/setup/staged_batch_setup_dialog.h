@@ -2,7 +2,7 @@
 // The staged batch setup: the drying criteria (time, temperature, moisture), single or dual
 // plenum, the heat fraction of a moisture batch, and the maximum time and grain temperature.
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kBatchTime = 1311, kBatchTimeMark = 1046;
 inline constexpr int kBatchTemperature = 1312, kBatchTemperatureMark = 1047;
@@ -19,4 +19,4 @@ inline constexpr int kBatchExplanation = 1148;
 inline constexpr int kBatchHelp = 1009;
 inline constexpr int kBatchAccept = 1008;
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

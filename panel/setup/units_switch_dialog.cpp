@@ -9,7 +9,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/status_bits.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 constexpr unsigned kTextToSiCaption = 132;
@@ -59,4 +59,4 @@ std::unique_ptr<platform::CeDialog> MakeUnitsSwitchDialog(QWidget* owner,
   return std::make_unique<UnitsSwitchDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -13,7 +13,7 @@
 #include "panel/model/link/status_view.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -117,4 +117,4 @@ std::unique_ptr<platform::CeDialog> MakeUnloadBushelsDialog(QWidget* owner,
   return std::make_unique<UnloadBushelsDialog>(owner, context.shared, context.texts);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -9,7 +9,7 @@ namespace kelvor::link {
 struct LinkShared;
 }
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kBphMultiplierBox = 1146;
 inline constexpr int kTotalBushelsBox = 1147;
@@ -45,4 +45,4 @@ class UnloadBushelsDialog : public platform::CeDialog {
   int multiplier_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -14,7 +14,7 @@
 #include "panel/model/link/status_view.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -197,4 +197,4 @@ std::unique_ptr<platform::CeDialog> MakeUnloadParametersDialog(QWidget* owner,
                                                   context.state);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

@@ -13,7 +13,7 @@ struct LinkShared;
 class SharedBytes;
 }  // namespace kelvor::link
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 
 inline constexpr int kMaximumBphBox = 1146, kMaximumRateBox = 1147;
 inline constexpr int kMinimumBphBox = 1148, kMinimumRateBox = 1149;
@@ -49,4 +49,4 @@ class UnloadParametersDialog : public platform::CeDialog {
   int minimum_;
 };
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

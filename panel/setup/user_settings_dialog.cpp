@@ -8,7 +8,7 @@
 #include "panel/model/link/status_bits.h"
 #include "platform/widgets/ce_dialog.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 using platform::ControlKind;
@@ -73,4 +73,4 @@ std::unique_ptr<platform::CeDialog> MakeUserSettingsDialog(QWidget* owner,
   return std::make_unique<UserSettingsDialog>(owner, context);
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

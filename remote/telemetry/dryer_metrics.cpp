@@ -117,7 +117,7 @@ std::vector<MetricValue> ReadMetrics(const DryerReading& reading) {
   link::SharedBytes image;
   for (size_t i = 0; i < reading.image.size() && i < link::kStatusFrameLength; ++i)
     image.Set(i, reading.image[i]);
-  const screens::StatusBarMessage bar = screens::ChooseStatusBarMessage(
+  const main_screen::StatusBarMessage bar = main_screen::ChooseStatusBarMessage(
       image, reading.siUnits, true, [](unsigned) { return std::u16string(); });
   char colour[8];
   std::snprintf(colour, sizeof colour, "#%02x%02x%02x", bar.colour.r, bar.colour.g, bar.colour.b);

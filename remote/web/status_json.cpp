@@ -41,7 +41,7 @@ constexpr unsigned kPageTexts[] = {
     460,  // HR
 };
 
-std::string Colour(const screens::Rgb& c) {
+std::string Colour(const main_screen::Rgb& c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
   return text;
@@ -58,13 +58,13 @@ std::string Value(const status_stream::Snapshot& s, std::string_view field, std:
       .str();
 }
 
-std::string Label(const screens::TextOf& text, unsigned number) {
+std::string Label(const main_screen::TextOf& text, unsigned number) {
   return Utf16ToUtf8(text(number));
 }
 
 }  // namespace
 
-std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text) {
+std::string StatusJson(const LiveStatus::View& view, const main_screen::TextOf& text) {
   JsonObject out;
   out.Bool("stream", view.streamConnected);
   out.Number("version", static_cast<double>(view.version));
@@ -86,13 +86,13 @@ std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text
 
   link::SharedBytes image;
   for (size_t i = 0; i < s.image.size(); ++i) image.Set(i, s.image[i]);
-  const screens::StatusBarMessage bar =
-      screens::ChooseStatusBarMessage(image, s.siUnits(), true, text);
+  const main_screen::StatusBarMessage bar =
+      main_screen::ChooseStatusBarMessage(image, s.siUnits(), true, text);
   out.Raw("statusBar", JsonObject()
                            .Text("text", Utf16ToUtf8(bar.text))
                            .Text("colour", Colour(bar.colour))
                            .Bool("blinking", bar.blinking)
-                           .Bool("alarm", bar.which == screens::StatusBarCase::kAlarm)
+                           .Bool("alarm", bar.which == main_screen::StatusBarCase::kAlarm)
                            .str());
 
   const std::string moisture = Label(text, kTextMoisture);
@@ -118,7 +118,7 @@ std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text
                  Label(text, s.siUnits() ? kTextTotalTonnes : kTextTotalBushels)));
   out.Raw("values", values.str());
 
-  const int fanHeaters = screens::PlenumPanelCount(image);
+  const int fanHeaters = main_screen::PlenumPanelCount(image);
   JsonArray plenums;
   for (int n = 1; n <= fanHeaters; ++n) {
     const std::string suffix = "_" + std::to_string(n);
@@ -132,7 +132,7 @@ std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text
         .Number("temperature", temperature.value)
         .Number("setpoint", shown("plenum_setpoint").value)
         .Text("unit", temperature.unit);
-    if (const auto state = screens::ShownPlenumState(image, n)) {
+    if (const auto state = main_screen::ShownPlenumState(image, n)) {
       plenum.Text("state", Label(text, state->text))
           .Text("stateColour", state->colour.name().toStdString());
     }

@@ -11,6 +11,6 @@
 namespace kelvor::web {
 
 // `text` gives the panel's texts by number in the snapshot's language.
-std::string StatusJson(const LiveStatus::View& view, const screens::TextOf& text);
+std::string StatusJson(const LiveStatus::View& view, const main_screen::TextOf& text);
 
 }  // namespace kelvor::web

@@ -67,7 +67,7 @@ TEST_F(TicksTest, TenSecondsWithoutFramesShowTheConnectionLostWindow) {
 
 TEST_F(TicksTest, CableMarkerRunsToAndFroEveryThirdTick) {
   panel->shared.link.linkAlive.store(0);
-  auto* warning = static_cast<warnings::WarningWindow*>(window(W::kWarning));
+  auto* warning = static_cast<main_screen::WarningWindow*>(window(W::kWarning));
   std::vector<int> positions;
   for (int step = 0; step < 30; ++step) {
     for (int tick = 0; tick < 3; ++tick) ticks().Tick100();
@@ -93,7 +93,7 @@ TEST_F(TicksTest, DipswitchReminderOpensOnceUntilTheProgramRestarts) {
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->caption(), "Please turn off DEFAULTS dipswitch! - 33");
       ++opened;
-      dialog->sendCommand(dialogs::kDipswitchExit);
+      dialog->sendCommand(service::kDipswitchExit);
     });
   };
   d.dipswitchReminderRequest.store(1);

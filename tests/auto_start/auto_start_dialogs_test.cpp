@@ -16,7 +16,7 @@
 #include "platform/widgets/ce_dialog.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::auto_start {
 namespace {
 
 using link::ChangeRequest;
@@ -191,4 +191,4 @@ TEST_F(AutoStartDialogs, CancelAutoStartAsksThenCloses) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::auto_start

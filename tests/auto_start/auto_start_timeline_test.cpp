@@ -11,7 +11,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 using Kind = TimelineShape::Kind;
@@ -264,4 +264,4 @@ TEST(AutoStartTimeline, DrawnPixelsStayInsideTheChart) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

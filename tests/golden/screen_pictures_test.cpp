@@ -99,10 +99,10 @@ void FixMachineFigures(platform::CeDialog& dialog) {
       dialog.setControlText(line, QString(label->text()).replace(from, to));
     }
   };
-  replace(dialogs::kSoftwareInfoVersionLine,
+  replace(service::kSoftwareInfoVersionLine,
           QRegularExpression(QRegularExpression::escape(ProgramVersion())), "1.0-0000000");
-  replace(dialogs::kSoftwareInfoTotalMemoryLine, QRegularExpression("[0-9]+"), "2147483648");
-  replace(dialogs::kSoftwareInfoFreeMemoryLine, QRegularExpression("[0-9]+"), "1073741824");
+  replace(service::kSoftwareInfoTotalMemoryLine, QRegularExpression("[0-9]+"), "2147483648");
+  replace(service::kSoftwareInfoFreeMemoryLine, QRegularExpression("[0-9]+"), "1073741824");
 }
 
 // One picture: the whole screen, a permanent window or a dialog over a scene.

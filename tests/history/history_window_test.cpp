@@ -18,7 +18,7 @@
 #include "support/panel_fixture.h"
 #include "support/usb_mount.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::history_window {
 namespace {
 
 using history::ShutdownRecord;
@@ -404,4 +404,4 @@ TEST_F(HistoryWindowTest, AFailedExportShowsItsMessage) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::history_window

@@ -16,7 +16,7 @@
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 namespace {
 
 using link::ChangeRequest;
@@ -175,4 +175,4 @@ TEST_F(KeypadDialog, PressThatSlidesOffDoesNothing) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kelvor::dialogs {
+namespace kelvor::kit {
 namespace {
 
 // Keys as characters: 0-9 digits, 'D' DELETE; for the timer, lower-case letters a-j stand for
@@ -177,4 +177,4 @@ TEST(TemperatureEntry, ValueOutsideSixteenBitsIsRefused) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::kit

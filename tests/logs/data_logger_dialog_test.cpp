@@ -13,7 +13,7 @@
 #include "platform/usb_drive.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::logs {
 namespace {
 
 using link::ChangeRequest;
@@ -123,4 +123,4 @@ TEST_F(DataLoggerDialogTest, AFailedCopySaysSoAndKeepsTheLog) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::logs

@@ -11,7 +11,7 @@
 #include "panel/model/link/dialog_ids.h"
 #include "platform/widgets/bitmap_button.h"
 
-namespace kelvor::views {
+namespace kelvor::logs {
 namespace {
 
 using kit::PanelWindow;
@@ -94,14 +94,14 @@ TEST_F(GraphWindowTest, SetupDialogMarksTheScaleAndStoresTheChoice) {
   Store(logging::kGraphHorizontalScale, 7);  // above 3: 1 hour
   StartWithSettings();
   auto dialog = SetupDialog();
-  auto* setup = static_cast<dialogs::GraphSetupDialog*>(dialog.get());
+  auto* setup = static_cast<logs::GraphSetupDialog*>(dialog.get());
   EXPECT_EQ(setup->markedScale(), 0);
   EXPECT_EQ(setup->caption(), "GRAPH SETUP");
-  setup->sendCommand(dialogs::kGraphSetupHourButtons[2]);
-  setup->sendCommand(dialogs::kGraphSetupHourButtons[3]);
+  setup->sendCommand(logs::kGraphSetupHourButtons[2]);
+  setup->sendCommand(logs::kGraphSetupHourButtons[3]);
   EXPECT_EQ(setup->markedScale(), 3);
   EXPECT_FALSE(Stored(logging::kGraphHorizontalScale) == 3);  // only ACCEPT/EXIT stores
-  setup->sendCommand(dialogs::kGraphSetupAccept);
+  setup->sendCommand(logs::kGraphSetupAccept);
   EXPECT_EQ(panel->settings.graphHorizontalScale, 3);
   EXPECT_EQ(Stored(logging::kGraphHorizontalScale), 3);
   EXPECT_EQ(setup->result(), QDialog::Accepted);
@@ -117,4 +117,4 @@ TEST_F(GraphWindowTest, SetupButtonShowsTextFourHundredFiftyThree) {
 }
 
 }  // namespace
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

@@ -12,7 +12,7 @@
 #include "platform/widgets/text_record.h"
 #include "support/paint_counter.h"
 
-namespace kelvor::views {
+namespace kelvor::logs {
 namespace {
 
 using kit::PanelWindow;
@@ -173,12 +173,12 @@ TEST_F(StatusChartTest, SamplePeriodDialogAppliesStoresAndRestartsTheSampling) {
   Store(logging::kTempDataLogSampleTime, 1);
   StartWithSettings();
   auto dialog = Dialog(link::DialogId::kSamplePeriod);
-  auto* d = static_cast<dialogs::SamplePeriodDialog*>(dialog.get());
+  auto* d = static_cast<logs::SamplePeriodDialog*>(dialog.get());
   EXPECT_EQ(d->markedChoice(), 0);  // 1 MINUTE, kept
-  d->sendCommand(dialogs::kSamplePeriodButtons[3]);
+  d->sendCommand(logs::kSamplePeriodButtons[3]);
   EXPECT_EQ(panel->logger.samplePeriodMinutes(), 15);
   EXPECT_EQ(Stored(logging::kTempDataLogSampleTime), 1);
-  d->sendCommand(dialogs::kSamplePeriodAccept);
+  d->sendCommand(logs::kSamplePeriodAccept);
   EXPECT_EQ(Stored(logging::kTempDataLogSampleTime), 15);
   EXPECT_EQ(chart().samplePeriodButton()->text(), "SAMPLE 15 MIN");
 }
@@ -187,7 +187,7 @@ TEST_F(StatusChartTest, AnInvalidPeriodBecomesFiveMinutesStoredAtOnce) {
   StartWithSettings();
   panel->logger.SetSamplePeriodMinutes(7);
   auto dialog = Dialog(link::DialogId::kSamplePeriod);
-  EXPECT_EQ(static_cast<dialogs::SamplePeriodDialog*>(dialog.get())->markedChoice(), 1);
+  EXPECT_EQ(static_cast<logs::SamplePeriodDialog*>(dialog.get())->markedChoice(), 1);
   EXPECT_EQ(panel->logger.samplePeriodMinutes(), 5);
   EXPECT_EQ(Stored(logging::kTempDataLogSampleTime), 5);
 }
@@ -195,14 +195,14 @@ TEST_F(StatusChartTest, AnInvalidPeriodBecomesFiveMinutesStoredAtOnce) {
 TEST_F(StatusChartTest, ClearTableYesDeletesTheLogNoKeepsIt) {
   LayRecords(20);
   StartWithSettings();
-  Dialog(link::DialogId::kClearTable)->sendCommand(dialogs::kClearTableNo);
+  Dialog(link::DialogId::kClearTable)->sendCommand(logs::kClearTableNo);
   EXPECT_EQ(panel->logger.shortTermLog().CountShortTermRecords(), 20u);
   auto dialog = Dialog(link::DialogId::kClearTable);
   EXPECT_EQ(dialog->caption(), "CLEAR TABLE");
-  dialog->sendCommand(dialogs::kClearTableYes);
+  dialog->sendCommand(logs::kClearTableYes);
   EXPECT_EQ(panel->logger.shortTermLog().CountShortTermRecords(), 0u);
   EXPECT_TRUE(chart().scrollBar()->isHidden());
 }
 
 }  // namespace
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

@@ -11,7 +11,7 @@
 #include "platform/widgets/ce_dialog.h"
 #include "platform/widgets/message_box.h"
 
-namespace kelvor::views {
+namespace kelvor::logs {
 namespace {
 
 using kit::PanelWindow;
@@ -107,4 +107,4 @@ TEST_F(ViewSelectionTest, HistoryAndExitHideTheSelection) {
 }
 
 }  // namespace
-}  // namespace kelvor::views
+}  // namespace kelvor::logs

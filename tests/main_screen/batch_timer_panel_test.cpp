@@ -12,7 +12,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -228,4 +228,4 @@ TEST(BatchTimerPanel, EachTextIsDrawnInItsBoxAndColour) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

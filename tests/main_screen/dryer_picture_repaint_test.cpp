@@ -16,7 +16,7 @@
 #include "support/panel_fixture.h"
 #include "tools/panel-shot/shot_scene.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 constexpr const char* kScenarios[] = {"single-module", "two-modules", "three-modules", "tower"};
@@ -178,7 +178,7 @@ class ChangingPicture {
     RepaintOver(screen_, changed, shown_);
     return screen_;
   }
-  QImage Whole() const { return screens::Whole(shown_.inputs, shown_.frames, picture_.text); }
+  QImage Whole() const { return main_screen::Whole(shown_.inputs, shown_.frames, picture_.text); }
 
  private:
   ScenarioPicture picture_;
@@ -219,4 +219,4 @@ TEST(DryerPictureRepaint, ChangesPendingTogetherRepaintedInOnePaintEqualThePictu
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -9,7 +9,7 @@
 #include "panel/model/link/link_shared.h"
 #include "panel/resources/resource_bitmaps.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 struct Fan {
@@ -191,4 +191,4 @@ TEST(DryerAnimation, MeteringRollsTurnOppositeWaysEveryThirdTick) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 std::u16string TextNumber(unsigned n) {
@@ -183,4 +183,4 @@ TEST(DryerStatusLines, SamplerAndBatchCounter) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

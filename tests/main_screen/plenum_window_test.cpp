@@ -11,7 +11,7 @@
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -146,4 +146,4 @@ TEST(PlenumWindowPixels, EachFanHeaterCountHasItsPanels) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

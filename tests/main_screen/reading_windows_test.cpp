@@ -12,7 +12,7 @@
 #include "support/paint_counter.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 namespace status = link::status;
@@ -135,4 +135,4 @@ TEST_F(ReadingWindowsTest, PaintsNeverScheduleMorePaints) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -9,7 +9,7 @@
 #include "panel/main_screen/screen_drawing.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 TEST(TemperatureText, FlagsAndUnits) {
@@ -78,4 +78,4 @@ TEST(FontSwitch, GivesBackTheEarlierFont) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

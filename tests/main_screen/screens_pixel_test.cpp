@@ -19,7 +19,7 @@
 #include "tools/panel-shot/shot_panel.h"
 #include "tools/panel-shot/shot_scene.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 using kit::PanelWindow;
@@ -440,4 +440,4 @@ TEST_F(ShotTest, EveryDialogAndQuestionIsDrawnByItsNumber) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

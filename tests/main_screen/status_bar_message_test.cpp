@@ -10,7 +10,7 @@
 
 #include "panel/model/link/link_shared.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 using Bytes = std::initializer_list<std::pair<size_t, uint8_t>>;
@@ -356,4 +356,4 @@ TEST(StatusBarMessage, LearningPeriodFont) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

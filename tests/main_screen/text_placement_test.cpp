@@ -12,7 +12,7 @@
 #include "platform/widgets/fonts.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 using platform::FontFace;
@@ -216,4 +216,4 @@ TEST(ReadingsKeepEveryDigit, BatchTimersFromOneHundredMinutesUp) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

@@ -48,7 +48,7 @@ std::string Utf16File(std::u16string_view text) {
 
 QStringList Rows(platform::CeDialog& dialog) {
   QStringList rows;
-  auto* list = qobject_cast<QListWidget*>(dialog.control(dialogs::kWarningHelpList));
+  auto* list = qobject_cast<QListWidget*>(dialog.control(main_screen::kWarningHelpList));
   for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
   return rows;
 }
@@ -60,13 +60,13 @@ class WarningWindowTest : public kelvor::testing::PanelFixture {
     panel->shared.image.Set(status::kWarningId, static_cast<uint8_t>(warning));
   }
   // Opens the help of a warning as the help button or the history would, without its loop.
-  std::unique_ptr<dialogs::WarningHelpDialog> OpenHelp(int node, int warning) {
+  std::unique_ptr<main_screen::WarningHelpDialog> OpenHelp(int node, int warning) {
     state().helpNodeId = static_cast<uint8_t>(node);
     state().helpWarningId = static_cast<uint8_t>(warning);
     auto dialog =
         FindDialog(link::DialogId::kWarningHelp)->make(window(W::kWarning), main().context());
-    std::unique_ptr<dialogs::WarningHelpDialog> help(
-        static_cast<dialogs::WarningHelpDialog*>(dialog.release()));
+    std::unique_ptr<main_screen::WarningHelpDialog> help(
+        static_cast<main_screen::WarningHelpDialog*>(dialog.release()));
     help->show();
     return help;
   }
@@ -84,7 +84,7 @@ TEST_F(WarningWindowTest, ShownWhileAWarningIsReportedOrTheLinkIsLost) {
       {false, true, false, true, false},   {false, true, true, true, false},
       {true, true, false, true, false},    {true, true, true, true, false},
   };
-  auto* warningWindow = static_cast<warnings::WarningWindow*>(window(W::kWarning));
+  auto* warningWindow = static_cast<main_screen::WarningWindow*>(window(W::kWarning));
   // The main screen, or a full-screen setpoint window over it, is the current screen.
   for (bool fullScreenCurrent : {false, true}) {
     if (fullScreenCurrent)
@@ -113,16 +113,16 @@ TEST_F(WarningWindowTest, HelpButtonOpensTheHelpOfTheLiveWarning) {
   platform::MessageBoxScript boxes;
   SetWarning(6, 5);
   ticks().Tick100();
-  auto* warningWindow = static_cast<warnings::WarningWindow*>(window(W::kWarning));
+  auto* warningWindow = static_cast<main_screen::WarningWindow*>(window(W::kWarning));
   bool opened = false;
   QTimer::singleShot(0, [&] {
     auto* help = platform::CeDialog::OpenDialog(link::DialogId::kWarningHelp);
     ASSERT_NE(help, nullptr);
     opened = true;
     EXPECT_EQ(help->parentWidget(), warningWindow);
-    EXPECT_TRUE(static_cast<dialogs::WarningHelpDialog*>(help)->picturePath().ends_with(
+    EXPECT_TRUE(static_cast<main_screen::WarningHelpDialog*>(help)->picturePath().ends_with(
         "NID_02_WARNING_ID_05.bmp"));
-    help->sendCommand(dialogs::kWarningHelpClose);
+    help->sendCommand(main_screen::kWarningHelpClose);
   });
   warningWindow->helpButton()->click();  // runs the dialog until CLOSE
   EXPECT_TRUE(opened);
@@ -132,15 +132,16 @@ TEST_F(WarningWindowTest, HelpButtonOpensTheHelpOfTheLiveWarning) {
 }
 
 TEST_F(WarningWindowTest, WarningTextOnOneLineBelow61CharactersAndNumbersWithoutText) {
-  const warnings::WarningLines sixty = warnings::WarningTextLines(std::u16string(60, u'A'), 2, 5);
+  const main_screen::WarningLines sixty =
+      main_screen::WarningTextLines(std::u16string(60, u'A'), 2, 5);
   EXPECT_FALSE(sixty.split);
   EXPECT_EQ(sixty.first.size(), 60);
   std::u16string longText = std::u16string(29, u'A') + u" " + std::u16string(31, u'B');
-  const warnings::WarningLines sixtyOne = warnings::WarningTextLines(longText, 2, 5);
+  const main_screen::WarningLines sixtyOne = main_screen::WarningTextLines(longText, 2, 5);
   EXPECT_TRUE(sixtyOne.split);
   EXPECT_EQ(sixtyOne.first, QString(29, 'A'));
   EXPECT_EQ(sixtyOne.second, QString(31, 'B'));
-  const warnings::WarningLines none = warnings::WarningTextLines(u"", 16, 7);
+  const main_screen::WarningLines none = main_screen::WarningTextLines(u"", 16, 7);
   EXPECT_EQ(none.first, "NODE 16 - WARNING 7");
 }
 
@@ -224,7 +225,7 @@ TEST_F(WarningWindowTest, MissingPictureNamesItsFileWholeInsideThePictureArea) {
   LineRecorder recorder;
   help->grab();
   ASSERT_TRUE(help->pictureFailed());
-  const QRect area = dialogs::WarningHelpDialog::PictureArea();
+  const QRect area = main_screen::WarningHelpDialog::PictureArea();
   QString message, path;
   for (const platform::DrawnText& line : recorder.lines) {
     if (!area.contains(line.box)) continue;
@@ -249,7 +250,7 @@ TEST_F(WarningWindowTest, FanHeatersShareTheFilesOfNode2AndThePictureIsDrawn1To1
   EXPECT_TRUE(help->picturePath().ends_with("NID_02_WARNING_ID_05.bmp"));
   EXPECT_EQ(Rows(*help), (QStringList{"LINE ONE", "    LINE TWO"}));
   const QImage shot = help->grab().toImage();
-  const QRect area = dialogs::WarningHelpDialog::PictureArea();
+  const QRect area = main_screen::WarningHelpDialog::PictureArea();
   EXPECT_EQ(shot.pixelColor(area.topLeft()), QColor(Qt::red));
   EXPECT_NE(shot.pixelColor(area.right() + 2, area.top() + 5), QColor(Qt::red)) << "clipped";
 }
@@ -265,8 +266,8 @@ TEST_F(WarningWindowTest, HelpPictureShowsWholeBesideItsTextInRowsThatFit) {
   SetWarning(2, 5);
   auto help = OpenHelp(2, 5);
   QCoreApplication::processEvents();
-  auto* list = qobject_cast<QListWidget*>(help->control(dialogs::kWarningHelpList));
-  const QRect picture = dialogs::WarningHelpDialog::PictureArea();
+  auto* list = qobject_cast<QListWidget*>(help->control(main_screen::kWarningHelpList));
+  const QRect picture = main_screen::WarningHelpDialog::PictureArea();
   EXPECT_FALSE(list->geometry().intersects(picture)) << "the list leaves the picture whole";
   const QImage shot = help->grab().toImage();
   EXPECT_EQ(shot.pixelColor(picture.left() + 5, picture.bottom() - 5), QColor(Qt::red));

@@ -37,7 +37,7 @@
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::service {
 namespace {
 
 using platform::LocalTime;
@@ -91,23 +91,23 @@ TEST_F(ServiceDialogsTest, OpeningAndLeavingWithoutAChangeSendsNothing) {
     int resource;
     int leave;
   };
-  const Case cases[] = {{link::DialogId::kSetTime, kSetTimeCancel},
-                        {link::DialogId::kSetTime, kSetTimeAccept},
+  const Case cases[] = {{link::DialogId::kSetTime, setup::kSetTimeCancel},
+                        {link::DialogId::kSetTime, setup::kSetTimeAccept},
                         {link::DialogId::kSoftwareInfo, kSoftwareInfoExit},
-                        {link::DialogId::kMoistureCalibration, kMoistureCalibrationAccept},
-                        {link::DialogId::kUnloadBushels, kUnloadBushelsAccept},
-                        {link::DialogId::kBurnerMode, kBurnerModeAccept},
-                        {link::DialogId::kBurnerMode, kBurnerModeCancel},
+                        {link::DialogId::kMoistureCalibration, setup::kMoistureCalibrationAccept},
+                        {link::DialogId::kUnloadBushels, setup::kUnloadBushelsAccept},
+                        {link::DialogId::kBurnerMode, setup::kBurnerModeAccept},
+                        {link::DialogId::kBurnerMode, setup::kBurnerModeCancel},
                         {link::DialogId::kDiagnostics, kDiagnosticsExit},
                         {link::DialogId::kMeterRollOutput, kMeterRollOutputAccept},
                         {link::DialogId::kMeterRollOutput, kMeterRollOutputCancel},
                         {link::DialogId::kLightOutputs, kLightOutputsExit},
                         {link::DialogId::kSwitchTest, kSwitchTestExit},
-                        {link::DialogId::kBurnerDifferential, kBurnerDifferentialAccept},
-                        {link::DialogId::kPlenumManager, kPlenumManagerAccept},
-                        {link::DialogId::kPlenumManager, kPlenumManagerCancel},
-                        {link::DialogId::kUnloadParameters, kUnloadParametersAccept},
-                        {link::DialogId::kUnloadParameters, kUnloadParametersCancel}};
+                        {link::DialogId::kBurnerDifferential, setup::kBurnerDifferentialAccept},
+                        {link::DialogId::kPlenumManager, setup::kPlenumManagerAccept},
+                        {link::DialogId::kPlenumManager, setup::kPlenumManagerCancel},
+                        {link::DialogId::kUnloadParameters, setup::kUnloadParametersAccept},
+                        {link::DialogId::kUnloadParameters, setup::kUnloadParametersCancel}};
   // The dryer's values are not the defaults: an offset below zero, a mode value without a box.
   panel->shared.image.SetU16HighFirst(link::status::kWetMoistureOffset, static_cast<uint16_t>(-5));
   panel->shared.image.Set(link::status::kBphMultiplier, 104);
@@ -130,36 +130,36 @@ TEST_F(ServiceDialogsTest, SetTimeShowsTheClockOnTheDialAndNamesMonthAndDay) {
   clock.SetLocalTime({2026, 12, 18, 0, 15, 0});
   auto d = Open(link::DialogId::kSetTime);
   EXPECT_EQ(d->caption(), "Set Time / Date - 18");
-  EXPECT_EQ(TextOf(*d, kMonthBox), "DECEMBER");
-  EXPECT_EQ(TextOf(*d, kDayBox), " 18");
-  EXPECT_EQ(TextOf(*d, kYearBox), " 2026");
-  EXPECT_EQ(TextOf(*d, kWeekdayBox), "FRIDAY");
-  EXPECT_EQ(TextOf(*d, kHourBox), " 12");
-  EXPECT_EQ(TextOf(*d, kMinuteBox), " 15");
-  EXPECT_EQ(TextOf(*d, kAmPmBox), "AM");
-  EXPECT_EQ(TextOf(*d, kSetTimeAccept), "ACCEPT");
-  EXPECT_EQ(TextOf(*d, kSetTimeCancel), "CANCEL");
-  d->sendCommand(kPmButton);
-  d->sendCommand(kDayUp);
-  EXPECT_EQ(TextOf(*d, kAmPmBox), "PM");
-  EXPECT_EQ(TextOf(*d, kDayBox), " 19");
-  EXPECT_EQ(TextOf(*d, kWeekdayBox), "FRIDAY") << "the date moves alone";
-  d->sendCommand(kWeekdayUp);
-  EXPECT_EQ(TextOf(*d, kWeekdayBox), "SATURDAY");
-  EXPECT_EQ(TextOf(*d, kDayBox), " 19") << "DAY moves the day of the week, not the date";
-  d->sendCommand(kWeekdayUp);
-  EXPECT_EQ(TextOf(*d, kWeekdayBox), "SUNDAY");
+  EXPECT_EQ(TextOf(*d, setup::kMonthBox), "DECEMBER");
+  EXPECT_EQ(TextOf(*d, setup::kDayBox), " 18");
+  EXPECT_EQ(TextOf(*d, setup::kYearBox), " 2026");
+  EXPECT_EQ(TextOf(*d, setup::kWeekdayBox), "FRIDAY");
+  EXPECT_EQ(TextOf(*d, setup::kHourBox), " 12");
+  EXPECT_EQ(TextOf(*d, setup::kMinuteBox), " 15");
+  EXPECT_EQ(TextOf(*d, setup::kAmPmBox), "AM");
+  EXPECT_EQ(TextOf(*d, setup::kSetTimeAccept), "ACCEPT");
+  EXPECT_EQ(TextOf(*d, setup::kSetTimeCancel), "CANCEL");
+  d->sendCommand(setup::kPmButton);
+  d->sendCommand(setup::kDayUp);
+  EXPECT_EQ(TextOf(*d, setup::kAmPmBox), "PM");
+  EXPECT_EQ(TextOf(*d, setup::kDayBox), " 19");
+  EXPECT_EQ(TextOf(*d, setup::kWeekdayBox), "FRIDAY") << "the date moves alone";
+  d->sendCommand(setup::kWeekdayUp);
+  EXPECT_EQ(TextOf(*d, setup::kWeekdayBox), "SATURDAY");
+  EXPECT_EQ(TextOf(*d, setup::kDayBox), " 19") << "DAY moves the day of the week, not the date";
+  d->sendCommand(setup::kWeekdayUp);
+  EXPECT_EQ(TextOf(*d, setup::kWeekdayBox), "SUNDAY");
 }
 
 TEST_F(ServiceDialogsTest, AcceptSetsTheClockWithRunningSecondsAndTheNextTickSendsIt) {
   clock.SetLocalTime({2026, 1, 31, 13, 5, 20});
   auto d = Open(link::DialogId::kSetTime);
-  d->sendCommand(kMonthUp);     // 31 January -> 28 February
-  d->sendCommand(kYearDown);    // 2025
-  d->sendCommand(kHourUp);      // 2 PM
-  d->sendCommand(kMinuteDown);  // 04
-  clock.Advance(25000);         // the operator took 25 s
-  d->sendCommand(kSetTimeAccept);
+  d->sendCommand(setup::kMonthUp);     // 31 January -> 28 February
+  d->sendCommand(setup::kYearDown);    // 2025
+  d->sendCommand(setup::kHourUp);      // 2 PM
+  d->sendCommand(setup::kMinuteDown);  // 04
+  clock.Advance(25000);                // the operator took 25 s
+  d->sendCommand(setup::kSetTimeAccept);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(clock.Now(), (LocalTime{2025, 2, 28, 14, 4, 45}));
 
@@ -173,8 +173,8 @@ TEST_F(ServiceDialogsTest, AcceptSetsTheClockWithRunningSecondsAndTheNextTickSen
 TEST_F(ServiceDialogsTest, CancelLeavesTheClock) {
   clock.SetLocalTime({2026, 5, 4, 9, 30, 0});
   auto d = Open(link::DialogId::kSetTime);
-  d->sendCommand(kHourUp);
-  d->sendCommand(kSetTimeCancel);
+  d->sendCommand(setup::kHourUp);
+  d->sendCommand(setup::kSetTimeCancel);
   EXPECT_EQ(clock.Now(), (LocalTime{2026, 5, 4, 9, 30, 0}));
 }
 
@@ -190,9 +190,9 @@ class RefusingClock final : public platform::Clock {
 TEST_F(ServiceDialogsTest, AClockThatCannotBeSetIsReported) {
   RefusingClock refusing;
   platform::MessageBoxScript boxes;
-  SetTimeDialog d(&main(), panel->texts, refusing);
+  setup::SetTimeDialog d(&main(), panel->texts, refusing);
   d.show();
-  d.sendCommand(kSetTimeAccept);
+  d.sendCommand(setup::kSetTimeAccept);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, platform::BoxIcon::kError);
   EXPECT_TRUE(d.isVisible());
@@ -235,18 +235,19 @@ TEST_F(ServiceDialogsTest, CalibrationOffsetsAreSignedTenthsBetweenMinusAndPlusT
   image.SetU16HighFirst(link::status::kWetTemperatureOffset, static_cast<uint16_t>(-99));
   image.SetU16HighFirst(link::status::kDryTemperatureOffset, 12);
   auto d = Open(link::DialogId::kMoistureCalibration);
-  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "-0.5");
-  EXPECT_EQ(TextOf(*d, kWetTemperatureOffsetControls.box), "-9.9");
-  for (int i = 0; i < 3; ++i) d->sendCommand(kDryMoistureOffsetControls.raise);  // stops at +10.0
-  for (int i = 0; i < 3; ++i) d->sendCommand(kWetTemperatureOffsetControls.lower);  // -10.0
-  d->sendCommand(kWetMoistureOffsetControls.raise);                                 // -0.4
-  d->sendCommand(kDryTemperatureOffsetControls.raise);
-  d->sendCommand(kDryTemperatureOffsetControls.lower);  // changed and back: not sent
-  EXPECT_EQ(TextOf(*d, kDryMoistureOffsetControls.box), "10.0");
-  EXPECT_EQ(TextOf(*d, kWetTemperatureOffsetControls.box), "-10.0");
-  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "-0.4");
+  EXPECT_EQ(TextOf(*d, setup::kWetMoistureOffsetControls.box), "-0.5");
+  EXPECT_EQ(TextOf(*d, setup::kWetTemperatureOffsetControls.box), "-9.9");
+  for (int i = 0; i < 3; ++i)
+    d->sendCommand(setup::kDryMoistureOffsetControls.raise);  // stops at +10.0
+  for (int i = 0; i < 3; ++i) d->sendCommand(setup::kWetTemperatureOffsetControls.lower);  // -10.0
+  d->sendCommand(setup::kWetMoistureOffsetControls.raise);                                 // -0.4
+  d->sendCommand(setup::kDryTemperatureOffsetControls.raise);
+  d->sendCommand(setup::kDryTemperatureOffsetControls.lower);  // changed and back: not sent
+  EXPECT_EQ(TextOf(*d, setup::kDryMoistureOffsetControls.box), "10.0");
+  EXPECT_EQ(TextOf(*d, setup::kWetTemperatureOffsetControls.box), "-10.0");
+  EXPECT_EQ(TextOf(*d, setup::kWetMoistureOffsetControls.box), "-0.4");
   EXPECT_EQ(PendingRequests(), 0) << "nothing is asked before ACCEPT";
-  d->sendCommand(kMoistureCalibrationAccept);
+  d->sendCommand(setup::kMoistureCalibrationAccept);
   EXPECT_EQ(PendingRequests(), 3);
   EXPECT_EQ(Outgoing16(panel->shared, ChangeRequest::kDryMoistureOffset), 100);
   EXPECT_EQ(Outgoing16(panel->shared, ChangeRequest::kWetTemperatureOffset),
@@ -258,14 +259,14 @@ TEST_F(ServiceDialogsTest, CalibrationOffsetsAreSignedTenthsBetweenMinusAndPlusT
 
 TEST_F(ServiceDialogsTest, AHeldOffsetButtonRepeatsAfterFiveTicks) {
   auto d = Open(link::DialogId::kMoistureCalibration);
-  auto* raise = qobject_cast<QPushButton*>(d->control(kWetMoistureOffsetControls.raise));
+  auto* raise = qobject_cast<QPushButton*>(d->control(setup::kWetMoistureOffsetControls.raise));
   kit::HoldToRepeat repeat;
   repeat.Tick();  // a tick with nothing held sets the delay
   raise->setDown(true);
   for (int tick = 0; tick < 5; ++tick) repeat.Tick();
-  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "0.0");
+  EXPECT_EQ(TextOf(*d, setup::kWetMoistureOffsetControls.box), "0.0");
   for (int tick = 0; tick < 3; ++tick) repeat.Tick();
-  EXPECT_EQ(TextOf(*d, kWetMoistureOffsetControls.box), "0.3");
+  EXPECT_EQ(TextOf(*d, setup::kWetMoistureOffsetControls.box), "0.3");
   raise->setDown(false);
 }
 
@@ -274,11 +275,11 @@ TEST_F(ServiceDialogsTest, BphMultiplierStopsAtItsLimitsAndTheTotalShowsWholeBus
   image.Set(link::status::kBphMultiplier, 52);
   image.SetU16LowFirst(link::status::kTotalBushels, 7200 + 3599);
   auto d = Open(link::DialogId::kUnloadBushels);
-  EXPECT_EQ(TextOf(*d, kTotalBushelsBox), " 2");
-  EXPECT_EQ(TextOf(*d, kBphMultiplierBox), "  52 %");
-  for (int i = 0; i < 5; ++i) d->sendCommand(kBphDecrease);
-  EXPECT_EQ(TextOf(*d, kBphMultiplierBox), "  50 %");
-  d->sendCommand(kUnloadBushelsAccept);
+  EXPECT_EQ(TextOf(*d, setup::kTotalBushelsBox), " 2");
+  EXPECT_EQ(TextOf(*d, setup::kBphMultiplierBox), "  52 %");
+  for (int i = 0; i < 5; ++i) d->sendCommand(setup::kBphDecrease);
+  EXPECT_EQ(TextOf(*d, setup::kBphMultiplierBox), "  50 %");
+  d->sendCommand(setup::kUnloadBushelsAccept);
   uint8_t sent = 0;
   link::ReadOutgoing(panel->shared, link::ChangeRequest::kBphMultiplier, {&sent, 1});
   EXPECT_TRUE(link::IsChangeRequestPending(panel->shared, link::ChangeRequest::kBphMultiplier));
@@ -286,8 +287,8 @@ TEST_F(ServiceDialogsTest, BphMultiplierStopsAtItsLimitsAndTheTotalShowsWholeBus
 
   image.Set(link::status::kBphMultiplier, 148);
   auto again = Open(link::DialogId::kUnloadBushels);
-  for (int i = 0; i < 5; ++i) again->sendCommand(kBphIncrease);
-  EXPECT_EQ(TextOf(*again, kBphMultiplierBox), "  150 %");
+  for (int i = 0; i < 5; ++i) again->sendCommand(setup::kBphIncrease);
+  EXPECT_EQ(TextOf(*again, setup::kBphMultiplierBox), "  150 %");
 }
 
 TEST_F(ServiceDialogsTest, ZeroingTheTotalAsksFirstAndKeepsTheTestSelection) {
@@ -295,11 +296,11 @@ TEST_F(ServiceDialogsTest, ZeroingTheTotalAsksFirstAndKeepsTheTestSelection) {
   platform::MessageBoxScript boxes;
   boxes.Answer(platform::BoxAnswer::kNo);
   boxes.Answer(platform::BoxAnswer::kCancel);
-  d->sendCommand(kClearTotalBushels);
-  d->sendCommand(kClearTotalBushels);
+  d->sendCommand(setup::kClearTotalBushels);
+  d->sendCommand(setup::kClearTotalBushels);
   EXPECT_EQ(PendingRequests(), 0) << "No and Cancel send nothing";
   boxes.Answer(platform::BoxAnswer::kYes);
-  d->sendCommand(kClearTotalBushels);
+  d->sendCommand(setup::kClearTotalBushels);
   ASSERT_EQ(boxes.shown().size(), 3u);
   EXPECT_EQ(boxes.shown()[2].text, "Do you wish to ZERO total bushels?");
   uint8_t command = 0;
@@ -316,18 +317,18 @@ TEST_F(ServiceDialogsTest, BurnerModesChangeOnlyTheModeBitsOfTheChangedHeaters) 
   const uint8_t start[6] = {0x04, 0x01, 0x03, 0x02, 0x00, 0x00};
   for (size_t h = 0; h < 6; ++h) image.Set(link::status::kBurnerModes + 5 - h, start[h]);
   auto d = Open(link::DialogId::kBurnerMode);
-  auto* d177 = static_cast<BurnerModeDialog*>(d.get());
-  EXPECT_EQ(d177->mode(3), BurnerMode::kNoMode);
-  d->sendCommand(kBurnerModeControls[3].select);
-  EXPECT_EQ(d177->mode(3), BurnerMode::kNoMode) << "SELECT with no box marked does nothing";
-  d->sendCommand(kBurnerModeControls[0].select);     // #1 -> on/off
-  d->sendCommand(kBurnerModeControls[2].select);     // #3 auto -> high/low
-  d->sendCommand(kBurnerModeControls[4].automatic);  // #5 -> auto
-  auto* box = qobject_cast<QAbstractButton*>(d->control(kBurnerModeControls[4].automatic));
+  auto* d177 = static_cast<setup::BurnerModeDialog*>(d.get());
+  EXPECT_EQ(d177->mode(3), setup::BurnerMode::kNoMode);
+  d->sendCommand(setup::kBurnerModeControls[3].select);
+  EXPECT_EQ(d177->mode(3), setup::BurnerMode::kNoMode) << "SELECT with no box marked does nothing";
+  d->sendCommand(setup::kBurnerModeControls[0].select);     // #1 -> on/off
+  d->sendCommand(setup::kBurnerModeControls[2].select);     // #3 auto -> high/low
+  d->sendCommand(setup::kBurnerModeControls[4].automatic);  // #5 -> auto
+  auto* box = qobject_cast<QAbstractButton*>(d->control(setup::kBurnerModeControls[4].automatic));
   EXPECT_TRUE(box->isChecked());
-  EXPECT_FALSE(
-      qobject_cast<QAbstractButton*>(d->control(kBurnerModeControls[4].highLow))->isChecked());
-  d->sendCommand(kBurnerModeAccept);
+  EXPECT_FALSE(qobject_cast<QAbstractButton*>(d->control(setup::kBurnerModeControls[4].highLow))
+                   ->isChecked());
+  d->sendCommand(setup::kBurnerModeAccept);
   const auto sent = [&](size_t h) {
     uint8_t b = 0;
     link::ReadOutgoing(panel->shared,
@@ -348,8 +349,8 @@ TEST_F(ServiceDialogsTest, AllAutoMarksEveryHeaterAndSendsTheChangedOnes) {
   for (size_t h = 0; h < 6; ++h)
     panel->shared.image.Set(link::status::kBurnerModes + h, h < 3 ? 3 : 2);
   auto d = Open(link::DialogId::kBurnerMode);
-  d->sendCommand(kAllAuto);
-  d->sendCommand(kBurnerModeAccept);
+  d->sendCommand(setup::kAllAuto);
+  d->sendCommand(setup::kBurnerModeAccept);
   EXPECT_EQ(PendingRequests(), 3) << "the three that held the value 2";
 }
 
@@ -371,7 +372,7 @@ TEST_F(ServiceDialogsTest, QuestionsLeftWithNoOrCancelSendNothing) {
 TEST_F(ServiceDialogsTest, AirSwitchTestingOffTakesTwoYesesAndChangesOnlyTheFittedHeaters) {
   auto& shared = panel->shared;
   shared.image.Set(link::status::kFanHeaterCountIndex, 1);
-  for (size_t h = 0; h < 6; ++h) shared.image.Set(BurnerModeOffset(h), 0x03);
+  for (size_t h = 0; h < 6; ++h) shared.image.Set(rules::BurnerModeOffset(h), 0x03);
   AirSwitchQuestionDialog question(&main(), shared, panel->texts);
   question.show();
   EXPECT_EQ(TextOf(question, kAirSwitchLine), "Turn off air switch testing?");
@@ -389,8 +390,8 @@ TEST_F(ServiceDialogsTest, AirSwitchTestingOffTakesTwoYesesAndChangesOnlyTheFitt
        {link::ChangeRequest::kBurnerMode1, link::ChangeRequest::kBurnerMode2}) {
     link::WithdrawChangeRequest(shared, r);
   }
-  shared.image.Set(BurnerModeOffset(0), 0x07);
-  shared.image.Set(BurnerModeOffset(1), 0x07);
+  shared.image.Set(rules::BurnerModeOffset(0), 0x07);
+  shared.image.Set(rules::BurnerModeOffset(1), 0x07);
   AirSwitchQuestionDialog again(&main(), shared, panel->texts);
   EXPECT_EQ(TextOf(again, kAirSwitchLine), "Turn air switch testing back on?");
   again.sendCommand(kAirSwitchYes);
@@ -412,13 +413,13 @@ TEST_F(ServiceDialogsTest, LockedAirSwitchTestingIsSaidAndYesChangesNothing) {
 TEST_F(ServiceDialogsTest, DiagnosticsShowsTheTestingStateFromTheBurnerModeBytes) {
   auto& shared = panel->shared;
   shared.image.Set(link::status::kFanHeaterCountIndex, 4);
-  shared.image.Set(BurnerModeOffset(5), 0x04);  // #6 has its testing off
+  shared.image.Set(rules::BurnerModeOffset(5), 0x04);  // #6 has its testing off
   auto d = Open(link::DialogId::kDiagnostics);
   EXPECT_EQ(d->caption(), "System Diagnostics - 14");
   EXPECT_EQ(TextOf(*d, kAirSwitchTestingButton), "ENABLE Testing");
   EXPECT_TRUE(
       qobject_cast<QAbstractButton*>(d->control(kAirSwitchTestingDisabledBox))->isChecked());
-  shared.image.Set(BurnerModeOffset(5), 0x00);
+  shared.image.Set(rules::BurnerModeOffset(5), 0x00);
   static_cast<DiagnosticsDialog*>(d.get())->Refresh();
   EXPECT_EQ(TextOf(*d, kAirSwitchTestingButton), "DISABLE Testing");
   EXPECT_EQ(PendingRequests(), 0);
@@ -491,16 +492,16 @@ TEST_F(ServiceDialogsTest, BurnerDifferentialStepGoesToThePlenumBeingEdited) {
   auto& shared = panel->shared;
   for (size_t i = 0; i < 6; ++i) shared.image.Set(link::status::kBurnerDifferentials + i, 3);
   auto d = Open(link::DialogId::kBurnerDifferential);
-  auto* d170 = static_cast<BurnerDifferentialDialog*>(d.get());
-  d->sendCommand(kDifferentialStepButtons[4]);  // before any plenum button: #1
-  d->sendCommand(kPlenumButtons[3]);            // #4
-  d->sendCommand(kDifferentialStepButtons[0]);
-  d->sendCommand(kPlenumButtons[5]);  // #6 chosen, nothing stepped
+  auto* d170 = static_cast<setup::BurnerDifferentialDialog*>(d.get());
+  d->sendCommand(setup::kDifferentialStepButtons[4]);  // before any plenum button: #1
+  d->sendCommand(setup::kPlenumButtons[3]);            // #4
+  d->sendCommand(setup::kDifferentialStepButtons[0]);
+  d->sendCommand(setup::kPlenumButtons[5]);  // #6 chosen, nothing stepped
   d->grab();
   EXPECT_EQ(d170->differential(0), 5);
   EXPECT_EQ(d170->differential(3), 1);
   EXPECT_EQ(d170->differential(5), 3) << "a plenum only selected keeps its value";
-  d->sendCommand(kBurnerDifferentialAccept);
+  d->sendCommand(setup::kBurnerDifferentialAccept);
   EXPECT_EQ(PendingRequests(), 2);
   EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerDifferential1), 5);
   EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kBurnerDifferential4), 1);
@@ -510,15 +511,15 @@ TEST_F(ServiceDialogsTest, PlenumManagerStepsWrapAndKeepBitSix) {
   auto& shared = panel->shared;
   shared.image.Set(link::status::kPlenumTemperatureManager, 0x47);  // bit 6, time 15, size 25
   auto d = Open(link::DialogId::kPlenumManager);
-  EXPECT_EQ(TextOf(*d, kStepTimeBox), "15  MIN");
-  EXPECT_EQ(TextOf(*d, kStepSizeBox), QString("      25 %1F").arg(QChar(0x00B0)));
-  EXPECT_TRUE(Checked(*d, kPlenumManagerOffMark));
-  d->sendCommand(kStepTimeDecrease);  // 15 -> 240
-  d->sendCommand(kStepSizeIncrease);  // 25 -> 1
-  d->sendCommand(kPlenumManagerOnOff);
-  EXPECT_EQ(TextOf(*d, kStepTimeBox), "240 MIN");
-  EXPECT_TRUE(Checked(*d, kPlenumManagerOnMark));
-  d->sendCommand(kPlenumManagerAccept);
+  EXPECT_EQ(TextOf(*d, setup::kStepTimeBox), "15  MIN");
+  EXPECT_EQ(TextOf(*d, setup::kStepSizeBox), QString("      25 %1F").arg(QChar(0x00B0)));
+  EXPECT_TRUE(Checked(*d, setup::kPlenumManagerOffMark));
+  d->sendCommand(setup::kStepTimeDecrease);  // 15 -> 240
+  d->sendCommand(setup::kStepSizeIncrease);  // 25 -> 1
+  d->sendCommand(setup::kPlenumManagerOnOff);
+  EXPECT_EQ(TextOf(*d, setup::kStepTimeBox), "240 MIN");
+  EXPECT_TRUE(Checked(*d, setup::kPlenumManagerOnMark));
+  d->sendCommand(setup::kPlenumManagerAccept);
   EXPECT_EQ(OutgoingByte(shared, link::ChangeRequest::kPlenumTemperatureManager), 0xF8);
 }
 
@@ -545,8 +546,8 @@ TEST_F(ServiceDialogsTest, UnloadRatesShowTheBushelsPerHourTheyStandFor) {
     image.SetU16HighFirst(link::status::kMaximumUnloadRate, static_cast<uint16_t>(c.maximum));
     image.SetU16HighFirst(link::status::kMinimumUnloadRate, static_cast<uint16_t>(c.minimum));
     auto d = Open(link::DialogId::kUnloadParameters);
-    EXPECT_EQ(TextOf(*d, kMaximumBphBox), c.maximumBph) << c.name;
-    EXPECT_EQ(TextOf(*d, kMinimumBphBox), c.minimumBph) << c.name;
+    EXPECT_EQ(TextOf(*d, setup::kMaximumBphBox), c.maximumBph) << c.name;
+    EXPECT_EQ(TextOf(*d, setup::kMinimumBphBox), c.minimumBph) << c.name;
     EXPECT_EQ(TextOf(*d, 1302), c.note) << c.name;
   }
 }
@@ -557,23 +558,23 @@ TEST_F(ServiceDialogsTest, EqualUnloadRatesWarnOnceWhileSteppingAndAgainOnAccept
   image.SetU16HighFirst(link::status::kMinimumUnloadRate, 10);
   platform::MessageBoxScript boxes;
   auto d = Open(link::DialogId::kUnloadParameters);
-  d->sendCommand(kMaximumRateDecrease);
+  d->sendCommand(setup::kMaximumRateDecrease);
   EXPECT_EQ(boxes.shown().size(), 0u);
   boxes.Answer(platform::BoxAnswer::kNo);
-  d->sendCommand(kMaximumRateDecrease);  // 10 = 10
-  d->sendCommand(kMinimumRateIncrease);  // 11 > 10: the warning was shown already
+  d->sendCommand(setup::kMaximumRateDecrease);  // 10 = 10
+  d->sendCommand(setup::kMinimumRateIncrease);  // 11 > 10: the warning was shown already
   EXPECT_EQ(boxes.shown().size(), 1u);
   boxes.Answer(platform::BoxAnswer::kNo);
-  d->sendCommand(kUnloadParametersAccept);
+  d->sendCommand(setup::kUnloadParametersAccept);
   EXPECT_EQ(boxes.shown().size(), 2u);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(PendingRequests(), 0) << "No sends nothing";
 
   auto again = Open(link::DialogId::kUnloadParameters);  // 12 and 10 from the dryer
-  again->sendCommand(kMaximumRateDecrease);
-  again->sendCommand(kMaximumRateDecrease);
+  again->sendCommand(setup::kMaximumRateDecrease);
+  again->sendCommand(setup::kMaximumRateDecrease);
   boxes.Answer(platform::BoxAnswer::kYes);
-  again->sendCommand(kUnloadParametersAccept);
+  again->sendCommand(setup::kUnloadParametersAccept);
   uint8_t bytes[2] = {};
   link::ReadOutgoing(panel->shared, link::ChangeRequest::kMaximumUnloadRate, bytes);
   EXPECT_EQ(bytes[0] << 8 | bytes[1], 80);
@@ -583,4 +584,4 @@ TEST_F(ServiceDialogsTest, EqualUnloadRatesWarnOnceWhileSteppingAndAgainOnAccept
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::service

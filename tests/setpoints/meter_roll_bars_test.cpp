@@ -9,7 +9,7 @@
 
 #include "support/panel_fixture.h"
 
-namespace kelvor::screens {
+namespace kelvor::main_screen {
 namespace {
 
 const QColor kBackground(240, 240, 240);
@@ -86,4 +86,4 @@ TEST(MeterRollBars, ABarNeverLeavesItsFrameAndTheSelectionIsOneOfThree) {
 }
 
 }  // namespace
-}  // namespace kelvor::screens
+}  // namespace kelvor::main_screen

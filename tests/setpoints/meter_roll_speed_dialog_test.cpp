@@ -23,12 +23,12 @@
 #include "support/wait.h"
 #include "tools/dryer-sim/scenario.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 namespace {
 
 namespace status = link::status;
 using link::ChangeRequest;
-using screens::MeterRollView;
+using main_screen::MeterRollView;
 
 TEST(MeterRollSpeedRules, SelectActsOnlyInSchemeOne) {
   struct Case {
@@ -149,7 +149,7 @@ TEST_F(SpeedDialogTest, HeldIncreaseRepeatsAndAcceptSendsTheHighSpeed) {
   const uint8_t low[1] = {0};
   link::SetWorkingValue(shared(), ChangeRequest::kSpeedBlock, low);  // low selected
   WithDialog([&](MeterRollSpeedDialog& d) {
-    EXPECT_EQ(d.selected(), screens::kHighSpeed) << "opening advances the selection once";
+    EXPECT_EQ(d.selected(), main_screen::kHighSpeed) << "opening advances the selection once";
     EXPECT_TRUE(link::IsChangeRequestPending(shared(), ChangeRequest::kSelectedSpeed));
     EXPECT_EQ(d.plan().view, MeterRollView::kLowAndHigh);
     EXPECT_TRUE(Button(d, kSpeedIncrease)->isEnabled());
@@ -157,7 +157,7 @@ TEST_F(SpeedDialogTest, HeldIncreaseRepeatsAndAcceptSendsTheHighSpeed) {
     for (int tick = 0; tick < 20; ++tick) ticks().Tick100();  // two seconds
     Button(d, kSpeedIncrease)->setDown(false);
     // Five ticks' delay, then one step every tick.
-    EXPECT_EQ(d.speeds()[screens::kHighSpeed], 70 + 15);
+    EXPECT_EQ(d.speeds()[main_screen::kHighSpeed], 70 + 15);
     d.sendCommand(kSpeedAccept);
   });
   EXPECT_TRUE(link::IsChangeRequestPending(shared(), ChangeRequest::kMeteringRollHighSpeed));
@@ -179,11 +179,11 @@ TEST_F(SpeedDialogTest, StepsStopAtTheEndsAndThePanelKeysOffDisableThem) {
   link::SetWorkingValue(shared(), ChangeRequest::kSpeedBlock, low);
   WithDialog([&](MeterRollSpeedDialog& d) {
     d.sendCommand(kSpeedIncrease);  // high at 100
-    EXPECT_EQ(d.speeds()[screens::kHighSpeed], 100);
+    EXPECT_EQ(d.speeds()[main_screen::kHighSpeed], 100);
     d.sendCommand(kSpeedSelect);  // high -> low
-    EXPECT_EQ(d.selected(), screens::kLowSpeed);
+    EXPECT_EQ(d.selected(), main_screen::kLowSpeed);
     d.sendCommand(kSpeedDecrease);
-    EXPECT_EQ(d.speeds()[screens::kLowSpeed], 0);
+    EXPECT_EQ(d.speeds()[main_screen::kLowSpeed], 0);
   });
   shared().meterRoll.panelKeys.store(0);
   WithDialog([&](MeterRollSpeedDialog& d) {
@@ -214,8 +214,8 @@ TEST_F(SpeedDialogTest, TrackingAndAcceptInSchemeTwoKeepTheDryingCriteriaBits) {
   SetImage(status::kDryingCriteria, 0x81);  // auto-centering on
   SetSpeeds(95, 90, 60);
   WithDialog([&](MeterRollSpeedDialog& d) {
-    EXPECT_EQ(d.speeds()[screens::kHighSpeed], 100);
-    EXPECT_EQ(d.speeds()[screens::kLowSpeed], 76);
+    EXPECT_EQ(d.speeds()[main_screen::kHighSpeed], 100);
+    EXPECT_EQ(d.speeds()[main_screen::kLowSpeed], 76);
     EXPECT_TRUE(Button(d, kSpeedFirstChoice)->isChecked());
     d.sendCommand(kSpeedAccept);
   });
@@ -308,10 +308,10 @@ TEST_F(SpeedDialogOnTheLineTest, KnobMovesTheBarsAndCancelRestoresTheOpeningSpee
 
   size_t requestsBeforeCancel = 0;
   WithDialog([&](MeterRollSpeedDialog& d) {
-    EXPECT_EQ(d.speeds()[screens::kHighSpeed], 80);
+    EXPECT_EQ(d.speeds()[main_screen::kHighSpeed], 80);
     ASSERT_TRUE(kelvor::testing::WaitUntil([&] {
       cycle();
-      return d.speeds()[screens::kHighSpeed] == 90;
+      return d.speeds()[main_screen::kHighSpeed] == 90;
     })) << "the knob's speed reaches the open dialog";
     EXPECT_EQ(d.plan().view, MeterRollView::kThreeBars);
     requestsBeforeCancel = board->board().requestsSeen();
@@ -374,7 +374,7 @@ TEST_F(SpeedDialogOnTheLineTest, AcceptSendsTheHeldHighSpeed) {
   const uint8_t low[1] = {0};
   link::SetWorkingValue(shared(), ChangeRequest::kSpeedBlock, low);
   WithDialog([&](MeterRollSpeedDialog& d) {
-    ASSERT_EQ(d.selected(), screens::kHighSpeed);
+    ASSERT_EQ(d.selected(), main_screen::kHighSpeed);
     Button(d, kSpeedIncrease)->setDown(true);
     for (int tick = 0; tick < 20; ++tick) ticks().Tick100();
     Button(d, kSpeedIncrease)->setDown(false);
@@ -394,4 +394,4 @@ TEST_F(SpeedDialogOnTheLineTest, AcceptSendsTheHeldHighSpeed) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

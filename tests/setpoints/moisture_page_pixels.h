@@ -20,16 +20,16 @@ inline void ExpectMoisturePageValues(const QImage& client, const std::u16string&
     QRect box;
     std::u16string text;
     QColor colour;
-  } values[] = {{screens::Box(450, 100, 640, 200), autoStart, QColor(255, 255, 0)},
-                {screens::Box(450, 250, 640, 350), setpoint, QColor(0, 0, 255)}};
+  } values[] = {{main_screen::Box(450, 100, 640, 200), autoStart, QColor(255, 255, 0)},
+                {main_screen::Box(450, 250, 640, 350), setpoint, QColor(0, 0, 255)}};
   for (const auto& v : values) {
     QImage expected(v.box.size(), QImage::Format_RGB32);
     expected.fill(Qt::black);
     {
       QPainter p(&expected);
-      screens::DrawTextInBox(
+      main_screen::DrawTextInBox(
           p, QRect(QPoint(0, 0), v.box.size()), v.text,
-          {platform::FontFace::kDeviceDefault, 50, 700, v.colour, screens::Align::kLeft});
+          {platform::FontFace::kDeviceDefault, 50, 700, v.colour, main_screen::Align::kLeft});
     }
     const QImage shown = client.copy(v.box).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, expected) << QString::fromStdU16String(v.text).toStdString();

@@ -15,7 +15,7 @@
 #include "platform/widgets/message_box.h"
 #include "support/panel_fixture.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 namespace {
 
 using link::ChangeRequest;
@@ -115,9 +115,9 @@ TEST_F(MoistureDialog, NothingSentWithoutATypedValueInRange) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints
 
-namespace kelvor::dialogs {
+namespace kelvor::setpoints {
 namespace {
 
 TEST_F(MoistureDialog, ShiftedRightButStaysOnTheScreen) {
@@ -131,4 +131,4 @@ TEST_F(MoistureDialog, ShiftedRightButStaysOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setpoints

@@ -147,7 +147,7 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
   Connect();
   constexpr int k1 = 1163, k5 = 1161, k6 = 1162, k7 = 1157, kKeypadAccept = 1168, kModify = 1157;
   const struct {
-    dialogs::MoistureEntryMode mode;
+    setpoints::MoistureEntryMode mode;
     std::vector<int> keys;
     ChangeRequest id;
     std::string item;
@@ -155,14 +155,14 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
     bool highFirst;
     int value;
   } cases[] = {
-      {dialogs::MoistureEntryMode::kMoistureSetpoint,
+      {setpoints::MoistureEntryMode::kMoistureSetpoint,
        {k1, k6, k5, kKeypadAccept},
        ChangeRequest::kMoistureSetpoint,
        " 00 C7 02 00 A5 ",
        link::status::kMoistureSetpoint,
        true,
        165},
-      {dialogs::MoistureEntryMode::kAutoStartMoisture,
+      {setpoints::MoistureEntryMode::kAutoStartMoisture,
        {k1, k7, k5, kKeypadAccept},
        ChangeRequest::kAutoStartMoisture,
        " 01 19 02 AF 00 ",
@@ -179,7 +179,7 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
       dialog->accept();
     });
     kit::PanelContext& ctx = main().context();
-    dialogs::OpenMoistureSetpointDialog(&main(), ctx, c.mode);
+    setpoints::OpenMoistureSetpointDialog(&main(), ctx, c.mode);
     ExpectRoad(c.id, c.item, [&] {
       const link::SharedBytes& image = panel->shared.image;
       return (c.highFirst ? image.U16HighFirst(c.offset) : image.U16LowFirst(c.offset)) == c.value;
@@ -233,8 +233,8 @@ TEST_F(SettingRoad, DataLoggerSwitchStopsOnceEchoed) {
   QTimer::singleShot(0, [] {
     platform::CeDialog* dialog = platform::CeDialog::OpenDialog(link::DialogId::kDataLogger);
     ASSERT_NE(dialog, nullptr);
-    Click(dialog->control(dialogs::kDataLoggerOn));
-    Click(dialog->control(dialogs::kDataLoggerExit));
+    Click(dialog->control(logs::kDataLoggerOn));
+    Click(dialog->control(logs::kDataLoggerExit));
   });
   ASSERT_TRUE(main().OpenDialog(link::DialogId::kDataLogger));
   const link::SharedBytes& image = panel->shared.image;
@@ -252,7 +252,7 @@ TEST_F(SettingRoad, SelectedSpeedStopsOnceEchoed) {
   QTimer::singleShot(0, [] {
     platform::CeDialog* dialog = platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed);
     ASSERT_NE(dialog, nullptr);
-    Click(dialog->control(dialogs::kSpeedCancel));
+    Click(dialog->control(setpoints::kSpeedCancel));
   });
   main().Command(app::kCommandSpeedDialog);
   ASSERT_EQ(platform::CeDialog::OpenDialog(link::DialogId::kMeterRollSpeed), nullptr);

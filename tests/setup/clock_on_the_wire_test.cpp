@@ -9,7 +9,7 @@
 #include "support/panel_fixture.h"
 #include "support/wait.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 class ClockOnTheWireTest : public kelvor::testing::PanelFixture {
@@ -47,4 +47,4 @@ TEST_F(ClockOnTheWireTest, TheNextClockRequestCarriesTheTimeSet) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

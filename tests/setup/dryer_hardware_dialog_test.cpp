@@ -32,7 +32,7 @@
 #include "support/panel_fixture.h"
 #include "support/panel_on_sim.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
@@ -459,4 +459,4 @@ TEST_F(DryerHardwareOnTheWire, TheDryerTakesTheChangedFuelAndLength) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

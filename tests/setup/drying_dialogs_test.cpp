@@ -22,7 +22,7 @@
 #include "support/panel_fixture.h"
 #include "support/utf16_file.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
@@ -512,4 +512,4 @@ TEST_F(DryingDialogsTest, RedLineMarksTheSelectedRows) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

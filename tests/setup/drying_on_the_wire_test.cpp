@@ -16,7 +16,7 @@
 #include "platform/widgets/ce_dialog.h"
 #include "support/panel_on_sim.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::setup {
 namespace {
 
 namespace status = link::status;
@@ -65,4 +65,4 @@ TEST_F(DryingOnTheWireTest, OpeningContinuousFlowOnSchemeTwoSendsNothing) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::setup

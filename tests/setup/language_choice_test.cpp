@@ -105,8 +105,8 @@ TEST_F(LanguageChoiceTest, EveryHeldPictureAndTheMenuCaptionsChangeAtOnce) {
 
 // The view selection was never shown before the choice: it shows the chosen language once opened.
 TEST_F(LanguageChoiceTest, TheViewSelectionFollowsTheChoiceToo) {
-  auto& selection = *main().windowAs<views::ViewSelectionWindow>(kit::PanelWindow::kViewSelection);
-  ASSERT_EQ(Colour(selection.button(views::ViewButton::kExit)), kEnglishColour);
+  auto& selection = *main().windowAs<logs::ViewSelectionWindow>(kit::PanelWindow::kViewSelection);
+  ASSERT_EQ(Colour(selection.button(logs::ViewButton::kExit)), kEnglishColour);
   main().Command(kCommandSetup);
   setup().button(setup::SetupSelectionWindow::kExtendedSetupButton)->click();
   ChooseLanguage(kGermanButton);
@@ -116,7 +116,7 @@ TEST_F(LanguageChoiceTest, TheViewSelectionFollowsTheChoiceToo) {
   main().Command(kCommandView);
   ASSERT_TRUE(visible(kit::PanelWindow::kViewSelection));
   EXPECT_EQ(selection.caption(), "DE 469");
-  EXPECT_EQ(Colour(selection.button(views::ViewButton::kExit)), kGermanColour);
+  EXPECT_EQ(Colour(selection.button(logs::ViewButton::kExit)), kGermanColour);
 }
 
 TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
@@ -132,14 +132,12 @@ TEST_F(LanguageChoiceTest, ChoosingTheCurrentLanguageAgainChangesNothing) {
 // A dialog open over the main window while the language changes: the texts its template names
 // by number follow, its caption too.
 TEST_F(LanguageChoiceTest, AnOpenDialogsTemplateTextsFollowTheChosenLanguage) {
-  const int firstHeaterGroup = dialogs::kBurnerModeControls[0].group;
+  const int firstHeaterGroup = setup::kBurnerModeControls[0].group;
   std::unique_ptr<platform::CeDialog> dialog =
       kit::MakeDialog(link::DialogId::kBurnerMode, &main(), main().context());
   ASSERT_NE(dialog, nullptr);
   dialog->show();
-  auto button = [&] {
-    return qobject_cast<QAbstractButton*>(dialog->control(dialogs::kAllHighLow));
-  };
+  auto button = [&] { return qobject_cast<QAbstractButton*>(dialog->control(setup::kAllHighLow)); };
   auto group = [&] { return qobject_cast<QGroupBox*>(dialog->control(firstHeaterGroup)); };
   ASSERT_NE(button(), nullptr);
   ASSERT_NE(group(), nullptr);

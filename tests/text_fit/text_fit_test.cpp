@@ -187,7 +187,7 @@ void DrawEverything(const SceneCase& c, bool celsius, int language, TextCapture&
     Count(capture.Take(scene_name + ": " + spec.className, checked), tally);
   }
   // The warning window's view of a lost link.
-  auto* warning = panel.main().windowAs<warnings::WarningWindow>(kit::PanelWindow::kWarning);
+  auto* warning = panel.main().windowAs<main_screen::WarningWindow>(kit::PanelWindow::kWarning);
   scene.shared.link.linkAlive = 0;
   warning->ShowLinkState(true);
   panel.Window("WARNING_WINDOW");

@@ -48,7 +48,7 @@ void ShotPanel::SetBlink(bool shown) {
   // The blink counter stands where the 175 ms tick sets or clears the phase.
   state_.blink.counter = shown ? 3 : 0;
   state_.blink.phase = shown ? 1 : 0;
-  main_->windowAs<screens::StatusWindow>(kit::PanelWindow::kRightStatusBar)->Refresh();
+  main_->windowAs<main_screen::StatusWindow>(kit::PanelWindow::kRightStatusBar)->Refresh();
 }
 
 void ShotPanel::Tick100() {
@@ -75,7 +75,7 @@ std::optional<QImage> ShotPanel::Dialog(int resource,
                                 : static_cast<QWidget*>(main_.get());
   kit::PanelContext context = Context();
   // The warning help drawn alone shows the help of the warning the dryer reports.
-  if (resource == link::DialogId::kWarningHelp) warnings::RequestHelpForLiveWarning(context);
+  if (resource == link::DialogId::kWarningHelp) main_screen::RequestHelpForLiveWarning(context);
   std::unique_ptr<platform::CeDialog> dialog = entry->make(owner, context);
   if (!dialog) return std::nullopt;
   dialog->show();

@@ -21,90 +21,91 @@
 #define KELVOR_DIALOG_ROWS(ROW)                                                                    \
   ROW(101, kTemperatureKeypad, kit, MakeTemperatureKeypadDialog, kit::PanelWindow::kTempSelect,    \
       kNotLive, kit::kNoRefresh, kit::LeaveBy(1001))                                               \
-  ROW(164, kDryerHardware, dialogs, MakeDryerHardwareDialog, std::nullopt, Live(23),               \
+  ROW(164, kDryerHardware, setup, MakeDryerHardwareDialog, std::nullopt, Live(23),                 \
       kit::kNoRefresh, kit::LeaveBy(1013))                                                         \
   ROW(165, kTimerKeypad, kit, MakeTimerKeypadDialog, kit::PanelWindow::kTimerSelect, kNotLive,     \
       kit::kNoRefresh, kit::LeaveBy(1089))                                                         \
-  ROW(166, kMeterRollSpeed, dialogs, MakeMeterRollSpeedDialog, std::nullopt, Live(12),             \
+  ROW(166, kMeterRollSpeed, setpoints, MakeMeterRollSpeedDialog, std::nullopt, Live(12),           \
       kit::OnDerivedFlag<&link::StatusDerived::meterRollSetupChanged>,                             \
       kit::LeaveBy(1043, link::ChangeRequest::kAlternativeMediumSpeed))                            \
-  ROW(168, kDiagnostics, dialogs, MakeDiagnosticsDialog, std::nullopt, Live(13), kit::kNoRefresh,  \
+  ROW(168, kDiagnostics, service, MakeDiagnosticsDialog, std::nullopt, Live(13), kit::kNoRefresh,  \
       kit::LeaveBy(1043))                                                                          \
-  ROW(169, kWarningHelp, dialogs, MakeWarningHelpDialog, kit::PanelWindow::kWarning, kNotLive,     \
+  ROW(169, kWarningHelp, main_screen, MakeWarningHelpDialog, kit::PanelWindow::kWarning, kNotLive, \
       kit::kNoRefresh, kit::LeaveBy(1224))                                                         \
-  ROW(170, kBurnerDifferential, dialogs, MakeBurnerDifferentialDialog, std::nullopt, kNotLive,     \
+  ROW(170, kBurnerDifferential, setup, MakeBurnerDifferentialDialog, std::nullopt, kNotLive,       \
       kit::kNoRefresh, kit::LeaveBy(1108))                                                         \
-  ROW(177, kBurnerMode, dialogs, MakeBurnerModeDialog, std::nullopt, kNotLive, kit::kNoRefresh,    \
+  ROW(177, kBurnerMode, setup, MakeBurnerModeDialog, std::nullopt, kNotLive, kit::kNoRefresh,      \
       kit::LeaveBy(1063))                                                                          \
-  ROW(179, kDipswitchReminder, dialogs, MakeDipswitchReminderDialog, kit::PanelWindow::kLineGraph, \
+  ROW(179, kDipswitchReminder, service, MakeDipswitchReminderDialog, kit::PanelWindow::kLineGraph, \
       kNotLive, kit::kNoRefresh, kit::LeaveBy(1101))                                               \
-  ROW(196, kGraphSetup, dialogs, MakeGraphSetupDialog, kit::PanelWindow::kGraph, kNotLive,         \
+  ROW(196, kGraphSetup, logs, MakeGraphSetupDialog, kit::PanelWindow::kGraph, kNotLive,            \
       kit::kNoRefresh, kit::kLeaveByEscape)                                                        \
-  ROW(197, kHistoryWindow, dialogs, MakeHistoryWindow, kit::PanelWindow::kViewSelection, kNotLive, \
-      kit::EverySecond<&dialogs::HistoryWindow::CountExitHeld>, kit::LeaveBy(1389))                \
-  ROW(199, kSetTime, dialogs, MakeSetTimeDialog, std::nullopt, kNotLive, kit::kNoRefresh,          \
+  ROW(197, kHistoryWindow, history_window, MakeHistoryWindow, kit::PanelWindow::kViewSelection,    \
+      kNotLive, kit::EverySecond<&history_window::HistoryWindow::CountExitHeld>,                   \
+      kit::LeaveBy(1389))                                                                          \
+  ROW(199, kSetTime, setup, MakeSetTimeDialog, std::nullopt, kNotLive, kit::kNoRefresh,            \
       kit::LeaveBy(1009))                                                                          \
-  ROW(202, kLightOutputs, dialogs, MakeLightOutputsDialog, std::nullopt, Live(14),                 \
+  ROW(202, kLightOutputs, service, MakeLightOutputsDialog, std::nullopt, Live(14),                 \
       kit::kNoRefresh, kit::LeaveBy(1124))                                                         \
-  ROW(203, kSwitchTest, dialogs, MakeSwitchTestDialog, std::nullopt, Live(15), kit::kNoRefresh,    \
+  ROW(203, kSwitchTest, service, MakeSwitchTestDialog, std::nullopt, Live(15), kit::kNoRefresh,    \
       kit::LeaveBy(1126))                                                                          \
-  ROW(223, kMoistureCalibration, dialogs, MakeMoistureCalibrationDialog, std::nullopt, Live(16),   \
+  ROW(223, kMoistureCalibration, setup, MakeMoistureCalibrationDialog, std::nullopt, Live(16),     \
       kit::kNoRefresh, kit::LeaveBy(1147))                                                         \
-  ROW(224, kMoistureKeypad, dialogs, MakeMoistureKeypadDialog, kit::PanelWindow::kLineGraph,       \
+  ROW(224, kMoistureKeypad, setpoints, MakeMoistureKeypadDialog, kit::PanelWindow::kLineGraph,     \
       kNotLive, kit::kNoRefresh, kit::kLeaveByEscape)                                              \
-  ROW(225, kMoistureSetpoint, dialogs, MakeMoistureSetpointDialog, kit::PanelWindow::kLineGraph,   \
+  ROW(225, kMoistureSetpoint, setpoints, MakeMoistureSetpointDialog, kit::PanelWindow::kLineGraph, \
       Live(17), kit::kNoRefresh, kit::LeaveBy(1045))                                               \
-  ROW(226, kUnloadBushels, dialogs, MakeUnloadBushelsDialog, std::nullopt, Live(18),               \
+  ROW(226, kUnloadBushels, setup, MakeUnloadBushelsDialog, std::nullopt, Live(18),                 \
       kit::kNoRefresh, kit::LeaveBy(1173))                                                         \
-  ROW(245, kSamplePeriod, dialogs, MakeSamplePeriodDialog, kit::PanelWindow::kAverageValues,       \
+  ROW(245, kSamplePeriod, logs, MakeSamplePeriodDialog, kit::PanelWindow::kAverageValues,          \
       kNotLive, kit::kNoRefresh, kit::kLeaveByEscape)                                              \
-  ROW(252, kMeterRollOutput, dialogs, MakeMeterRollOutputDialog, std::nullopt, kNotLive,           \
+  ROW(252, kMeterRollOutput, service, MakeMeterRollOutputDialog, std::nullopt, kNotLive,           \
       kit::kNoRefresh, kit::LeaveBy(1220))                                                         \
-  ROW(258, kDataLogger, dialogs, MakeDataLoggerDialog, std::nullopt, kNotLive,                     \
-      kit::AfterLogRecord<&dialogs::DataLoggerDialog::Refresh>, kit::LeaveBy(1050))                \
-  ROW(435, kBracketSetup, dialogs, MakeBracketSetupDialog, std::nullopt, Live(19),                 \
-      kit::kNoRefresh, kit::LeaveBy(1245))                                                         \
-  ROW(440, kSoftwareInfo, dialogs, MakeSoftwareInfoDialog, std::nullopt, kNotLive,                 \
-      kit::EverySecond<&dialogs::SoftwareInfoDialog::Refresh>, kit::LeaveBy(1244))                 \
-  ROW(479, kUserSettings, dialogs, MakeUserSettingsDialog, std::nullopt, kNotLive,                 \
-      kit::kNoRefresh, kit::LeaveBy(1287))                                                         \
-  ROW(512, kDryingMode, dialogs, MakeDryingModeDialog, std::nullopt, kNotLive, kit::kNoRefresh,    \
+  ROW(258, kDataLogger, logs, MakeDataLoggerDialog, std::nullopt, kNotLive,                        \
+      kit::AfterLogRecord<&logs::DataLoggerDialog::Refresh>, kit::LeaveBy(1050))                   \
+  ROW(435, kBracketSetup, setup, MakeBracketSetupDialog, std::nullopt, Live(19), kit::kNoRefresh,  \
+      kit::LeaveBy(1245))                                                                          \
+  ROW(440, kSoftwareInfo, service, MakeSoftwareInfoDialog, std::nullopt, kNotLive,                 \
+      kit::EverySecond<&service::SoftwareInfoDialog::Refresh>, kit::LeaveBy(1244))                 \
+  ROW(479, kUserSettings, setup, MakeUserSettingsDialog, std::nullopt, kNotLive, kit::kNoRefresh,  \
+      kit::LeaveBy(1287))                                                                          \
+  ROW(512, kDryingMode, setup, MakeDryingModeDialog, std::nullopt, kNotLive, kit::kNoRefresh,      \
       kit::LeaveBy(1008))                                                                          \
-  ROW(513, kUnloadParameters, dialogs, MakeUnloadParametersDialog, std::nullopt, kNotLive,         \
+  ROW(513, kUnloadParameters, setup, MakeUnloadParametersDialog, std::nullopt, kNotLive,           \
       kit::kNoRefresh, kit::LeaveBy(1010))                                                         \
-  ROW(514, kPlenumManager, dialogs, MakePlenumManagerDialog, std::nullopt, kNotLive,               \
+  ROW(514, kPlenumManager, setup, MakePlenumManagerDialog, std::nullopt, kNotLive,                 \
       kit::kNoRefresh, kit::LeaveBy(1010))                                                         \
-  ROW(515, kContinuousFlowSetup, dialogs, MakeContinuousFlowSetupDialog, std::nullopt, Live(20),   \
+  ROW(515, kContinuousFlowSetup, setup, MakeContinuousFlowSetupDialog, std::nullopt, Live(20),     \
       kit::kNoRefresh, kit::LeaveBy(1008))                                                         \
-  ROW(516, kStagedBatchSetup, dialogs, MakeStagedBatchSetupDialog, std::nullopt, Live(21),         \
+  ROW(516, kStagedBatchSetup, setup, MakeStagedBatchSetupDialog, std::nullopt, Live(21),           \
       kit::kNoRefresh, kit::kLeaveByEscape)                                                        \
-  ROW(597, kUnitsSwitch, dialogs, MakeUnitsSwitchDialog, std::nullopt, kNotLive, kit::kNoRefresh,  \
+  ROW(597, kUnitsSwitch, setup, MakeUnitsSwitchDialog, std::nullopt, kNotLive, kit::kNoRefresh,    \
       kit::LeaveBy(1380))                                                                          \
-  ROW(598, kMeterRollReverse, dialogs, MakeMeterRollReverseDialog, std::nullopt, kNotLive,         \
+  ROW(598, kMeterRollReverse, setup, MakeMeterRollReverseDialog, std::nullopt, kNotLive,           \
       kit::kNoRefresh, kit::LeaveBy(1385))                                                         \
-  ROW(599, kClearBatchCounter, dialogs, MakeClearBatchCounterDialog, std::nullopt, kNotLive,       \
+  ROW(599, kClearBatchCounter, setup, MakeClearBatchCounterDialog, std::nullopt, kNotLive,         \
       kit::kNoRefresh, kit::LeaveBy(1395))                                                         \
-  ROW(604, kClearTable, dialogs, MakeClearTableDialog, kit::PanelWindow::kAverageValues, kNotLive, \
+  ROW(604, kClearTable, logs, MakeClearTableDialog, kit::PanelWindow::kAverageValues, kNotLive,    \
       kit::kNoRefresh, kit::LeaveBy(1033))                                                         \
-  ROW(605, kCycledSampler, dialogs, MakeCycledSamplerQuestion, std::nullopt, kNotLive,             \
+  ROW(605, kCycledSampler, setup, MakeCycledSamplerQuestion, std::nullopt, kNotLive,               \
       kit::kNoRefresh, kit::LeaveBy(1439))                                                         \
-  ROW(606, kPanelKeys, dialogs, MakePanelKeysQuestion, std::nullopt, kNotLive, kit::kNoRefresh,    \
+  ROW(606, kPanelKeys, service, MakePanelKeysQuestion, std::nullopt, kNotLive, kit::kNoRefresh,    \
       kit::LeaveBy(1455))                                                                          \
-  ROW(607, kSensorShutdown, dialogs, MakeSensorShutdownQuestion, std::nullopt, kNotLive,           \
+  ROW(607, kSensorShutdown, service, MakeSensorShutdownQuestion, std::nullopt, kNotLive,           \
       kit::kNoRefresh, kit::LeaveBy(1460))                                                         \
-  ROW(608, kAirSwitch, dialogs, MakeAirSwitchQuestion, std::nullopt, kNotLive, kit::kNoRefresh,    \
+  ROW(608, kAirSwitch, service, MakeAirSwitchQuestion, std::nullopt, kNotLive, kit::kNoRefresh,    \
       kit::LeaveBy(1464))                                                                          \
-  ROW(609, kClearHistory, dialogs, MakeClearHistoryQuestion, std::nullopt, kNotLive,               \
+  ROW(609, kClearHistory, history_window, MakeClearHistoryQuestion, std::nullopt, kNotLive,        \
       kit::kNoRefresh, kit::LeaveBy(1470))                                                         \
-  ROW(610, kExportHistory, dialogs, MakeExportHistoryQuestion, std::nullopt, kNotLive,             \
+  ROW(610, kExportHistory, history_window, MakeExportHistoryQuestion, std::nullopt, kNotLive,      \
       kit::kNoRefresh, kit::LeaveBy(1475))                                                         \
-  ROW(611, kNoUsbDrive, dialogs, MakeNoUsbDriveQuestion, std::nullopt, kNotLive, kit::kNoRefresh,  \
-      kit::LeaveBy(1479))                                                                          \
-  ROW(612, kAutoStartStatus, dialogs, MakeAutoStartStatusDialog, std::nullopt, Live(22),           \
+  ROW(611, kNoUsbDrive, history_window, MakeNoUsbDriveQuestion, std::nullopt, kNotLive,            \
+      kit::kNoRefresh, kit::LeaveBy(1479))                                                         \
+  ROW(612, kAutoStartStatus, auto_start, MakeAutoStartStatusDialog, std::nullopt, Live(22),        \
       kit::kNoRefresh, kit::LeaveBy(1361))                                                         \
-  ROW(614, kAutoStartRequirements, dialogs, MakeAutoStartRequirementsDialog,                       \
+  ROW(614, kAutoStartRequirements, auto_start, MakeAutoStartRequirementsDialog,                    \
       kit::PanelWindow::kSetupSelection, kNotLive, kit::kNoRefresh, kit::LeaveBy(1491))            \
-  ROW(615, kLanguageSelection, dialogs, MakeLanguageSelectionDialog, std::nullopt, kNotLive,       \
+  ROW(615, kLanguageSelection, setup, MakeLanguageSelectionDialog, std::nullopt, kNotLive,         \
       kit::kNoRefresh, kit::kLeaveByEscape)                                                        \
-  ROW(617, kAutoStartConfirmation, dialogs, MakeAutoStartConfirmationDialog, std::nullopt,         \
+  ROW(617, kAutoStartConfirmation, auto_start, MakeAutoStartConfirmationDialog, std::nullopt,      \
       kNotLive, kit::kNoRefresh, kit::LeaveBy(1512))

@@ -2,7 +2,7 @@
 
 #include "panel/model/link/status_bits.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 namespace {
 
 constexpr uint8_t kOneModule = 0, kTwoModules = 1, kThreeModules = 2;
@@ -78,4 +78,4 @@ bool MoreThanOneFanHeater(uint8_t fanHeaterIndex) {
   return fanHeaterIndex >= kTwoFanHeaters && fanHeaterIndex <= kSixFanHeaters;
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules

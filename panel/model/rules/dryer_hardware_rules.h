@@ -7,7 +7,7 @@
 
 #include "panel/model/link/status_bits.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 
 inline constexpr uint8_t kFanHeaterChoices = 5;   // One, Two, Three, Four, Six
 inline constexpr uint8_t kModuleChoices = 3;      // One, Two, Three
@@ -40,4 +40,4 @@ bool FanHeaterChoiceAllowed(uint8_t moduleIndex, uint8_t fanHeaterIndex);
 // More than one fan/heater: the dryer cannot run the dual plenum temperature mode.
 bool MoreThanOneFanHeater(uint8_t fanHeaterIndex);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules

@@ -2,7 +2,7 @@
 
 #include "panel/model/link/status_bits.h"
 
-namespace kelvor::dialogs::drying {
+namespace kelvor::rules::drying {
 namespace {
 
 constexpr unsigned kTextTimeAndTemperature = 227;
@@ -120,4 +120,4 @@ Brackets DefaultBrackets(int scheme) {
   return {3, 1, 6, 3};
 }
 
-}  // namespace kelvor::dialogs::drying
+}  // namespace kelvor::rules::drying

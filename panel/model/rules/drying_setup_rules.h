@@ -8,7 +8,7 @@
 
 #include "panel/model/link/status_bits.h"
 
-namespace kelvor::dialogs::drying {
+namespace kelvor::rules::drying {
 
 // The control schemes of the moisture control byte (its bits 0-2).
 inline constexpr int kTemperatureTwoSpeed = 1;
@@ -87,4 +87,4 @@ StepResult StepBracket(Brackets& brackets, BracketColumn column, BracketPair pai
 // SELECT DEFAULTS.
 Brackets DefaultBrackets(int scheme);
 
-}  // namespace kelvor::dialogs::drying
+}  // namespace kelvor::rules::drying

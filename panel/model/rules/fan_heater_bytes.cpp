@@ -5,7 +5,7 @@
 #include "panel/model/link/status_offsets.h"
 #include "panel/model/link/status_view.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 namespace {}  // namespace
 
 size_t BurnerModeOffset(size_t heater) {
@@ -44,4 +44,4 @@ void SetAirSwitchTestingDisabled(link::LinkShared& shared, bool disabled) {
   }
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules

@@ -13,7 +13,7 @@ struct LinkShared;
 class SharedBytes;
 }  // namespace kelvor::link
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 
 // Status offset and change request of fan/heater #(heater + 1).
 size_t BurnerModeOffset(size_t heater);
@@ -32,4 +32,4 @@ bool AirSwitchTestingLocked(const link::SharedBytes& image);
 // their requests.
 void SetAirSwitchTestingDisabled(link::LinkShared& shared, bool disabled);
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules

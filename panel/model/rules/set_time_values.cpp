@@ -1,6 +1,6 @@
 #include "panel/model/rules/set_time_values.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 namespace {
 
 // UP gives the low end when the old value is at or above the high end; DOWN gives the high end
@@ -59,4 +59,4 @@ platform::LocalTime TimeDialogValues::ToLocalTime(const platform::LocalTime& now
   return {year, month, day, hour(), minute, now.second};
 }
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules

@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 
 enum class TimeField { kMonth, kDay, kYear, kWeekday, kHour, kMinute };
 
@@ -37,4 +37,4 @@ struct TimeDialogValues {
 inline constexpr int kFirstYear = 2000;
 inline constexpr int kLastYear = 2050;
 
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 namespace {
 
 constexpr uint8_t kByLength = 0x80, kByModel = 0x20, kByModelOtherBits = 0x24;
@@ -98,4 +98,4 @@ TEST(DryerHardwareRules, FamilyIsTheHighNibble) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules

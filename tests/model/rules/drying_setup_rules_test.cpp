@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvor::dialogs::drying {
+namespace kelvor::rules::drying {
 namespace {
 
 constexpr auto kOuter = BracketPair::kOuter;
@@ -173,4 +173,4 @@ TEST(StagedBatchBytesTest, ExplanationNamesTheCriteria) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs::drying
+}  // namespace kelvor::rules::drying

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvor::dialogs {
+namespace kelvor::rules {
 namespace {
 
 using platform::LocalTime;
@@ -135,4 +135,4 @@ TEST(SetTimeValues, AcceptTakesTheSecondsOfTheMomentOfAccept) {
 }
 
 }  // namespace
-}  // namespace kelvor::dialogs
+}  // namespace kelvor::rules
