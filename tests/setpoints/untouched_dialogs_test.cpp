@@ -21,15 +21,18 @@ class UntouchedDialogs : public kelvor::testing::PanelOnSimulator {};
 // Dryers whose bytes are worth looking at, auto-start running in each: continuous flow on
 // scheme 2, which the continuous flow setup shows as two-speed, in the family described by
 // model; staged batch with a criterion and dual plenum; a family the panel does not know, with
-// a length and a fuel outside their tables.
+// a length and a fuel outside their tables. The auto-start has an hour to go: one that ends
+// while the test runs is rightly cleared by the panel on the line.
+#define AUTO_START_RUNNING "set auto_start_state 0x01\nset auto_start_remaining 3600\n"
 constexpr const char* kScenarios[] = {
-    "set moisture_control 0x02\nset 257 0x10\nset auto_start_state 0x01\n"
+    "set moisture_control 0x02\nset 257 0x10\n" AUTO_START_RUNNING
     "set fan_heater_count_index 0\nset 225 0x20\n",
-    "set drying_mode 1\nset moisture_control 0x86\nset 257 0x22\nset 224 0x10\n"
-    "set auto_start_state 0x01\nset fan_heater_count_index 0\nset 225 0x80\n",
-    "set moisture_control 0x04\nset 257 0x40\nset auto_start_state 0x01\n"
+    "set drying_mode 1\nset moisture_control 0x86\nset 257 0x22\nset 224 0x10\n" AUTO_START_RUNNING
+    "set fan_heater_count_index 0\nset 225 0x80\n",
+    "set moisture_control 0x04\nset 257 0x40\n" AUTO_START_RUNNING
     "set fan_heater_count_index 0\nset 225 0x07\nset dryer_length_index 22\nset fuel_index 9\n",
 };
+#undef AUTO_START_RUNNING
 
 struct WayOut {
   int dialog;
