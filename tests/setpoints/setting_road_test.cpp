@@ -133,8 +133,9 @@ TEST_F(SettingRoad, CelsiusEntryGoesOutInFahrenheit) {
       sim::ParseScenario("set plenum_setpoint_1 180\nset panel_options 0x80\n", &error);
   ASSERT_TRUE(scenario) << error;
   Connect({}, *scenario);
+  // The keypad opens in the units the panel knows from the dryer's first frames.
+  ASSERT_TRUE(WaitForImage([&] { return panel->shared.derived.siUnits.load() != 0; }));
   main().Command(app::kCommandTemps);
-  ASSERT_TRUE(panel->shared.derived.siUnits.load());
   // 91 deg C: 9 x 91 / 5 + 32 = 195, and 2 for the remainder, so that 197 shows as 91 again.
   TypeWhenOpen(101, {kKey9, kKey1, kAccept});
   Click(temps().button(kPlenum1));
@@ -191,6 +192,11 @@ TEST_F(SettingRoad, MoistureSetpointsInTheirByteOrders) {
 // their own; each goes out until the dryer echoes it, and a change at the dryer stays.
 TEST_F(SettingRoad, GrainHighAndLowSetpointsStopOnceEchoed) {
   Connect("set drying_mode 1\nset 257 0x02\nset 151 120\nset 153 105\n");
+  // The window lays out its buttons by the mode: it opens once the panel knows the dryer's.
+  ASSERT_TRUE(WaitForImage([&] {
+    return panel->shared.image.Get(link::status::kDryingMode) == 1 &&
+           panel->shared.image.Get(link::status::kDualMode) == 0x02;
+  }));
   main().Command(app::kCommandTemps);
   ASSERT_TRUE(visible(kit::PanelWindow::kTempSelect));
   const struct {
