@@ -5,6 +5,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
+#include "panel/kit/radio_marks.h"
 #include "panel/logs/graph_window.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/dialog_ids.h"
@@ -59,14 +60,11 @@ GraphSetupDialog::GraphSetupDialog(QWidget* owner, language::LanguageTexts& text
 }
 
 void GraphSetupDialog::Mark(int scale) {
-  for (int i = 0; i < 4; ++i) indicators_[i]->setChecked(i == scale);
+  kit::MarkOnly(indicators_, scale);
 }
 
 int GraphSetupDialog::markedScale() const {
-  for (int i = 0; i < 4; ++i) {
-    if (indicators_[i]->isChecked()) return i;
-  }
-  return -1;
+  return kit::MarkedChoice(indicators_);
 }
 
 void GraphSetupDialog::onCommand(int id) {

@@ -4,6 +4,7 @@
 
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/dialog_texts.h"
+#include "panel/kit/radio_marks.h"
 #include "panel/logs/status_chart_window.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/dialog_ids.h"
@@ -89,14 +90,11 @@ SamplePeriodDialog::SamplePeriodDialog(QWidget* owner, kit::PanelContext context
 }
 
 void SamplePeriodDialog::Mark(int choice) {
-  for (int i = 0; i < 4; ++i) indicators_[i]->setChecked(i == choice);
+  kit::MarkOnly(indicators_, choice);
 }
 
 int SamplePeriodDialog::markedChoice() const {
-  for (int i = 0; i < 4; ++i) {
-    if (indicators_[i]->isChecked()) return i;
-  }
-  return -1;
+  return kit::MarkedChoice(indicators_);
 }
 
 void SamplePeriodDialog::onCommand(int id) {
