@@ -56,9 +56,9 @@ void WindowRequestPump::Apply() {
       main_.window(t.window)->update();
     }
   }
-  for (const link::DialogRepaint& live : link::kDialogRepaints) {
-    if (!(repaints & live.bit)) continue;
-    if (platform::CeDialog* dialog = platform::CeDialog::OpenDialog(live.dialog)) {
+  for (const link::DialogRepaint& row : link::kDialogRepaints) {
+    if (!(repaints & row.live.bit)) continue;
+    if (platform::CeDialog* dialog = platform::CeDialog::OpenDialog(row.dialog)) {
       dialog->statusChanged();
     }
   }

@@ -21,27 +21,18 @@ constexpr uint32_t AC = kRepaintAutoStartConfig;
 constexpr uint32_t TW = kRepaintTimerWindow;
 constexpr uint32_t TP = kRepaintTempWindow;
 constexpr uint32_t MISC = kRepaintMoistureButton;
-constexpr uint32_t MRS = RepaintBitOf(DialogId::kMeterRollSpeed);
-constexpr uint32_t DIAG = RepaintBitOf(DialogId::kDiagnostics);
-constexpr uint32_t LIGHT = RepaintBitOf(DialogId::kLightOutputs);
-constexpr uint32_t SWT = RepaintBitOf(DialogId::kSwitchTest);
-constexpr uint32_t CAL = RepaintBitOf(DialogId::kMoistureCalibration);
-constexpr uint32_t MSP = RepaintBitOf(DialogId::kMoistureSetpoint);
-constexpr uint32_t BUSH = RepaintBitOf(DialogId::kUnloadBushels);
-constexpr uint32_t BRKT = RepaintBitOf(DialogId::kBracketSetup);
-constexpr uint32_t SBS = RepaintBitOf(DialogId::kStagedBatchSetup);
-constexpr uint32_t AUTO = RepaintBitOf(DialogId::kAutoStartStatus);
-constexpr uint32_t HW = RepaintBitOf(DialogId::kDryerHardware);
 
 using namespace status;
 using R = StatusRule;
 
 // The request table is consulted when this table is built, so each value names the request
-// that its echo confirms without a second list to keep in step.
+// that its echo confirms without a second list to keep in step; the live dialogs' rows add the
+// bits of the dialogs that show it.
 StatusValue V(uint16_t offset, uint8_t width, uint32_t repaint = 0, R rule = R::kNone) {
   const uint8_t request = RequestConfirmedAt(offset);
   const Confirmation confirmation =
       request == kNoRequest ? Confirmation::kNone : ChangeRequestTable()[request].confirmation;
+  repaint |= DialogsWatching(offset, width);
   return {offset, width, repaint, rule, request, static_cast<uint8_t>(confirmation)};
 }
 // A plenum value that the plenum window shows only for some fan/heater counts.
@@ -63,11 +54,11 @@ StatusValue Plenum(uint16_t offset, uint32_t repaint, uint8_t fromCount, uint8_t
 
 // Values no screen reads keep their bare offsets.
 const std::array kLayout = {
-    V(kFanHeaterCountIndex, 1, PW | HW),
-    V(kModuleCountIndex, 1, HW),
-    V(kFuelIndex, 1, HW),
-    V(kLoadSystemIndex, 1, HW),
-    V(kDryerLengthIndex, 1, HW),
+    V(kFanHeaterCountIndex, 1, PW),
+    V(kModuleCountIndex, 1),
+    V(kFuelIndex, 1),
+    V(kLoadSystemIndex, 1),
+    V(kDryerLengthIndex, 1),
     V(kDryingMode, 1, BD | SW, R::kDryingMode),
     V(kHeatTimerValue, 2, BD, R::kFrozenTimer),
     V(kHeatTimerSetpoint, 2, BD),
@@ -91,7 +82,7 @@ const std::array kLayout = {
     V(kMeteringRollOptions, 1, DP),
     V(kPlenumTemperatureManager, 1),
     V(51, 1),
-    V(kLearningPeriodMinutes, 1, DP | RB | MRS),
+    V(kLearningPeriodMinutes, 1, DP | RB),
     V(kMeteringRollMotion, 1, TW, R::kLoadCycle),
     V(PerFanHeater(kPlenumSetpoints, 6, 2), 2, TP),
     V(PerFanHeater(kPlenumSetpoints, 5, 2), 2, TP),
@@ -112,7 +103,7 @@ const std::array kLayout = {
     V(kDryerGrainTemperature2, 2, GM | US),
     V(kDryerGrainTemperature1, 2, GM | US),
     SIX(kBurnerDifferentials, 0),
-    SIX(kBurnerModes, DIAG),
+    SIX(kBurnerModes, 0),
     V(113, 1, RB),
     V(114, 1, RB),
     V(115, 1, RB),
@@ -120,70 +111,70 @@ const std::array kLayout = {
     V(117, 1, RB),
     V(kAlarmFlags, 1, RB),
     SIX(kBurnerStates, PW),
-    SIX(kFanHeaterStates, PW | AUTO),
+    SIX(kFanHeaterStates, PW),
     SIX(137, PW),
     SIX(kFanHeaterFlags, PW),
     V(kGrainTemperatureSetpoint, 2, GM | TP),
     V(kGrainHighSetpoint, 2, DP | TP),
     V(kGrainLowSetpoint, 2, DP | TP),
     V(kMeteringRollSpeedSelection, 1, US),
-    V(kMeteringRollHighSpeed, 1, US | MRS),
-    V(kMeteringRollMediumSpeed, 1, US | MRS),
-    V(kMeteringRollLowSpeed, 1, US | MRS),
-    V(kSelectedSpeed, 4, MRS, R::kSelectedSpeed),  // selected speed byte and the knob speeds
+    V(kMeteringRollHighSpeed, 1, US),
+    V(kMeteringRollMediumSpeed, 1, US),
+    V(kMeteringRollLowSpeed, 1, US),
+    V(kSelectedSpeed, 4, 0, R::kSelectedSpeed),  // selected speed byte and the knob speeds
     V(kBphMultiplier, 1),
     // Total bushels: each byte by itself.
-    V(kTotalBushels, 1, BUSH),
-    V(kTotalBushels + 1, 1, BUSH),
-    V(kTotalBushels + 2, 1, BUSH),
-    V(kTotalBushels + 3, 1, BUSH),
-    V(kTowerIndicator, 1, DP | AUTO),
+    V(kTotalBushels, 1),
+    V(kTotalBushels + 1, 1),
+    V(kTotalBushels + 2, 1),
+    V(kTotalBushels + 3, 1),
+    V(kTowerIndicator, 1, DP),
     V(kTowerArrow, 1, DP),
-    V(kMotionByteA, 1, BD | RB | SC | AUTO),
-    V(kMotionByteB, 1, RB | SC | AUTO),  // the auto-start chart's unloading state
+    V(kMotionByteA, 1, BD | RB | SC),
+    V(kMotionByteB, 1, RB | SC),  // the auto-start chart's unloading state
     V(kCapacity, 2),
     V(175, 2),
-    V(kLightOutputsShorted, 2, LIGHT),
-    V(kControlState, 1, GM | MISC | TW | SWT, R::kControlState),
-    V(kSwitchInputs, 1, SWT),
-    V(kSwitchInputs + 1, 1, SWT),
-    V(kSwitchInputs + 2, 1, SWT),
-    V(kMeterRollByte, 1, SWT | HW),
+    V(kLightOutputsShorted, 2),
+    V(kControlState, 1, GM | MISC | TW, R::kControlState),
+    V(kSwitchInputs, 1),
+    V(kSwitchInputs + 1, 1),
+    V(kSwitchInputs + 2, 1),
+    V(kMeterRollByte, 1),
     V(kGrainTemperatureSensorSelection, 1, GM | US),
-    V(kWarningId, 2, 0, R::kWarningPair),                        // warning id, warning node id
-    V(kMoistureControl, 1, GM | BD | MRS, R::kMoistureControl),  // BD: the averaging words
+    V(kWarningId, 2, 0, R::kWarningPair),                  // warning id, warning node id
+    V(kMoistureControl, 1, GM | BD, R::kMoistureControl),  // BD: the averaging words
     V(kDryerState, 1, RB, R::kDryerState),
-    V(kDischargedMoisture, 2, GM | CAL),
-    V(kIncomingMoisture, 2, GM | CAL),
-    V(kDischargedGrainTemperature, 2, GM | CAL),
-    V(kIncomingGrainTemperature, 2, GM | CAL),
+    V(kDischargedMoisture, 2, GM),
+    V(kIncomingMoisture, 2, GM),
+    V(kDischargedGrainTemperature, 2, GM),
+    V(kIncomingGrainTemperature, 2, GM),
     V(kUnloadRate, 2, US),
-    V(kMoistureSetpoint, 2, AC | GM | MSP),
-    V(kDischargeMode, 1, MRS | MSP),
+    V(kMoistureSetpoint, 2, AC | GM),
+    V(kDischargeMode, 1),
     V(kLongTermStatus, 1),
     V(203, 1),
     V(kMaximumUnloadRate, 2),
     V(kMinimumUnloadRate, 2),
     V(216, 2),
-    V(218, 2, CAL),
+    V(218, 2),
     V(kDischargeSubState, 1, DP),
     V(kBatchCounter, 2, BD),
     V(kMeteringRollSpeedTenths, 1, DP),
     V(kDryingCriteria, 1),
-    V(kDryerFamily, 1, PW | SWT | HW),
+    V(kDryerFamily, 1, PW),
     V(kMoistureBrackets, 1),
     V(kMoistureBrackets + 1, 1),
     V(kMoistureBrackets + 2, 1),
     V(kMoistureBrackets + 3, 1),
-    V(kAlternativeMediumSpeed, 1, BRKT),
-    V(kDryMoistureOffset, 2, CAL),
-    V(kWetMoistureOffset, 2, CAL),
+    V(kAlternativeMediumSpeed, 1),
+    V(kDryMoistureOffset, 2),
+    V(kWetMoistureOffset, 2),
     V(kMeterRollMaximumOutput, 1),
     V(kMeterRollMinimumOutput, 1),
     V(kCalibrationCommand, 1, 0, R::kClearTotal),
-    V(kLightOutputsActivated, 2, LIGHT),
-    V(kDryTemperatureOffset, 2, CAL),
-    V(kWetTemperatureOffset, 2, CAL),
+    V(kLightOutputsActivated, 2),
+    V(kDryTemperatureOffset, 2),
+    V(kWetTemperatureOffset, 2),
     V(kMeteringRollSpeed, 1, DP),
     V(kWatchdogSetting, 1, SW),
     V(kFirstBatchPercentage, 2, BD | DP),
@@ -202,29 +193,29 @@ const std::array kLayout = {
     V(kCoolDownTimerSetpoint, 2, TW),
     V(kStopState, 1, RB),
     V(272, 2),
-    V(kMaximumBatchTime, 2, SBS),
-    V(kMaximumGrainTemperature, 2, SBS),
-    V(kAutoStartState, 1, HW),
-    V(kAutoStartOptions, 1, DP | GM | MRS | AUTO, R::kAutoStartOptions),
-    V(kAutoStartMoisture, 2, AC | AUTO),
+    V(kMaximumBatchTime, 2),
+    V(kMaximumGrainTemperature, 2),
+    V(kAutoStartState, 1),
+    V(kAutoStartOptions, 1, DP | GM, R::kAutoStartOptions),
+    V(kAutoStartMoisture, 2, AC),
     V(283, 2, AC),
     V(kAutoStartGrain, 1),
     V(kMoistureSensorSelection, 1),
-    V(288, 1, AUTO),
+    V(288, 1),
     V(kDataLoggerSwitch, 1),
     V(kAutoCenteringTimer, 2, RB),
     V(kSamplerState, 1),
-    V(kSamplerOptions, 1, HW),
+    V(kSamplerOptions, 1),
     // Auto-start chart: start offsets #6..#1, end offsets #6..#1, times.
-    SIX_WORDS(kAutoStartStartOffsets, AUTO),
-    SIX_WORDS(kAutoStartEndOffsets, AUTO),
-    V(kAutoStartTotalTime, 2, AUTO),
-    V(kAutoStartRemainingTime, 2, AUTO),
-    V(kAutoStartUnloadingStart, 2, AUTO),
-    V(324, 1, AUTO),
-    V(325, 1, AUTO),
-    V(326, 1, AUTO),
-    V(327, 1, AUTO),
+    SIX_WORDS(kAutoStartStartOffsets, 0),
+    SIX_WORDS(kAutoStartEndOffsets, 0),
+    V(kAutoStartTotalTime, 2),
+    V(kAutoStartRemainingTime, 2),
+    V(kAutoStartUnloadingStart, 2),
+    V(324, 1),
+    V(325, 1),
+    V(326, 1),
+    V(327, 1),
     V(328, 1),
 };
 

@@ -47,6 +47,35 @@ TEST(StatusLayout, AscendingAndEveryEchoedSettingAtItsValue) {
   }
 }
 
+// A live dialog names the bytes it shows in its row: each of them must be a value of the layout
+// (a byte the layout does not hold would never repaint the dialog), and a change of exactly
+// those values repaints it.
+TEST(StatusLayout, ALiveDialogIsRepaintedByTheBytesItsRowNames) {
+  for (const DialogRepaint& row : kDialogRepaints) {
+    SCOPED_TRACE(static_cast<int>(row.dialog));
+    std::set<size_t> watched;
+    for (size_t i = 0; i < row.live.count; ++i) {
+      for (size_t o = row.live.watched[i].offset;
+           o < size_t{row.live.watched[i].offset} + row.live.watched[i].count; ++o) {
+        watched.insert(o);
+      }
+    }
+    std::set<size_t> covered;
+    for (const StatusValue& v : StatusLayout()) {
+      bool shows = false;
+      for (size_t o = v.offset; o < size_t{v.offset} + v.width; ++o) {
+        if (watched.count(o)) {
+          shows = true;
+          covered.insert(o);
+        }
+      }
+      EXPECT_EQ((v.repaint & row.live.bit) != 0, shows && row.live.bit != 0)
+          << "value at " << v.offset;
+    }
+    EXPECT_EQ(covered, watched) << "a watched byte is no value of the layout";
+  }
+}
+
 TEST_F(DecoderTest, IdenticalFramesRequestNothing) {
   for (size_t o = 3; o < 329; ++o) frame_[o] = static_cast<uint8_t>(o * 7 + 1);
   frame_[159] = 0x85;  // a knob event
