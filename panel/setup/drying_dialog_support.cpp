@@ -14,18 +14,13 @@
 namespace kelvor::setup {
 
 uint8_t StartingByte(const link::LinkShared& shared, link::ChangeRequest id) {
-  if (link::IsChangeRequestPending(shared, id)) {
-    uint8_t value = 0;
-    link::ReadOutgoing(shared, id, {&value, 1});
-    return value;
-  }
-  return shared.image.Get(link::EntryOf(id).sourceOffset);
+  uint8_t value = 0;
+  link::ReadStartingValue(shared, id, {&value, 1});
+  return value;
 }
 
 void RaiseIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value) {
-  if (value != shared.image.Get(link::EntryOf(id).sourceOffset)) {
-    link::RaiseChangeRequest(shared, id, {&value, 1});
-  }
+  link::RaiseIfChanged(shared, id, {&value, 1});
 }
 
 void RaiseBitsIfChanged(link::LinkShared& shared, link::ChangeRequest id, uint8_t value,

@@ -91,6 +91,25 @@ void ReadOutgoing(const LinkShared& shared, ChangeRequest id, std::span<uint8_t>
   }
 }
 
+void ReadStartingValue(const LinkShared& shared, ChangeRequest id, std::span<uint8_t> value) {
+  if (IsChangeRequestPending(shared, id)) {
+    ReadOutgoing(shared, id, value);
+    return;
+  }
+  const size_t o = EntryOf(id).sourceOffset;
+  for (size_t i = 0; i < value.size(); ++i) value[i] = shared.image.Get(o + i);
+}
+
+void RaiseIfChanged(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value) {
+  const size_t o = EntryOf(id).sourceOffset;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != shared.image.Get(o + i)) {
+      RaiseChangeRequest(shared, id, value);
+      return;
+    }
+  }
+}
+
 void RaisePanelClockRequest(LinkShared& shared, const platform::LocalTime& now) {
   const uint8_t clock[5] = {static_cast<uint8_t>(now.minute), static_cast<uint8_t>(now.hour),
                             static_cast<uint8_t>(now.day), static_cast<uint8_t>(now.month),

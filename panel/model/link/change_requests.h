@@ -180,6 +180,13 @@ bool IsChangeRequestPending(const LinkShared& shared, ChangeRequest id);
 // what the panel is sending while the request is pending, and last sent after.
 void ReadOutgoing(const LinkShared& shared, ChangeRequest id, std::span<uint8_t> value);
 
+// The value an edit starts from: what the panel is sending while the request is pending (the
+// operator's last change, not yet echoed), else what the dryer holds in the status image.
+void ReadStartingValue(const LinkShared& shared, ChangeRequest id, std::span<uint8_t> value);
+
+// A dialog's ACCEPT: raises the request with `value` where it differs from what the dryer holds.
+void RaiseIfChanged(LinkShared& shared, ChangeRequest id, std::span<const uint8_t> value);
+
 // The same, under the lock the caller already holds: for the link thread's own rules.
 namespace locked {
 void Raise(LinkShared& shared, ChangeRequest id);

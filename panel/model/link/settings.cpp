@@ -64,16 +64,14 @@ SettingBytes ImageBytes(const SharedBytes& image, const SettingDescriptor& setti
 }
 
 SettingBytes StartingBytes(const LinkShared& shared, const SettingDescriptor& setting) {
-  if (!IsChangeRequestPending(shared, setting.request)) return ImageBytes(shared.image, setting);
   SettingBytes bytes{};
-  ReadOutgoing(shared, setting.request, bytes);
+  ReadStartingValue(shared, setting.request, bytes);
   return bytes;
 }
 
 void RaiseSettingIfChanged(LinkShared& shared, const SettingDescriptor& setting,
                            SettingBytes value) {
-  if (value != ImageBytes(shared.image, setting))
-    RaiseChangeRequest(shared, setting.request, value);
+  RaiseIfChanged(shared, setting.request, value);
 }
 
 std::span<const SettingDescriptor> EditedSettings() {
