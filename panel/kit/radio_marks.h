@@ -1,12 +1,20 @@
 #pragma once
-// A row of radio buttons that mark one choice of several by hand (the template's buttons are
-// not grouped, so Qt does not keep them exclusive).
+// Radio buttons that only show a state: the dialog's push buttons change it, so the operator
+// can neither press nor focus them, and the dialog marks its one choice of several by hand (the
+// template's buttons are not grouped, so Qt does not keep them exclusive).
 
+#include <QAbstractButton>
 #include <QRadioButton>
 #include <array>
 #include <cstddef>
 
 namespace kelvor::kit {
+
+inline void MakeIndicator(QAbstractButton* button) {
+  button->setAutoExclusive(false);
+  button->setAttribute(Qt::WA_TransparentForMouseEvents);
+  button->setFocusPolicy(Qt::NoFocus);
+}
 
 template <size_t N>
 void MarkOnly(const std::array<QRadioButton*, N>& marks, int choice) {

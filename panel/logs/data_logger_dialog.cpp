@@ -10,6 +10,7 @@
 
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/dialog_texts.h"
+#include "panel/kit/radio_marks.h"
 #include "panel/model/language/language_texts.h"
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/dialog_ids.h"
@@ -65,9 +66,7 @@ DataLoggerDialog::DataLoggerDialog(QWidget* owner, kit::PanelContext context)
     : platform::CeDialog(kTemplate, owner, kit::TemplateTexts(context.texts)), context_(context) {
   for (int id : {kDataLoggerOnIndicator, kDataLoggerOffIndicator}) {
     auto* indicator = qobject_cast<QRadioButton*>(control(id));
-    indicator->setAutoExclusive(false);
-    indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    indicator->setFocusPolicy(Qt::NoFocus);
+    kit::MakeIndicator(indicator);
   }
   auto* bar = qobject_cast<QProgressBar*>(control(kDataLoggerProgress));
   bar->setRange(0, 100);

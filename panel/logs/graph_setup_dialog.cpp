@@ -49,9 +49,7 @@ GraphSetupDialog::GraphSetupDialog(QWidget* owner, language::LanguageTexts& text
       owner_(owner) {
   for (unsigned i = 0; i < 4; ++i) {
     auto* indicator = qobject_cast<QRadioButton*>(control(kIndicators[i]));
-    indicator->setAutoExclusive(false);
-    indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    indicator->setFocusPolicy(Qt::NoFocus);
+    kit::MakeIndicator(indicator);
     indicators_[i] = indicator;
   }
   if (settings_.graphHorizontalScale > 3) settings_.graphHorizontalScale = 0;

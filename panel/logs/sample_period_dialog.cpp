@@ -65,9 +65,7 @@ SamplePeriodDialog::SamplePeriodDialog(QWidget* owner, kit::PanelContext context
       owner_(owner) {
   for (unsigned i = 0; i < 4; ++i) {
     auto* indicator = qobject_cast<QRadioButton*>(control(kIndicators[i]));
-    indicator->setAutoExclusive(false);
-    indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    indicator->setFocusPolicy(Qt::NoFocus);
+    kit::MakeIndicator(indicator);
     indicators_[i] = indicator;
   }
 

@@ -6,6 +6,7 @@
 #include "panel/kit/dialog_maker.h"
 #include "panel/kit/dialog_texts.h"
 #include "panel/kit/panel_context.h"
+#include "panel/kit/radio_marks.h"
 #include "panel/model/link/change_requests.h"
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
@@ -166,9 +167,7 @@ DryerHardwareDialog::DryerHardwareDialog(QWidget* owner, kit::PanelContext& cont
   // The radios only show the state: the SELECT buttons change it, and several groups each keep
   // one radio marked.
   for (QRadioButton* radio : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-    radio->setAutoExclusive(false);
-    radio->setAttribute(Qt::WA_TransparentForMouseEvents);
-    radio->setFocusPolicy(Qt::NoFocus);
+    kit::MakeIndicator(radio);
   }
   for (int id : {kCycledSamplerBox, kGrainInverterBox}) {
     qobject_cast<QPushButton*>(control(id))->setCheckable(true);

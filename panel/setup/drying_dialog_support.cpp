@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "panel/kit/keypads.h"
+#include "panel/kit/radio_marks.h"
 #include "panel/model/link/dialog_ids.h"
 #include "panel/model/link/link_shared.h"
 #include "panel/model/link/settings.h"
@@ -49,9 +50,7 @@ void MakeIndicators(platform::CeDialog& dialog, std::initializer_list<int> ids) 
   for (int id : ids) {
     auto* radio = qobject_cast<QAbstractButton*>(dialog.control(id));
     if (!radio) continue;
-    radio->setAutoExclusive(false);
-    radio->setAttribute(Qt::WA_TransparentForMouseEvents);
-    radio->setFocusPolicy(Qt::NoFocus);
+    kit::MakeIndicator(radio);
   }
 }
 
