@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "panel/model/link/settings.h"
+
 namespace kelvor::kit {
 
 // A time in two parts (minutes and seconds, or hours and minutes), typed on two digit pads.
@@ -62,9 +64,8 @@ class TemperatureEntry {
   std::optional<int> exactFahrenheit_;
 };
 
-struct TemperatureLimits {
-  int minimum, maximum, defaultValue;  // deg F
-};
+// In whole deg F, as the setting rows hold them.
+using TemperatureLimits = link::SettingLimits;
 
 // What ACCEPT stores, or nothing when the deg F value is outside the limits or outside the
 // signed 16 bits the setting is held in.

@@ -27,7 +27,7 @@ TimerLimits TimerLimitsOf(const link::SettingDescriptor& setting) {
 
 TemperatureLimits TemperatureLimitsOf(const link::SettingDescriptor& setting) {
   assert(setting.keypad == link::KeypadKind::kTemperature);
-  return {setting.limits.minimum, setting.limits.maximum, setting.limits.defaultValue};
+  return setting.limits;
 }
 
 TimerKeypadRequest TimerRequestEditing(const link::SettingDescriptor& setting,
